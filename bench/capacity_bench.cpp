@@ -1,0 +1,76 @@
+// One whole calculation, on the worked sections and on inputs whose forces never balance.
+#include "capacity.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tarvo;
+
+namespace {
+
+SectionData section(double b, double h, double dPrime, double AsPrime, double d, double As,
+                    double fy, double fc)
+{
+    SectionData s;
+    s.b = b;
+    s.h = h;
+    s.dPrime = dPrime;
+    s.AsPrime = AsPrime;
+    s.d = d;
+    s.As = As;
+    s.fy = fy;
+    s.fc = fc;
+    return s;
+}
+
+void run(benchmark::State &state, const SectionData &s, SectionType type)
+{
+    int passes = 0;
+    for (auto _ : state) {
+        const CapacityResult r = computeCapacity(s, type);
+        passes = r.passes;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["passes"] = passes;
+}
+
+void BM_ApexUp(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 226, 520, 942, 400, 25), SectionType::Tipe1);
+}
+void BM_BaseUp(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 226, 520, 942, 400, 25), SectionType::Tipe2);
+}
+void BM_BaseUpOverReinforced(benchmark::State &state)
+{
+    run(state, section(600, 600, 60, 402, 540, 9000, 400, 25), SectionType::Tipe2);
+}
+void BM_NoSteel(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 0, 520, 0, 400, 25), SectionType::Tipe1);
+}
+// Never balances: the trial depth closes in on 0 until it reaches the smallest numbers.
+void BM_NegativeSteelArea(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 226, 520, -942, 400, 25), SectionType::Tipe1);
+}
+// Never balances: the bracket shrinks to neighbouring numbers near d.
+void BM_HugeSteelArea(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 226, 520, 10000000000, 400, 25), SectionType::Tipe1);
+}
+// The longest search there is: from the largest depth down to the smallest numbers.
+void BM_LargestDepthNeverBalances(benchmark::State &state)
+{
+    run(state, section(400, 600, 60, 226, 1e307, -942, 400, 25), SectionType::Tipe2);
+}
+
+} // namespace
+
+BENCHMARK(BM_ApexUp);
+BENCHMARK(BM_BaseUp);
+BENCHMARK(BM_BaseUpOverReinforced);
+BENCHMARK(BM_NoSteel);
+BENCHMARK(BM_NegativeSteelArea);
+BENCHMARK(BM_HugeSteelArea);
+BENCHMARK(BM_LargestDepthNeverBalances);

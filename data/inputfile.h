@@ -1,0 +1,47 @@
+// default.txt, the file that keeps the eight inputs between runs: line 1 holds b, h, d', A's,
+// d, As and line 2 fy, fc, comma-separated, each line ending in CR LF.
+#pragma once
+
+#include "section.h"
+
+#include <QString>
+
+namespace tarvo {
+
+// The file's name, resolved against the working directory each time it is opened.
+inline constexpr const char *kInputFileName = "default.txt";
+
+inline constexpr int kInputCount = 8;
+
+struct ReadOutcome
+{
+    bool ok = false;      // all eight values were read
+    bool missing = false; // there is no such file
+    int valuesRead = 0;   // how many values were read before the file ended or failed
+    QString error;        // why reading failed, for the user; empty when ok
+};
+
+struct WriteOutcome
+{
+    bool ok = false;
+    QString error; // the system's reason, empty when ok
+};
+
+// Reads the eight inputs of the file at path into section, by fields: a comma or a line end
+// (CR LF, LF or CR) ends a field, blank lines are skipped, the first eight fields are the
+// inputs in the order b, h, d', A's, d, As, fy, fc, and anything after them is not read. Each
+// field is converted with the leading-number parse. On failure section holds the values read
+// before it; the others are left as they were.
+ReadOutcome readInputFile(const QString &path, SectionData &section);
+
+// Writes the eight inputs of section to path in the two-line form. The old file is replaced
+// only once the new one is complete, so a failed write never leaves a truncated file.
+WriteOutcome writeInputFile(const QString &path, const SectionData &section);
+
+// bacaData: reads default.txt of the working directory into the inputs of section.
+ReadOutcome bacaData(SectionData &section);
+
+// saveData: writes the inputs of section to default.txt of the working directory.
+WriteOutcome saveData(const SectionData &section);
+
+} // namespace tarvo

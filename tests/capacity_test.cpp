@@ -1,0 +1,264 @@
+// The whole calculation: the worked sections, the corner cases of the search and every input
+// that must end without a result instead of a crash or a hang.
+#include "capacity.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <limits>
+
+using namespace tarvo;
+
+namespace {
+
+// Names a table row in the test output by its case.
+template<typename Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// Inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
+SectionData section(double b, double h, double dPrime, double AsPrime, double d, double As,
+                    double fy, double fc)
+{
+    SectionData s;
+    s.b = b;
+    s.h = h;
+    s.dPrime = dPrime;
+    s.AsPrime = AsPrime;
+    s.d = d;
+    s.As = As;
+    s.fy = fy;
+    s.fc = fc;
+    return s;
+}
+
+SectionData firstWorkedCase()
+{
+    return section(400, 600, 60, 226, 520, 942, 400, 25);
+}
+
+struct WorkedCase
+{
+    const char *name;
+    SectionData input;
+    SectionType type;
+    const char *moment;
+    const char *kondisi;
+};
+
+class WorkedCases : public testing::TestWithParam<WorkedCase>
+{
+};
+
+TEST_P(WorkedCases, ShowMomentAndFailureMode)
+{
+    const CapacityResult r = computeCapacity(GetParam().input, GetParam().type);
+    ASSERT_TRUE(r.hasResult) << r.statusText;
+    EXPECT_EQ(r.momentText, GetParam().moment);
+    EXPECT_EQ(r.statusText, GetParam().kondisi);
+    EXPECT_EQ(r.Kondisi, GetParam().kondisi);
+    EXPECT_EQ(formatMoment(r.Mn), r.momentText);
+}
+
+SectionData with(SectionData s, double SectionData::*field, double value)
+{
+    s.*field = value;
+    return s;
+}
+
+const char *under = kUnderReinforced;
+const char *over = kOverReinforced;
+
+INSTANTIATE_TEST_SUITE_P(
+        Capacity, WorkedCases,
+        testing::Values(WorkedCase{"apex_up_under_reinforced", firstWorkedCase(),
+                                   SectionType::Tipe1, "152.12", under},
+                        WorkedCase{"apex_up_heavy_tension_steel",
+                                   with(firstWorkedCase(), &SectionData::As, 3000),
+                                   SectionType::Tipe1, "254.53", over},
+                        WorkedCase{"base_up_compression_steel_stretched", firstWorkedCase(),
+                                   SectionType::Tipe2, "187.50", under},
+                        WorkedCase{"base_up_over_reinforced",
+                                   section(600, 600, 60, 402, 540, 9000, 400, 25),
+                                   SectionType::Tipe2, "1236.22", over},
+                        WorkedCase{"base_up_fc_30", section(600, 600, 60, 402, 540, 1257, 400, 30),
+                                   SectionType::Tipe2, "264.85", under},
+                        WorkedCase{"apex_up_fc_30", section(600, 600, 60, 402, 540, 1257, 400, 30),
+                                   SectionType::Tipe1, "224.52", under},
+                        WorkedCase{"small_moment_leading_zero",
+                                   section(200, 300, 40, 0, 250, 157, 240, 20), SectionType::Tipe1,
+                                   "07.37", under},
+                        WorkedCase{"sloping_beta1", with(firstWorkedCase(), &SectionData::fc, 40),
+                                   SectionType::Tipe1, "160.16", under},
+                        WorkedCase{"lowest_beta1", with(firstWorkedCase(), &SectionData::fc, 60),
+                                   SectionType::Tipe1, "165.73", under},
+                        WorkedCase{"apex_up_no_steel",
+                                   with(with(firstWorkedCase(), &SectionData::As, 0),
+                                        &SectionData::AsPrime, 0),
+                                   SectionType::Tipe1, "00.00", under},
+                        WorkedCase{"base_up_no_steel",
+                                   with(with(firstWorkedCase(), &SectionData::As, 0),
+                                        &SectionData::AsPrime, 0),
+                                   SectionType::Tipe2, "00.00", under}),
+        [](const auto &row) { return std::string(row.param.name); });
+
+TEST(Capacity, WorkingValuesOfTheWorkedCases)
+{
+    const CapacityResult apex = computeCapacity(firstWorkedCase(), SectionType::Tipe1);
+    EXPECT_NEAR(apex.c, 236.56, 0.01);
+    EXPECT_NEAR(apex.a, 201.08, 0.01);
+    EXPECT_DOUBLE_EQ(apex.aBal, 265.2);
+    EXPECT_GT(apex.c, 60); // A's compressed
+    EXPECT_GT(apex.passes, 10);
+    EXPECT_LT(apex.passes, 100);
+
+    const CapacityResult heavy
+            = computeCapacity(with(firstWorkedCase(), &SectionData::As, 3000), SectionType::Tipe1);
+    EXPECT_NEAR(heavy.c, 364.27, 0.01);
+    EXPECT_NEAR(heavy.a, 309.63, 0.01);
+
+    const CapacityResult base = computeCapacity(firstWorkedCase(), SectionType::Tipe2);
+    EXPECT_NEAR(base.c, 55.78, 0.01);
+    EXPECT_LT(base.c, 60); // A's stretched
+
+    const CapacityResult fc30
+            = computeCapacity(section(600, 600, 60, 402, 540, 1257, 400, 30), SectionType::Tipe2);
+    EXPECT_NEAR(fc30.c, 45.87, 0.01);
+}
+
+TEST(Capacity, AllForcesZeroEndsAfterOnePass)
+{
+    SectionData s = firstWorkedCase();
+    s.As = 0;
+    s.AsPrime = 0;
+    s.fc = 0;
+    const CapacityResult r = computeCapacity(s, SectionType::Tipe1);
+    ASSERT_TRUE(r.hasResult);
+    EXPECT_EQ(r.passes, 1);
+    EXPECT_EQ(r.c, 260);
+    EXPECT_EQ(r.a, 221);
+    EXPECT_EQ(r.momentText, "00.00");
+    EXPECT_EQ(r.statusText, under);
+}
+
+// The first trial depth is d / 2; with d' = d / 2 it meets A's exactly, where A's counts as
+// stretched with no strain and so adds nothing. With no other force than A's the forces
+// balance at once and the moment is zero.
+TEST(Capacity, TrialDepthExactlyAtCompressionSteelAddsNoForce)
+{
+    const SectionData s = section(400, 600, 260, 226, 520, 0, 400, 0);
+    const CapacityResult r = computeCapacity(s, SectionType::Tipe1);
+    ASSERT_TRUE(r.hasResult);
+    EXPECT_EQ(r.passes, 1);
+    EXPECT_EQ(r.c, 260);
+    EXPECT_EQ(r.Mn, 0);
+}
+
+// fy chosen so that a_bal equals the block depth of the single pass, 221 mm: with fc = 0 all
+// forces vanish and the search ends at c = 260.
+TEST(Capacity, BlockDepthEqualToBalancedDepthIsUnderReinforced)
+{
+    SectionData s = section(400, 600, 60, 0, 520, 0, 0, 0);
+    // a_bal = (520 * (600 * 0.85)) / (600 + fy) = 221 exactly for fy = 600.
+    s.fy = 600;
+    const CapacityResult r = computeCapacity(s, SectionType::Tipe1);
+    ASSERT_TRUE(r.hasResult);
+    ASSERT_EQ(r.a, 221);
+    ASSERT_EQ(r.aBal, 221);
+    EXPECT_EQ(r.statusText, under);
+}
+
+struct MomentCase
+{
+    const char *name;
+    double kNm;
+    const char *text;
+};
+
+class MomentPicture : public testing::TestWithParam<MomentCase>
+{
+};
+
+TEST_P(MomentPicture, Formats)
+{
+    EXPECT_EQ(formatMoment(GetParam().kNm), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Capacity, MomentPicture,
+                         testing::Values(MomentCase{"leading_zero", 7.3716, "07.37"},
+                                         MomentCase{"three_digits", 152.1192, "152.12"},
+                                         MomentCase{"zero", 0, "00.00"},
+                                         MomentCase{"rounds_up_to_a_third_digit", 99.999, "100.00"},
+                                         MomentCase{"below_one", 0.456, "00.46"},
+                                         MomentCase{"negative", -7.3716, "-07.37"},
+                                         MomentCase{"negative_rounding_to_zero", -0.001, "00.00"},
+                                         MomentCase{"large", 123456.789, "123456.79"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+struct FailureCase
+{
+    const char *name;
+    SectionData input;
+    SectionType type;
+    const char *reason;
+};
+
+class NoResult : public testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(NoResult, EndsWithAReasonAndNoMoment)
+{
+    const CapacityResult r = computeCapacity(GetParam().input, GetParam().type);
+    EXPECT_FALSE(r.hasResult);
+    EXPECT_EQ(r.momentText, "");
+    EXPECT_EQ(r.statusText, GetParam().reason);
+    EXPECT_LT(r.passes, 2200);
+}
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+        Capacity, NoResult,
+        testing::Values(FailureCase{"no_depth", with(firstWorkedCase(), &SectionData::d, 0),
+                                    SectionType::Tipe1, "No result: d is 0"},
+                        FailureCase{"no_width", with(firstWorkedCase(), &SectionData::b, 0),
+                                    SectionType::Tipe1, "No result: b is 0"},
+                        FailureCase{"no_width_base_up", with(firstWorkedCase(), &SectionData::b, 0),
+                                    SectionType::Tipe2, "No result: b is 0"},
+                        FailureCase{"no_height", with(firstWorkedCase(), &SectionData::h, 0),
+                                    SectionType::Tipe2, "No result: h is 0"},
+                        FailureCase{"balanced_depth_divides_by_zero",
+                                    with(firstWorkedCase(), &SectionData::fy, -600),
+                                    SectionType::Tipe1, "No result: fy is -600"},
+                        FailureCase{"infinite_area", with(firstWorkedCase(), &SectionData::As, inf),
+                                    SectionType::Tipe1, "No result: As is not a number"},
+                        FailureCase{"nan_strength", with(firstWorkedCase(), &SectionData::fc, nan),
+                                    SectionType::Tipe2, "No result: fc is not a number"},
+                        FailureCase{"negative_steel_area_never_balances",
+                                    with(firstWorkedCase(), &SectionData::As, -942),
+                                    SectionType::Tipe1, "No result: no balance"},
+                        FailureCase{"base_up_section_far_shallower_than_d",
+                                    section(400, 10, 60, 226, 520, 942, 400, 25),
+                                    SectionType::Tipe2, "No result: no balance"},
+                        FailureCase{"huge_steel_area_bracket_runs_out",
+                                    with(firstWorkedCase(), &SectionData::As, 10000000000),
+                                    SectionType::Tipe1, "No result: no balance"},
+                        FailureCase{"largest_depth_overflows",
+                                    with(firstWorkedCase(), &SectionData::d,
+                                         std::numeric_limits<double>::max()),
+                                    SectionType::Tipe1, "No result: no balance"},
+                        FailureCase{"negative_depth",
+                                    with(firstWorkedCase(), &SectionData::d, -520),
+                                    SectionType::Tipe2, "No result: no balance"}),
+        [](const auto &row) { return std::string(row.param.name); });
+
+} // namespace

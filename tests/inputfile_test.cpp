@@ -1,0 +1,308 @@
+// Reading and writing default.txt, and the number text both directions go through.
+#include "inputfile.h"
+#include "numbertext.h"
+
+#include "capacity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+using namespace tarvo;
+
+namespace {
+
+using Values = QList<double>;
+
+Values inputsOf(const SectionData &s)
+{
+    return {s.b, s.h, s.dPrime, s.AsPrime, s.d, s.As, s.fy, s.fc};
+}
+
+SectionData sectionOf(const Values &v)
+{
+    SectionData s;
+    s.b = v[0];
+    s.h = v[1];
+    s.dPrime = v[2];
+    s.AsPrime = v[3];
+    s.d = v[4];
+    s.As = v[5];
+    s.fy = v[6];
+    s.fc = v[7];
+    return s;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class InputFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void parsesLeadingNumber_data();
+    void parsesLeadingNumber();
+    void writesNumberText_data();
+    void writesNumberText();
+
+    void readsFile_data();
+    void readsFile();
+    void reportsShortFile();
+    void reportsMissingFile();
+    void reportsDirectoryInPlaceOfFile();
+
+    void writesTwoLinesWithCrLf();
+    void roundTripsAwkwardValues();
+    void usesTheWorkingDirectory();
+
+    void ignoresCommaDecimalLocale();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("default.txt")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void InputFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void InputFileTest::parsesLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("whole number") << "300" << 300.0;
+    QTest::newRow("fraction") << "22.5" << 22.5;
+    QTest::newRow("no digit before the point") << ".5" << 0.5;
+    QTest::newRow("negative") << "-40" << -40.0;
+    QTest::newRow("decimal comma stops the number") << "12,5" << 12.0;
+    QTest::newRow("unit after the number") << "25 MPa" << 25.0;
+    QTest::newRow("word") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("leading blanks") << "  \t7" << 7.0;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("exponent") << "1.5e3" << 1500.0;
+    QTest::newRow("incomplete exponent") << "2e" << 2.0;
+    QTest::newRow("trailing garbage") << "12abc" << 12.0;
+    QTest::newRow("infinity is a word") << "inf" << 0.0;
+    QTest::newRow("nan is a word") << "nan" << 0.0;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("two signs") << "--5" << 0.0;
+    QTest::newRow("hexadecimal is not read") << "0x1A" << 0.0;
+    QTest::newRow("beyond the range of a double") << "1e400" << 0.0;
+    QTest::newRow("below the range of a double") << "1e-400" << 0.0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\xd9\xa3") << 0.0;
+}
+
+void InputFileTest::parsesLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(parseLeadingNumber(text), value);
+}
+
+void InputFileTest::writesNumberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole number has no point") << 300.0 << "300";
+    QTest::newRow("fraction") << 22.5 << "22.5";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("negative") << -40.0 << "-40";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("ten digit area") << 10000000000.0 << "10000000000";
+    QTest::newRow("fifteen significant digits") << 123456.789012345 << "123456.789012345";
+    QTest::newRow("very large") << 1e300 << "1e+300";
+    QTest::newRow("very small") << 1e-7 << "1e-07";
+}
+
+void InputFileTest::writesNumberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numberToQString(value), text);
+}
+
+void InputFileTest::readsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Values>("values");
+
+    const Values plain{300, 600, 50, 400, 540, 1500, 400, 25};
+    QTest::newRow("two lines CR LF")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25\r\n") << plain;
+    QTest::newRow("two lines LF only") << QByteArray("300,600,50,400,540,1500\n400,25\n") << plain;
+    QTest::newRow("no line end at the end")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25") << plain;
+    QTest::newRow("one line") << QByteArray("300,600,50,400,540,1500,400,25\r\n") << plain;
+    QTest::newRow("one value per line")
+            << QByteArray("300\r\n600\r\n50\r\n400\r\n540\r\n1500\r\n400\r\n25\r\n") << plain;
+    QTest::newRow("ninth value and third line")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25,99\r\n1,2,3\r\n") << plain;
+    QTest::newRow("blank line between")
+            << QByteArray("300,600,50,400,540,1500\r\n\r\n400,25\r\n") << plain;
+    QTest::newRow("fractions") << QByteArray("300.5,600,50,400,540,1500\r\n400,22.5\r\n")
+                               << Values{300.5, 600, 50, 400, 540, 1500, 400, 22.5};
+    QTest::newRow("decimal comma shifts the later values")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22,5\r\n")
+            << Values{300, 600, 50, 400, 540, 1500, 400, 22};
+    QTest::newRow("decimal comma on line one")
+            << QByteArray("300,600,50,400,540,1500,5\r\n400,25\r\n")
+            << Values{300, 600, 50, 400, 540, 1500, 5, 400};
+    QTest::newRow("words and empty fields") << QByteArray("abc,,50 mm,400,540,1500\r\n400,25\r\n")
+                                            << Values{0, 0, 50, 400, 540, 1500, 400, 25};
+    QTest::newRow("empty last field after a comma") << QByteArray("300,600,50,400,540,1500\r\n400,")
+                                                    << Values{300, 600, 50, 400, 540, 1500, 400, 0};
+}
+
+void InputFileTest::readsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Values, values);
+    writeAll(path(), bytes);
+
+    SectionData s;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.valuesRead, 8);
+    QVERIFY(outcome.error.isEmpty());
+    QCOMPARE(inputsOf(s), values);
+}
+
+void InputFileTest::reportsShortFile()
+{
+    writeAll(path(), "300,600,50,400,540\r\n");
+    SectionData s;
+    s.As = -1;
+    s.fc = -1;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    QVERIFY(!outcome.ok);
+    QVERIFY(!outcome.missing);
+    QCOMPARE(outcome.valuesRead, 5);
+    QVERIFY2(outcome.error.contains(QStringLiteral("5 of 8")), qPrintable(outcome.error));
+    QCOMPARE(inputsOf(s), (Values{300, 600, 50, 400, 540, -1, 0, -1}));
+}
+
+void InputFileTest::reportsMissingFile()
+{
+    SectionData s;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.missing);
+    QCOMPARE(outcome.valuesRead, 0);
+    QVERIFY(!outcome.error.isEmpty());
+}
+
+void InputFileTest::reportsDirectoryInPlaceOfFile()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("default.txt")));
+    SectionData s;
+    const ReadOutcome read = readInputFile(path(), s);
+    QVERIFY(!read.ok);
+    QVERIFY(!read.missing);
+    QVERIFY(!read.error.isEmpty());
+
+    const WriteOutcome write = writeInputFile(path(), s);
+    QVERIFY(!write.ok);
+    QVERIFY(!write.error.isEmpty());
+    QVERIFY(QFileInfo(path()).isDir());
+}
+
+void InputFileTest::writesTwoLinesWithCrLf()
+{
+    writeAll(path(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n");
+    QVERIFY(writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5})).ok);
+    QCOMPARE(readAll(path()), QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n"));
+}
+
+void InputFileTest::roundTripsAwkwardValues()
+{
+    const Values awkward{0.1, 1.0 / 3.0, -40, 123456.789012345, 1e-300, 1e300, 5e-324, -0.0};
+    QVERIFY(writeInputFile(path(), sectionOf(awkward)).ok);
+    SectionData s;
+    QVERIFY(readInputFile(path(), s).ok);
+    QCOMPARE(inputsOf(s), awkward);
+}
+
+void InputFileTest::usesTheWorkingDirectory()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    SectionData s = sectionOf({1, 2, 3, 4, 5, 6, 7, 8});
+    const WriteOutcome written = saveData(s);
+    SectionData back;
+    const ReadOutcome read = bacaData(back);
+    QDir::setCurrent(before);
+    QVERIFY(written.ok);
+    QVERIFY(read.ok);
+    QCOMPARE(readAll(path()), QByteArray("1,2,3,4,5,6\r\n7,8\r\n"));
+    QCOMPARE(inputsOf(back), inputsOf(s));
+}
+
+// A Qt program adopts the user's locale; Indonesian and German write a decimal comma. Neither
+// the file nor the moment may follow it.
+void InputFileTest::ignoresCommaDecimalLocale()
+{
+    const char *names[] = {"id_ID.UTF-8", "de_DE.UTF-8"};
+    const char *found = nullptr;
+    for (const char *name : names) {
+        if (std::setlocale(LC_ALL, name)) {
+            found = name;
+            break;
+        }
+    }
+    QVERIFY2(found, "no comma-decimal locale is installed (make deps generates one)");
+    std::locale::global(std::locale(found));
+    QLocale::setDefault(QLocale(QLocale::German));
+
+    writeAll(path(), "300.5,600,50,400,540,1500\r\n400,22.5\r\n");
+    SectionData s;
+    const ReadOutcome read = readInputFile(path(), s);
+    const WriteOutcome written = writeInputFile(path(), s);
+    const std::string moment = formatMoment(152.1192);
+    const double parsed = parseLeadingNumber(QStringLiteral("22.5"));
+
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+
+    QVERIFY(read.ok);
+    QCOMPARE(inputsOf(s), (Values{300.5, 600, 50, 400, 540, 1500, 400, 22.5}));
+    QVERIFY(written.ok);
+    QCOMPARE(readAll(path()), QByteArray("300.5,600,50,400,540,1500\r\n400,22.5\r\n"));
+    QCOMPARE(moment, std::string("152.12"));
+    QCOMPARE(parsed, 22.5);
+}
+
+QTEST_GUILESS_MAIN(InputFileTest)
+#include "inputfile_test.moc"
