@@ -1,0 +1,608 @@
+// The window: its stored layout, its focus order and tabs, and what loading, editing, "RUN",
+// the tab strip and every failure do to the boxes, the result labels and default.txt. Each
+// case runs in a working directory of its own.
+#include "formtarvo.h"
+#include "tabstrip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kFirstCase("400,600,60,226,520,942\r\n400,25\r\n");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+template<typename T = QWidget> T *control(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString text(const QWidget &w, const char *name)
+{
+    return control<QLineEdit>(w, name)->text();
+}
+
+QString caption(const QWidget &w, const char *name)
+{
+    return control<QLabel>(w, name)->text();
+}
+
+void clickTab(const QWidget &w, int tab)
+{
+    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+// What a window system delivers for a double click: a click, then a double-click event.
+void doubleClick(QWidget *widget, QPoint pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+} // namespace
+
+class FormTarvoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Layout
+    void controlsHaveTheirStoredPlaces_data();
+    void controlsHaveTheirStoredPlaces();
+    void windowHasItsStoredLook();
+    void captionsFitTheirBoxes();
+    void tabKeyWalksTheFocusOrder();
+    void enterInABoxDoesNotPressRun();
+    void secondTabShowsItsPictureInTheSamePlace();
+    void resizingLeavesEveryControlInPlace();
+    void boxesAreNamedByTheirLabels();
+
+    // Behaviour
+    void loadShowsTheFileAndItsResult();
+    void loadRewritesAHandWrittenFile();
+    void firstStartShowsTheExampleSection();
+    void typingBlanksTheResultAtTheFirstNonZeroNumber_data();
+    void typingBlanksTheResultAtTheFirstNonZeroNumber();
+    void savesTheParsedValuesNotTheTexts();
+    void runTwiceShowsTheSameResultAndSavesEachTime();
+    void switchingTabsRecomputesForTheOrientation();
+    void doubleClickOnTheStripBlanksTheResult();
+    void closingAfterAnEditKeepsTheLastCalculation();
+    void calculationWithoutResultShowsTheReasonAndSaves();
+    void unreadableFileShowsWhyAndIsLeftAlone();
+    void shortFileShowsWhatWasReadAndIsLeftAlone();
+    void failedSaveShowsTheResultAndWarns();
+
+private:
+    QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void FormTarvoTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void FormTarvoTest::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void FormTarvoTest::controlsHaveTheirStoredPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+
+    const auto row = [](const char *name, const char *container, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
+                            << QRect(l, t, w, h);
+    };
+    row("SSTab1", "formTarvo", 60, 60, 5055, 5595);
+    row("Picture1", "SSTab1", 105, 525, 4845, 4845);
+    row("Picture2", "SSTab1", 105, 525, 4845, 4845);
+    row("Frame1", "formTarvo", 5220, 60, 2700, 2655);
+    row("Label1", "Frame1", 540, 345, 735, 285);
+    row("Text1", "Frame1", 1200, 315, 1335, 285);
+    row("Label2", "Frame1", 525, 735, 645, 330);
+    row("Text2", "Frame1", 1200, 690, 1335, 285);
+    row("Label3", "Frame1", 525, 1125, 735, 285);
+    row("Text3", "Frame1", 1200, 1065, 1335, 285);
+    row("Label4", "Frame1", 400, 1500, 855, 285);
+    row("Text4", "Frame1", 1200, 1440, 1335, 285);
+    row("Label5", "Frame1", 525, 1850, 645, 285);
+    row("Text5", "Frame1", 1200, 1815, 1335, 285);
+    row("Label6", "Frame1", 420, 2295, 750, 225);
+    row("Text6", "Frame1", 1200, 2205, 1335, 330);
+    row("Frame2", "formTarvo", 5220, 2790, 2700, 1065);
+    row("Label7", "Frame2", 450, 315, 645, 240);
+    row("Text7", "Frame2", 1200, 270, 1335, 285);
+    row("Label8", "Frame2", 450, 630, 600, 195);
+    row("Text8", "Frame2", 1200, 570, 1335, 285);
+    row("Frame3", "formTarvo", 5220, 3900, 2700, 1275);
+    row("Label9", "Frame3", 210, 315, 2325, 540);
+    row("Label10", "Frame3", 210, 945, 2325, 225);
+    row("Command1", "formTarvo", 5220, 5265, 2700, 375);
+}
+
+void FormTarvoTest::controlsHaveTheirStoredPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+
+    formTarvo w;
+    const QWidget *c = control(w, name.toLatin1().constData());
+    QCOMPARE(c->parentWidget()->objectName(), container);
+    // 15 twips a pixel, rounded to the nearest pixel.
+    const auto px = [](int v) { return int(std::lround(v / 15.0)); };
+    QCOMPARE(c->geometry(),
+             QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+void FormTarvoTest::windowHasItsStoredLook()
+{
+    formTarvo w;
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("Triangle beam with double rebar (numerical programming)"));
+    QCOMPARE(w.size(), QSize(533, 381));
+    QCOMPARE(w.pos(), QPoint(233, 175));
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
+
+    const auto *strip = control<TabStrip>(w, "SSTab1");
+    QCOMPARE(strip->count(), 2);
+    QCOMPARE(strip->tabBar()->tabText(0), QStringLiteral("Tipe 1"));
+    QCOMPARE(strip->tabBar()->tabText(1), QStringLiteral("Tipe 2"));
+    QCOMPARE(strip->currentIndex(), 0);
+    QCOMPARE(strip->tabOf(control(w, "Picture1")), 0);
+    QCOMPARE(strip->tabOf(control(w, "Picture2")), 1);
+
+    const auto *moment = control<QLabel>(w, "Label9");
+    QCOMPARE(moment->alignment(), Qt::AlignCenter);
+    QCOMPARE(moment->frameShape(), QFrame::Panel);
+    QCOMPARE(moment->frameShadow(), QFrame::Sunken);
+    QCOMPARE(moment->font().pointSizeF(), 14.25);
+    const QFontInfo face(moment->font());
+    if (face.family() == QLatin1String("Arial Black"))
+        QCOMPARE(moment->font().weight(), QFont::Bold);
+    else
+        QVERIFY(face.weight() >= QFont::Bold);
+    QVERIFY(!face.italic());
+    QVERIFY(!moment->font().underline());
+
+    const auto *kondisi = control<QLabel>(w, "Label10");
+    QVERIFY(kondisi->alignment() & Qt::AlignLeft);
+    QCOMPARE(kondisi->frameShape(), QFrame::NoFrame);
+    QCOMPARE(kondisi->font(), w.font());
+
+    const auto *run = control<QPushButton>(w, "Command1");
+    QCOMPARE(run->text(), QStringLiteral("RUN"));
+    QVERIFY(!run->isDefault());
+    QVERIFY(!run->autoDefault());
+}
+
+void FormTarvoTest::captionsFitTheirBoxes()
+{
+    formTarvo w;
+    const auto fits = [](const QWidget *box, const QFont &font, const QString &s) {
+        const QFontMetrics m(font);
+        return m.horizontalAdvance(s) <= box->contentsRect().width()
+                && m.height() <= box->contentsRect().height();
+    };
+    for (const char *name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+        const auto *label = control<QLabel>(w, name);
+        QVERIFY2(fits(label, label->font(), label->text()), name);
+    }
+    const auto *kondisi = control<QLabel>(w, "Label10");
+    for (const char *s :
+         {"Under-reinforced Section", "Over-reinforded Section", "No result: fy is -600",
+          "No result: no balance", "No result: moment not finite", "default.txt: 7 of 8 values",
+          "Cannot read default.txt"})
+        QVERIFY2(fits(kondisi, kondisi->font(), QString::fromLatin1(s)), s);
+    const auto *moment = control<QLabel>(w, "Label9");
+    QVERIFY(fits(moment, moment->font(), QStringLiteral("123456.79")));
+    for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+        const auto *frame = control<QGroupBox>(w, name);
+        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title())
+                         < frame->width() - 16,
+                 name);
+    }
+}
+
+void FormTarvoTest::tabKeyWalksTheFocusOrder()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), control(w, "Text1"));
+
+    const QWidget *strip = control<TabStrip>(w, "SSTab1")->tabBar();
+    const QList<const QWidget *> order{control(w, "Text2"),
+                                       control(w, "Text3"),
+                                       control(w, "Text7"),
+                                       control(w, "Text8"),
+                                       control(w, "Text4"),
+                                       control(w, "Text5"),
+                                       strip,
+                                       control(w, "Command1"),
+                                       control(w, "Text6"),
+                                       control(w, "Text1")};
+    for (const QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void FormTarvoTest::enterInABoxDoesNotPressRun()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy clicks(control<QPushButton>(w, "Command1"), &QPushButton::clicked);
+    auto *box = control<QLineEdit>(w, "Text5");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+}
+
+void FormTarvoTest::secondTabShowsItsPictureInTheSamePlace()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QWidget *first = control(w, "Picture1");
+    const QWidget *second = control(w, "Picture2");
+    QVERIFY(first->isVisible());
+    QVERIFY(!second->isVisible());
+
+    clickTab(w, 1);
+    QVERIFY(!first->isVisible());
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->geometry(), first->geometry());
+    // Both tabs in one row, 529 twips high, sharing the strip's width.
+    const QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
+    QCOMPARE(bar->geometry(), QRect(0, 0, 337, 35));
+    QCOMPARE(bar->tabRect(0).top(), bar->tabRect(1).top());
+    QCOMPARE(bar->tabRect(0).height(), 35);
+    QVERIFY(bar->tabRect(1).right() > 300);
+
+    clickTab(w, 0);
+    QVERIFY(first->isVisible());
+    QVERIFY(!second->isVisible());
+}
+
+void FormTarvoTest::resizingLeavesEveryControlInPlace()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QHash<QString, QRect> before;
+    for (const QWidget *c : w.findChildren<QWidget *>()) {
+        if (!c->objectName().isEmpty())
+            before.insert(c->objectName(), c->geometry());
+    }
+    QVERIFY(before.size() >= 25);
+
+    w.resize(1000, 800);
+    QTest::qWait(0);
+    w.resize(200, 150);
+    QTest::qWait(0);
+    w.showMaximized();
+    QTest::qWait(0);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(control(w, it.key().toLatin1().constData())->geometry(), it.value());
+}
+
+void FormTarvoTest::boxesAreNamedByTheirLabels()
+{
+    formTarvo w;
+    const std::pair<const char *, const char *> pairs[] = {
+            {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"},
+            {"Label5", "Text5"}, {"Label6", "Text6"}, {"Label7", "Text7"}, {"Label8", "Text8"},
+    };
+    for (const auto &[label, box] : pairs)
+        QCOMPARE(control<QLabel>(w, label)->buddy(), control(w, box));
+    QVERIFY(control(w, "Label9")->accessibleName().isEmpty());
+    QVERIFY(control(w, "Label10")->accessibleName().isEmpty());
+}
+
+void FormTarvoTest::loadShowsTheFileAndItsResult()
+{
+    QVERIFY(writeAll(file(), "400,600,60,226,520,942\r\n400,22.5\r\n"));
+    formTarvo w;
+    const QStringList expected{"400", "600", "60", "226", "520", "942", "400", "22.5"};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(text(w, qPrintable(QStringLiteral("Text%1").arg(i + 1))), expected[i]);
+    const tarvo::SectionData &s = w.sectionData();
+    QCOMPARE(s.b, 400.0);
+    QCOMPARE(s.fc, 22.5);
+    QVERIFY(!caption(w, "Label9").isEmpty());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+    QCOMPARE(readAll(file()), QByteArray("400,600,60,226,520,942\r\n400,22.5\r\n"));
+    QCOMPARE(control<TabStrip>(w, "SSTab1")->currentIndex(), 0);
+    QVERIFY(w.findChildren<QMessageBox *>().isEmpty());
+}
+
+void FormTarvoTest::loadRewritesAHandWrittenFile()
+{
+    QVERIFY(writeAll(file(), "400\n600\n60\n226\n520\n942\n400\n25\n99\n"));
+    formTarvo w;
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(readAll(file()), kFirstCase);
+}
+
+void FormTarvoTest::firstStartShowsTheExampleSection()
+{
+    QVERIFY(!QFile::exists(file()));
+    formTarvo w;
+    QCOMPARE(text(w, "Text1"), QStringLiteral("400"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("25"));
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+    QCOMPARE(readAll(file()), kFirstCase);
+}
+
+void FormTarvoTest::typingBlanksTheResultAtTheFirstNonZeroNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    // One letter a keystroke: s the result still shows, b it is blank.
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("zero keeps the result") << "0"
+                                           << "s";
+    QTest::newRow("zero with a fraction keeps the result") << "0.0"
+                                                           << "sss";
+    QTest::newRow("half blanks at its last digit") << "0.5"
+                                                   << "ssb";
+    QTest::newRow("first digit blanks") << "350"
+                                        << "bbb";
+    QTest::newRow("a word is no number") << "ab"
+                                         << "ss";
+    QTest::newRow("minus sign alone is no number") << "-4"
+                                                   << "sb";
+}
+
+void FormTarvoTest::typingBlanksTheResultAtTheFirstNonZeroNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *box = control<QLineEdit>(w, "Text2");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    // Emptying the box gives 0 and keeps the result.
+    QCOMPARE(w.sectionData().h, 0.0);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        QTest::keyClick(box, typed.at(i).toLatin1());
+        const bool blank = after.at(i) == QLatin1Char('b');
+        QCOMPARE(caption(w, "Label9").isEmpty(), blank);
+        QCOMPARE(caption(w, "Label10").isEmpty(), blank);
+    }
+    QCOMPARE(box->text(), typed);
+}
+
+void FormTarvoTest::savesTheParsedValuesNotTheTexts()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    control<QLineEdit>(w, "Text8")->setText(QStringLiteral("25 MPa"));
+    control<QLineEdit>(w, "Text7")->setText(QStringLiteral("12,5"));
+    control<QLineEdit>(w, "Text1")->setText(QStringLiteral("22.50"));
+    control<QLineEdit>(w, "Text6")->setText(QStringLiteral("12abc"));
+    control<QLineEdit>(w, "Text3")->setText(QString());
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(readAll(file()), QByteArray("22.5,600,0,226,520,12\r\n12,25\r\n"));
+}
+
+void FormTarvoTest::runTwiceShowsTheSameResultAndSavesEachTime()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    auto *run = control(w, "Command1");
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(QFile::remove(file()));
+        QTest::mouseClick(run, Qt::LeftButton);
+        QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+        QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+        QCOMPARE(readAll(file()), kFirstCase);
+    }
+}
+
+void FormTarvoTest::switchingTabsRecomputesForTheOrientation()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList moments{"187.50", "152.12", "187.50"};
+    for (int i = 0; i < moments.size(); ++i) {
+        QVERIFY(QFile::remove(file()));
+        clickTab(w, (i + 1) % 2);
+        QCOMPARE(caption(w, "Label9"), moments[i]);
+        QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+        QCOMPARE(readAll(file()), kFirstCase);
+    }
+}
+
+void FormTarvoTest::doubleClickOnTheStripBlanksTheResult()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *strip = control<TabStrip>(w, "SSTab1");
+    QTabBar *bar = strip->tabBar();
+
+    // On the selected tab.
+    doubleClick(bar, bar->tabRect(0).center());
+    QCOMPARE(strip->currentIndex(), 0);
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(caption(w, "Label10").isEmpty());
+
+    // On the other tab: its first click selects it and calculates, the double click blanks.
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QVERIFY(QFile::remove(file()));
+    doubleClick(bar, bar->tabRect(1).center());
+    QCOMPARE(strip->currentIndex(), 1);
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(caption(w, "Label10").isEmpty());
+    QCOMPARE(readAll(file()), kFirstCase);
+}
+
+void FormTarvoTest::closingAfterAnEditKeepsTheLastCalculation()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    {
+        formTarvo w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        control<QLineEdit>(w, "Text1")->setText(QStringLiteral("999"));
+        clickTab(w, 1);
+        QVERIFY(w.close());
+    }
+    QCOMPARE(readAll(file()), QByteArray("999,600,60,226,520,942\r\n400,25\r\n"));
+    {
+        formTarvo w;
+        control<QLineEdit>(w, "Text1")->setText(QStringLiteral("12"));
+        QVERIFY(w.close());
+    }
+    formTarvo w;
+    QCOMPARE(text(w, "Text1"), QStringLiteral("999"));
+    QCOMPARE(control<TabStrip>(w, "SSTab1")->currentIndex(), 0);
+}
+
+void FormTarvoTest::calculationWithoutResultShowsTheReasonAndSaves()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    control<QLineEdit>(w, "Text5")->setText(QStringLiteral("0"));
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(caption(w, "Label9"), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("No result: d is 0"));
+    QCOMPARE(readAll(file()), QByteArray("400,600,60,226,0,942\r\n400,25\r\n"));
+
+    control<QLineEdit>(w, "Text6")->setText(QStringLiteral("-942"));
+    control<QLineEdit>(w, "Text5")->setText(QStringLiteral("520"));
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(caption(w, "Label9"), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("No result: no balance"));
+    QCOMPARE(readAll(file()), QByteArray("400,600,60,226,520,-942\r\n400,25\r\n"));
+}
+
+void FormTarvoTest::unreadableFileShowsWhyAndIsLeftAlone()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("default.txt")));
+    formTarvo w;
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(text(w, qPrintable(QStringLiteral("Text%1").arg(i))), QString());
+    QCOMPARE(caption(w, "Label9"), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Cannot read default.txt"));
+    QVERIFY(control(w, "Label10")->toolTip().contains(QStringLiteral("default.txt")));
+    QVERIFY(QFileInfo(file()).isDir());
+    QVERIFY(w.findChildren<QMessageBox *>().isEmpty());
+}
+
+void FormTarvoTest::shortFileShowsWhatWasReadAndIsLeftAlone()
+{
+    const QByteArray shortFile("400,600,60,226,520\r\n");
+    QVERIFY(writeAll(file(), shortFile));
+    formTarvo w;
+    QCOMPARE(text(w, "Text5"), QStringLiteral("520"));
+    QCOMPARE(text(w, "Text6"), QString());
+    QCOMPARE(text(w, "Text8"), QString());
+    QCOMPARE(caption(w, "Label9"), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("default.txt: 5 of 8 values"));
+    QVERIFY(control(w, "Label10")->toolTip().contains(QStringLiteral("5 of 8")));
+    QCOMPARE(readAll(file()), shortFile);
+
+    // The user completes the values; the next calculation writes a whole file.
+    control<QLineEdit>(w, "Text6")->setText(QStringLiteral("942"));
+    control<QLineEdit>(w, "Text7")->setText(QStringLiteral("400"));
+    control<QLineEdit>(w, "Text8")->setText(QStringLiteral("25"));
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QVERIFY(control(w, "Label10")->toolTip().isEmpty());
+    QCOMPARE(readAll(file()), kFirstCase);
+}
+
+void FormTarvoTest::failedSaveShowsTheResultAndWarns()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QFile::remove(file()));
+    QVERIFY(QDir().mkdir(QStringLiteral("default.txt")));
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+        QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+        QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+    }
+    // One warning, however often the save failed.
+    const QList<QMessageBox *> warnings = w.findChildren<QMessageBox *>();
+    QCOMPARE(warnings.size(), 1);
+    QMessageBox *warning = warnings.first();
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("The values were not saved."));
+    QVERIFY(warning->informativeText().contains(file()));
+    QVERIFY(warning->informativeText().size() > file().size() + 8);
+    warning->close();
+    QVERIFY(QFileInfo(file()).isDir());
+}
+
+QTEST_MAIN(FormTarvoTest)
+#include "formtarvo_test.moc"
