@@ -59,10 +59,11 @@ void BM_HugeSteelArea(benchmark::State &state)
 {
     run(state, section(400, 600, 60, 226, 520, 10000000000, 400, 25), SectionType::Tipe1);
 }
-// The longest search there is: from the largest depth down to the smallest numbers.
-void BM_LargestDepthNeverBalances(benchmark::State &state)
+// The longest search there is: from a depth so large that the block force is only just
+// finite, down to the smallest numbers.
+void BM_HugeDepthNeverBalances(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 1e307, -942, 400, 25), SectionType::Tipe2);
+    run(state, section(400, 600, 60, 226, 1e150, -942, 400, 25), SectionType::Tipe1);
 }
 
 } // namespace
@@ -73,4 +74,4 @@ BENCHMARK(BM_BaseUpOverReinforced);
 BENCHMARK(BM_NoSteel);
 BENCHMARK(BM_NegativeSteelArea);
 BENCHMARK(BM_HugeSteelArea);
-BENCHMARK(BM_LargestDepthNeverBalances);
+BENCHMARK(BM_HugeDepthNeverBalances);

@@ -4,6 +4,7 @@
 #include "formtarvo.h"
 #include "tabstrip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -347,10 +348,16 @@ void FormTarvoTest::boxesAreNamedByTheirLabels()
             {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"},
             {"Label5", "Text5"}, {"Label6", "Text6"}, {"Label7", "Text7"}, {"Label8", "Text8"},
     };
-    for (const auto &[label, box] : pairs)
+    for (const auto &[label, box] : pairs) {
         QCOMPARE(control<QLabel>(w, label)->buddy(), control(w, box));
-    QVERIFY(control(w, "Label9")->accessibleName().isEmpty());
-    QVERIFY(control(w, "Label10")->accessibleName().isEmpty());
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(control(w, box));
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), caption(w, label));
+    }
+    // The result labels are read by what they show.
+    QAccessibleInterface *moment = QAccessible::queryAccessibleInterface(control(w, "Label9"));
+    QVERIFY(moment);
+    QCOMPARE(moment->text(QAccessible::Name), QStringLiteral("152.12"));
 }
 
 void FormTarvoTest::loadShowsTheFileAndItsResult()
