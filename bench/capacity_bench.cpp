@@ -7,21 +7,6 @@ using namespace tarvo;
 
 namespace {
 
-SectionData section(double b, double h, double dPrime, double AsPrime, double d, double As,
-                    double fy, double fc)
-{
-    SectionData s;
-    s.b = b;
-    s.h = h;
-    s.dPrime = dPrime;
-    s.AsPrime = AsPrime;
-    s.d = d;
-    s.As = As;
-    s.fy = fy;
-    s.fc = fc;
-    return s;
-}
-
 void run(benchmark::State &state, const SectionData &s, SectionType type)
 {
     int passes = 0;
@@ -35,35 +20,36 @@ void run(benchmark::State &state, const SectionData &s, SectionType type)
 
 void BM_ApexUp(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 520, 942, 400, 25), SectionType::Tipe1);
+    run(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1);
 }
 void BM_BaseUp(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 520, 942, 400, 25), SectionType::Tipe2);
+    run(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe2);
 }
 void BM_BaseUpOverReinforced(benchmark::State &state)
 {
-    run(state, section(600, 600, 60, 402, 540, 9000, 400, 25), SectionType::Tipe2);
+    run(state, sectionWithInputs({600, 600, 60, 402, 540, 9000, 400, 25}), SectionType::Tipe2);
 }
 void BM_NoSteel(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 0, 520, 0, 400, 25), SectionType::Tipe1);
+    run(state, sectionWithInputs({400, 600, 60, 0, 520, 0, 400, 25}), SectionType::Tipe1);
 }
 // Never balances: the trial depth closes in on 0 until it reaches the smallest numbers.
 void BM_NegativeSteelArea(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 520, -942, 400, 25), SectionType::Tipe1);
+    run(state, sectionWithInputs({400, 600, 60, 226, 520, -942, 400, 25}), SectionType::Tipe1);
 }
 // Never balances: the bracket shrinks to neighbouring numbers near d.
 void BM_HugeSteelArea(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 520, 10000000000, 400, 25), SectionType::Tipe1);
+    run(state, sectionWithInputs({400, 600, 60, 226, 520, 10000000000, 400, 25}),
+        SectionType::Tipe1);
 }
 // The longest search there is: from a depth so large that the block force is only just
 // finite, down to the smallest numbers.
 void BM_HugeDepthNeverBalances(benchmark::State &state)
 {
-    run(state, section(400, 600, 60, 226, 1e150, -942, 400, 25), SectionType::Tipe1);
+    run(state, sectionWithInputs({400, 600, 60, 226, 1e150, -942, 400, 25}), SectionType::Tipe1);
 }
 
 } // namespace

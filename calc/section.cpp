@@ -2,6 +2,14 @@
 
 namespace tarvo {
 
+SectionData sectionWithInputs(const std::array<double, 8> &inputs)
+{
+    SectionData section;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        section.*kInputFields[i] = inputs[i];
+    return section;
+}
+
 SectionType sectionTypeFromTab(int tabIndex)
 {
     return tabIndex == 0 ? SectionType::Tipe1 : SectionType::Tipe2;

@@ -7,6 +7,7 @@
 // fibre, which is the apex in Tipe1 and the base in Tipe2; forces are magnitudes.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace tarvo {
@@ -26,6 +27,16 @@ struct SectionData
     double Mn = 0;       // nominal moment of the latest calculation, kN-m
     std::string Kondisi; // failure-mode text of the latest calculation
 };
+
+// The eight inputs in the order of the input boxes and of default.txt:
+// b, h, d', A's, d, As, fy, fc.
+inline constexpr std::array<double SectionData::*, 8> kInputFields{
+        &SectionData::b, &SectionData::h,  &SectionData::dPrime, &SectionData::AsPrime,
+        &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
+};
+
+// A section with the eight inputs given in that order.
+SectionData sectionWithInputs(const std::array<double, 8> &inputs);
 
 // SectionType: the orientation of the triangle, which fibre is in compression.
 enum class SectionType {

@@ -24,24 +24,9 @@ void PrintTo(const Row &row, std::ostream *os)
 }
 
 // Inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
-SectionData section(double b, double h, double dPrime, double AsPrime, double d, double As,
-                    double fy, double fc)
-{
-    SectionData s;
-    s.b = b;
-    s.h = h;
-    s.dPrime = dPrime;
-    s.AsPrime = AsPrime;
-    s.d = d;
-    s.As = As;
-    s.fy = fy;
-    s.fc = fc;
-    return s;
-}
-
 SectionData firstWorkedCase()
 {
-    return section(400, 600, 60, 226, 520, 942, 400, 25);
+    return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
 struct WorkedCase
@@ -86,15 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                         WorkedCase{"base_up_compression_steel_stretched", firstWorkedCase(),
                                    SectionType::Tipe2, "187.50", under},
                         WorkedCase{"base_up_over_reinforced",
-                                   section(600, 600, 60, 402, 540, 9000, 400, 25),
+                                   sectionWithInputs({600, 600, 60, 402, 540, 9000, 400, 25}),
                                    SectionType::Tipe2, "1236.22", over},
-                        WorkedCase{"base_up_fc_30", section(600, 600, 60, 402, 540, 1257, 400, 30),
+                        WorkedCase{"base_up_fc_30",
+                                   sectionWithInputs({600, 600, 60, 402, 540, 1257, 400, 30}),
                                    SectionType::Tipe2, "264.85", under},
-                        WorkedCase{"apex_up_fc_30", section(600, 600, 60, 402, 540, 1257, 400, 30),
+                        WorkedCase{"apex_up_fc_30",
+                                   sectionWithInputs({600, 600, 60, 402, 540, 1257, 400, 30}),
                                    SectionType::Tipe1, "224.52", under},
                         WorkedCase{"small_moment_leading_zero",
-                                   section(200, 300, 40, 0, 250, 157, 240, 20), SectionType::Tipe1,
-                                   "07.37", under},
+                                   sectionWithInputs({200, 300, 40, 0, 250, 157, 240, 20}),
+                                   SectionType::Tipe1, "07.37", under},
                         WorkedCase{"sloping_beta1", with(firstWorkedCase(), &SectionData::fc, 40),
                                    SectionType::Tipe1, "160.16", under},
                         WorkedCase{"lowest_beta1", with(firstWorkedCase(), &SectionData::fc, 60),
@@ -128,8 +115,8 @@ TEST(Capacity, WorkingValuesOfTheWorkedCases)
     EXPECT_NEAR(base.c, 55.78, 0.01);
     EXPECT_LT(base.c, 60); // A's stretched
 
-    const CapacityResult fc30
-            = computeCapacity(section(600, 600, 60, 402, 540, 1257, 400, 30), SectionType::Tipe2);
+    const CapacityResult fc30 = computeCapacity(
+            sectionWithInputs({600, 600, 60, 402, 540, 1257, 400, 30}), SectionType::Tipe2);
     EXPECT_NEAR(fc30.c, 45.87, 0.01);
 }
 
@@ -153,7 +140,7 @@ TEST(Capacity, AllForcesZeroEndsAfterOnePass)
 // balance at once and the moment is zero.
 TEST(Capacity, TrialDepthExactlyAtCompressionSteelAddsNoForce)
 {
-    const SectionData s = section(400, 600, 260, 226, 520, 0, 400, 0);
+    const SectionData s = sectionWithInputs({400, 600, 260, 226, 520, 0, 400, 0});
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1);
     ASSERT_TRUE(r.hasResult);
     EXPECT_EQ(r.passes, 1);
@@ -165,7 +152,7 @@ TEST(Capacity, TrialDepthExactlyAtCompressionSteelAddsNoForce)
 // forces vanish and the search ends at c = 260.
 TEST(Capacity, BlockDepthEqualToBalancedDepthIsUnderReinforced)
 {
-    SectionData s = section(400, 600, 60, 0, 520, 0, 0, 0);
+    SectionData s = sectionWithInputs({400, 600, 60, 0, 520, 0, 0, 0});
     // a_bal = (520 * (600 * 0.85)) / (600 + fy) = 221 exactly for fy = 600.
     s.fy = 600;
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1);
@@ -247,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     with(firstWorkedCase(), &SectionData::As, -942),
                                     SectionType::Tipe1, "No result: no balance"},
                         FailureCase{"base_up_section_far_shallower_than_d",
-                                    section(400, 10, 60, 226, 520, 942, 400, 25),
+                                    sectionWithInputs({400, 10, 60, 226, 520, 942, 400, 25}),
                                     SectionType::Tipe2, "No result: no balance"},
                         FailureCase{"huge_steel_area_bracket_runs_out",
                                     with(firstWorkedCase(), &SectionData::As, 10000000000),

@@ -23,21 +23,17 @@ using Values = QList<double>;
 
 Values inputsOf(const SectionData &s)
 {
-    return {s.b, s.h, s.dPrime, s.AsPrime, s.d, s.As, s.fy, s.fc};
+    Values values;
+    for (const auto field : kInputFields)
+        values.append(s.*field);
+    return values;
 }
 
 SectionData sectionOf(const Values &v)
 {
-    SectionData s;
-    s.b = v[0];
-    s.h = v[1];
-    s.dPrime = v[2];
-    s.AsPrime = v[3];
-    s.d = v[4];
-    s.As = v[5];
-    s.fy = v[6];
-    s.fc = v[7];
-    return s;
+    std::array<double, 8> inputs{};
+    std::copy(v.cbegin(), v.cend(), inputs.begin());
+    return sectionWithInputs(inputs);
 }
 
 QByteArray readAll(const QString &path)

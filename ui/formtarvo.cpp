@@ -208,14 +208,10 @@ void formTarvo::connectHandlers()
 {
     // The box-change rule: a box's value is the leading number of its text at all times;
     // a value other than 0 makes the shown result stale.
-    const std::pair<QLineEdit *, double SectionData::*> boxes[] = {
-            {Text1, &SectionData::b},      {Text2, &SectionData::h},
-            {Text3, &SectionData::dPrime}, {Text4, &SectionData::AsPrime},
-            {Text5, &SectionData::d},      {Text6, &SectionData::As},
-            {Text7, &SectionData::fy},     {Text8, &SectionData::fc},
-    };
-    for (const auto &[box, value] : boxes) {
-        connect(box, &QLineEdit::textChanged, this, [this, value](const QString &text) {
+    const auto boxes = inputBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto value = kInputFields[i];
+        connect(boxes[i], &QLineEdit::textChanged, this, [this, value](const QString &text) {
             m_section.*value = parseLeadingNumber(text);
             if (m_section.*value != 0)
                 Kosongkan();
@@ -229,29 +225,18 @@ void formTarvo::connectHandlers()
 void formTarvo::load()
 {
     const ReadOutcome read = bacaData(m_section);
-    int valuesToShow = kInputCount;
+    std::size_t valuesToShow = kInputFields.size();
     if (read.missing) {
         // The very first start: an example section to begin from.
-        m_section.b = 400;
-        m_section.h = 600;
-        m_section.dPrime = 60;
-        m_section.AsPrime = 226;
-        m_section.d = 520;
-        m_section.As = 942;
-        m_section.fy = 400;
-        m_section.fc = 25;
+        m_section = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
     } else if (!read.ok) {
-        valuesToShow = read.valuesRead;
+        valuesToShow = std::size_t(read.valuesRead);
     }
 
-    const std::pair<QLineEdit *, double> boxes[] = {
-            {Text1, m_section.b},       {Text2, m_section.h},  {Text3, m_section.dPrime},
-            {Text4, m_section.AsPrime}, {Text5, m_section.d},  {Text6, m_section.As},
-            {Text7, m_section.fy},      {Text8, m_section.fc},
-    };
-    for (int i = 0; i < kInputCount; ++i) {
-        const auto [box, value] = boxes[i];
-        box->setText(i < valuesToShow ? numberToQString(value) : QString());
+    const auto boxes = inputBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setText(i < valuesToShow ? numberToQString(m_section.*kInputFields[i])
+                                           : QString());
     }
 
     if (read.ok || read.missing) {
@@ -265,6 +250,11 @@ void formTarvo::load()
                     ? tr("default.txt: %1 of %2 values").arg(read.valuesRead).arg(kInputCount)
                     : tr("Cannot read default.txt"));
     Label10->setToolTip(read.error);
+}
+
+std::array<QLineEdit *, 8> formTarvo::inputBoxes() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 }
 
 void formTarvo::Hitung()

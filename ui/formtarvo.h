@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -47,6 +49,8 @@ private:
     void Kosongkan();
 
     void warnNotSaved(const QString &reason);
+    // Text1 to Text8, in the order of the section's inputs.
+    std::array<QLineEdit *, 8> inputBoxes() const;
 
     tarvo::SectionData m_section;
     QMessageBox *m_notSavedWarning = nullptr;
