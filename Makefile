@@ -1,21 +1,33 @@
 # make run: install what is missing, build and start the program.
 # make test: install what is missing, build and run every test.
 # make bench: build and run the benchmarks.
+# make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
+# make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
+# make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
 
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI turns compiler warnings into errors.
 WERROR ?= $(if $(CI),ON,OFF)
 
 # Debian 12 packages the build, the tests and the program need.
 DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev \
-        libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core
+        libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core clang-14 libclang-rt-14-dev
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+FUZZERS := numbertext inputfile capacity
+FUZZ_SECONDS ?= 600
+# Where the fuzzers keep the inputs they find; the committed seeds in fuzz/corpus stay as they are.
+FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus
+# Room for a field across the file reader's 4096-byte chunks.
+FUZZ_MAX_LEN ?= 8192
+
+.PHONY: all deps configure build run test bench sanitize fuzz-build fuzz fuzz-ci clean
 
 all: build
 
@@ -53,5 +65,32 @@ test: build
 bench: build
 	./$(BUILD)/bench/capacity_bench
 
+# Every test under the sanitizers; the benchmark is left out.
+sanitize: deps
+	CXX=g++ cmake -S . -B $(SANITIZE_BUILD) -DTARVO_SANITIZE=ON -DTARVO_BUILD_BENCH=OFF \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DTARVO_BUILD_FUZZERS=ON -DTARVO_BUILD_TESTS=OFF \
+	    -DTARVO_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tarvo_fuzzers
+
+# A broken property, or an input that takes over 10 s, leaves that input in
+# $(FUZZ_BUILD)/<target>-crash-* (or -timeout-*) and fails the run.
+fuzz: fuzz-build
+	@for f in $(FUZZERS); do \
+	    echo "Fuzzing $$f for $(FUZZ_SECONDS) s"; \
+	    mkdir -p $(FUZZ_CORPUS)/$$f && \
+	    $(FUZZ_BUILD)/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	        -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$$f- \
+	        $(FUZZ_CORPUS)/$$f fuzz/corpus/$$f </dev/null || exit 1; \
+	done
+
+fuzz-ci:
+	@corpus=$$(mktemp -d) && trap 'rm -rf "$$corpus"' EXIT && \
+	    $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60 FUZZ_CORPUS="$$corpus"
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

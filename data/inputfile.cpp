@@ -12,16 +12,12 @@ namespace tarvo {
 
 namespace {
 
-std::array<double *, kInputCount> inputsOf(SectionData &s)
-{
-    return {&s.b, &s.h, &s.dPrime, &s.AsPrime, &s.d, &s.As, &s.fy, &s.fc};
-}
-
 // Splits a byte stream into fields, one chunk at a time.
 class FieldSplitter
 {
 public:
-    explicit FieldSplitter(std::array<double *, kInputCount> targets) : m_targets(targets) { }
+    // Fills the inputs of section in box order, one field each.
+    explicit FieldSplitter(SectionData &section) : m_section(section) { }
 
     bool full() const { return m_count == kInputCount; }
     int count() const { return m_count; }
@@ -53,11 +49,11 @@ public:
 private:
     void endField()
     {
-        *m_targets[m_count++] = parseLeadingNumber(m_field);
+        m_section.*kInputFields[std::size_t(m_count++)] = parseLeadingNumber(m_field);
         m_field.clear();
     }
 
-    std::array<double *, kInputCount> m_targets;
+    SectionData &m_section;
     std::string m_field;
     int m_count = 0;
     bool m_afterComma = false;
@@ -78,49 +74,61 @@ QByteArray fileText(const SectionData &s)
     return QByteArray::fromStdString(text);
 }
 
+// The outcome once the fields have ended, for a text called name in the error.
+ReadOutcome outcomeOf(const FieldSplitter &fields, const QString &name)
+{
+    ReadOutcome outcome;
+    outcome.valuesRead = fields.count();
+    outcome.ok = fields.full();
+    if (!outcome.ok) {
+        outcome.error = QStringLiteral("%1 ends after %2 of %3 values")
+                                .arg(name)
+                                .arg(fields.count())
+                                .arg(kInputCount);
+    }
+    return outcome;
+}
+
 } // namespace
 
 ReadOutcome readInputFile(const QString &path, SectionData &section)
 {
-    ReadOutcome outcome;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        ReadOutcome outcome;
         outcome.missing = !file.exists();
         outcome.error = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
         return outcome;
     }
 
-    FieldSplitter fields(inputsOf(section));
+    FieldSplitter fields(section);
     std::array<char, 4096> chunk;
-    bool failed = false;
     while (!fields.full()) {
         const qint64 got = file.read(chunk.data(), qint64(chunk.size()));
         if (got < 0) {
-            failed = true;
-            break;
+            ReadOutcome outcome;
+            outcome.valuesRead = fields.count();
+            outcome.error = QStringLiteral("Cannot read %1 after %2 of %3 values: %4")
+                                    .arg(path)
+                                    .arg(fields.count())
+                                    .arg(kInputCount)
+                                    .arg(file.errorString());
+            return outcome;
         }
         if (got == 0)
             break;
         fields.feed(chunk.data(), got);
     }
-    if (!failed)
-        fields.finish();
+    fields.finish();
+    return outcomeOf(fields, path);
+}
 
-    outcome.valuesRead = fields.count();
-    outcome.ok = fields.full();
-    if (failed) {
-        outcome.error = QStringLiteral("Cannot read %1 after %2 of %3 values: %4")
-                                .arg(path)
-                                .arg(fields.count())
-                                .arg(kInputCount)
-                                .arg(file.errorString());
-    } else if (!outcome.ok) {
-        outcome.error = QStringLiteral("%1 ends after %2 of %3 values")
-                                .arg(path)
-                                .arg(fields.count())
-                                .arg(kInputCount);
-    }
-    return outcome;
+ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name)
+{
+    FieldSplitter fields(section);
+    fields.feed(text.data(), qint64(text.size()));
+    fields.finish();
+    return outcomeOf(fields, name);
 }
 
 WriteOutcome writeInputFile(const QString &path, const SectionData &section)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace tarvo {
 
 // The file's name, resolved against the working directory each time it is opened.
@@ -33,6 +35,10 @@ struct WriteOutcome
 // field is converted with the leading-number parse. On failure section holds the values read
 // before it; the others are left as they were.
 ReadOutcome readInputFile(const QString &path, SectionData &section);
+
+// Reads the eight inputs from text, the bytes of a whole file, by the same rules; name stands
+// for the file in the error.
+ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name);
 
 // Writes the eight inputs of section to path in the two-line form. The old file is replaced
 // only once the new one is complete, so a failed write never leaves a truncated file.

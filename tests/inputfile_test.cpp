@@ -179,6 +179,10 @@ void InputFileTest::readsFile_data()
                                             << Values{0, 0, 50, 400, 540, 1500, 400, 25};
     QTest::newRow("empty last field after a comma") << QByteArray("300,600,50,400,540,1500\r\n400,")
                                                     << Values{300, 600, 50, 400, 540, 1500, 400, 0};
+    // The file is read in chunks of 4096 bytes; "300" starts in the first and ends in the second.
+    QTest::newRow("number across the reader's chunks")
+            << QByteArray(4094, ' ') + "300,600,50,400,540,1500\r\n400,25\r\n"
+            << plain;
 }
 
 void InputFileTest::readsFile()
@@ -193,6 +197,11 @@ void InputFileTest::readsFile()
     QCOMPARE(outcome.valuesRead, 8);
     QVERIFY(outcome.error.isEmpty());
     QCOMPARE(inputsOf(s), values);
+
+    SectionData fromText;
+    const std::string text = bytes.toStdString();
+    QVERIFY(readInputText(text, fromText, path()).ok);
+    QCOMPARE(inputsOf(fromText), values);
 }
 
 void InputFileTest::reportsShortFile()
@@ -207,6 +216,12 @@ void InputFileTest::reportsShortFile()
     QCOMPARE(outcome.valuesRead, 5);
     QVERIFY2(outcome.error.contains(QStringLiteral("5 of 8")), qPrintable(outcome.error));
     QCOMPARE(inputsOf(s), (Values{300, 600, 50, 400, 540, -1, 0, -1}));
+
+    SectionData fromText;
+    const ReadOutcome textOutcome = readInputText("300,600,50,400,540\r\n", fromText, path());
+    QVERIFY(!textOutcome.ok);
+    QCOMPARE(textOutcome.valuesRead, 5);
+    QCOMPARE(textOutcome.error, outcome.error);
 }
 
 void InputFileTest::reportsMissingFile()

@@ -1,0 +1,86 @@
+// default.txt as the user may leave it: any bytes either give all eight inputs and no error,
+// or fewer than eight and an error, and leave the inputs that were not read as they were. The
+// file reader reads in chunks of 4096 bytes; on a text longer than one chunk it must agree
+// with the reader of a whole text.
+#include "inputfile.h"
+
+#include "require.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+using namespace tarvo;
+
+namespace {
+
+constexpr double kUntouched = -12345.678;
+constexpr std::size_t kChunk = 4096;
+
+std::array<std::uint64_t, kInputCount> bitsOf(const SectionData &s)
+{
+    std::array<std::uint64_t, kInputCount> bits;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        bits[i] = std::bit_cast<std::uint64_t>(s.*kInputFields[i]);
+    return bits;
+}
+
+SectionData untouched()
+{
+    SectionData s;
+    for (const auto field : kInputFields)
+        s.*field = kUntouched;
+    return s;
+}
+
+void requireConsistent(const ReadOutcome &outcome, const SectionData &s)
+{
+    require(!outcome.missing, "the file exists");
+    if (outcome.ok) {
+        require(outcome.valuesRead == kInputCount, "a complete read has eight values");
+        require(outcome.error.isEmpty(), "a complete read has no error");
+    } else {
+        require(outcome.valuesRead >= 0 && outcome.valuesRead < kInputCount,
+                "a failed read has fewer than eight values");
+        require(!outcome.error.isEmpty(), "a failed read says why");
+    }
+    const auto bits = bitsOf(s);
+    for (int i = outcome.valuesRead; i < kInputCount; ++i) {
+        require(bits[std::size_t(i)] == std::bit_cast<std::uint64_t>(kUntouched),
+                "inputs after the values read are left as they were");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("default.txt"));
+    require(dir.isValid(), "a temporary folder exists");
+
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    SectionData fromText = untouched();
+    const ReadOutcome textOutcome = readInputText(text, fromText, path);
+    requireConsistent(textOutcome, fromText);
+
+    if (size <= kChunk)
+        return 0;
+    {
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
+        require(file.write(text.data(), qint64(size)) == qint64(size), "the file is written");
+    }
+    SectionData fromFile = untouched();
+    const ReadOutcome fileOutcome = readInputFile(path, fromFile);
+    requireConsistent(fileOutcome, fromFile);
+    require(fileOutcome.ok == textOutcome.ok && fileOutcome.valuesRead == textOutcome.valuesRead
+                    && fileOutcome.error == textOutcome.error,
+            "the file and its text give the same outcome");
+    require(bitsOf(fromFile) == bitsOf(fromText), "the file and its text give the same inputs");
+    return 0;
+}
