@@ -2,7 +2,7 @@
 
 namespace tarvo {
 
-SectionData sectionWithInputs(const std::array<double, 8> &inputs)
+SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs)
 {
     SectionData section;
     for (std::size_t i = 0; i < inputs.size(); ++i)

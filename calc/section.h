@@ -28,15 +28,17 @@ struct SectionData
     std::string Kondisi; // failure-mode text of the latest calculation
 };
 
+inline constexpr int kInputCount = 8;
+
 // The eight inputs in the order of the input boxes and of default.txt:
 // b, h, d', A's, d, As, fy, fc.
-inline constexpr std::array<double SectionData::*, 8> kInputFields{
+inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
         &SectionData::b, &SectionData::h,  &SectionData::dPrime, &SectionData::AsPrime,
         &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
 };
 
 // A section with the eight inputs given in that order.
-SectionData sectionWithInputs(const std::array<double, 8> &inputs);
+SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs);
 
 // SectionType: the orientation of the triangle, which fibre is in compression.
 enum class SectionType {

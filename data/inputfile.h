@@ -13,8 +13,6 @@ namespace tarvo {
 // The file's name, resolved against the working directory each time it is opened.
 inline constexpr const char *kInputFileName = "default.txt";
 
-inline constexpr int kInputCount = 8;
-
 struct ReadOutcome
 {
     bool ok = false;      // all eight values were read

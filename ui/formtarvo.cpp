@@ -252,7 +252,7 @@ void formTarvo::load()
     Label10->setToolTip(read.error);
 }
 
-std::array<QLineEdit *, 8> formTarvo::inputBoxes() const
+std::array<QLineEdit *, kInputCount> formTarvo::inputBoxes() const
 {
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 }

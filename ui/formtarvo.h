@@ -50,7 +50,7 @@ private:
 
     void warnNotSaved(const QString &reason);
     // Text1 to Text8, in the order of the section's inputs.
-    std::array<QLineEdit *, 8> inputBoxes() const;
+    std::array<QLineEdit *, tarvo::kInputCount> inputBoxes() const;
 
     tarvo::SectionData m_section;
     QMessageBox *m_notSavedWarning = nullptr;

@@ -66,11 +66,6 @@ int TabStrip::currentIndex() const
     return m_bar->currentIndex();
 }
 
-void TabStrip::setCurrentIndex(int tab)
-{
-    m_bar->setCurrentIndex(tab);
-}
-
 int TabStrip::count() const
 {
     return m_bar->count();

@@ -25,7 +25,6 @@ public:
     int tabOf(const QWidget *widget) const;
 
     int currentIndex() const;
-    void setCurrentIndex(int tab);
     int count() const;
     QTabBar *tabBar() const { return m_bar; }
 
