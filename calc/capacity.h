@@ -1,10 +1,14 @@
 // Nominal flexural strength of the doubly reinforced triangular section: the neutral-axis
 // search by bisection, the nominal moment at the balancing depth and the failure mode.
+//
+// One search loop serves every view of a calculation: it gives the result and the two texts
+// of the window, the working values of its last pass, and, when asked, the trace of every pass.
 #pragma once
 
 #include "section.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvo {
 
@@ -12,8 +16,56 @@ namespace tarvo {
 inline constexpr const char *kUnderReinforced = "Under-reinforced Section";
 inline constexpr const char *kOverReinforced = "Over-reinforded Section";
 
-// What one calculation gives: the two texts the result labels show and the working values of
-// the last pass, for an engineer who wants to check them.
+// The force tolerance of the search, N: it ends once the net force is smaller.
+inline constexpr double kForceTolerance = 0.0001;
+
+// A layer of reinforcing steel at the trial depth of a pass.
+struct SteelLayer
+{
+    double depth = 0;        // below the compression fibre, mm
+    double area = 0;         // mm2
+    double strain = 0;       // magnitude, from the concrete strain 0.003 at the fibre
+    double stress = 0;       // MPa, by the steel law
+    bool yielded = false;    // the stress is fy
+    bool compressed = false; // above the neutral axis; otherwise stretched
+    double force = 0;        // stress times area, N
+    double leverArm = 0;     // about the moment axis of the pass, mm
+};
+
+// The axis about which a pass takes the moment.
+enum class MomentAxis {
+    TensionSteel,  // A's compressed: moments of Cc and Cs about As
+    ConcreteForce, // A's stretched: moments of Ts and T's about the line of action of Cc
+};
+
+// Everything one trial depth of the search gives. The neutral-axis depth c and the block
+// depth a of the last pass stand in the result itself.
+struct WorkingValues
+{
+    double beta1 = 0;         // depth factor of the stress block
+    double yieldStrain = 0;   // of the steel, fy / Es
+    CompressionBlock block;   // the concrete stress block of depth a
+    double blockLeverArm = 0; // lever arm of Cc about the moment axis, mm
+    SteelLayer compression;   // A's at d'
+    SteelLayer tension;       // As at d
+    MomentAxis momentAxis = MomentAxis::TensionSteel;
+    double sumC = 0;   // total compression, N
+    double sumT = 0;   // total tension, N
+    double deltaF = 0; // net force sumT - sumC, N
+    double MnNmm = 0;  // nominal moment of the pass, N-mm
+};
+
+// One pass of the search: the bracket it halved, its trial depth and its net force.
+struct SearchPass
+{
+    double lo = 0;     // mm
+    double hi = 0;     // mm
+    double c = 0;      // midpoint of lo and hi, mm
+    double deltaF = 0; // N
+};
+
+// What one calculation gives: the two texts the result labels show, the result, and the
+// working values of the last pass.
 struct CapacityResult
 {
     bool hasResult = false; // false: the inputs were refused or the forces never balance
@@ -24,15 +76,17 @@ struct CapacityResult
     double c = 0;           // neutral-axis depth of the last pass, mm
     double a = 0;           // stress-block depth of the last pass, mm
     double aBal = 0;        // stress-block depth at balanced strain, mm (only with a result)
-    int passes = 0;         // passes of the search
+    int passes = 0;         // passes of the search; 0 when the inputs were refused
+    WorkingValues working;  // of the last pass (only when passes > 0)
 };
 
 // Runs the whole calculation for the eight inputs of section in the given orientation.
 // Inputs at which a formula divides by zero, or that are not finite, are refused before the
-// search. The search stops when the net force is below 0.0001 N, or without a result when
-// the trial depth can no longer change or the net force is not a finite number, so it always
-// ends, after at most about two thousand passes.
-CapacityResult computeCapacity(const SectionData &section, SectionType type);
+// search. The search stops when the net force is below the tolerance, or without a result
+// when the bracket can no longer be halved or a trial depth is 0, so it always ends, after
+// at most about two thousand passes. With a trace, every pass is appended to it.
+CapacityResult computeCapacity(const SectionData &section, SectionType type,
+                               std::vector<SearchPass> *trace = nullptr);
 
 // The moment (kN-m) in the number picture "00.00": at least two digits before the point,
 // exactly two after it, rounded to the nearest hundredth; a period whatever the locale.

@@ -46,23 +46,113 @@ enum class SectionType {
     Tipe2, // the base is the compression fibre
 };
 
-// The orientation shown by a tab index of the section tab strip: 0 is Tipe1, any other
-// value Tipe2.
-SectionType sectionTypeFromTab(int tabIndex);
+// Es: modulus of the steel, MPa.
+inline constexpr double Es = 200000;
 
 // Beta1: depth factor of the equivalent rectangular stress block for a concrete strength fc
 // (MPa): 0.85 up to 30 MPa, falling by 0.05 per 7 MPa, 0.65 above 58 MPa.
 double Beta1(double fc);
 
-// fSteel: stress (MPa) of a steel layer at strain reg, elastic below the yield strain
-// fy / Es of the section's steel and equal to fy from it on. Negative strains stay elastic.
+// The strain at which the section's steel yields, fy / Es.
+double yieldStrain(const SectionData &section);
+
+// The stress of a steel layer and which branch of the steel law gave it.
+struct SteelStress
+{
+    double stress = 0;    // MPa
+    bool yielded = false; // the strain is at or beyond the yield strain, so the stress is fy
+};
+
+// The steel law: elastic, Es times the strain, below the yield strain, and fy from it on.
+// Negative strains stay elastic.
+SteelStress steelStress(const SectionData &section, double reg);
+
+// fSteel: stress (MPa) of a steel layer at strain reg, by the steel law.
 double fSteel(const SectionData &section, double reg);
 
-// HitungBlokDesak: the concrete compression block of depth a (mm) below the compression fibre;
-// writes its force Cc (N) and the depth y0 (mm) of its line of action. Depths beyond the
-// section are not limited. Divides by zero for b = 0, h = 0, and in Tipe2 for a block of no
-// area; callers must refuse those inputs.
+// The concrete compression block of depth a below the compression fibre.
+struct CompressionBlock
+{
+    double area = 0; // mm2
+    double Cc = 0;   // force, N
+    double y0 = 0;   // depth of its line of action, mm
+};
+
+// The block of depth a (mm) in the given orientation. Depths beyond the section are not
+// limited. Divides by zero for b = 0, h = 0, and in Tipe2 for a block of no area; callers must
+// refuse those inputs.
+CompressionBlock compressionBlock(const SectionData &section, SectionType type, double a);
+
+// HitungBlokDesak: the force Cc (N) and the depth y0 (mm) of the compression block of depth
+// a (mm).
 void HitungBlokDesak(const SectionData &section, SectionType type, double a, double &Cc,
                      double &y0);
+
+// The laws are defined here, inline, so that the search runs them without calls.
+
+inline double Beta1(double fc)
+{
+    if (fc <= 30)
+        return 0.85;
+    if (fc > 58)
+        return 0.65;
+    double t = (fc - 30) * 0.05;
+    t = t / 7;
+    return 0.85 - t;
+}
+
+inline double yieldStrain(const SectionData &section)
+{
+    return section.fy / Es;
+}
+
+inline SteelStress steelStress(const SectionData &section, double reg)
+{
+    if (reg < yieldStrain(section))
+        return {Es * reg, false};
+    return {section.fy, true};
+}
+
+inline double fSteel(const SectionData &section, double reg)
+{
+    return steelStress(section, reg).stress;
+}
+
+inline CompressionBlock compressionBlock(const SectionData &section, SectionType type, double a)
+{
+    const double b = section.b;
+    const double h = section.h;
+    const double fc = section.fc;
+    CompressionBlock block;
+
+    if (type == SectionType::Tipe1) {
+        // A triangle similar to the section, apex at the compression fibre.
+        const double r = (2 * h) / b;
+        block.area = (a * a) / r;
+        block.Cc = ((0.85 * fc) * (a * a)) / r;
+        block.y0 = (2 * a) / 3;
+        return block;
+    }
+
+    // Base at the compression fibre: a trapezoid, taken as a rectangle of the width w at
+    // depth a plus the two side triangles, which are wide at the compression fibre.
+    const double w = b - (a * b) / h;
+    const double A1 = a * w;
+    const double A2 = (0.5 * a) * (b - w);
+    const double Ac = A1 + A2;
+    const double Q = (A1 * a) / 2 + (A2 * a) / 3;
+    block.area = Ac;
+    block.y0 = Q / Ac;
+    block.Cc = (Ac * 0.85) * fc;
+    return block;
+}
+
+inline void HitungBlokDesak(const SectionData &section, SectionType type, double a, double &Cc,
+                            double &y0)
+{
+    const CompressionBlock block = compressionBlock(section, type, a);
+    Cc = block.Cc;
+    y0 = block.y0;
+}
 
 } // namespace tarvo

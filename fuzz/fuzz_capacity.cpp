@@ -50,14 +50,14 @@ void requireMomentPicture(double kNm)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // b, h, d', A's, d, As, fy, fc as raw doubles, then the tab index; missing bytes are 0.
+    // b, h, d', A's, d, As, fy, fc as raw doubles, then the orientation; missing bytes are 0.
     std::array<std::uint8_t, 8 * sizeof(double) + 1> bytes{};
     if (size > 0)
         std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
     std::array<double, 8> inputs;
     std::memcpy(inputs.data(), bytes.data(), sizeof inputs);
     const SectionData s = sectionWithInputs(inputs);
-    const SectionType type = sectionTypeFromTab(bytes.back());
+    const SectionType type = bytes.back() % 2 == 0 ? SectionType::Tipe1 : SectionType::Tipe2;
 
     const CapacityResult r = computeCapacity(s, type);
     if (r.hasResult) {

@@ -2,26 +2,18 @@
 // that must end without a result instead of a crash or a hang.
 #include "capacity.h"
 
+#include "support/tablerow.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <limits>
 
 using namespace tarvo;
 
 namespace {
 
-// Names a table row in the test output by its case.
-template<typename Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using test::PrintTo;
 
 // Inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
 SectionData firstWorkedCase()
@@ -94,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    with(with(firstWorkedCase(), &SectionData::As, 0),
                                         &SectionData::AsPrime, 0),
                                    SectionType::Tipe2, "00.00", under}),
-        [](const auto &row) { return std::string(row.param.name); });
+        test::rowName);
 
 TEST(Capacity, WorkingValuesOfTheWorkedCases)
 {
@@ -187,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Capacity, MomentPicture,
                                          MomentCase{"negative", -7.3716, "-07.37"},
                                          MomentCase{"negative_rounding_to_zero", -0.001, "00.00"},
                                          MomentCase{"large", 123456.789, "123456.79"}),
-                         [](const auto &row) { return std::string(row.param.name); });
+                         test::rowName);
 
 struct FailureCase
 {
@@ -242,10 +234,162 @@ INSTANTIATE_TEST_SUITE_P(
                         FailureCase{"largest_depth_overflows",
                                     with(firstWorkedCase(), &SectionData::d,
                                          std::numeric_limits<double>::max()),
-                                    SectionType::Tipe1, "No result: no balance"},
+                                    SectionType::Tipe1, "No result: moment not finite"},
                         FailureCase{"negative_depth",
                                     with(firstWorkedCase(), &SectionData::d, -520),
                                     SectionType::Tipe2, "No result: no balance"}),
-        [](const auto &row) { return std::string(row.param.name); });
+        test::rowName);
+
+} // namespace
+
+namespace {
+
+// The working values of the last pass, against the formulas worked by hand at its depth c.
+TEST(Capacity, WorkingValuesAgreeWithAHandCalculation)
+{
+    // Apex up: A's above the neutral axis, compressed and yielded; moments about As.
+    const CapacityResult r = computeCapacity(firstWorkedCase(), SectionType::Tipe1);
+    ASSERT_TRUE(r.hasResult);
+    const WorkingValues &w = r.working;
+    const double c = r.c;
+    const double a = 0.85 * c;
+    const double area = a * a * 400 / (2 * 600);
+    const double Cc = 0.85 * 25 * area;
+    const double y0 = 2 * a / 3;
+    const double epsS = 0.003 * (520 - c) / c;
+    const double epsSPrime = 0.003 * (c - 60) / c;
+    EXPECT_EQ(w.beta1, 0.85);
+    EXPECT_DOUBLE_EQ(r.a, a);
+    EXPECT_DOUBLE_EQ(w.block.area, area);
+    EXPECT_DOUBLE_EQ(w.block.Cc, Cc);
+    EXPECT_DOUBLE_EQ(w.block.y0, y0);
+    EXPECT_DOUBLE_EQ(w.tension.strain, epsS);
+    EXPECT_GT(epsS, 0.002);
+    EXPECT_TRUE(w.tension.yielded);
+    EXPECT_FALSE(w.tension.compressed);
+    EXPECT_EQ(w.tension.stress, 400);
+    EXPECT_EQ(w.tension.force, 400 * 942);
+    EXPECT_EQ(w.tension.depth, 520);
+    EXPECT_DOUBLE_EQ(w.compression.strain, epsSPrime);
+    EXPECT_GT(epsSPrime, 0.002);
+    EXPECT_TRUE(w.compression.yielded);
+    EXPECT_TRUE(w.compression.compressed);
+    EXPECT_EQ(w.compression.force, 400 * 226);
+    EXPECT_EQ(w.momentAxis, MomentAxis::TensionSteel);
+    EXPECT_DOUBLE_EQ(w.blockLeverArm, 520 - y0);
+    EXPECT_EQ(w.compression.leverArm, 520 - 60);
+    EXPECT_EQ(w.tension.leverArm, 0);
+    EXPECT_DOUBLE_EQ(w.sumC, Cc + 400 * 226);
+    EXPECT_EQ(w.sumT, 400 * 942);
+    EXPECT_EQ(w.deltaF, w.sumT - w.sumC);
+    EXPECT_LT(std::abs(w.deltaF), kForceTolerance);
+    EXPECT_DOUBLE_EQ(w.MnNmm, Cc * (520 - y0) + 400 * 226 * (520 - 60));
+    EXPECT_EQ(r.Mn, w.MnNmm / 1000000);
+    // In balance the moment is the same about the line of Cc.
+    EXPECT_NEAR(w.MnNmm, w.tension.force * (520 - y0) + w.compression.force * (y0 - 60), 1);
+
+    // Base up: A's below the neutral axis, stretched and elastic; moments about Cc.
+    const CapacityResult base = computeCapacity(firstWorkedCase(), SectionType::Tipe2);
+    ASSERT_TRUE(base.hasResult);
+    const WorkingValues &v = base.working;
+    const double cb = base.c;
+    const double ab = 0.85 * cb;
+    const double width = 400 - ab * 400 / 600;
+    const double areaB = ab * width + 0.5 * ab * (400 - width);
+    const double y0b = (ab * width * ab / 2 + 0.5 * ab * (400 - width) * ab / 3) / areaB;
+    const double epsSPrimeB = 0.003 * (60 - cb) / cb;
+    EXPECT_DOUBLE_EQ(v.block.area, areaB);
+    EXPECT_DOUBLE_EQ(v.block.y0, y0b);
+    EXPECT_DOUBLE_EQ(v.block.Cc, 0.85 * 25 * areaB);
+    EXPECT_FALSE(v.compression.compressed);
+    EXPECT_DOUBLE_EQ(v.compression.strain, epsSPrimeB);
+    EXPECT_LT(epsSPrimeB, 0.002);
+    EXPECT_FALSE(v.compression.yielded);
+    EXPECT_DOUBLE_EQ(v.compression.stress, 200000 * epsSPrimeB);
+    EXPECT_TRUE(v.tension.yielded);
+    EXPECT_EQ(v.momentAxis, MomentAxis::ConcreteForce);
+    EXPECT_EQ(v.blockLeverArm, 0);
+    EXPECT_DOUBLE_EQ(v.tension.leverArm, 520 - y0b);
+    EXPECT_DOUBLE_EQ(v.compression.leverArm, 60 - y0b);
+    EXPECT_EQ(v.sumC, v.block.Cc);
+    EXPECT_EQ(v.sumT, v.tension.force + v.compression.force);
+    EXPECT_DOUBLE_EQ(v.MnNmm, v.tension.force * (520 - y0b) + v.compression.force * (60 - y0b));
+    // About As instead: Cc above it, T's at d' pulling the other way.
+    EXPECT_NEAR(v.MnNmm, v.block.Cc * (520 - y0b) - v.compression.force * (520 - 60), 1);
+}
+
+// Every pass of the search, as the trace has it: the bracket starts at 0 and d, each trial
+// depth is the midpoint of its bracket, each bracket keeps the half the net force chose, and
+// the last row is the result.
+TEST(Capacity, TraceRecordsEveryPassAndEndsAtTheResult)
+{
+    for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
+        std::vector<SearchPass> trace;
+        const CapacityResult traced = computeCapacity(firstWorkedCase(), type, &trace);
+        const CapacityResult plain = computeCapacity(firstWorkedCase(), type);
+        ASSERT_EQ(int(trace.size()), traced.passes);
+        EXPECT_EQ(trace.front().lo, 0);
+        EXPECT_EQ(trace.front().hi, 520);
+        for (std::size_t i = 0; i < trace.size(); ++i) {
+            const SearchPass &p = trace[i];
+            EXPECT_EQ(p.c, (p.lo + p.hi) / 2);
+            if (i + 1 < trace.size()) {
+                const SearchPass &next = trace[i + 1];
+                EXPECT_EQ(p.deltaF < 0 ? next.hi : next.lo, p.c);
+                EXPECT_EQ(p.deltaF < 0 ? next.lo : next.hi, p.deltaF < 0 ? p.lo : p.hi);
+                EXPECT_GE(std::abs(p.deltaF), kForceTolerance);
+            }
+        }
+        EXPECT_EQ(trace.back().c, traced.c);
+        EXPECT_EQ(trace.back().deltaF, traced.working.deltaF);
+        EXPECT_LT(std::abs(trace.back().deltaF), kForceTolerance);
+        // Asking for the trace changes nothing of the result.
+        EXPECT_EQ(traced.momentText, plain.momentText);
+        EXPECT_EQ(traced.statusText, plain.statusText);
+        EXPECT_EQ(traced.Mn, plain.Mn);
+        EXPECT_EQ(traced.c, plain.c);
+        EXPECT_EQ(traced.passes, plain.passes);
+    }
+
+    // Without a result the trace goes up to where the search stopped.
+    std::vector<SearchPass> trace;
+    const CapacityResult r = computeCapacity(with(firstWorkedCase(), &SectionData::As, -942),
+                                             SectionType::Tipe1, &trace);
+    EXPECT_FALSE(r.hasResult);
+    ASSERT_EQ(int(trace.size()), r.passes);
+    EXPECT_EQ(trace.back().c, r.c);
+    EXPECT_EQ(trace.back().deltaF, r.working.deltaF);
+}
+
+// A net force that is no finite number at one trial depth does not end the search: the
+// comparison with 0 picks the half, and a smaller depth balances.
+TEST(Capacity, SearchGoesOnPastAnInfiniteNetForce)
+{
+    const SectionData s
+            = with(firstWorkedCase(), &SectionData::b, std::numeric_limits<double>::max());
+    std::vector<SearchPass> trace;
+    const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_TRUE(std::isinf(trace.front().deltaF));
+    ASSERT_TRUE(r.hasResult) << r.statusText;
+    EXPECT_LT(std::abs(r.working.deltaF), kForceTolerance);
+    EXPECT_TRUE(std::isfinite(r.Mn));
+}
+
+// The smallest depth there is halves to a trial depth of 0, where the strains divide by zero:
+// no pass runs and there is no result.
+TEST(Capacity, TrialDepthOfZeroEndsWithoutResult)
+{
+    const SectionData s = with(firstWorkedCase(), &SectionData::d, 5e-324);
+    std::vector<SearchPass> trace;
+    for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
+        const CapacityResult r = computeCapacity(s, type, &trace);
+        EXPECT_FALSE(r.hasResult);
+        EXPECT_EQ(r.statusText, "No result: the trial depth is 0");
+        EXPECT_EQ(r.momentText, "");
+        EXPECT_EQ(r.passes, 0);
+        EXPECT_TRUE(trace.empty());
+    }
+}
 
 } // namespace

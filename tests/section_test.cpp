@@ -1,25 +1,17 @@
 // The three section laws, exact to the last digit for the cases an engineer checks by hand.
 #include "section.h"
 
+#include "support/tablerow.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 
 using namespace tarvo;
 
 namespace {
 
-// Names a table row in the test output by its case.
-template<typename Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using test::PrintTo;
 
 struct Beta1Case
 {
@@ -48,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Beta1Case{"lower_corner_58_still_sloping", 58, 0.6499999999999999},
                         Beta1Case{"just_past_58", 58.0001, 0.65},
                         Beta1Case{"high_strength", 60, 0.65}),
-        [](const auto &row) { return std::string(row.param.name); });
+        test::rowName);
 
 struct SteelCase
 {
@@ -78,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                         SteelCase{"negative_strain_stays_elastic", 400, -0.001, -200},
                         SteelCase{"mild_steel_at_yield", 240, 0.0012, 240},
                         SteelCase{"mild_steel_rounding", 240, 0.00119, 238.00000000000003}),
-        [](const auto &row) { return std::string(row.param.name); });
+        test::rowName);
 
 struct BlockCase
 {
@@ -122,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                           466.6666666666667},
                 BlockCase{"base_deeper_than_section_negative_width", SectionType::Tipe2, 700,
                           2231250, 186.66666666666666}),
-        [](const auto &row) { return std::string(row.param.name); });
+        test::rowName);
 
 TEST(Section, BaseBlockOfNoAreaHasNoForceAndNoDepth)
 {
@@ -135,14 +127,6 @@ TEST(Section, BaseBlockOfNoAreaHasNoForceAndNoDepth)
     HitungBlokDesak(s, SectionType::Tipe2, 0, Cc, y0);
     EXPECT_EQ(Cc, 0);
     EXPECT_TRUE(std::isnan(y0));
-}
-
-TEST(Section, TabIndexGivesOrientation)
-{
-    EXPECT_EQ(sectionTypeFromTab(0), SectionType::Tipe1);
-    EXPECT_EQ(sectionTypeFromTab(1), SectionType::Tipe2);
-    EXPECT_EQ(sectionTypeFromTab(-1), SectionType::Tipe2);
-    EXPECT_EQ(sectionTypeFromTab(7), SectionType::Tipe2);
 }
 
 } // namespace

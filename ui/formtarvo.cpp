@@ -260,7 +260,7 @@ std::array<QLineEdit *, kInputCount> formTarvo::inputBoxes() const
 void formTarvo::Hitung()
 {
     const CapacityResult result
-            = computeCapacity(m_section, sectionTypeFromTab(SSTab1->currentIndex()));
+            = computeCapacity(m_section, sectionTypeOfTab(SSTab1->currentIndex()));
     if (result.hasResult) {
         m_section.Mn = result.Mn;
         m_section.Kondisi = result.Kondisi;
@@ -296,4 +296,9 @@ void formTarvo::warnNotSaved(const QString &reason)
                                  QString::fromLatin1(kInputFileName))),
                          reason));
     m_notSavedWarning->open();
+}
+
+SectionType formTarvo::sectionTypeOfTab(int tabIndex)
+{
+    return tabIndex == 0 ? SectionType::Tipe1 : SectionType::Tipe2;
 }

@@ -35,6 +35,9 @@ public:
     // The section as the boxes hold it, and the results of the latest calculation.
     const tarvo::SectionData &sectionData() const { return m_section; }
 
+    // The orientation a tab of SSTab1 stands for: tab 0 ("Tipe 1") is Tipe1, any other Tipe2.
+    static tarvo::SectionType sectionTypeOfTab(int tabIndex);
+
 private:
     void createControls();
     void setTabOrder();
