@@ -1,0 +1,96 @@
+#include "balanced.h"
+
+#include "report.h"
+
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+enum class Verdict { Under, Over, None };
+
+Verdict verdictAt(SectionData section, SectionType type, double As)
+{
+    section.As = As;
+    const CapacityResult r = computeCapacity(section, type);
+    if (!r.hasResult)
+        return Verdict::None;
+    return r.Kondisi == kUnderReinforced ? Verdict::Under : Verdict::Over;
+}
+
+} // namespace
+
+BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
+{
+    BalancedArea found;
+    if (!computeCapacity(section, type).hasResult)
+        return found;
+
+    const auto give = [&found](BalancedArea::Kind kind) {
+        found.kind = kind;
+        return found;
+    };
+    switch (verdictAt(section, type, 0)) {
+    case Verdict::None:
+        return give(BalancedArea::Kind::NotFound);
+    case Verdict::Over:
+        return give(BalancedArea::Kind::AlwaysOver);
+    case Verdict::Under:
+        break;
+    }
+
+    // An over-reinforced area: the section's own, or the first of the doublings from it.
+    double lo = 0;
+    double hi = section.As > 0 ? section.As : 1;
+    for (;;) {
+        const Verdict v = verdictAt(section, type, hi);
+        if (v == Verdict::None)
+            return give(BalancedArea::Kind::NotFound);
+        if (v == Verdict::Over)
+            break;
+        lo = hi;
+        if (hi >= kLargestArea)
+            return give(BalancedArea::Kind::AlwaysUnder);
+        hi = std::min(2 * hi, kLargestArea);
+    }
+
+    // lo is under-reinforced, hi over-reinforced.
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2;
+        if (!(lo < mid && mid < hi))
+            break;
+        switch (verdictAt(section, type, mid)) {
+        case Verdict::None:
+            return give(BalancedArea::Kind::NotFound);
+        case Verdict::Under:
+            lo = mid;
+            break;
+        case Verdict::Over:
+            hi = mid;
+            break;
+        }
+    }
+    found.As = lo;
+    return give(BalancedArea::Kind::Found);
+}
+
+std::string balancedAreaText(const BalancedArea &balanced)
+{
+    switch (balanced.kind) {
+    case BalancedArea::Kind::Found:
+        return "under-reinforced up to As = " + formatFixed(std::floor(balanced.As * 10) / 10, 1)
+                + " mm2";
+    case BalancedArea::Kind::NoResult:
+        return "no balanced steel area: the section has no result";
+    case BalancedArea::Kind::AlwaysOver:
+        return "over-reinforced for every As, even without tension steel";
+    case BalancedArea::Kind::AlwaysUnder:
+        return "under-reinforced for every As up to " + formatFixed(kLargestArea, 0) + " mm2";
+    case BalancedArea::Kind::NotFound:
+        return "no balanced steel area: some tension steel areas give no result";
+    }
+    return {};
+}
+
+} // namespace tarvo

@@ -1,0 +1,101 @@
+#include "report.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+std::string chars(double value, std::chars_format format, int precision)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    std::array<char, 64> buffer{};
+    const auto [end, error]
+            = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer.data(), end);
+    // A value that rounds to zero shows no sign.
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+} // namespace
+
+std::string formatFixed(double value, int decimals)
+{
+    if (std::abs(value) >= 1e21)
+        return formatScientific(value, decimals + 1);
+    return chars(value, std::chars_format::fixed, decimals);
+}
+
+std::string formatScientific(double value, int digits)
+{
+    return chars(value, std::chars_format::scientific, digits > 1 ? digits - 1 : 0);
+}
+
+std::vector<ReportRow> reportRows(const CapacityResult &r)
+{
+    std::vector<ReportRow> rows;
+    if (r.passes == 0)
+        return rows;
+    const WorkingValues &w = r.working;
+
+    const auto number = [&rows](const char *key, const char *symbol, const char *meaning,
+                                const char *unit, double value, int decimals) {
+        rows.push_back({key, symbol, meaning, unit, value, formatFixed(value, decimals), true});
+    };
+    const auto word
+            = [&rows](const char *key, const char *symbol, const char *meaning, std::string text) {
+                  rows.push_back({key, symbol, meaning, "", 0, std::move(text), false});
+              };
+    const auto steel = [&](const SteelLayer &layer, bool prime) {
+        const char *name = prime ? "A's" : "As";
+        number(prime ? "eps_s_prime" : "eps_s", prime ? "ε's" : "εs",
+               prime ? "strain of A's" : "strain of As", "", layer.strain, 6);
+        number(prime ? "f_s_prime" : "f_s", prime ? "f's" : "fs",
+               prime ? "stress of A's" : "stress of As", "MPa", layer.stress, 2);
+        word(prime ? "state_s_prime" : "state_s", name, prime ? "state of A's" : "state of As",
+             std::string(layer.compressed ? "compressed" : "stretched")
+                     + (layer.yielded ? ", yielded" : ", elastic"));
+        const char *forceKey = prime ? (layer.compressed ? "Cs" : "Ts_prime") : "Ts";
+        const char *forceSymbol = prime ? (layer.compressed ? "Cs" : "T's") : "Ts";
+        number(forceKey, forceSymbol, prime ? "force of A's" : "force of As", "N", layer.force, 1);
+        number(prime ? "arm_s_prime" : "arm_s", prime ? "z's" : "zs",
+               prime ? "lever arm of A's" : "lever arm of As", "mm", layer.leverArm, 2);
+    };
+
+    number("beta1", "β1", "depth factor of the stress block", "", w.beta1, 4);
+    number("c", "c", "neutral-axis depth", "mm", r.c, 2);
+    number("a", "a", "stress-block depth, β1·c", "mm", r.a, 2);
+    if (r.hasResult)
+        number("a_bal", "a_bal", "stress-block depth at balanced strain", "mm", r.aBal, 2);
+    number("c_over_d", "c/d", "neutral-axis depth over d", "", r.c / w.tension.depth, 4);
+    number("block_area", "Ac", "area of the stress block", "mm2", w.block.area, 1);
+    number("Cc", "Cc", "concrete force, 0.85·fc·Ac", "N", w.block.Cc, 1);
+    number("y0", "y0", "depth of the concrete force", "mm", w.block.y0, 2);
+    number("arm_c", "zc", "lever arm of Cc", "mm", w.blockLeverArm, 2);
+    number("eps_y", "εy", "yield strain of the steel, fy / Es", "", w.yieldStrain, 6);
+    steel(w.compression, true);
+    steel(w.tension, false);
+    word("moment_axis", "axis", "moments taken about",
+         w.momentAxis == MomentAxis::TensionSteel ? "the tension steel As"
+                                                  : "the line of action of Cc");
+    number("sum_C", "ΣC", "total compression", "N", w.sumC, 1);
+    number("sum_T", "ΣT", "total tension", "N", w.sumT, 1);
+    rows.push_back({"delta_F", "ΔF", "net force ΣT − ΣC", "N", w.deltaF,
+                    formatScientific(w.deltaF, 3), true});
+    number("Mn_Nmm", "Mn", "nominal moment", "N-mm", w.MnNmm, 0);
+    if (r.hasResult)
+        number("Mn", "Mn", "nominal moment", "kN-m", r.Mn, 4);
+    number("passes", "n", "passes of the search", "", r.passes, 0);
+    return rows;
+}
+
+} // namespace tarvo
