@@ -193,6 +193,10 @@ void FormTarvoTest::windowHasItsStoredLook()
     QCOMPARE(w.pos(), QPoint(233, 175));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
+    // The program's icon, with the images drawn for 16 and 32 pixels, not the section picture.
+    const QList<QSize> iconSizes = w.windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)})
+        QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
 
     const auto *strip = control<TabStrip>(w, "SSTab1");
     QCOMPARE(strip->count(), 2);

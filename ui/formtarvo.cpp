@@ -1,5 +1,6 @@
 #include "formtarvo.h"
 
+#include "appearance.h"
 #include "tabstrip.h"
 
 #include "capacity.h"
@@ -84,7 +85,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formTarvo"));
     setWindowTitle(QStringLiteral("Triangle beam with double rebar (numerical programming)"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tipe1.svg")));
+    setWindowIcon(programIcon());
     setFont(controlFont());
     // The window's own colour, white, shows in the margins between the controls; the frames
     // keep the usual face colour.
