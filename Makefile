@@ -25,7 +25,7 @@ PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
 # the window without Liberation, and the desktop's and Debian's checkers of the installation,
 TEST_DEBS := libgtest-dev libbenchmark-dev locales fonts-dejavu-core desktop-file-utils appstream \
-             lintian $(PACKAGE_DEBS)
+             lintian poppler-utils $(PACKAGE_DEBS)
 # the sanitizers' run-time libraries, which g++ brings,
 SANITIZE_DEBS := libasan8 libubsan1
 # and the fuzz targets' compiler and libFuzzer.
@@ -115,6 +115,7 @@ package: deps-package build
 
 bench: build-tests
 	./$(BUILD)/bench/capacity_bench
+	./$(BUILD)/bench/sheet_bench
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps-sanitize
