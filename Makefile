@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
 # Debian 12 packages the build, the tests and the program need.
-DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev \
+DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libgl-dev libgtest-dev \
         libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core clang-14 libclang-rt-14-dev
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
