@@ -64,6 +64,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/capacity_bench
+	./$(BUILD)/bench/workingwindow_bench
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps
