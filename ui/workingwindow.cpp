@@ -274,7 +274,7 @@ QWidget *WorkingWindow::createSearchPage()
     splitter->addWidget(chartSide);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({4 * wide + 40, 400});
+    splitter->setSizes({5 * wide + 50, 380});
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_searchSummary);
