@@ -81,11 +81,6 @@ public:
                                      [key](const ReportRow &row) { return row.key == key; });
         return it == m_rows.end() ? nullptr : &*it;
     }
-    double value(std::string_view key) const
-    {
-        const ReportRow *row = find(key);
-        return row ? row->value : 0;
-    }
     // "c = 236.56 mm": the symbol, the value as the working shows it, the unit.
     QString statement(std::string_view key) const
     {

@@ -78,8 +78,9 @@ QFrame *pictureBox(const QString &resource)
     return box;
 }
 
-// The key that opens the working window. No standard key of any platform, no key of a line
-// box's editing and no key of the focus walk (Tab, Enter, Escape) is F4.
+// The key that opens the working window, F4: Qt binds no standard key to it (only Ctrl+F4 and
+// Alt+F4 close windows on Windows), a line box edits nothing with it, and it is none of the
+// focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
 const QKeySequence kWorkingKey(Qt::Key_F4);
 
 QString workingHint()
