@@ -2,9 +2,14 @@
 // and a print of the sheet on a printer that writes a PDF file.
 #include "sheetcommands.h"
 
+#include "formtarvo.h"
+#include "workingwindow.h"
+
 #include "support/files.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -39,6 +44,15 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
+// Accepts the save dialog that opens next, with the name it suggests.
+void acceptNextSaveDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+            QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
 } // namespace
 
 class SheetCommandsTest : public QObject
@@ -52,6 +66,8 @@ private slots:
     void saveDialogSuggestsANameInTheWorkingFolder();
     void failedSaveIsToldWithPathAndReason();
     void printPutsTheSheetOnThePrinter();
+    void windowsOfferTheSheetOfTheLatestCalculation();
+    void sheetEntriesWaitForAFirstCalculation();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -124,6 +140,73 @@ void SheetCommandsTest::printPutsTheSheetOnThePrinter()
     QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("236.56 mm")));
+}
+
+// Both windows offer the two entries with the platform's keys; the sheet is of the values that
+// were calculated, also once a box was edited after the calculation.
+void SheetCommandsTest::windowsOfferTheSheetOfTheLatestCalculation()
+{
+    QVERIFY(test::writeAll(QStringLiteral("default.txt"), "400,600,60,226,520,942\r\n400,25\r\n"));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAction *save = w.saveSheetAction();
+    QAction *print = w.printSheetAction();
+    QVERIFY(w.actions().contains(save));
+    QVERIFY(w.actions().contains(print));
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+    QVERIFY(save->isEnabled());
+    QVERIFY(print->isEnabled());
+
+    auto *b = w.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    b->setFocus();
+    b->setText(QStringLiteral("999"));
+    acceptNextSaveDialog();
+    QTest::keySequence(b, QKeySequence::Save);
+    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    QTRY_VERIFY(QFile::exists(sheet));
+    const QString text = pdfText(sheet);
+    QVERIFY(text.contains(QStringLiteral("b width of the triangle's base 400 mm")));
+    QVERIFY(!text.contains(QStringLiteral("999")));
+    QCOMPARE(b->text(), QStringLiteral("999"));
+
+    // The working window has them as buttons.
+    w.showWorking();
+    auto *saveButton
+            = w.workingWindow()->findChild<QPushButton *>(QStringLiteral("saveSheetActionButton"));
+    auto *printButton
+            = w.workingWindow()->findChild<QPushButton *>(QStringLiteral("printSheetActionButton"));
+    QVERIFY(saveButton);
+    QVERIFY(printButton);
+    QVERIFY(saveButton->isEnabled());
+    QVERIFY(QFile::remove(sheet));
+    acceptNextSaveDialog();
+    saveButton->click();
+    QTRY_VERIFY(QFile::exists(sheet));
+}
+
+void SheetCommandsTest::sheetEntriesWaitForAFirstCalculation()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("default.txt")));
+    formTarvo w;
+    QVERIFY(!w.lastCalculation());
+    QVERIFY(!w.saveSheetAction()->isEnabled());
+    QVERIFY(!w.printSheetAction()->isEnabled());
+    w.showWorking();
+    auto *saveButton
+            = w.workingWindow()->findChild<QPushButton *>(QStringLiteral("saveSheetActionButton"));
+    QVERIFY(saveButton);
+    QVERIFY(!saveButton->isEnabled());
+
+    const QStringList firstCase{"400", "600", "60", "226", "520", "942", "400", "25"};
+    for (int i = 0; i < 8; ++i)
+        w.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1))->setText(firstCase[i]);
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(w.saveSheetAction()->isEnabled());
+    QVERIFY(w.printSheetAction()->isEnabled());
+    QVERIFY(saveButton->isEnabled());
+    w.findChild<QMessageBox *>()->close(); // the save of default.txt warned
 }
 
 QTEST_MAIN(SheetCommandsTest)

@@ -1,6 +1,7 @@
 #include "formtarvo.h"
 
 #include "appearance.h"
+#include "sheetcommands.h"
 #include "tabstrip.h"
 #include "workingwindow.h"
 
@@ -81,6 +82,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setTabOrder();
     connectHandlers();
     createWorkingAccess();
+    createSheetAccess();
     load();
     m_boxes.front()->setFocus();
 }
@@ -353,6 +355,36 @@ void formTarvo::createWorkingAccess()
     m_warningCue->hide();
 }
 
+void formTarvo::createSheetAccess()
+{
+    const auto sheetAction = [this](const QString &text, const char *name,
+                                    QKeySequence::StandardKey key, auto command) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(m_calculation != nullptr);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (m_calculation)
+                command(activeWindowOfMine(), *m_calculation);
+        });
+        connect(this, &formTarvo::calculated, action, [action] { action->setEnabled(true); });
+        addAction(action);
+        return action;
+    };
+    m_saveSheetAction = sheetAction(tr("Save calculation sheet\u2026"), "saveSheetAction",
+                                    QKeySequence::Save, &saveSheetWithDialog);
+    m_printSheetAction = sheetAction(tr("Print\u2026"), "printSheetAction", QKeySequence::Print,
+                                     &printSheetWithDialog);
+}
+
+QWidget *formTarvo::activeWindowOfMine()
+{
+    if (m_workingWindow && m_workingWindow->isActiveWindow())
+        return m_workingWindow;
+    return this;
+}
+
 void formTarvo::showWarningCue()
 {
     QStringList warnings;
@@ -370,6 +402,7 @@ void formTarvo::showWorking()
 {
     if (!m_workingWindow) {
         m_workingWindow = new WorkingWindow(this);
+        m_workingWindow->addCommandButtons({m_saveSheetAction, m_printSheetAction});
         m_workingWindow->showCalculation(m_calculation);
         if (!m_calculationCurrent)
             m_workingWindow->markStale();

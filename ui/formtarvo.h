@@ -52,6 +52,10 @@ public:
     void showWorking();
     // The entry "Show working..." of the context menu, with its shortcut.
     QAction *showWorkingAction() const { return m_showWorkingAction; }
+    // "Save calculation sheet..." and "Print...": the sheet of the latest calculation, in the
+    // context menu and in the working window; disabled before the first calculation.
+    QAction *saveSheetAction() const { return m_saveSheetAction; }
+    QAction *printSheetAction() const { return m_printSheetAction; }
 
 signals:
     // Hitung has made a new latest calculation.
@@ -82,6 +86,9 @@ private:
     // The latest calculation no longer matches the boxes.
     void markOutdated();
     void createWorkingAccess();
+    void createSheetAccess();
+    // The window the user works in, this or the working window, for a dialog to open over.
+    QWidget *activeWindowOfMine();
     void showWarningCue();
 
     tarvo::SectionData m_section;
@@ -89,6 +96,8 @@ private:
     bool m_calculationCurrent = false;
     WorkingWindow *m_workingWindow = nullptr;
     QAction *m_showWorkingAction = nullptr;
+    QAction *m_saveSheetAction = nullptr;
+    QAction *m_printSheetAction = nullptr;
     // A warning sign at the right of Frame3's title, shown while the shown result has
     // warnings on its inputs; they are its tooltip.
     QLabel *m_warningCue = nullptr;

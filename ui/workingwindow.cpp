@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -141,6 +142,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch();
     buttons->addWidget(m_copyButton);
     buttons->addWidget(closeButton);
@@ -157,6 +159,27 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 }
 
 WorkingWindow::~WorkingWindow() = default;
+
+void WorkingWindow::addCommandButtons(const QList<QAction *> &actions)
+{
+    // Before Copy and Close, in the order given.
+    int at = m_buttons->indexOf(m_copyButton);
+    for (QAction *action : actions) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        const auto follow = [button, action] {
+            button->setText(action->text());
+            button->setToolTip(action->toolTip());
+            button->setEnabled(action->isEnabled());
+        };
+        follow();
+        connect(action, &QAction::changed, button, follow);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        m_buttons->insertWidget(at++, button);
+        // Its shortcut works in this window too.
+        addAction(action);
+    }
+}
 
 QString WorkingWindow::noCalculationText()
 {

@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class QAction;
 class QChart;
+class QHBoxLayout;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -50,6 +52,10 @@ public:
     static QString noCalculationText();
     // The sentence it shows once the boxes have changed.
     static QString staleText();
+
+    // Buttons for actions of the main window that work on the calculation shown, beside Copy:
+    // saving and printing its calculation sheet. They follow the actions' text and state.
+    void addCommandButtons(const QList<QAction *> &actions);
 
     // Places the window beside window: to its right where the screen has room, else to its
     // left, else over its right edge.
@@ -95,4 +101,5 @@ private:
     QLogValueAxis *m_forceAxis = nullptr;
     QLabel *m_chartNote = nullptr;
     QPushButton *m_copyButton = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
 };
