@@ -6,6 +6,7 @@
 #include "tabstrip.h"
 
 #include "support/files.h"
+#include "support/window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,51 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
 
-#include <csignal>
 #include <memory>
 
 namespace {
 
-const QByteArray kFirstCase("400,600,60,226,520,942\r\n400,25\r\n");
-
-using tarvo::test::readAll;
-using tarvo::test::writeAll;
-
-template<typename T = QWidget> T *control(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-QString text(const QWidget &w, const char *name)
-{
-    return control<QLineEdit>(w, name)->text();
-}
-
-QString caption(const QWidget &w, const char *name)
-{
-    return control<QLabel>(w, name)->text();
-}
-
-void clickTab(const QWidget &w, int tab)
-{
-    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-}
-
-// What a window system delivers for a double click: a click, then a double-click event.
-void doubleClick(QWidget *widget, QPoint pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-}
+using namespace tarvo::test;
 
 } // namespace
 
@@ -701,10 +663,7 @@ void FormTarvoTest::doubleClickOnTheStripsOwnAreaBlanksTheResult()
 
 void FormTarvoTest::startLeavesWhatIsNotAFileAlone_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "fifo";
-    QTest::newRow("link to an endless device") << "/dev/zero";
-    QTest::newRow("link to a device that takes any write") << "/dev/null";
+    tarvo::test::addNotAFileRows();
 }
 
 // The window opens at once, says why it read nothing, and neither the start nor a later
@@ -712,11 +671,7 @@ void FormTarvoTest::startLeavesWhatIsNotAFileAlone_data()
 void FormTarvoTest::startLeavesWhatIsNotAFileAlone()
 {
     QFETCH(QString, kind);
-    const QByteArray name = file().toLocal8Bit();
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    else
-        QVERIFY(QFile::link(kind, file()));
+    QVERIFY(tarvo::test::makeNotAFile(kind, file()));
 
     formTarvo w;
     w.show();
@@ -739,16 +694,7 @@ void FormTarvoTest::startLeavesWhatIsNotAFileAlone()
     QVERIFY(warnings.first()->informativeText().contains(QStringLiteral("not a regular file")));
     warnings.first()->close();
 
-    struct stat st
-    {
-    };
-    QCOMPARE(lstat(name.constData(), &st), 0);
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(S_ISFIFO(st.st_mode));
-    } else {
-        QVERIFY(S_ISLNK(st.st_mode));
-        QCOMPARE(QFileInfo(file()).symLinkTarget(), kind);
-    }
+    QVERIFY(tarvo::test::isNotAFileAsMade(kind, file()));
 }
 
 void FormTarvoTest::emptyFileIsSaidToBeEmpty()
@@ -794,15 +740,10 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
     const QByteArray handWritten("400,600,60,226,520,942,400,25\r\n");
     QVERIFY(writeAll(file(), handWritten));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 10;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    auto limit = std::make_unique<tarvo::test::FileSizeLimit>(10);
+    QVERIFY(limit->isSet());
     formTarvo w;
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    limit.reset();
 
     QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
     QCOMPARE(readAll(file()), handWritten);

@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
-#include <csignal>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -342,10 +343,7 @@ void InputFileTest::readsOnlyTheStartOfALongFile()
 
 void InputFileTest::leavesWhatIsNotARegularFileAlone_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "fifo";
-    QTest::newRow("link to an endless device") << "/dev/zero";
-    QTest::newRow("link to a device that takes any write") << "/dev/null";
+    tarvo::test::addNotAFileRows();
 }
 
 // A pipe would block the open for ever and a device never ends; neither is read, and a write
@@ -353,11 +351,7 @@ void InputFileTest::leavesWhatIsNotARegularFileAlone_data()
 void InputFileTest::leavesWhatIsNotARegularFileAlone()
 {
     QFETCH(QString, kind);
-    const QByteArray name = path().toLocal8Bit();
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    else
-        QVERIFY(QFile::link(kind, path()));
+    QVERIFY(tarvo::test::makeNotAFile(kind, path()));
 
     SectionData s = sectionOf({1, 2, 3, 4, 5, 6, 7, 8});
     const ReadOutcome read = readInputFile(path(), s);
@@ -370,16 +364,7 @@ void InputFileTest::leavesWhatIsNotARegularFileAlone()
     const WriteOutcome write = writeInputFile(path(), s);
     QVERIFY(!write.ok);
     QVERIFY(write.error.contains(QStringLiteral("not a regular file")));
-    struct stat st
-    {
-    };
-    QCOMPARE(lstat(name.constData(), &st), 0);
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(S_ISFIFO(st.st_mode));
-    } else {
-        QVERIFY(S_ISLNK(st.st_mode));
-        QCOMPARE(QFileInfo(path()).symLinkTarget(), kind);
-    }
+    QVERIFY(tarvo::test::isNotAFileAsMade(kind, path()));
 }
 
 // A write that meets a full disk fails, says why, and leaves the file as it was, or, where
@@ -391,17 +376,12 @@ void InputFileTest::failedWriteOnAFullDiskKeepsTheEarlierFile()
     writeAll(path(), earlier);
     const QString absent = m_dir->filePath(QStringLiteral("new.txt"));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 10;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    auto limit = std::make_unique<test::FileSizeLimit>(10);
+    QVERIFY(limit->isSet());
     const WriteOutcome replaced
             = writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5}));
     const WriteOutcome created = writeInputFile(absent, sectionOf({1, 2, 3, 4, 5, 6, 7, 8}));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    limit.reset();
 
     QVERIFY(!replaced.ok);
     QVERIFY(!replaced.error.isEmpty());

@@ -11,9 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 using namespace tarvo;
@@ -152,15 +149,10 @@ void SheetTest::failedSaveLeavesTheEarlierFile()
     const QByteArray earlier("%PDF-1.4 an earlier sheet");
     QVERIFY(test::writeAll(file, earlier));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    auto limit = std::make_unique<test::FileSizeLimit>(1000);
+    QVERIFY(limit->isSet());
     const WriteOutcome written = writeSheetPdf(file, kFirstCase, SectionType::Tipe1);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    limit.reset();
 
     QVERIFY(!written.ok);
     QVERIFY(!written.error.isEmpty());

@@ -9,6 +9,7 @@
 
 #include "report.h"
 #include "support/files.h"
+#include "support/window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,36 +36,11 @@
 
 namespace {
 
-const QByteArray kFirstCase("400,600,60,226,520,942\r\n400,25\r\n");
-
-using tarvo::test::writeAll;
-
-template<typename T = QWidget> T *control(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using namespace tarvo::test;
 
 QLineEdit *box(const QWidget &w, int number)
 {
     return control<QLineEdit>(w, qPrintable(QStringLiteral("Text%1").arg(number)));
-}
-
-void clickTab(const QWidget &w, int tab)
-{
-    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-}
-
-// What a window system delivers for a double click: a click, then a double-click event.
-void doubleClick(QWidget *widget, QPoint pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
 
 void run(const QWidget &w)

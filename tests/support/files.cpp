@@ -1,6 +1,13 @@
 #include "files.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 namespace tarvo::test {
 
@@ -16,6 +23,53 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+void addNotAFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+    QTest::newRow("link to an endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("link to a device that takes any write") << QStringLiteral("/dev/null");
+}
+
+bool makeNotAFile(const QString &kind, const QString &path)
+{
+    if (kind == QLatin1String("fifo"))
+        return mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+    return QFile::link(kind, path);
+}
+
+bool isNotAFileAsMade(const QString &kind, const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (lstat(path.toLocal8Bit().constData(), &st) != 0)
+        return false;
+    if (kind == QLatin1String("fifo"))
+        return S_ISFIFO(st.st_mode);
+    return S_ISLNK(st.st_mode) && QFileInfo(path).symLinkTarget() == kind;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    m_saved = limit.rlim_cur;
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_saved);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 } // namespace tarvo::test
