@@ -48,17 +48,49 @@ double parseLeadingNumber(const QString &text)
     return parseLeadingNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
-std::string numberToText(double value)
+std::optional<double> parseStrictNumber(std::string_view text)
 {
-    if (value == 0)
-        return "0"; // also for -0
-    std::array<char, 400> buffer{};
+    std::size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    // from_chars would also take "inf" and "nan", and a second sign.
+    const std::string_view rest = text.substr(i);
+    const bool startsNumber = (!rest.empty() && isDigit(rest[0]))
+            || (rest.size() > 1 && rest[0] == '.' && isDigit(rest[1]));
+    if (!startsNumber)
+        return std::nullopt;
+
+    double value = 0;
+    const char *last = rest.data() + rest.size();
+    const auto [end, error] = std::from_chars(rest.data(), last, value, std::chars_format::general);
+    // from_chars reports a number that rounds to infinity or, from non-zero digits, to 0 as
+    // out of range.
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+char *numberToChars(char *first, char *last, double value)
+{
+    if (value == 0) { // also -0
+        *first = '0';
+        return first + 1;
+    }
     const double magnitude = std::abs(value);
     const bool plain = magnitude >= 1e-5 && magnitude < 1e16;
-    const auto result = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::fixed)
-                              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    const auto result = plain ? std::to_chars(first, last, value, std::chars_format::fixed)
+                              : std::to_chars(first, last, value);
+    return result.ec == std::errc() ? result.ptr : first;
+}
+
+std::string numberToText(double value)
+{
+    std::array<char, kNumberTextRoom> buffer{};
+    char *end = numberToChars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
 }
 
 QString numberToQString(double value)
