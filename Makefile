@@ -24,7 +24,7 @@ FUZZERS := numbertext inputfile capacity strictnumber
 FUZZ_SECONDS ?= 600
 # Where the fuzzers keep the inputs they find; the committed seeds in fuzz/corpus stay as they are.
 FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus
-# Room for a field across the file reader's 4096-byte chunks.
+# Room for long fields and files with a byte-order mark.
 FUZZ_MAX_LEN ?= 8192
 
 .PHONY: all deps configure build run test bench sanitize fuzz-build fuzz fuzz-ci clean

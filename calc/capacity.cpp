@@ -20,19 +20,9 @@ CapacityResult refuse(std::string reason)
 // The reason why the inputs cannot enter the search, or an empty text when they can.
 std::string refusalReason(const SectionData &s)
 {
-    const std::array<std::pair<const char *, double>, 8> inputs{{
-            {"b", s.b},
-            {"h", s.h},
-            {"d'", s.dPrime},
-            {"A's", s.AsPrime},
-            {"d", s.d},
-            {"As", s.As},
-            {"fy", s.fy},
-            {"fc", s.fc},
-    }};
-    for (const auto &[name, value] : inputs) {
-        if (!std::isfinite(value))
-            return std::string(name) + " is not a number";
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        if (!std::isfinite(s.*kInputFields[i]))
+            return std::string(kInputInfo[i].symbol) + " is not a number";
     }
     // Divisors of the block formulas, of the strains at the first trial depth d / 2 and of
     // the balanced depth.

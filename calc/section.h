@@ -37,6 +37,24 @@ inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
         &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
 };
 
+// What each of the eight inputs is, in the same order.
+struct InputInfo
+{
+    const char *symbol;  // as the boxes name it: "b", "d'", "A's"
+    const char *meaning; // "width of the triangle's base"
+    const char *unit;    // "mm", "mm2", "MPa"
+};
+inline constexpr std::array<InputInfo, kInputCount> kInputInfo{{
+        {"b", "width of the triangle's base", "mm"},
+        {"h", "height of the triangle", "mm"},
+        {"d'", "depth of the compression steel A's", "mm"},
+        {"A's", "area of the compression steel", "mm2"},
+        {"d", "depth of the tension steel As", "mm"},
+        {"As", "area of the tension steel", "mm2"},
+        {"fy", "yield strength of the steel", "MPa"},
+        {"fc", "compressive strength of the concrete", "MPa"},
+}};
+
 // A section with the eight inputs given in that order.
 SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs);
 

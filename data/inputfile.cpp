@@ -3,59 +3,54 @@
 #include "numbertext.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace tarvo {
 
 namespace {
 
-// Splits a byte stream into fields, one chunk at a time.
+// The fields of a text, in order: a comma or a line end ends a field, and a line end with no
+// field before it (a blank line) ends none.
 class FieldSplitter
 {
 public:
-    // Fills the inputs of section in box order, one field each.
-    explicit FieldSplitter(SectionData &section) : m_section(section) { }
+    explicit FieldSplitter(std::string_view text) : m_text(text) { }
 
-    bool full() const { return m_count == kInputCount; }
-    int count() const { return m_count; }
-
-    void feed(const char *data, qint64 size)
+    // The next field, or nothing when the text holds no more. A field that the text ends in
+    // counts unless lastFieldIsWhole is false.
+    std::optional<std::string_view> next(bool lastFieldIsWhole)
     {
-        for (qint64 i = 0; i < size && !full(); ++i) {
-            const char ch = data[i];
+        std::size_t start = m_pos;
+        for (; m_pos < m_text.size(); ++m_pos) {
+            const char ch = m_text[m_pos];
             if (ch == ',') {
-                endField();
                 m_afterComma = true;
-            } else if (ch == '\r' || ch == '\n') {
-                // A line end closes the field it ends; an empty line holds none.
-                if (!m_field.empty() || m_afterComma)
-                    endField();
-                m_afterComma = false;
-            } else {
-                m_field.push_back(ch);
+                return m_text.substr(start, m_pos++ - start);
+            }
+            if (ch == '\r' || ch == '\n') {
+                if (m_pos > start || m_afterComma) {
+                    m_afterComma = false;
+                    return m_text.substr(start, m_pos++ - start);
+                }
+                start = m_pos + 1; // a blank line
             }
         }
-    }
-
-    void finish()
-    {
-        if (!full() && (!m_field.empty() || m_afterComma))
-            endField();
+        if (lastFieldIsWhole && (start < m_text.size() || m_afterComma)) {
+            m_afterComma = false;
+            return m_text.substr(start);
+        }
+        return std::nullopt;
     }
 
 private:
-    void endField()
-    {
-        m_section.*kInputFields[std::size_t(m_count++)] = parseLeadingNumber(m_field);
-        m_field.clear();
-    }
-
-    SectionData &m_section;
-    std::string m_field;
-    int m_count = 0;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
     bool m_afterComma = false;
 };
 
@@ -74,73 +69,112 @@ QByteArray fileText(const SectionData &s)
     return QByteArray::fromStdString(text);
 }
 
-// The outcome once the fields have ended, for a text called name in the error.
-ReadOutcome outcomeOf(const FieldSplitter &fields, const QString &name)
+// The text of a file as the field splitter reads it: the bytes themselves, or, after a
+// byte-order mark, the text decoded to UTF-8.
+QByteArray decoded(const QByteArray &bytes)
 {
-    ReadOutcome outcome;
-    outcome.valuesRead = fields.count();
-    outcome.ok = fields.full();
-    if (!outcome.ok) {
-        outcome.error = QStringLiteral("%1 ends after %2 of %3 values")
-                                .arg(name)
-                                .arg(fields.count())
-                                .arg(kInputCount);
-    }
-    return outcome;
+    const std::optional<QStringConverter::Encoding> encoding
+            = QStringConverter::encodingForData(bytes);
+    if (!encoding || *encoding == QStringConverter::Latin1)
+        return bytes;
+    QStringDecoder toText(*encoding);
+    return QString(toText(bytes)).toUtf8();
+}
+
+QString notRegular(const QString &path)
+{
+    return QStringLiteral("%1 is not a regular file").arg(path);
 }
 
 } // namespace
 
 ReadOutcome readInputFile(const QString &path, SectionData &section)
 {
+    ReadOutcome outcome;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        outcome.missing = true;
+        outcome.error = QStringLiteral("%1 does not exist").arg(path);
+        return outcome;
+    }
+    // A pipe would block the open, and a device may never end.
+    if (!info.isFile()) {
+        outcome.error = notRegular(path);
+        return outcome;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReadOutcome outcome;
-        outcome.missing = !file.exists();
         outcome.error = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
         return outcome;
     }
-
-    FieldSplitter fields(section);
-    std::array<char, 4096> chunk;
-    while (!fields.full()) {
-        const qint64 got = file.read(chunk.data(), qint64(chunk.size()));
-        if (got < 0) {
-            ReadOutcome outcome;
-            outcome.valuesRead = fields.count();
-            outcome.error = QStringLiteral("Cannot read %1 after %2 of %3 values: %4")
-                                    .arg(path)
-                                    .arg(fields.count())
-                                    .arg(kInputCount)
-                                    .arg(file.errorString());
-            return outcome;
-        }
-        if (got == 0)
-            break;
-        fields.feed(chunk.data(), got);
+    if (file.isSequential()) {
+        outcome.error = notRegular(path);
+        return outcome;
     }
-    fields.finish();
-    return outcomeOf(fields, path);
+
+    // One byte more than the limit tells whether the file goes on past it.
+    const QByteArray bytes = file.read(kReadLimit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        outcome.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return outcome;
+    }
+    const bool cutShort = bytes.size() > kReadLimit;
+    const qsizetype size = cutShort ? kReadLimit : bytes.size();
+    return readInputText(std::string_view(bytes.constData(), std::size_t(size)), section, path,
+                         cutShort);
 }
 
-ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name)
+ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name,
+                          bool cutShort)
 {
-    FieldSplitter fields(section);
-    fields.feed(text.data(), qint64(text.size()));
-    fields.finish();
-    return outcomeOf(fields, name);
+    ReadOutcome outcome;
+    outcome.readable = true;
+    if (text.empty()) {
+        outcome.empty = true;
+        outcome.error = QStringLiteral("%1 is empty").arg(name);
+        return outcome;
+    }
+    const QByteArray plain = decoded(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    FieldSplitter fields(std::string_view(plain.constData(), std::size_t(plain.size())));
+    while (outcome.valuesRead < kInputCount) {
+        const std::optional<std::string_view> field = fields.next(!cutShort);
+        if (!field)
+            break;
+        section.*kInputFields[std::size_t(outcome.valuesRead++)] = parseLeadingNumber(*field);
+    }
+    outcome.ok = outcome.valuesRead == kInputCount;
+    if (!outcome.ok) {
+        outcome.error = cutShort ? QStringLiteral("%1 gives %2 of %3 values in its first %4")
+                                           .arg(name)
+                                           .arg(outcome.valuesRead)
+                                           .arg(kInputCount)
+                                           .arg(QLocale::c().formattedDataSize(kReadLimit, 0))
+                                 : QStringLiteral("%1 ends after %2 of %3 values")
+                                           .arg(name)
+                                           .arg(outcome.valuesRead)
+                                           .arg(kInputCount);
+    }
+    return outcome;
 }
 
 WriteOutcome writeInputFile(const QString &path, const SectionData &section)
 {
     WriteOutcome outcome;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        outcome.error = notRegular(path);
+        return outcome;
+    }
     QSaveFile file(path);
+    // A file the user may write, in a folder that takes no new file: write it in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         outcome.error = file.errorString();
         return outcome;
     }
     const QByteArray text = fileText(section);
-    if (file.write(text) != text.size()) {
+    // The write only fills a buffer; a full disk shows when it is flushed.
+    if (file.write(text) != text.size() || !file.flush()) {
         outcome.error = file.errorString();
         file.cancelWriting();
         return outcome;

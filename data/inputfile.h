@@ -13,12 +13,18 @@ namespace tarvo {
 // The file's name, resolved against the working directory each time it is opened.
 inline constexpr const char *kInputFileName = "default.txt";
 
+// The most of a file that is read, bytes. A file of eight values is a few hundred bytes; one
+// that has not given them within this limit is short, however long it is.
+inline constexpr qint64 kReadLimit = 1 << 20;
+
 struct ReadOutcome
 {
-    bool ok = false;      // all eight values were read
-    bool missing = false; // there is no such file
-    int valuesRead = 0;   // how many values were read before the file ended or failed
-    QString error;        // why reading failed, for the user; empty when ok
+    bool ok = false;       // all eight values were read
+    bool missing = false;  // there is no such file
+    bool readable = false; // the file is a regular file and could be read
+    bool empty = false;    // the file holds nothing at all
+    int valuesRead = 0;    // how many values were read before the file ended or failed
+    QString error;         // why reading failed, for the user; empty when ok
 };
 
 struct WriteOutcome
@@ -30,16 +36,22 @@ struct WriteOutcome
 // Reads the eight inputs of the file at path into section, by fields: a comma or a line end
 // (CR LF, LF or CR) ends a field, blank lines are skipped, the first eight fields are the
 // inputs in the order b, h, d', A's, d, As, fy, fc, and anything after them is not read. Each
-// field is converted with the leading-number parse. On failure section holds the values read
-// before it; the others are left as they were.
+// field is converted with the leading-number parse. Only a regular file is read (a link is
+// followed), and only its first kReadLimit bytes. A text with a byte-order mark is decoded from
+// UTF-8, UTF-16 or UTF-32 first. On failure section holds the values read before it; the
+// others are left as they were.
 ReadOutcome readInputFile(const QString &path, SectionData &section);
 
 // Reads the eight inputs from text, the bytes of a whole file, by the same rules; name stands
-// for the file in the error.
-ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name);
+// for the file in the error. cutShort says the text is the start of a longer file, so a field
+// it ends in is not whole and is not read.
+ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name,
+                          bool cutShort = false);
 
 // Writes the eight inputs of section to path in the two-line form. The old file is replaced
-// only once the new one is complete, so a failed write never leaves a truncated file.
+// only once the new one is complete, so a failed write never leaves a truncated file; only
+// where the folder does not allow a new file beside it is the file written in place. Anything
+// at path that is not a regular file (a link is followed) is left as it is and the write fails.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
 // bacaData: reads default.txt of the working directory into the inputs of section.

@@ -1,7 +1,6 @@
-// default.txt as the user may leave it: any bytes either give all eight inputs and no error,
-// or fewer than eight and an error, and leave the inputs that were not read as they were. The
-// file reader reads in chunks of 4096 bytes; on a text longer than one chunk it must agree
-// with the reader of a whole text.
+// default.txt as the user may leave it: any bytes, with or without a byte-order mark, either
+// give all eight inputs and no error, or fewer than eight and an error, and leave the inputs
+// that were not read as they were. The file reader agrees with the reader of the same text.
 #include "inputfile.h"
 
 #include "require.h"
@@ -19,7 +18,6 @@ using namespace tarvo;
 namespace {
 
 constexpr double kUntouched = -12345.678;
-constexpr std::size_t kChunk = 4096;
 
 std::array<std::uint64_t, kInputCount> bitsOf(const SectionData &s)
 {
@@ -40,6 +38,7 @@ SectionData untouched()
 void requireConsistent(const ReadOutcome &outcome, const SectionData &s)
 {
     require(!outcome.missing, "the file exists");
+    require(outcome.readable, "a regular file is readable");
     if (outcome.ok) {
         require(outcome.valuesRead == kInputCount, "a complete read has eight values");
         require(outcome.error.isEmpty(), "a complete read has no error");
@@ -68,8 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ReadOutcome textOutcome = readInputText(text, fromText, path);
     requireConsistent(textOutcome, fromText);
 
-    if (size <= kChunk)
-        return 0;
     {
         QFile file(path);
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
@@ -79,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ReadOutcome fileOutcome = readInputFile(path, fromFile);
     requireConsistent(fileOutcome, fromFile);
     require(fileOutcome.ok == textOutcome.ok && fileOutcome.valuesRead == textOutcome.valuesRead
+                    && fileOutcome.empty == textOutcome.empty
                     && fileOutcome.error == textOutcome.error,
             "the file and its text give the same outcome");
     require(bitsOf(fromFile) == bitsOf(fromText), "the file and its text give the same inputs");

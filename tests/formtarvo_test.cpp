@@ -4,6 +4,8 @@
 #include "formtarvo.h"
 #include "tabstrip.h"
 
+#include "support/files.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -21,25 +23,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <memory>
 
 namespace {
 
 const QByteArray kFirstCase("400,600,60,226,520,942\r\n400,25\r\n");
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using tarvo::test::readAll;
+using tarvo::test::writeAll;
 
 template<typename T = QWidget> T *control(const QWidget &window, const char *name)
 {
@@ -110,6 +105,15 @@ private slots:
     void unreadableFileShowsWhyAndIsLeftAlone();
     void shortFileShowsWhatWasReadAndIsLeftAlone();
     void failedSaveShowsTheResultAndWarns();
+    void tabIndexGivesTheOrientation();
+    void doubleClickOnAPictureLeavesTheResult();
+    void doubleClickOnTheStripsOwnAreaBlanksTheResult();
+    void startLeavesWhatIsNotAFileAlone_data();
+    void startLeavesWhatIsNotAFileAlone();
+    void emptyFileIsSaidToBeEmpty();
+    void fileFromAWindowsEditorKeepsItsValues_data();
+    void fileFromAWindowsEditorKeepsItsValues();
+    void failedSaveAtStartWarnsOverTheShownWindow();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -609,6 +613,161 @@ void FormTarvoTest::failedSaveShowsTheResultAndWarns()
     QVERIFY(warning->informativeText().size() > file().size() + 8);
     warning->close();
     QVERIFY(QFileInfo(file()).isDir());
+}
+
+void FormTarvoTest::tabIndexGivesTheOrientation()
+{
+    using tarvo::SectionType;
+    QCOMPARE(formTarvo::sectionTypeOfTab(0), SectionType::Tipe1);
+    QCOMPARE(formTarvo::sectionTypeOfTab(1), SectionType::Tipe2);
+    QCOMPARE(formTarvo::sectionTypeOfTab(-1), SectionType::Tipe2);
+    QCOMPARE(formTarvo::sectionTypeOfTab(7), SectionType::Tipe2);
+}
+
+void FormTarvoTest::doubleClickOnAPictureLeavesTheResult()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *picture = control(w, "Picture1");
+    doubleClick(picture, picture->rect().center());
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+}
+
+void FormTarvoTest::doubleClickOnTheStripsOwnAreaBlanksTheResult()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *strip = control<TabStrip>(w, "SSTab1");
+    // Below the pictures, inside the strip's frame.
+    const QPoint below(strip->width() / 2, strip->height() - 3);
+    QCOMPARE(strip->childAt(below), nullptr);
+    doubleClick(strip, below);
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(caption(w, "Label10").isEmpty());
+}
+
+void FormTarvoTest::startLeavesWhatIsNotAFileAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "/dev/zero";
+    QTest::newRow("link to a device that takes any write") << "/dev/null";
+}
+
+// The window opens at once, says why it read nothing, and neither the start nor a later
+// calculation replaces the thing in place of default.txt; a later save warns.
+void FormTarvoTest::startLeavesWhatIsNotAFileAlone()
+{
+    QFETCH(QString, kind);
+    const QByteArray name = file().toLocal8Bit();
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, file()));
+
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(text(w, qPrintable(QStringLiteral("Text%1").arg(i))), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Cannot read default.txt"));
+    QVERIFY(control(w, "Label10")->toolTip().contains(QStringLiteral("not a regular file")));
+    QVERIFY(w.findChildren<QMessageBox *>().isEmpty());
+
+    const QStringList firstCase{"400", "600", "60", "226", "520", "942", "400", "25"};
+    for (int i = 0; i < 8; ++i)
+        control<QLineEdit>(w, qPrintable(QStringLiteral("Text%1").arg(i + 1)))
+                ->setText(firstCase[i]);
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    const QList<QMessageBox *> warnings = w.findChildren<QMessageBox *>();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first()->isVisible());
+    QVERIFY(warnings.first()->informativeText().contains(QStringLiteral("not a regular file")));
+    warnings.first()->close();
+
+    struct stat st
+    {
+    };
+    QCOMPARE(lstat(name.constData(), &st), 0);
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else {
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(QFileInfo(file()).symLinkTarget(), kind);
+    }
+}
+
+void FormTarvoTest::emptyFileIsSaidToBeEmpty()
+{
+    QVERIFY(writeAll(file(), QByteArray()));
+    formTarvo w;
+    QCOMPARE(caption(w, "Label9"), QString());
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("default.txt is empty"));
+    QCOMPARE(text(w, "Text1"), QString());
+    QCOMPARE(QFileInfo(file()).size(), 0);
+}
+
+void FormTarvoTest::fileFromAWindowsEditorKeepsItsValues_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + kFirstCase;
+    QByteArray le("\xff\xfe");
+    QByteArray be("\xfe\xff");
+    for (const char ch : kFirstCase) {
+        le.append(ch).append('\0');
+        be.append('\0').append(ch);
+    }
+    QTest::newRow("UTF-16 little-endian") << le;
+    QTest::newRow("UTF-16 big-endian") << be;
+}
+
+// The values are read, calculated and saved back in the usual plain form.
+void FormTarvoTest::fileFromAWindowsEditorKeepsItsValues()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeAll(file(), bytes));
+    formTarvo w;
+    QCOMPARE(text(w, "Text1"), QStringLiteral("400"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("25"));
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(readAll(file()), kFirstCase);
+}
+
+// A save that fails at the start, on a full disk, warns once the window is on screen, over it,
+// and the file keeps its bytes.
+void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
+{
+    const QByteArray handWritten("400,600,60,226,520,942,400,25\r\n");
+    QVERIFY(writeAll(file(), handWritten));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    formTarvo w;
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(readAll(file()), handWritten);
+    const QList<QMessageBox *> warnings = w.findChildren<QMessageBox *>();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(!warnings.first()->isVisible());
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(warnings.first()->isVisible());
+    QCOMPARE(warnings.first()->parentWidget(), &w);
+    QVERIFY(warnings.first()->informativeText().contains(file()));
+    warnings.first()->close();
 }
 
 QTEST_MAIN(FormTarvoTest)

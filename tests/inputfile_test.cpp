@@ -3,6 +3,7 @@
 #include "numbertext.h"
 
 #include "capacity.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -36,19 +43,37 @@ SectionData sectionOf(const Values &v)
     return sectionWithInputs(inputs);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
+using test::readAll;
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    QVERIFY(test::writeAll(path, bytes));
+}
+
+// UTF-16 of an ASCII text, with its byte-order mark.
+QByteArray utf16(const QByteArray &ascii, QSysInfo::Endian order)
+{
+    QByteArray bytes
+            = order == QSysInfo::LittleEndian ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+    for (const char ch : ascii) {
+        if (order == QSysInfo::LittleEndian)
+            bytes.append(ch).append('\0');
+        else
+            bytes.append('\0').append(ch);
+    }
+    return bytes;
+}
+
+// Runs body in a child process and gives its exit status, or -1 when it did not exit.
+template<typename Body> int inChild(Body body)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body());
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -72,6 +97,14 @@ private slots:
     void reportsShortFile();
     void reportsMissingFile();
     void reportsDirectoryInPlaceOfFile();
+    void reportsEmptyFile();
+    void readsOnlyTheStartOfALongFile_data();
+    void readsOnlyTheStartOfALongFile();
+    void leavesWhatIsNotARegularFileAlone_data();
+    void leavesWhatIsNotARegularFileAlone();
+    void failedWriteOnAFullDiskKeepsTheEarlierFile();
+    void writesThroughALinkToTheFile();
+    void writesInPlaceWhereTheFolderTakesNoNewFile();
 
     void writesTwoLinesWithCrLf();
     void roundTripsAwkwardValues();
@@ -230,10 +263,12 @@ void InputFileTest::readsFile_data()
                                             << Values{0, 0, 50, 400, 540, 1500, 400, 25};
     QTest::newRow("empty last field after a comma") << QByteArray("300,600,50,400,540,1500\r\n400,")
                                                     << Values{300, 600, 50, 400, 540, 1500, 400, 0};
-    // The file is read in chunks of 4096 bytes; "300" starts in the first and ends in the second.
-    QTest::newRow("number across the reader's chunks")
-            << QByteArray(4094, ' ') + "300,600,50,400,540,1500\r\n400,25\r\n"
-            << plain;
+    const QByteArray file("300,600,50,400,540,1500\r\n400,25\r\n");
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + file << plain;
+    QTest::newRow("UTF-16 little-endian") << utf16(file, QSysInfo::LittleEndian) << plain;
+    QTest::newRow("UTF-16 big-endian") << utf16(file, QSysInfo::BigEndian) << plain;
+    QTest::newRow("values just within the read limit")
+            << QByteArray(kReadLimit - file.size(), ' ') + file << plain;
 }
 
 void InputFileTest::readsFile()
@@ -298,6 +333,179 @@ void InputFileTest::reportsDirectoryInPlaceOfFile()
     QVERIFY(!write.ok);
     QVERIFY(!write.error.isEmpty());
     QVERIFY(QFileInfo(path()).isDir());
+}
+
+void InputFileTest::reportsEmptyFile()
+{
+    writeAll(path(), QByteArray());
+    SectionData s;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.readable);
+    QVERIFY(outcome.empty);
+    QCOMPARE(outcome.valuesRead, 0);
+    QVERIFY(outcome.error.contains(QStringLiteral("empty")));
+}
+
+void InputFileTest::readsOnlyTheStartOfALongFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("valuesRead");
+
+    QTest::newRow("8 GiB of zero bytes") << (qint64(8) << 30) << QByteArray() << 0;
+    QTest::newRow("seven values, then zero bytes past the limit")
+            << 2 * kReadLimit << QByteArray("1,2,3,4,5,6\r\n7,") << 7;
+    // The eighth value starts just before the limit and is cut by it.
+    QTest::newRow("value cut by the limit")
+            << kReadLimit + 10
+            << QByteArray("1,2,3,4,5,6\r\n7,") + QByteArray(kReadLimit - 17, ' ') + "8" << 7;
+}
+
+// Only the start of a file is read, however long it is: a file that has not given its values
+// within the limit is short, and memory stays flat.
+void InputFileTest::readsOnlyTheStartOfALongFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, start);
+    QFETCH(int, valuesRead);
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(start), start.size());
+        QVERIFY(f.resize(size)); // the rest is a hole of zero bytes
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    SectionData s;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+
+    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.readable);
+    QVERIFY(!outcome.empty);
+    QCOMPARE(outcome.valuesRead, valuesRead);
+    QVERIFY2(outcome.error.contains(QStringLiteral("first 1 MiB")), qPrintable(outcome.error));
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024, "memory grew by over 64 MiB");
+    QCOMPARE(QFileInfo(path()).size(), size);
+}
+
+void InputFileTest::leavesWhatIsNotARegularFileAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "/dev/zero";
+    QTest::newRow("link to a device that takes any write") << "/dev/null";
+}
+
+// A pipe would block the open for ever and a device never ends; neither is read, and a write
+// leaves it as it is.
+void InputFileTest::leavesWhatIsNotARegularFileAlone()
+{
+    QFETCH(QString, kind);
+    const QByteArray name = path().toLocal8Bit();
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path()));
+
+    SectionData s = sectionOf({1, 2, 3, 4, 5, 6, 7, 8});
+    const ReadOutcome read = readInputFile(path(), s);
+    QVERIFY(!read.ok);
+    QVERIFY(!read.missing);
+    QVERIFY(!read.readable);
+    QVERIFY2(read.error.contains(QStringLiteral("not a regular file")), qPrintable(read.error));
+    QCOMPARE(inputsOf(s), (Values{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    const WriteOutcome write = writeInputFile(path(), s);
+    QVERIFY(!write.ok);
+    QVERIFY(write.error.contains(QStringLiteral("not a regular file")));
+    struct stat st
+    {
+    };
+    QCOMPARE(lstat(name.constData(), &st), 0);
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else {
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(QFileInfo(path()).symLinkTarget(), kind);
+    }
+}
+
+// A write that meets a full disk fails, says why, and leaves the file as it was, or, where
+// there was none, no file at all. The file-size limit makes any write past 10 bytes fail as a
+// full disk does.
+void InputFileTest::failedWriteOnAFullDiskKeepsTheEarlierFile()
+{
+    const QByteArray earlier("400,600,60,226,520,942\r\n400,25\r\n");
+    writeAll(path(), earlier);
+    const QString absent = m_dir->filePath(QStringLiteral("new.txt"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const WriteOutcome replaced
+            = writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5}));
+    const WriteOutcome created = writeInputFile(absent, sectionOf({1, 2, 3, 4, 5, 6, 7, 8}));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QVERIFY(!replaced.ok);
+    QVERIFY(!replaced.error.isEmpty());
+    QCOMPARE(readAll(path()), earlier);
+    QVERIFY(!created.ok);
+    QVERIFY(!QFile::exists(absent));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("default.txt")});
+}
+
+void InputFileTest::writesThroughALinkToTheFile()
+{
+    const QString target = m_dir->filePath(QStringLiteral("values.txt"));
+    writeAll(target, "1,2,3,4,5,6\r\n7,8\r\n");
+    QVERIFY(QFile::link(target, path()));
+    SectionData s;
+    QVERIFY(readInputFile(path(), s).ok);
+    QCOMPARE(inputsOf(s), (Values{1, 2, 3, 4, 5, 6, 7, 8}));
+    s.fc = 25;
+    QVERIFY(writeInputFile(path(), s).ok);
+    QVERIFY(QFileInfo(path()).isSymLink());
+    QCOMPARE(readAll(target), QByteArray("1,2,3,4,5,6\r\n7,25\r\n"));
+}
+
+// A file the user may write in a folder where they may not make a new one: the safe save
+// has nowhere to put its temporary file, so the file is written in place. Root passes every
+// permission, so the write runs as another user.
+void InputFileTest::writesInPlaceWhereTheFolderTakesNoNewFile()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/default.txt");
+    writeAll(file, "1,2,3,4,5,6\r\n7,8\r\n");
+    const QByteArray folderName = folder.toLocal8Bit();
+    const QByteArray fileName = file.toLocal8Bit();
+    const bool root = geteuid() == 0;
+    const uid_t other = 65534; // nobody
+    QCOMPARE(chmod(m_dir->path().toLocal8Bit().constData(), 0755), 0);
+    QCOMPARE(chmod(folderName.constData(), 0555), 0);
+    QCOMPARE(chmod(fileName.constData(), 0666), 0);
+
+    const int status = inChild([&] {
+        if (root && (setgid(other) != 0 || setuid(other) != 0))
+            return 3;
+        if (access(folderName.constData(), W_OK) == 0)
+            return 4; // the folder still takes new files: nothing to show
+        return writeInputFile(file, sectionOf({1, 2, 3, 4, 5, 6, 7, 25})).ok ? 0 : 1;
+    });
+    chmod(folderName.constData(), 0755);
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(file), QByteArray("1,2,3,4,5,6\r\n7,25\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("default.txt")});
 }
 
 void InputFileTest::writesTwoLinesWithCrLf()

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSvgWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -57,10 +58,9 @@ QFont momentFont()
 }
 
 // A picture box: a sunken frame showing a drawing at its natural size from the top-left.
-QFrame *pictureBox(const QString &name, const QString &resource)
+QFrame *pictureBox(const QString &resource)
 {
     auto *box = new QFrame;
-    box->setObjectName(name);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setAutoFillBackground(true);
@@ -70,12 +70,6 @@ QFrame *pictureBox(const QString &name, const QString &resource)
     auto *drawing = new QSvgWidget(resource, box);
     drawing->setGeometry(box->frameWidth(), box->frameWidth(), 320, 320);
     return box;
-}
-
-template<typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
 }
 
 } // namespace
@@ -98,108 +92,142 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setTabOrder();
     connectHandlers();
     load();
-    Text1->setFocus();
+    m_boxes.front()->setFocus();
 }
+
+namespace {
+
+enum class Kind { TabStrip, Picture, Frame, Label, Box, Button };
+
+// One stored control: its name, kind, caption (for a picture, its resource; for a box, the
+// label that names it), container and place in twips.
+struct StoredControl
+{
+    const char *name;
+    Kind kind;
+    const char *caption;
+    const char *container;
+    int left, top, width, height;
+};
+
+// The window's controls as stored, containers before what they hold.
+constexpr StoredControl kControls[] = {
+        {"SSTab1", Kind::TabStrip, "", "formTarvo", 60, 60, 5055, 5595},
+        {"Picture1", Kind::Picture, ":/pictures/tipe1.svg", "SSTab1", 105, 525, 4845, 4845},
+        {"Picture2", Kind::Picture, ":/pictures/tipe2.svg", "SSTab1", 105, 525, 4845, 4845},
+        {"Frame1", Kind::Frame, "Section", "formTarvo", 5220, 60, 2700, 2655},
+        {"Label1", Kind::Label, "b (mm)", "Frame1", 540, 345, 735, 285},
+        {"Text1", Kind::Box, "Label1", "Frame1", 1200, 315, 1335, 285},
+        {"Label2", Kind::Label, "h (mm)", "Frame1", 525, 735, 645, 330},
+        {"Text2", Kind::Box, "Label2", "Frame1", 1200, 690, 1335, 285},
+        {"Label3", Kind::Label, "d' (mm)", "Frame1", 525, 1125, 735, 285},
+        {"Text3", Kind::Box, "Label3", "Frame1", 1200, 1065, 1335, 285},
+        {"Label4", Kind::Label, "A's (mm2)", "Frame1", 400, 1500, 855, 285},
+        {"Text4", Kind::Box, "Label4", "Frame1", 1200, 1440, 1335, 285},
+        {"Label5", Kind::Label, "d (mm)", "Frame1", 525, 1850, 645, 285},
+        {"Text5", Kind::Box, "Label5", "Frame1", 1200, 1815, 1335, 285},
+        {"Label6", Kind::Label, "As (mm2)", "Frame1", 420, 2295, 750, 225},
+        {"Text6", Kind::Box, "Label6", "Frame1", 1200, 2205, 1335, 330},
+        {"Frame2", Kind::Frame, "Material", "formTarvo", 5220, 2790, 2700, 1065},
+        {"Label7", Kind::Label, "fy (MPa)", "Frame2", 450, 315, 645, 240},
+        {"Text7", Kind::Box, "Label7", "Frame2", 1200, 270, 1335, 285},
+        {"Label8", Kind::Label, "fc (MPa)", "Frame2", 450, 630, 600, 195},
+        {"Text8", Kind::Box, "Label8", "Frame2", 1200, 570, 1335, 285},
+        {"Frame3", Kind::Frame, "Momen Nominal (kN-m)", "formTarvo", 5220, 3900, 2700, 1275},
+        {"Label9", Kind::Label, "Label9", "Frame3", 210, 315, 2325, 540},
+        {"Label10", Kind::Label, "Kondisi keruntuhan penampang.", "Frame3", 210, 945, 2325, 225},
+        {"Command1", Kind::Button, "RUN", "formTarvo", 5220, 5265, 2700, 375},
+};
+
+} // namespace
 
 void formTarvo::createControls()
 {
     const QColor face = QPalette().color(QPalette::Window);
-    const auto frame = [this, face](const char *name, const QString &title) {
-        auto *box = named(new QGroupBox(title, this), name);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Window, face);
-        box->setPalette(p);
-        box->setAutoFillBackground(true);
-        return box;
-    };
-    // Labels show their text from the top-left corner of their stored box.
-    const auto label = [](const char *name, const QString &caption, QWidget *container) {
-        auto *l = named(new QLabel(caption, container), name);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return l;
-    };
-    const auto box = [](const char *name, QWidget *container, QLabel *buddy) {
-        auto *edit = named(new QLineEdit(QLatin1String(name), container), name);
-        buddy->setBuddy(edit);
-        return edit;
-    };
-
-    SSTab1 = named(new TabStrip(this), "SSTab1");
-    placeTwips(SSTab1, 60, 60, 5055, 5595);
-    {
-        QPalette p = SSTab1->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Button));
-        SSTab1->setPalette(p);
-        SSTab1->setAutoFillBackground(true);
+    // The controls made so far, by name, and the window itself as a container.
+    QHash<QLatin1String, QWidget *> made{{QLatin1String("formTarvo"), this}};
+    int tab = 0;
+    for (const StoredControl &stored : kControls) {
+        QWidget *container = made.value(QLatin1String(stored.container));
+        Q_ASSERT(container);
+        const QString caption = QString::fromUtf8(stored.caption);
+        QWidget *control = nullptr;
+        switch (stored.kind) {
+        case Kind::TabStrip: {
+            auto *strip = new TabStrip(container);
+            QPalette p = strip->palette();
+            p.setColor(QPalette::Window, p.color(QPalette::Button));
+            strip->setPalette(p);
+            strip->setAutoFillBackground(true);
+            strip->addTab(QStringLiteral("Tipe 1"));
+            strip->addTab(QStringLiteral("Tipe 2"));
+            control = strip;
+            break;
+        }
+        case Kind::Picture: {
+            QFrame *box = pictureBox(caption);
+            static_cast<TabStrip *>(container)->addToTab(tab++, box);
+            control = box;
+            break;
+        }
+        case Kind::Frame: {
+            auto *frame = new QGroupBox(caption, container);
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, face);
+            frame->setPalette(p);
+            frame->setAutoFillBackground(true);
+            control = frame;
+            break;
+        }
+        case Kind::Label: {
+            // Labels show their text from the top-left corner of their stored box.
+            auto *label = new QLabel(caption, container);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            control = label;
+            break;
+        }
+        case Kind::Box: {
+            auto *box = new QLineEdit(QLatin1String(stored.name), container);
+            static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
+            control = box;
+            break;
+        }
+        case Kind::Button: {
+            auto *button = new QPushButton(caption, container);
+            // Enter in a box does not press it.
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            control = button;
+            break;
+        }
+        }
+        control->setObjectName(QLatin1String(stored.name));
+        placeTwips(control, stored.left, stored.top, stored.width, stored.height);
+        made.insert(QLatin1String(stored.name), control);
     }
-    const int tipe1 = SSTab1->addTab(QStringLiteral("Tipe 1"));
-    const int tipe2 = SSTab1->addTab(QStringLiteral("Tipe 2"));
-    Picture1 = pictureBox(QStringLiteral("Picture1"), QStringLiteral(":/pictures/tipe1.svg"));
-    Picture2 = pictureBox(QStringLiteral("Picture2"), QStringLiteral(":/pictures/tipe2.svg"));
-    SSTab1->addToTab(tipe1, Picture1);
-    SSTab1->addToTab(tipe2, Picture2);
-    placeTwips(Picture1, 105, 525, 4845, 4845);
-    placeTwips(Picture2, 105, 525, 4845, 4845);
 
-    Frame1 = frame("Frame1", QStringLiteral("Section"));
-    placeTwips(Frame1, 5220, 60, 2700, 2655);
-    Label1 = label("Label1", QStringLiteral("b (mm)"), Frame1);
-    placeTwips(Label1, 540, 345, 735, 285);
-    Text1 = box("Text1", Frame1, Label1);
-    placeTwips(Text1, 1200, 315, 1335, 285);
-    Label2 = label("Label2", QStringLiteral("h (mm)"), Frame1);
-    placeTwips(Label2, 525, 735, 645, 330);
-    Text2 = box("Text2", Frame1, Label2);
-    placeTwips(Text2, 1200, 690, 1335, 285);
-    Label3 = label("Label3", QStringLiteral("d' (mm)"), Frame1);
-    placeTwips(Label3, 525, 1125, 735, 285);
-    Text3 = box("Text3", Frame1, Label3);
-    placeTwips(Text3, 1200, 1065, 1335, 285);
-    Label4 = label("Label4", QStringLiteral("A's (mm2)"), Frame1);
-    placeTwips(Label4, 400, 1500, 855, 285);
-    Text4 = box("Text4", Frame1, Label4);
-    placeTwips(Text4, 1200, 1440, 1335, 285);
-    Label5 = label("Label5", QStringLiteral("d (mm)"), Frame1);
-    placeTwips(Label5, 525, 1850, 645, 285);
-    Text5 = box("Text5", Frame1, Label5);
-    placeTwips(Text5, 1200, 1815, 1335, 285);
-    Label6 = label("Label6", QStringLiteral("As (mm2)"), Frame1);
-    placeTwips(Label6, 420, 2295, 750, 225);
-    Text6 = box("Text6", Frame1, Label6);
-    placeTwips(Text6, 1200, 2205, 1335, 330);
+    const auto take = [&made](auto *&member, const char *name) {
+        member = static_cast<std::remove_reference_t<decltype(member)>>(
+                made.value(QLatin1String(name)));
+    };
+    take(SSTab1, "SSTab1");
+    take(Label9, "Label9");
+    take(Label10, "Label10");
+    take(Command1, "Command1");
+    for (int i = 0; i < kInputCount; ++i)
+        take(m_boxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
 
-    Frame2 = frame("Frame2", QStringLiteral("Material"));
-    placeTwips(Frame2, 5220, 2790, 2700, 1065);
-    Label7 = label("Label7", QStringLiteral("fy (MPa)"), Frame2);
-    placeTwips(Label7, 450, 315, 645, 240);
-    Text7 = box("Text7", Frame2, Label7);
-    placeTwips(Text7, 1200, 270, 1335, 285);
-    Label8 = label("Label8", QStringLiteral("fc (MPa)"), Frame2);
-    placeTwips(Label8, 450, 630, 600, 195);
-    Text8 = box("Text8", Frame2, Label8);
-    placeTwips(Text8, 1200, 570, 1335, 285);
-
-    Frame3 = frame("Frame3", QStringLiteral("Momen Nominal (kN-m)"));
-    placeTwips(Frame3, 5220, 3900, 2700, 1275);
-    Label9 = label("Label9", QStringLiteral("Label9"), Frame3);
-    placeTwips(Label9, 210, 315, 2325, 540);
     Label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label9->setLineWidth(1);
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setFont(momentFont());
-    Label10 = label("Label10", QStringLiteral("Kondisi keruntuhan penampang."), Frame3);
-    placeTwips(Label10, 210, 945, 2325, 225);
-
-    Command1 = named(new QPushButton(QStringLiteral("RUN"), this), "Command1");
-    placeTwips(Command1, 5220, 5265, 2700, 375);
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
 }
 
 void formTarvo::setTabOrder()
 {
-    const QList<QWidget *> order{Text1, Text2, Text3,  Text7,    Text8,
-                                 Text4, Text5, SSTab1, Command1, Text6};
+    const auto box = [this](int number) { return m_boxes[std::size_t(number - 1)]; };
+    const QList<QWidget *> order{box(1), box(2), box(3), box(7),   box(8),
+                                 box(4), box(5), SSTab1, Command1, box(6)};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -208,7 +236,7 @@ void formTarvo::connectHandlers()
 {
     // The box-change rule: a box's value is the leading number of its text at all times;
     // a value other than 0 makes the shown result stale.
-    const auto boxes = inputBoxes();
+    const auto &boxes = m_boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto value = kInputFields[i];
         connect(boxes[i], &QLineEdit::textChanged, this, [this, value](const QString &text) {
@@ -233,7 +261,7 @@ void formTarvo::load()
         valuesToShow = std::size_t(read.valuesRead);
     }
 
-    const auto boxes = inputBoxes();
+    const auto &boxes = m_boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setText(i < valuesToShow ? numberToQString(m_section.*kInputFields[i])
                                            : QString());
@@ -245,16 +273,13 @@ void formTarvo::load()
     }
     // The file is left as it is until the user calculates.
     Label9->clear();
-    Label10->setText(
-            read.valuesRead > 0
-                    ? tr("default.txt: %1 of %2 values").arg(read.valuesRead).arg(kInputCount)
-                    : tr("Cannot read default.txt"));
+    if (!read.readable)
+        Label10->setText(tr("Cannot read default.txt"));
+    else if (read.empty)
+        Label10->setText(tr("default.txt is empty"));
+    else
+        Label10->setText(tr("default.txt: %1 of %2 values").arg(read.valuesRead).arg(kInputCount));
     Label10->setToolTip(read.error);
-}
-
-std::array<QLineEdit *, kInputCount> formTarvo::inputBoxes() const
-{
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 }
 
 void formTarvo::Hitung()
@@ -295,7 +320,21 @@ void formTarvo::warnNotSaved(const QString &reason)
                     .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
                                  QString::fromLatin1(kInputFileName))),
                          reason));
-    m_notSavedWarning->open();
+    // A warning of the start's save waits until the window is on screen, to open over it.
+    if (isVisible())
+        m_notSavedWarning->open();
+    else
+        m_warningWaits = true;
+}
+
+void formTarvo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_warningWaits) {
+        m_warningWaits = false;
+        QTimer::singleShot(0, m_notSavedWarning,
+                           [warning = m_notSavedWarning] { warning->open(); });
+    }
 }
 
 SectionType formTarvo::sectionTypeOfTab(int tabIndex)

@@ -14,8 +14,6 @@
 
 #include <array>
 
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
@@ -38,6 +36,9 @@ public:
     // The orientation a tab of SSTab1 stands for: tab 0 ("Tipe 1") is Tipe1, any other Tipe2.
     static tarvo::SectionType sectionTypeOfTab(int tabIndex);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createControls();
     void setTabOrder();
@@ -52,35 +53,18 @@ private:
     void Kosongkan();
 
     void warnNotSaved(const QString &reason);
-    // Text1 to Text8, in the order of the section's inputs.
-    std::array<QLineEdit *, tarvo::kInputCount> inputBoxes() const;
 
     tarvo::SectionData m_section;
     QMessageBox *m_notSavedWarning = nullptr;
+    bool m_warningWaits = false; // the warning opens once the window is shown
 
-    TabStrip *SSTab1;      // the two orientations, tab 0 "Tipe 1" and tab 1 "Tipe 2"
-    QFrame *Picture1;      // the apex-up section, on tab 0
-    QFrame *Picture2;      // the base-up section, on tab 1
-    QGroupBox *Frame1;     // "Section": the six section inputs
-    QGroupBox *Frame2;     // "Material": the two strengths
-    QGroupBox *Frame3;     // "Momen Nominal (kN-m)": the result
-    QLabel *Label1;        // "b (mm)"
-    QLabel *Label2;        // "h (mm)"
-    QLabel *Label3;        // "d' (mm)"
-    QLabel *Label4;        // "A's (mm2)"
-    QLabel *Label5;        // "d (mm)"
-    QLabel *Label6;        // "As (mm2)"
-    QLabel *Label7;        // "fy (MPa)"
-    QLabel *Label8;        // "fc (MPa)"
-    QLabel *Label9;        // the nominal moment Mn, kN-m
-    QLabel *Label10;       // the failure mode Kondisi, or why there is no result
-    QLineEdit *Text1;      // b, mm
-    QLineEdit *Text2;      // h, mm
-    QLineEdit *Text3;      // d', mm
-    QLineEdit *Text4;      // A's, mm2
-    QLineEdit *Text5;      // d, mm
-    QLineEdit *Text6;      // As, mm2
-    QLineEdit *Text7;      // fy, MPa
-    QLineEdit *Text8;      // fc, MPa
-    QPushButton *Command1; // "RUN"
+    // The controls the handlers use; the window's other controls, its frames, the labels of
+    // the boxes and the two pictures, are named in its table of stored controls.
+    TabStrip *SSTab1 = nullptr;      // the two orientations, tab 0 "Tipe 1" and tab 1 "Tipe 2"
+    QLabel *Label9 = nullptr;        // the nominal moment Mn, kN-m
+    QLabel *Label10 = nullptr;       // the failure mode Kondisi, or why there is no result
+    QPushButton *Command1 = nullptr; // "RUN"
+    // Text1 to Text8: b, h, d' (mm), A's (mm2), d (mm), As (mm2), fy, fc (MPa), in the order of
+    // the section's inputs.
+    std::array<QLineEdit *, tarvo::kInputCount> m_boxes{};
 };
