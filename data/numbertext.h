@@ -32,6 +32,15 @@ std::optional<double> parseStrictNumber(std::string_view text);
 std::string numberToText(double value);
 QString numberToQString(double value);
 
+// Whether text is already the number text of the value it reads as, numberToText of its
+// strict parse, told from the text alone and fast: a plain decimal with at most 15 significant
+// digits, no sign but a minus, no leading zero, no zero at the end of a fraction, no exponent,
+// and 0 or a magnitude of at least 1e-5 ("820", "-0.25", "1338.1"; not "-0", "158.0", "+5" or
+// "1e3"). Such a text is the shortest that reads back as its value: any text that reads as
+// the same double and has at most 15 significant digits is the same number, since a double
+// keeps 15 of them, and one with fewer characters would have fewer digits after the point.
+bool isNumberText(std::string_view text);
+
 // The room numberToChars needs at most.
 inline constexpr std::size_t kNumberTextRoom = 32;
 

@@ -1,11 +1,14 @@
 // The strict number parse of the command line: it takes exactly the texts that are one whole
 // number within the range of a double, and reads them as the forgiving parse of the boxes does;
-// every finite number written as text is taken back exactly.
+// every finite number written as text is taken back exactly. A text the batch copies as the
+// number text of its value is that text.
 #include "numbertext.h"
 
 #include "require.h"
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +24,7 @@ bool isDigit(char c)
 }
 
 // Whether the text is [+-] (digits [. digits] | . digits) [(e|E) [+-] digits], read by hand.
-bool isNumberText(std::string_view text)
+bool isOneNumber(std::string_view text)
 {
     std::size_t i = 0;
     const auto digits = [&] {
@@ -61,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // libFuzzer's buffer is exactly size bytes long, so a read past the text is a heap overflow.
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const std::optional<double> strict = parseStrictNumber(text);
-    if (!isNumberText(text)) {
+    if (!isOneNumber(text)) {
         require(!strict, "a text that is not one whole number is refused");
     } else if (strict) {
         require(std::isfinite(*strict), "a number taken is finite");
@@ -70,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         // Only a number beyond the range of a double is refused; the forgiving parse gives 0.
         require(parseLeadingNumber(text) == 0, "a whole number is refused only out of range");
+    }
+
+    if (isNumberText(text)) {
+        require(strict && numberToText(*strict) == text,
+                "a text said to be the number text of its value is");
     }
 
     if (size >= sizeof(double)) {
@@ -81,6 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // -0 is written as "0".
             require(x == 0 ? *back == 0 : sameBits(*back, x),
                     "a number written as text reads back exactly");
+            // to_chars's shortest text: plain from 1e-5 to 1e16, either form beyond.
+            std::array<char, 64> buffer{};
+            char *first = buffer.data();
+            char *last = first + buffer.size();
+            const double magnitude = std::abs(x);
+            const char *end = magnitude >= 1e-5 && magnitude < 1e16
+                    ? std::to_chars(first, last, x, std::chars_format::fixed).ptr
+                    : std::to_chars(first, last, x).ptr;
+            require(x == 0 || numberToText(x) == std::string_view(first, std::size_t(end - first)),
+                    "a number is written as its shortest text");
         }
     }
     return 0;

@@ -89,6 +89,8 @@ private slots:
     void parsesLeadingNumber();
     void parsesStrictNumber_data();
     void parsesStrictNumber();
+    void tellsNumberText_data();
+    void tellsNumberText();
     void writesNumberText_data();
     void writesNumberText();
 
@@ -207,6 +209,46 @@ void InputFileTest::parsesStrictNumber()
     QCOMPARE(parsed.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*parsed, value);
+}
+
+void InputFileTest::tellsNumberText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumberText");
+
+    QTest::newRow("whole number") << QByteArray("820") << true;
+    QTest::newRow("zero") << QByteArray("0") << true;
+    QTest::newRow("negative fraction") << QByteArray("-0.25") << true;
+    QTest::newRow("fifteen significant digits") << QByteArray("123456.789012345") << true;
+    QTest::newRow("fifteen digits after zeros") << QByteArray("0.0000123456789012345") << true;
+    QTest::newRow("smallest plain magnitude") << QByteArray("0.00001") << true;
+    QTest::newRow("sixteen significant digits") << QByteArray("1234567.890123456") << false;
+    QTest::newRow("sixteen digit whole number") << QByteArray("1234567890123456") << false;
+    QTest::newRow("below the plain magnitudes") << QByteArray("0.000001") << false;
+    QTest::newRow("negative zero") << QByteArray("-0") << false;
+    QTest::newRow("zero at the end of the fraction") << QByteArray("158.0") << false;
+    QTest::newRow("leading zero") << QByteArray("012") << false;
+    QTest::newRow("no digit before the point") << QByteArray(".5") << false;
+    QTest::newRow("point at the end") << QByteArray("5.") << false;
+    QTest::newRow("plus sign") << QByteArray("+5") << false;
+    QTest::newRow("exponent") << QByteArray("1e3") << false;
+    QTest::newRow("word") << QByteArray("abc") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+// A text said to be the number text of its value is written so; the test may say no to a few
+// that are, as to the sixteen digits.
+void InputFileTest::tellsNumberText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumberText);
+    const std::string_view view(text.constData(), std::size_t(text.size()));
+    QCOMPARE(tarvo::isNumberText(view), isNumberText);
+    if (isNumberText) {
+        const std::optional<double> value = parseStrictNumber(view);
+        QVERIFY(value);
+        QCOMPARE(QByteArray::fromStdString(numberToText(*value)), text);
+    }
 }
 
 void InputFileTest::writesNumberText_data()
