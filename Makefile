@@ -1,6 +1,7 @@
 # make run: install what is missing, build and start the program.
 # make test: install what is missing, build and run every test.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
+# speed and memory (bench/batch_speed.sh).
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
@@ -14,7 +15,8 @@ WERROR ?= $(if $(CI),ON,OFF)
 
 # Debian 12 packages the build, the tests and the program need.
 DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev \
-        libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core clang-14 libclang-rt-14-dev
+        libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core clang-14 libclang-rt-14-dev \
+        time
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
@@ -64,6 +66,8 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/capacity_bench
+	./$(BUILD)/bench/batch_bench
+	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps
