@@ -87,8 +87,12 @@ QStringList valuesAfterOptions(const QStringList &arguments,
             continue;
         }
         front += argument;
-        if (takesValue(argument) && i + 1 < arguments.size())
+        if (takesValue(argument)) {
+            // Without its value, the parser is to say so, not to take the "--" for it.
+            if (i + 1 == arguments.size())
+                return arguments;
             front += arguments[++i];
+        }
     }
     return front + QStringList{QStringLiteral("--")} + values;
 }
