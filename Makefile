@@ -22,7 +22,7 @@ TEST_LOCALE := de_DE.UTF-8
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-FUZZERS := numbertext inputfile capacity strictnumber
+FUZZERS := numbertext inputfile capacity strictnumber batch
 FUZZ_SECONDS ?= 600
 # Where the fuzzers keep the inputs they find; the committed seeds in fuzz/corpus stay as they are.
 FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus
