@@ -1,5 +1,6 @@
-// One whole calculation, on the worked sections and on inputs whose forces never balance.
-#include "capacity.h"
+// One whole calculation, on the worked sections and on inputs whose forces never balance, and
+// the working the window adds to it.
+#include "calculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,9 +53,33 @@ void BM_HugeDepthNeverBalances(benchmark::State &state)
     run(state, sectionWithInputs({400, 600, 60, 226, 1e150, -942, 400, 25}), SectionType::Tipe1);
 }
 
+// The same search with every pass recorded, as the working window asks for it.
+void BM_ApexUpWithTrace(benchmark::State &state)
+{
+    const SectionData s = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+    for (auto _ : state) {
+        std::vector<SearchPass> trace;
+        const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(trace.data());
+    }
+}
+// Everything one press of RUN works out: the search with its trace, the checks and the
+// balanced steel area, which takes a whole calculation for each of its trial areas.
+void BM_ApexUpWithAllWorking(benchmark::State &state)
+{
+    const SectionData s = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+    for (auto _ : state) {
+        const Calculation c = calculate(s, SectionType::Tipe1);
+        benchmark::DoNotOptimize(c.balanced);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ApexUp);
+BENCHMARK(BM_ApexUpWithTrace);
+BENCHMARK(BM_ApexUpWithAllWorking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaseUp);
 BENCHMARK(BM_BaseUpOverReinforced);
 BENCHMARK(BM_NoSteel);

@@ -85,8 +85,7 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
     steel(w.compression, true);
     steel(w.tension, false);
     word("moment_axis", "axis", "moments taken about",
-         w.momentAxis == MomentAxis::TensionSteel ? "the tension steel As"
-                                                  : "the line of action of Cc");
+         w.momentAxis == MomentAxis::TensionSteel ? "the tension steel" : "the line of Cc");
     number("sum_C", "ΣC", "total compression", "N", w.sumC, 1);
     number("sum_T", "ΣT", "total tension", "N", w.sumT, 1);
     rows.push_back({"delta_F", "ΔF", "net force ΣT − ΣC", "N", w.deltaF,

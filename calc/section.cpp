@@ -10,4 +10,15 @@ SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs)
     return section;
 }
 
+const char *typeCaption(SectionType type)
+{
+    return type == SectionType::Tipe1 ? "Tipe 1" : "Tipe 2";
+}
+
+const char *typeDescription(SectionType type)
+{
+    return type == SectionType::Tipe1 ? "the apex is the compression fibre"
+                                      : "the base is the compression fibre";
+}
+
 } // namespace tarvo

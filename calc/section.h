@@ -64,6 +64,11 @@ enum class SectionType {
     Tipe2, // the base is the compression fibre
 };
 
+// The caption of an orientation, as its tab shows it: "Tipe 1", "Tipe 2".
+const char *typeCaption(SectionType type);
+// Which fibre an orientation compresses: "the apex is the compression fibre".
+const char *typeDescription(SectionType type);
+
 // Es: modulus of the steel, MPa.
 inline constexpr double Es = 200000;
 

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -81,11 +81,6 @@ QByteArray decoded(const QByteArray &bytes)
     return QString(toText(bytes)).toUtf8();
 }
 
-QString notRegular(const QString &path)
-{
-    return QStringLiteral("%1 is not a regular file").arg(path);
-}
-
 } // namespace
 
 ReadOutcome readInputFile(const QString &path, SectionData &section)
@@ -99,7 +94,7 @@ ReadOutcome readInputFile(const QString &path, SectionData &section)
     }
     // A pipe would block the open, and a device may never end.
     if (!info.isFile()) {
-        outcome.error = notRegular(path);
+        outcome.error = notRegularFile(path);
         return outcome;
     }
     QFile file(path);
@@ -108,19 +103,21 @@ ReadOutcome readInputFile(const QString &path, SectionData &section)
         return outcome;
     }
     if (file.isSequential()) {
-        outcome.error = notRegular(path);
+        outcome.error = notRegularFile(path);
         return outcome;
     }
 
-    // One byte more than the limit tells whether the file goes on past it.
-    const QByteArray bytes = file.read(kReadLimit + 1);
+    // One byte more than the limit tells whether the file goes on past it. A file that tells
+    // its size needs no room for more than itself and that byte; some (under /proc) say 0.
+    const qint64 size = file.size();
+    const QByteArray bytes = file.read((size > 0 ? std::min(size, kReadLimit) : kReadLimit) + 1);
     if (file.error() != QFileDevice::NoError) {
         outcome.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return outcome;
     }
     const bool cutShort = bytes.size() > kReadLimit;
-    const qsizetype size = cutShort ? kReadLimit : bytes.size();
-    return readInputText(std::string_view(bytes.constData(), std::size_t(size)), section, path,
+    const qsizetype kept = cutShort ? kReadLimit : bytes.size();
+    return readInputText(std::string_view(bytes.constData(), std::size_t(kept)), section, path,
                          cutShort);
 }
 
@@ -159,32 +156,8 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 
 WriteOutcome writeInputFile(const QString &path, const SectionData &section)
 {
-    WriteOutcome outcome;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        outcome.error = notRegular(path);
-        return outcome;
-    }
-    QSaveFile file(path);
-    // A file the user may write, in a folder that takes no new file: write it in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        outcome.error = file.errorString();
-        return outcome;
-    }
-    const QByteArray text = fileText(section);
-    // The write only fills a buffer; a full disk shows when it is flushed.
-    if (file.write(text) != text.size() || !file.flush()) {
-        outcome.error = file.errorString();
-        file.cancelWriting();
-        return outcome;
-    }
-    if (!file.commit()) {
-        outcome.error = file.errorString();
-        return outcome;
-    }
-    outcome.ok = true;
-    return outcome;
+    // A file the user may write, in a folder that takes no new file, is written in place.
+    return saveWholeFile(path, fileText(section), InPlace::WhereNoNewFile);
 }
 
 ReadOutcome bacaData(SectionData &section)

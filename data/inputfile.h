@@ -2,6 +2,7 @@
 // d, As and line 2 fy, fc, comma-separated, each line ending in CR LF.
 #pragma once
 
+#include "safesave.h"
 #include "section.h"
 
 #include <QString>
@@ -25,12 +26,6 @@ struct ReadOutcome
     bool empty = false;    // the file holds nothing at all
     int valuesRead = 0;    // how many values were read before the file ended or failed
     QString error;         // why reading failed, for the user; empty when ok
-};
-
-struct WriteOutcome
-{
-    bool ok = false;
-    QString error; // the system's reason, empty when ok
 };
 
 // Reads the eight inputs of the file at path into section, by fields: a comma or a line end
