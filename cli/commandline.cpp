@@ -6,6 +6,7 @@
 
 #include "calculation.h"
 #include "numbertext.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -119,7 +120,7 @@ public:
 private:
     int fail(const QString &message)
     {
-        write(m_err, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgramName), message).toUtf8());
+        write(m_err, QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), message).toUtf8());
         return kFailure;
     }
     int print(const QByteArray &bytes, int status)
@@ -139,8 +140,8 @@ private:
 
 int Program::run(const QStringList &arguments)
 {
-    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
+    QCoreApplication::setApplicationName(QLatin1String(kCommandName));
+    QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));

@@ -8,7 +8,7 @@ class QIODevice;
 
 namespace tarvo::cli {
 
-inline constexpr const char *kProgramName = "tarvo-cli";
+inline constexpr const char *kCommandName = "tarvo-cli";
 
 // The exit statuses.
 enum ExitStatus {

@@ -67,6 +67,7 @@ QByteArray sectionJson(const Calculation &calculation)
 
     const QJsonObject object{
             {"tipe", calculation.type == SectionType::Tipe1 ? 1 : 2},
+            {"orientation", QString::fromUtf8(typeDescription(calculation.type))},
             {"inputs", inputs},
             {"hasResult", result.hasResult},
             {"Mn", result.hasResult ? jsonNumber(result.Mn) : QJsonValue(QJsonValue::Null)},

@@ -16,12 +16,17 @@ namespace tarvo::cli {
 // "warning: <sentence>" line per warning. Every line ends in LF.
 std::string sectionText(const Calculation &calculation, bool working);
 
-// The calculation as one JSON object:
-//   "tipe": 1 or 2; "inputs": {"b", "h", "d'", "A's", "d", "As", "fy", "fc": numbers};
-//   "hasResult": bool; "Mn": the moment in kN-m, or null; "momentText" and "statusText": the
-//   window's two texts; "working": {report key: number, or text for a word row};
-//   "balancedArea": {"text": the finding in words, "As": mm2 when one was found};
-//   "warnings": [sentences].
+// The calculation as one JSON object, its keys:
+//   "tipe"          1 or 2
+//   "orientation"   which fibre is compressed, in words
+//   "inputs"        {"b", "h", "d'", "A's", "d", "As", "fy", "fc"}: the box names, numbers
+//   "hasResult"     whether there is a moment
+//   "Mn"            the moment in kN-m, or null
+//   "momentText"    the window's moment text, empty without a result
+//   "statusText"    the window's verdict, or the "No result: ..." text
+//   "working"       {report key: number, or text for a word row}, empty for refused inputs
+//   "balancedArea"  {"text": the finding in words, "As": mm2, only when one was found}
+//   "warnings"      [sentences]
 // Numbers are written in the shortest form that reads back exactly; one that is not finite is
 // null.
 QByteArray sectionJson(const Calculation &calculation);

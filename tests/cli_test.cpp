@@ -11,6 +11,7 @@
 #include "checks.h"
 #include "numbertext.h"
 #include "report.h"
+#include "version.h"
 
 #include "support/files.h"
 
@@ -293,7 +294,8 @@ void CliTest::arguments_data()
                           "gives one output row\n")
             << 2;
     QTest::newRow("version") << QStringList{"--version"}
-                             << QByteArray("tarvo-cli " TARVO_VERSION "\n") << QByteArray() << 0;
+                             << "tarvo-cli " + QByteArray(kProgramVersion) + "\n"
+                             << QByteArray() << 0;
 }
 
 void CliTest::arguments()
@@ -430,6 +432,7 @@ void CliTest::jsonHoldsTheWholeCalculation()
     const SectionData section = sectionOf(values);
     const CapacityResult result = computeCapacity(section, SectionType::Tipe2);
     QCOMPARE(json["tipe"].toInt(), 2);
+    QCOMPARE(json["orientation"].toString(), QStringLiteral("the base is the compression fibre"));
     const QJsonObject inputs = json["inputs"].toObject();
     QCOMPARE(inputs.size(), qsizetype(kInputCount));
     for (std::size_t i = 0; i < kInputCount; ++i)
