@@ -1,5 +1,8 @@
-# make run: install what is missing, build and start the program.
-# make test: install what is missing, build and run every test.
+# make run: install what building and running need, build and start the program.
+# make test: install what the tests need too, build with the tests and run every test.
+# make install: install the programs and their desktop files under PREFIX (/usr/local), into
+#   DESTDIR when it is set.
+# make package: build the Debian package by CPack in build/.
 # make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
 # speed and memory (bench/batch_speed.sh).
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
@@ -12,11 +15,23 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI turns compiler warnings into errors.
 WERROR ?= $(if $(CI),ON,OFF)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-# Debian 12 packages the build, the tests and the program need.
-DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev \
-        libbenchmark-dev locales fonts-liberation2 fonts-dejavu-core clang-14 libclang-rt-14-dev \
-        time
+# Debian 12 packages: what building and running the program needs (with the faces the window's
+# layout and pictures were made for),
+RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2
+# what building the Debian package adds (dpkg-shlibdeps finds its Depends),
+PACKAGE_DEBS := dpkg-dev
+# what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
+# the window without Liberation, the desktop's and Debian's checkers of the installation, and
+# GNU time for the batch benchmark's peak memory,
+TEST_DEBS := libgtest-dev libbenchmark-dev locales fonts-dejavu-core desktop-file-utils appstream \
+             lintian poppler-utils time $(PACKAGE_DEBS)
+# the sanitizers' run-time libraries, which g++ brings,
+SANITIZE_DEBS := libasan8 libubsan1
+# and the fuzz targets' compiler and libFuzzer.
+FUZZ_DEBS := clang-14 libclang-rt-14-dev
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
@@ -29,13 +44,10 @@ FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus
 # Room for long fields and files with a byte-order mark.
 FUZZ_MAX_LEN ?= 8192
 
-.PHONY: all deps configure build run test bench sanitize fuzz-build fuzz fuzz-ci clean
-
-all: build
-
-deps:
+# Installs those of the Debian packages $(1) that are missing.
+define install_debs
 	@missing=""; \
-	for p in $(DEBS); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q "install ok installed" \
 	        || missing="$$missing $$p"; \
 	done; \
@@ -44,6 +56,26 @@ deps:
 	    $(SUDO) apt-get update -qq && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing </dev/null; \
 	fi
+endef
+
+# The program alone, or with the tests and the benchmark.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+RUN_OPTIONS := -DTARVO_BUILD_TESTS=OFF -DTARVO_BUILD_BENCH=OFF
+TEST_OPTIONS := -DTARVO_BUILD_TESTS=ON -DTARVO_BUILD_BENCH=ON
+
+.PHONY: all deps-run deps-package deps-test deps-sanitize deps-fuzz build build-tests run test \
+        install package bench sanitize fuzz-build fuzz fuzz-ci clean
+
+all: build
+
+deps-run:
+	$(call install_debs,$(RUN_DEBS))
+
+deps-package: deps-run
+	$(call install_debs,$(PACKAGE_DEBS))
+
+deps-test: deps-run
+	$(call install_debs,$(TEST_DEBS))
 	@if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf8'; then \
 	    echo "Generating the $(TEST_LOCALE) locale for the tests"; \
 	    $(SUDO) sed -i 's/^# *\($(TEST_LOCALE) UTF-8\)/\1/' /etc/locale.gen; \
@@ -52,31 +84,51 @@ deps:
 	    $(SUDO) locale-gen >/dev/null; \
 	fi
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+deps-sanitize: deps-test
+	$(call install_debs,$(SANITIZE_DEBS))
 
-build: configure
+deps-fuzz: deps-run
+	$(call install_debs,$(FUZZ_DEBS))
+
+build: deps-run
+	$(CONFIGURE) $(RUN_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-tests: deps-test
+	$(CONFIGURE) $(TEST_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/app/tarvo
 
-test: build
+test: build-tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+# Through sudo only where the destination is not the user's to write.
+install: build
+	@dest='$(DESTDIR)$(PREFIX)'; \
+	while [ ! -d "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
+	if [ -w "$$dest" ]; then sudo=; else sudo='$(SUDO)'; fi; \
+	echo "Installing under $(DESTDIR)$(PREFIX)"; \
+	$$sudo env DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
+
+package: deps-package build
+	cd $(BUILD) && cpack -G DEB
+
+bench: build-tests
 	./$(BUILD)/bench/capacity_bench
+	./$(BUILD)/bench/sheet_bench
 	./$(BUILD)/bench/batch_bench
 	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli
 
 # Every test under the sanitizers; the benchmark is left out.
-sanitize: deps
+sanitize: deps-sanitize
 	CXX=g++ cmake -S . -B $(SANITIZE_BUILD) -DTARVO_SANITIZE=ON -DTARVO_BUILD_BENCH=OFF \
 	    -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-fuzz-build: deps
+fuzz-build: deps-fuzz
 	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DTARVO_BUILD_FUZZERS=ON -DTARVO_BUILD_TESTS=OFF \
 	    -DTARVO_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tarvo_fuzzers

@@ -2,6 +2,7 @@
 // the tab strip and every failure do to the boxes, the result labels and default.txt. Each
 // case runs in a working directory of its own.
 #include "formtarvo.h"
+#include "appearance.h"
 #include "tabstrip.h"
 
 #include "support/files.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +85,7 @@ private slots:
     void controlsHaveTheirStoredPlaces_data();
     void controlsHaveTheirStoredPlaces();
     void windowHasItsStoredLook();
+    void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void tabKeyWalksTheFocusOrder();
     void enterInABoxDoesNotPressRun();
@@ -197,6 +200,10 @@ void FormTarvoTest::windowHasItsStoredLook()
     QCOMPARE(w.pos(), QPoint(233, 175));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
+    // The program's icon, with the images drawn for 16 and 32 pixels, not the section picture.
+    const QList<QSize> iconSizes = w.windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)})
+        QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
 
     const auto *strip = control<TabStrip>(w, "SSTab1");
     QCOMPARE(strip->count(), 2);
@@ -230,33 +237,74 @@ void FormTarvoTest::windowHasItsStoredLook()
     QVERIFY(!run->autoDefault());
 }
 
+void FormTarvoTest::captionsFitTheirBoxes_data()
+{
+    // The face the window is shown in; none for the program's own choice.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("atStoredSize");
+
+    QTest::newRow("the program's own face") << QString() << false;
+    QTest::newRow("Liberation Sans at the stored size") << "Liberation Sans" << true;
+    QTest::newRow("DejaVu Sans, wider, still at the stored size") << "DejaVu Sans" << true;
+    QTest::newRow("DejaVu Sans Mono, wider still, at a smaller size")
+            << "DejaVu Sans Mono" << false;
+}
+
 void FormTarvoTest::captionsFitTheirBoxes()
 {
+    QFETCH(QString, family);
+    QFETCH(bool, atStoredSize);
+
     formTarvo w;
-    const auto fits = [](const QWidget *box, const QFont &font, const QString &s) {
+    if (!family.isEmpty()) {
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the face is not installed");
+        const QFont face = tarvo::controlFont(family);
+        QCOMPARE(QFontInfo(face).family(), family);
+        QCOMPARE(face.pointSizeF() == 7.5, atStoredSize);
+        w.setFont(face);
+    }
+    // The first caption that does not fit its box in the controls' face font; none when all do.
+    const auto overflow = [&w](const QFont &font) -> QString {
         const QFontMetrics m(font);
-        return m.horizontalAdvance(s) <= box->contentsRect().width()
-                && m.height() <= box->contentsRect().height();
+        const auto fits = [&m](const QWidget *box, const QString &s) {
+            return m.horizontalAdvance(s) <= box->contentsRect().width()
+                    && m.height() <= box->contentsRect().height();
+        };
+        for (const char *name :
+             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+            if (!fits(control<QLabel>(w, name), caption(w, name)))
+                return QLatin1String(name);
+        }
+        const auto *kondisi = control<QLabel>(w, "Label10");
+        for (const char *s :
+             {"Under-reinforced Section", "Over-reinforded Section", "No result: fy is -600",
+              "No result: no balance", "No result: moment not finite", "default.txt: 7 of 8 values",
+              "Cannot read default.txt"}) {
+            if (!fits(kondisi, QLatin1String(s)))
+                return QLatin1String(s);
+        }
+        for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+            const auto *frame = control<QGroupBox>(w, name);
+            if (m.horizontalAdvance(frame->title()) > frame->width() - 16)
+                return QLatin1String(name);
+        }
+        return {};
     };
-    for (const char *name :
-         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
-        const auto *label = control<QLabel>(w, name);
-        QVERIFY2(fits(label, label->font(), label->text()), name);
+    for (const char *name : {"Label1", "Label8", "Label10", "Frame1"})
+        QCOMPARE(control(w, name)->font(), w.font());
+    QCOMPARE(overflow(w.font()), QString());
+    // The largest size that fits: a quarter point more overflows a box.
+    if (w.font().pointSizeF() < 7.5) {
+        QFont larger = w.font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.25);
+        QVERIFY(!overflow(larger).isEmpty());
     }
-    const auto *kondisi = control<QLabel>(w, "Label10");
-    for (const char *s :
-         {"Under-reinforced Section", "Over-reinforded Section", "No result: fy is -600",
-          "No result: no balance", "No result: moment not finite", "default.txt: 7 of 8 values",
-          "Cannot read default.txt"})
-        QVERIFY2(fits(kondisi, kondisi->font(), QString::fromLatin1(s)), s);
+
     const auto *moment = control<QLabel>(w, "Label9");
-    QVERIFY(fits(moment, moment->font(), QStringLiteral("123456.79")));
-    for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
-        const auto *frame = control<QGroupBox>(w, name);
-        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title())
-                         < frame->width() - 16,
-                 name);
-    }
+    const QFontMetrics m(moment->font());
+    QVERIFY(m.horizontalAdvance(QStringLiteral("123456.79")) <= moment->contentsRect().width());
+    QVERIFY(m.height() <= moment->contentsRect().height());
 }
 
 void FormTarvoTest::tabKeyWalksTheFocusOrder()

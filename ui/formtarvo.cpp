@@ -1,5 +1,6 @@
 #include "formtarvo.h"
 
+#include "appearance.h"
 #include "tabstrip.h"
 
 #include "capacity.h"
@@ -7,7 +8,6 @@
 #include "numbertext.h"
 
 #include <QDir>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,34 +27,6 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
     const auto px = [](int twips) { return int(std::lround(twips / 15.0)); };
     widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-// The controls' face. The stored places were made for a small 8-point bitmap face; Arial's
-// metrics at 7.5 points (10 px at 96 dpi) fit every caption into its box, "fc (MPa)" in
-// 40 px being the tightest.
-QFont controlFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-// "Arial Black" 14.25 points bold; without it the heaviest sans-serif face there is, so that
-// the moment still stands out.
-QFont momentFont()
-{
-    QFont font(QStringLiteral("Arial Black"));
-    font.setPointSizeF(14.25);
-    font.setWeight(QFont::Bold);
-    if (QFontInfo(font).family() != QLatin1String("Arial Black")) {
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-        font.setStyleHint(QFont::SansSerif);
-        font.setWeight(QFont::Black);
-    }
-    return font;
 }
 
 // A picture box: a sunken frame showing a drawing at its natural size from the top-left.
@@ -78,7 +50,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formTarvo"));
     setWindowTitle(QStringLiteral("Triangle beam with double rebar (numerical programming)"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tipe1.svg")));
+    setWindowIcon(programIcon());
     setFont(controlFont());
     // The window's own colour, white, shows in the margins between the controls; the frames
     // keep the usual face colour.

@@ -1,0 +1,28 @@
+// The program's look beyond the stored places: the faces of the controls and of the moment,
+// and the icon.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+namespace tarvo {
+
+// The controls' face. The stored places were made for a small 8-point bitmap face; Liberation
+// Sans, with Arial's metrics, fits every caption into its box at 7.5 points (10 px at 96 dpi),
+// "fc (MPa)" in 40 px being the tightest. Where neither it nor Arial nor Helvetica is
+// installed, the desktop's own face, at the size at which the captions fit.
+QFont controlFont();
+
+// The face family at the largest size, 7.5 points or less in steps of a quarter point, at
+// which every caption of the stored layout fits its stored box; 5 points at the least.
+QFont controlFont(const QString &family);
+
+// "Arial Black" 14.25 points bold; without it the heaviest sans-serif face there is, so that
+// the moment still stands out.
+QFont momentFont();
+
+// The program's icon, the window's as well as the desktop's: the mark drawn by hand for 16 and
+// 32 pixels, and the scalable drawing for every larger size.
+QIcon programIcon();
+
+} // namespace tarvo
