@@ -6,15 +6,18 @@
 
 #include "calculation.h"
 #include "numbertext.h"
+#include "sheet.h"
 #include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace tarvo::cli {
 
@@ -25,6 +28,7 @@ const char *const kDescription
 
   tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc
   tarvo-cli --batch FILE|-
+  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc
   tarvo-cli --help | --version
 
 One section: prints "Mn = <moment> kN-m" and the verdict on the next line
@@ -33,6 +37,10 @@ without a result only the window's "No result: <why>". --working adds the
 working values, one "<name> = <value> <unit>" line each, the balanced steel
 area and the warnings; --json prints all of that as one JSON object, its inputs
 under their box names (b, h, d', A's, d, As, fy, fc).
+
+Sheet: writes the calculation sheet of the section, the window's, as a one-page
+PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
+It prints nothing, and needs no display.
 
 Each value is one number and nothing else: an optional sign, digits with an
 optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
@@ -131,7 +139,15 @@ private:
     }
     int batch(const QString &path);
     int batchOutcome(const BatchOutcome &outcome);
+    struct Section
+    {
+        SectionData data;
+        SectionType type;
+    };
+    // The section the values and the tipe give, or nothing once the fault is reported.
+    std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
     int section(const QStringList &values, const QString &tipe, bool working, bool json);
+    int sheet(const QString &path, const QStringList &values, const QString &tipe);
 
     QIODevice &m_in;
     QIODevice &m_out;
@@ -165,7 +181,12 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("batch"),
             QStringLiteral("Calculate every row of the CSV file, or of standard input for -."),
             QStringLiteral("FILE|-"));
-    const QList<QCommandLineOption> options{help, version, tipe, working, json, batchOption};
+    const QCommandLineOption sheetOption(
+            QStringLiteral("sheet"),
+            QStringLiteral("Write the calculation sheet of the section to the PDF file."),
+            QStringLiteral("OUT.pdf"));
+    const QList<QCommandLineOption> options{help, version,     tipe,       working,
+                                            json, batchOption, sheetOption};
     parser.addOptions(options);
     for (const InputInfo &input : kInputInfo) {
         parser.addPositionalArgument(QString::fromUtf8(input.symbol),
@@ -186,10 +207,9 @@ int Program::run(const QStringList &arguments)
         return print(parser.helpText().toUtf8(), kSuccess);
 
     if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other : {tipe, working, json}) {
+        for (const QCommandLineOption &other : {tipe, working, json, sheetOption}) {
             if (parser.isSet(other)) {
-                return fail(QStringLiteral("--batch takes no --%1: each row has its own tipe "
-                                           "and gives one output row")
+                return fail(QStringLiteral("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
             }
         }
@@ -197,9 +217,19 @@ int Program::run(const QStringList &arguments)
             return fail(QStringLiteral("--batch takes no values: they come from its file"));
         return batch(parser.value(batchOption));
     }
-    return section(parser.positionalArguments(),
-                   parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1"),
-                   parser.isSet(working), parser.isSet(json));
+
+    const QString tipeText = parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1");
+    if (parser.isSet(sheetOption)) {
+        for (const QCommandLineOption &other : {working, json}) {
+            if (parser.isSet(other)) {
+                return fail(QStringLiteral("--sheet and --%1 do not go together")
+                                    .arg(other.names().constFirst()));
+            }
+        }
+        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText);
+    }
+    return section(parser.positionalArguments(), tipeText, parser.isSet(working),
+                   parser.isSet(json));
 }
 
 int Program::batch(const QString &path)
@@ -221,46 +251,86 @@ int Program::batchOutcome(const BatchOutcome &outcome)
     return outcome.withoutResult > 0 ? kNoResult : kSuccess;
 }
 
-int Program::section(const QStringList &values, const QString &tipe, bool working, bool json)
+std::optional<Program::Section> Program::sectionOf(const QStringList &values, const QString &tipe)
 {
     const std::optional<SectionType> type = parseTipe(tipe.toStdString());
-    if (!type)
-        return fail(QStringLiteral("--tipe: %1")
-                            .arg(QString::fromStdString(notATipe(tipe.toStdString()))));
+    if (!type) {
+        fail(QStringLiteral("--tipe: %1")
+                     .arg(QString::fromStdString(notATipe(tipe.toStdString()))));
+        return std::nullopt;
+    }
 
     QStringList symbols;
     for (const InputInfo &input : kInputInfo)
         symbols += QString::fromUtf8(input.symbol);
     const QString names = symbols.join(QLatin1Char(' '));
     if (values.size() > kInputCount) {
-        return fail(QStringLiteral("%1 values given, %2 expected: %3")
-                            .arg(values.size())
-                            .arg(kInputCount)
-                            .arg(names));
+        fail(QStringLiteral("%1 values given, %2 expected: %3")
+                     .arg(values.size())
+                     .arg(kInputCount)
+                     .arg(names));
+        return std::nullopt;
     }
     std::array<double, kInputCount> inputs{};
     for (std::size_t i = 0; i < kInputCount; ++i) {
         const QString name = QString::fromUtf8(kInputInfo[i].symbol);
         if (qsizetype(i) >= values.size()) {
-            return fail(
-                    QStringLiteral("%1: missing value; give the eight values %2").arg(name, names));
+            fail(QStringLiteral("%1: missing value; give the eight values %2").arg(name, names));
+            return std::nullopt;
         }
         const std::string text = values[qsizetype(i)].toStdString();
         const std::optional<double> value = parseStrictNumber(text);
-        if (!value)
-            return fail(
-                    QStringLiteral("%1: %2").arg(name, QString::fromStdString(notANumber(text))));
+        if (!value) {
+            fail(QStringLiteral("%1: %2").arg(name, QString::fromStdString(notANumber(text))));
+            return std::nullopt;
+        }
         inputs[i] = *value;
     }
+    return Section{sectionWithInputs(inputs), *type};
+}
 
-    const Calculation calculation = calculate(sectionWithInputs(inputs), *type);
+int Program::section(const QStringList &values, const QString &tipe, bool working, bool json)
+{
+    const std::optional<Section> section = sectionOf(values, tipe);
+    if (!section)
+        return kFailure;
+    const Calculation calculation = calculate(section->data, section->type);
     const int status = calculation.result.hasResult ? kSuccess : kNoResult;
     if (json)
         return print(sectionJson(calculation), status);
     return print(QByteArray::fromStdString(sectionText(calculation, working)), status);
 }
 
+int Program::sheet(const QString &path, const QStringList &values, const QString &tipe)
+{
+    // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return fail(QStringLiteral("--sheet needs a QGuiApplication"));
+    const std::optional<Section> section = sectionOf(values, tipe);
+    if (!section)
+        return kFailure;
+    const Calculation calculation = calculate(section->data, section->type);
+    const WriteOutcome written = writeSheetPdf(path, calculation);
+    if (!written.ok && written.error.contains(path))
+        return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
+    if (!written.ok)
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, written.error));
+    return calculation.result.hasResult ? kSuccess : kNoResult;
+}
+
 } // namespace
+
+bool wantsSheet(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument == "--sheet" || argument.starts_with("--sheet="))
+            return true;
+    }
+    return false;
+}
 
 int run(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err)
 {

@@ -3,12 +3,23 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Only the sheet paints: it takes a QGuiApplication, on the offscreen platform unless one
+    // is chosen, so that no display is needed.
+    std::unique_ptr<QCoreApplication> app;
+    if (tarvo::cli::wantsSheet(argc, argv)) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QFile in;
     QFile out;
     QFile err;

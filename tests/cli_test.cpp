@@ -1,6 +1,7 @@
 // tarvo-cli, run as a program: its arguments and what it prints for them, the window's texts
-// for the same section, the working values and the JSON object, and the batch from a schedule
-// to its rows. The batch reader's corner cases run in the process, on the library.
+// for the same section, the working values, the JSON object and the calculation sheet, and the
+// batch from a schedule to its rows. The batch reader's corner cases run in the process, on the
+// library.
 #include "batch.h"
 
 #include "formtarvo.h"
@@ -11,6 +12,7 @@
 #include "checks.h"
 #include "numbertext.h"
 #include "report.h"
+#include "sheet.h"
 #include "version.h"
 
 #include "support/files.h"
@@ -23,6 +25,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,13 +48,25 @@ struct Run
     int status = -1; // -1 when the program crashed or did not end
 };
 
+// The test's environment, with the runtime folder a desktop session gives: without one, Qt's
+// platform warns of it on stderr.
+QProcessEnvironment sessionEnvironment()
+{
+    static QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
 // Runs tarvo-cli with the arguments, standard input and working directory given; with
 // outputFile, its standard output goes to that file.
 Run runCli(const QStringList &arguments, const QByteArray &input = {},
-           const QString &workingDirectory = {}, const QString &outputFile = {})
+           const QString &workingDirectory = {}, const QString &outputFile = {},
+           const QProcessEnvironment &environment = sessionEnvironment())
 {
     QProcess process;
     process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setProcessEnvironment(environment);
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
@@ -198,6 +214,10 @@ private slots:
     void jsonHoldsTheWholeCalculation();
     void jsonWritesNonFiniteAsNull();
 
+    void sheetIsTheWindowsSheet_data();
+    void sheetIsTheWindowsSheet();
+    void sheetReportsAFailedWrite();
+
     void batchGivesOneRowPerInputRow();
     void batchReadsStandardInput();
     void batchExitStatus_data();
@@ -290,9 +310,13 @@ void CliTest::arguments_data()
             << QByteArray("tarvo-cli: --batch takes no values: they come from its file\n") << 2;
     QTest::newRow("batch with a tipe")
             << QStringList{"--batch", "-", "--tipe", "2"} << QByteArray()
-            << QByteArray("tarvo-cli: --batch takes no --tipe: each row has its own tipe and "
-                          "gives one output row\n")
-            << 2;
+            << QByteArray("tarvo-cli: --batch and --tipe do not go together\n") << 2;
+    QTest::newRow("sheet with json")
+            << QStringList{"--sheet", "out.pdf", "--json"} + kWorked << QByteArray()
+            << QByteArray("tarvo-cli: --sheet and --json do not go together\n") << 2;
+    QTest::newRow("sheet with a bad number")
+            << QStringList{"--sheet", "out.pdf"} + with(kWorked, 3, "2x") << QByteArray()
+            << QByteArray("tarvo-cli: A's: \"2x\" is not a number\n") << 2;
     QTest::newRow("version") << QStringList{"--version"}
                              << "tarvo-cli " + QByteArray(kProgramVersion) + "\n"
                              << QByteArray() << 0;
@@ -317,6 +341,7 @@ void CliTest::helpDocumentsEveryForm()
     QCOMPARE(run.err, QByteArray());
     for (const char *part :
          {"[--tipe 1|2] [--working] [--json] b h d' A's d As fy fc", "--batch FILE|-",
+          "--sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc", "--sheet <OUT.pdf>",
           "--help | --version", "--tipe <1|2>", "--working", "--json", "--batch <FILE|->",
           "-v, --version", "-h, --help", "No result: <why>", "error: <column>: <why>",
           cli::kBatchHeader.data(), "Exit status", "(5, 5., .5)"}) {
@@ -478,6 +503,76 @@ void CliTest::jsonWritesNonFiniteAsNull()
     QCOMPARE(json["statusText"].toString(), QStringLiteral("No result: moment not finite"));
     QVERIFY(json["working"].toObject()["Mn_Nmm"].isNull());
     QVERIFY(!json["balancedArea"].toObject().contains("As"));
+}
+
+void CliTest::sheetIsTheWindowsSheet_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("apex compressed") << kWorked << 1 << 0;
+    QTest::newRow("base compressed") << kWorked << 2 << 0;
+    QTest::newRow("no result: d is 0") << with(kWorked, 4, "0") << 1 << 1;
+}
+
+// Without a display and without a platform chosen, the program writes the sheet the window
+// saves for the same section: the same text, but for the minute it was made.
+void CliTest::sheetIsTheWindowsSheet()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, tipe);
+    QFETCH(int, status);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: make test installs poppler-utils");
+    const auto textOf = [&pdftotext](const QString &pdf) {
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        process.waitForFinished();
+        static const QRegularExpression minute(
+                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
+    };
+
+    QTemporaryDir dir;
+    QProcessEnvironment environment = sessionEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path, "--tipe", QString::number(tipe)} + values,
+                           {}, {}, {}, environment);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, status);
+    QVERIFY(readAll(path).startsWith("%PDF-"));
+
+    const QString windows = dir.filePath(QStringLiteral("window.pdf"));
+    QVERIFY(writeAll(windows,
+                     sheetPdf(calculate(sectionOf(values),
+                                        tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2),
+                              QDateTime::currentDateTime())));
+    const QString text = textOf(path);
+    QVERIFY2(text.contains(tipe == 1 ? "Tipe 1" : "Tipe 2"), qPrintable(text));
+    QCOMPARE(text, textOf(windows));
+}
+
+void CliTest::sheetReportsAFailedWrite()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sheet.pdf")));
+    const Run run = runCli(QStringList{"--sheet", folder} + kWorked);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err,
+             "tarvo-cli: cannot write the sheet: " + folder.toUtf8() + " is not a regular file\n");
+    QVERIFY(QFileInfo(folder).isDir());
+
+    const QString noFolder = dir.filePath(QStringLiteral("no/sheet.pdf"));
+    const Run missing = runCli(QStringList{"--sheet", noFolder} + kWorked);
+    QCOMPARE(missing.status, 2);
+    QVERIFY2(missing.err.startsWith("tarvo-cli: cannot write " + noFolder.toUtf8() + ": "),
+             missing.err.constData());
+    QCOMPARE(missing.err.count('\n'), 1);
 }
 
 void CliTest::batchGivesOneRowPerInputRow()
@@ -727,9 +822,12 @@ void CliTest::reportsAFailedWrite()
 
 void CliTest::neverTouchesDefaultTxt()
 {
+    QTemporaryDir elsewhere;
+    const QString sheet = elsewhere.filePath(QStringLiteral("sheet.pdf"));
     const QList<QStringList> forms{kWorked,
                                    QStringList{"--working"} + kWorked,
                                    QStringList{"--json", "--tipe", "2"} + kWorked,
+                                   QStringList{"--sheet", sheet} + kWorked,
                                    {"--batch", "-"},
                                    {"--help"}};
     QTemporaryDir withFile;
