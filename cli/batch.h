@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 struct BatchLimits
 {
     std::size_t maxLine = kMaxLineLength;     // bytes of a line before its LF, CR included
-    std::size_t chunk = std::size_t(1) << 20; // bytes read, and written, at a time
+    std::size_t chunk = std::size_t(1) << 18; // bytes read, and written, at a time
 };
 
 struct BatchOutcome
