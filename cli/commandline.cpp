@@ -24,7 +24,8 @@ namespace tarvo::cli {
 namespace {
 
 const char *const kDescription
-        = R"(Nominal moment Mn of a doubly reinforced triangular concrete beam.
+        = R"(Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
+window computes it; default.txt is neither read nor written.
 
   tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc
   tarvo-cli --batch FILE|-
