@@ -20,7 +20,7 @@ DESTDIR ?=
 
 # Debian 12 packages: what building and running the program needs (with the faces the window's
 # layout and pictures were made for),
-RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2
+RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev fonts-liberation2
 # what building the Debian package adds (dpkg-shlibdeps finds its Depends),
 PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
@@ -118,6 +118,7 @@ package: deps-package build
 bench: build-tests
 	./$(BUILD)/bench/capacity_bench
 	./$(BUILD)/bench/sheet_bench
+	./$(BUILD)/bench/workingwindow_bench
 	./$(BUILD)/bench/batch_bench
 	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli
 

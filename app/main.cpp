@@ -1,5 +1,6 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
 #include "formtarvo.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,10 +12,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
-    QApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(tarvo::kProgramVersion));
     // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
     // window with the entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TARVO_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -81,11 +81,6 @@ public:
                                      [key](const ReportRow &row) { return row.key == key; });
         return it == m_rows.end() ? nullptr : &*it;
     }
-    double value(std::string_view key) const
-    {
-        const ReportRow *row = find(key);
-        return row ? row->value : 0;
-    }
     // "c = 236.56 mm": the symbol, the value as the working shows it, the unit.
     QString statement(std::string_view key) const
     {
@@ -337,7 +332,8 @@ private:
     }
 
     void paintHeadings();
-    void paintOutline();
+    // The concrete first, its edge over what is drawn on it.
+    void paintOutline(bool stroke);
     void paintStressBlock();
     void paintNeutralAxis();
     void paintBars();
@@ -369,11 +365,12 @@ void Drawing::paint()
     if (!m_geometry.hasOutline) {
         m_notes << QStringLiteral("No section to draw: b and h do not give a triangle.");
     } else {
-        paintOutline();
-        if (searched()) {
+        paintOutline(false);
+        if (searched())
             paintStressBlock();
+        paintOutline(true);
+        if (searched())
             paintNeutralAxis();
-        }
         paintBars();
         paintDimensions();
     }
@@ -413,7 +410,7 @@ void Drawing::paintHeadings()
     heading(m_geometry.forcePanel, QStringLiteral("Forces"));
 }
 
-void Drawing::paintOutline()
+void Drawing::paintOutline(bool stroke)
 {
     const double x = m_geometry.axisX;
     const double w = halfBase();
@@ -425,10 +422,13 @@ void Drawing::paintOutline()
     else
         outline << m_canvas.pt(x - w, top) << m_canvas.pt(x + w, top) << m_canvas.pt(x, bottom);
     QPainter &p = m_canvas.p;
-    QPen pen = m_canvas.pen(kInk, 0.28);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(kConcrete);
+    if (stroke) {
+        p.setPen(m_canvas.pen(kInk, 0.28));
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kConcrete);
+    }
     p.drawPolygon(outline);
 }
 
@@ -485,7 +485,7 @@ void Drawing::paintNeutralAxis()
     const double yc = y(c);
     const double left = m_geometry.axisX - halfBase() - m_canvas.u(1.5);
     const double right = m_geometry.axisX + halfBase() + m_canvas.u(1.5);
-    m_canvas.line(left, yc, right, yc, m_canvas.pen(kNeutralAxis, 0.2, Qt::DashDotLine));
+    m_canvas.line(left, yc, right, yc, m_canvas.pen(kNeutralAxis, 0.3, Qt::DashDotLine));
     // It goes on through the strain diagram, where the strain is 0.
     m_canvas.line(m_geometry.strainPanel.left(), yc, m_geometry.strainPanel.right(), yc,
                   m_canvas.pen(kNeutralAxis, 0.12, Qt::DashDotLine));

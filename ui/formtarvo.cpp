@@ -2,19 +2,25 @@
 
 #include "appearance.h"
 #include "tabstrip.h"
+#include "workingwindow.h"
 
-#include "capacity.h"
+#include "calculation.h"
 #include "inputfile.h"
 #include "numbertext.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -44,6 +50,17 @@ QFrame *pictureBox(const QString &resource)
     return box;
 }
 
+// The key that opens the working window, F4: Qt binds no standard key to it (only Ctrl+F4 and
+// Alt+F4 close windows on Windows), a line box edits nothing with it, and it is none of the
+// focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
+const QKeySequence kWorkingKey(Qt::Key_F4);
+
+QString workingHint()
+{
+    return formTarvo::tr("Double-click, or press %1, for the working of this calculation.")
+            .arg(kWorkingKey.toString(QKeySequence::NativeText));
+}
+
 } // namespace
 
 formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
@@ -63,6 +80,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     createControls();
     setTabOrder();
     connectHandlers();
+    createWorkingAccess();
     load();
     m_boxes.front()->setFocus();
 }
@@ -212,6 +230,7 @@ void formTarvo::connectHandlers()
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto value = kInputFields[i];
         connect(boxes[i], &QLineEdit::textChanged, this, [this, value](const QString &text) {
+            markOutdated();
             m_section.*value = parseLeadingNumber(text);
             if (m_section.*value != 0)
                 Kosongkan();
@@ -256,8 +275,9 @@ void formTarvo::load()
 
 void formTarvo::Hitung()
 {
-    const CapacityResult result
-            = computeCapacity(m_section, sectionTypeOfTab(SSTab1->currentIndex()));
+    auto calculation = std::make_shared<const Calculation>(
+            calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex())));
+    const CapacityResult &result = calculation->result;
     if (result.hasResult) {
         m_section.Mn = result.Mn;
         m_section.Kondisi = result.Kondisi;
@@ -265,6 +285,13 @@ void formTarvo::Hitung()
     Label9->setText(QString::fromStdString(result.momentText));
     Label10->setText(QString::fromStdString(result.statusText));
     Label10->setToolTip(QString());
+
+    m_calculation = std::move(calculation);
+    m_calculationCurrent = true;
+    showWarningCue();
+    if (m_workingWindow)
+        m_workingWindow->showCalculation(m_calculation);
+    emit calculated();
 
     const WriteOutcome saved = saveData(m_section);
     if (!saved.ok)
@@ -275,6 +302,141 @@ void formTarvo::Kosongkan()
 {
     Label9->setText(QString());
     Label10->setText(QString());
+    m_warningCue->hide();
+    markOutdated();
+}
+
+void formTarvo::markOutdated()
+{
+    if (!m_calculationCurrent)
+        return;
+    m_calculationCurrent = false;
+    if (m_workingWindow)
+        m_workingWindow->markStale();
+    emit calculationOutdated();
+}
+
+void formTarvo::createWorkingAccess()
+{
+    // The entry of the context menu, and its shortcut anywhere in the window.
+    m_showWorkingAction = new QAction(tr("Show working\u2026"), this);
+    m_showWorkingAction->setObjectName(QStringLiteral("showWorkingAction"));
+    m_showWorkingAction->setShortcut(kWorkingKey);
+    m_showWorkingAction->setShortcutContext(Qt::WindowShortcut);
+    m_showWorkingAction->setToolTip(workingHint());
+    connect(m_showWorkingAction, &QAction::triggered, this, &formTarvo::showWorking);
+    addAction(m_showWorkingAction);
+
+    // A double click on either result label opens it too. Label10's own tooltip is the reason
+    // why default.txt was not read, so the hint is added to it only when it shows.
+    Label9->setToolTip(workingHint());
+    Label9->installEventFilter(this);
+    Label10->installEventFilter(this);
+    // The boxes keep their edit menus, with the window's entries below; the pictures, which
+    // keep their clicks from the tab strip, show the window's menu.
+    for (QLineEdit *box : m_boxes)
+        box->installEventFilter(this);
+    for (const char *name : {"Picture1", "Picture2"})
+        findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
+
+    // The warning sign sits at the right end of Frame3's title line, clear of its title and of
+    // Label9.
+    QWidget *frame = Label9->parentWidget();
+    const int side = 12;
+    m_warningCue = new QLabel(frame);
+    m_warningCue->setObjectName(QStringLiteral("warningCue"));
+    m_warningCue->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    m_warningCue->setGeometry(frame->width() - side - 8, 1, side, side);
+    m_warningCue->setAccessibleName(tr("Warnings"));
+    m_warningCue->setCursor(Qt::PointingHandCursor);
+    m_warningCue->installEventFilter(this);
+    m_warningCue->hide();
+}
+
+void formTarvo::showWarningCue()
+{
+    QStringList warnings;
+    if (m_calculation) {
+        for (const InputWarning warning : m_calculation->warnings)
+            warnings << QString::fromUtf8(warningText(warning));
+    }
+    const QString text = warnings.join(QLatin1Char('\n'));
+    m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
+    m_warningCue->setAccessibleDescription(text);
+    m_warningCue->setVisible(!warnings.isEmpty());
+}
+
+void formTarvo::showWorking()
+{
+    if (!m_workingWindow) {
+        m_workingWindow = new WorkingWindow(this);
+        m_workingWindow->showCalculation(m_calculation);
+        if (!m_calculationCurrent)
+            m_workingWindow->markStale();
+        m_workingWindow->placeBeside(this);
+    }
+    m_workingWindow->show();
+    m_workingWindow->raise();
+    m_workingWindow->activateWindow();
+}
+
+void formTarvo::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions());
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+bool formTarvo::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (watched == Label9 || watched == Label10) {
+            showWorking();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_warningCue
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            showWorking();
+            return true;
+        }
+        break;
+    case QEvent::ToolTip:
+        if (watched == Label10) {
+            const QString reason = Label10->toolTip();
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               reason.isEmpty() ? workingHint()
+                                                : reason + QLatin1Char('\n') + workingHint(),
+                               Label10);
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu: {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+            QMenu *menu = box->createStandardContextMenu();
+            menu->setObjectName(QStringLiteral("boxContextMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addSeparator();
+            menu->addActions(actions());
+            menu->popup(menuEvent->globalPos());
+            return true;
+        }
+        if (watched->objectName().startsWith(QLatin1String("Picture"))) {
+            contextMenuEvent(menuEvent);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void formTarvo::warnNotSaved(const QString &reason)

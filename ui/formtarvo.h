@@ -2,23 +2,27 @@
 //
 // The window holds no calculation and no file access of its own. It owns the SectionData of
 // the section on screen; every edit of an input box parses the box's text into its value at
-// once, and Hitung hands the values and the selected orientation to computeCapacity (calc/),
-// shows the two result texts and writes the values to default.txt through saveData (data/).
+// once, and Hitung hands the values and the selected orientation to calculate (calc/), shows
+// the two result texts, keeps the calculation with all its working for the working window
+// and writes the values to default.txt through saveData (data/).
 // The controls keep fixed places in pixels, 15 twips a pixel at 96 dpi, on no layout: the
 // stored places are the layout, and Qt's high-DPI scaling keeps them in proportion.
 #pragma once
 
-#include "section.h"
+#include "calculation.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class TabStrip;
+class WorkingWindow;
 
 class formTarvo : public QWidget
 {
@@ -36,8 +40,30 @@ public:
     // The orientation a tab of SSTab1 stands for: tab 0 ("Tipe 1") is Tipe1, any other Tipe2.
     static tarvo::SectionType sectionTypeOfTab(int tabIndex);
 
+    // The latest calculation with all its working, or null before the first one.
+    const tarvo::Calculation *lastCalculation() const { return m_calculation.get(); }
+    // Whether the boxes still hold the values of the latest calculation: false after an edit
+    // of a box or Kosongkan, until the next Hitung.
+    bool lastCalculationIsCurrent() const { return m_calculation && m_calculationCurrent; }
+
+    // The working window, made at its first opening; null before.
+    WorkingWindow *workingWindow() const { return m_workingWindow; }
+    // Opens the working window beside this one, or brings it to the front.
+    void showWorking();
+    // The entry "Show working..." of the context menu, with its shortcut.
+    QAction *showWorkingAction() const { return m_showWorkingAction; }
+
+signals:
+    // Hitung has made a new latest calculation.
+    void calculated();
+    // The boxes no longer hold the values of the latest calculation.
+    void calculationOutdated();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // The window's context menu: its actions, so that entries added to it appear there.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -53,8 +79,19 @@ private:
     void Kosongkan();
 
     void warnNotSaved(const QString &reason);
+    // The latest calculation no longer matches the boxes.
+    void markOutdated();
+    void createWorkingAccess();
+    void showWarningCue();
 
     tarvo::SectionData m_section;
+    std::shared_ptr<const tarvo::Calculation> m_calculation;
+    bool m_calculationCurrent = false;
+    WorkingWindow *m_workingWindow = nullptr;
+    QAction *m_showWorkingAction = nullptr;
+    // A warning sign at the right of Frame3's title, shown while the shown result has
+    // warnings on its inputs; they are its tooltip.
+    QLabel *m_warningCue = nullptr;
     QMessageBox *m_notSavedWarning = nullptr;
     bool m_warningWaits = false; // the warning opens once the window is shown
 

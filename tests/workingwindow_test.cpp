@@ -1,0 +1,585 @@
+// The working window and its ways in from the main window: how it opens, how it follows RUN,
+// the tabs and Kosongkan, what its pages show against the calculation itself, its copy for a
+// spreadsheet, and the main window's warning sign. Each case runs in a working directory of
+// its own.
+#include "formtarvo.h"
+#include "searchtablemodel.h"
+#include "tabstrip.h"
+#include "workingwindow.h"
+
+#include "report.h"
+#include "support/files.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QByteArray kFirstCase("400,600,60,226,520,942\r\n400,25\r\n");
+
+using tarvo::test::writeAll;
+
+template<typename T = QWidget> T *control(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QLineEdit *box(const QWidget &w, int number)
+{
+    return control<QLineEdit>(w, qPrintable(QStringLiteral("Text%1").arg(number)));
+}
+
+void clickTab(const QWidget &w, int tab)
+{
+    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+// What a window system delivers for a double click: a click, then a double-click event.
+void doubleClick(QWidget *widget, QPoint pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+void run(const QWidget &w)
+{
+    QTest::mouseClick(control(w, "Command1"), Qt::LeftButton);
+}
+
+// The value column of the values table in the row of a symbol, or a null string.
+QString shownValue(const WorkingWindow &working, const char *symbol)
+{
+    const auto *table = control<QTableWidget>(working, "valuesTable");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == QString::fromUtf8(symbol))
+            return table->item(row, 2)->text();
+    }
+    return {};
+}
+
+QString reportText(const tarvo::Calculation &calculation, const char *key)
+{
+    for (const tarvo::ReportRow &row : tarvo::reportRows(calculation.result)) {
+        if (std::string_view(row.key) == key)
+            return QString::fromStdString(row.text);
+    }
+    return {};
+}
+
+QString summaryOf(const WorkingWindow &working)
+{
+    return control<QLabel>(working, "summary")->text();
+}
+
+bool staleShown(const WorkingWindow &working)
+{
+    return control<QLabel>(working, "staleNote")->isVisibleTo(&working);
+}
+
+// The menu that pops up, once it is there.
+QMenu *poppedUpMenu()
+{
+    QMenu *menu = nullptr;
+    const bool popped = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return popped ? menu : nullptr;
+}
+
+} // namespace
+
+class WorkingWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInEachOfItsWays_data();
+    void opensInEachOfItsWays();
+    void boxesKeepTheirEditMenuWithTheWindowsEntries();
+    void shortcutIsNoKeyOfTheBoxesOrOfThePlatform();
+    void resultLabelsSayHowToOpenIt();
+    void followsRunTheTabsAndKosongkan();
+    void valuesAreTheRowsOfTheWorking();
+    void searchTableAndChartShowEveryPass_data();
+    void searchTableAndChartShowEveryPass();
+    void calculationWithoutResultShowsItsReasonAndTrace();
+    void refusedInputsShowWhyTheSearchDidNotRun();
+    void noCalculationYetIsSaid();
+    void copyGivesTabSeparatedRows();
+    void warningSignShowsTheWarningsOfTheResult();
+
+private:
+    QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
+    // A main window on the first worked case, shown, with its working window open.
+    std::unique_ptr<formTarvo> openedOnFirstCase();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void WorkingWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void WorkingWindowTest::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+std::unique_ptr<formTarvo> WorkingWindowTest::openedOnFirstCase()
+{
+    if (!writeAll(file(), kFirstCase))
+        qFatal("cannot write default.txt");
+    auto w = std::make_unique<formTarvo>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qFatal("the window is not shown");
+    w->showWorking();
+    return w;
+}
+
+void WorkingWindowTest::opensInEachOfItsWays_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("context menu entry, from the keyboard") << "menu";
+    QTest::newRow("context menu of a picture") << "picture menu";
+    QTest::newRow("shortcut pressed in a box") << "shortcut";
+    QTest::newRow("double click on the moment") << "Label9";
+    QTest::newRow("double click on the failure mode") << "Label10";
+    QTest::newRow("click on the warning sign") << "warningCue";
+}
+
+void WorkingWindowTest::opensInEachOfItsWays()
+{
+    QFETCH(QString, way);
+    // d deeper than h, so that the warning sign shows.
+    QVERIFY(writeAll(file(),
+                     way == QLatin1String("warningCue")
+                             ? QByteArray("400,600,60,226,650,942\r\n400,25\r\n")
+                             : kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.workingWindow(), nullptr);
+    const QString moment = control<QLabel>(w, "Label9")->text();
+
+    if (way == QLatin1String("menu") || way == QLatin1String("picture menu")) {
+        // Shift+F10 or the Menu key on the RUN button; a right click on the picture.
+        QWidget *target
+                = way == QLatin1String("menu") ? control(w, "Command1") : control(w, "Picture1");
+        const QPoint pos = target->rect().center();
+        QContextMenuEvent event(way == QLatin1String("menu") ? QContextMenuEvent::Keyboard
+                                                             : QContextMenuEvent::Mouse,
+                                pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &event);
+        QMenu *menu = poppedUpMenu();
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(w.showWorkingAction()));
+        menu->close();
+        w.showWorkingAction()->trigger();
+    } else if (way == QLatin1String("shortcut")) {
+        QLineEdit *b = box(w, 5);
+        b->setFocus();
+        b->setCursorPosition(1);
+        QTest::keyClick(b, w.showWorkingAction()->shortcut()[0].key(),
+                        w.showWorkingAction()->shortcut()[0].keyboardModifiers());
+        QCOMPARE(b->text(), QStringLiteral("520"));
+        QCOMPARE(b->cursorPosition(), 1);
+    } else {
+        QWidget *target = control(w, qPrintable(way));
+        QVERIFY(target->isVisible());
+        if (way == QLatin1String("warningCue"))
+            QTest::mouseClick(target, Qt::LeftButton);
+        else
+            doubleClick(target, target->rect().center());
+    }
+
+    WorkingWindow *working = w.workingWindow();
+    QVERIFY(working);
+    QTRY_VERIFY(working->isVisible());
+    QVERIFY(working->isWindow());
+    QCOMPARE(working->windowModality(), Qt::NonModal);
+    QCOMPARE(working->parentWidget(), &w);
+    QVERIFY(working->windowTitle().contains(QStringLiteral("Working")));
+    QVERIFY(working->windowTitle().contains(QStringLiteral("Triangle beam")));
+    // The main window's result is left as it was.
+    QCOMPARE(control<QLabel>(w, "Label9")->text(), moment);
+
+    // One working window, however often it is opened.
+    w.showWorkingAction()->trigger();
+    QCOMPARE(w.findChildren<WorkingWindow *>().size(), 1);
+}
+
+void WorkingWindowTest::boxesKeepTheirEditMenuWithTheWindowsEntries()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit *b = box(w, 2);
+    const QPoint pos = b->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, b->mapToGlobal(pos));
+    QApplication::sendEvent(b, &event);
+    QMenu *menu = poppedUpMenu();
+    QVERIFY(menu);
+    // The line box's own entries, by their texts without mnemonics and keys.
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    for (const char *entry : {"Cut", "Copy", "Paste", "Select All"})
+        QVERIFY2(texts.contains(QLatin1String(entry)), qPrintable(texts.join(u',')));
+    QVERIFY(menu->actions().contains(w.showWorkingAction()));
+    menu->close();
+    QCOMPARE(w.workingWindow(), nullptr);
+}
+
+// The shortcut is bound to no standard key on this platform, to none of the focus walk, and a
+// line box alone leaves it to the window: it neither claims it nor changes its text for it.
+void WorkingWindowTest::shortcutIsNoKeyOfTheBoxesOrOfThePlatform()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    const QKeySequence shortcut = w.showWorkingAction()->shortcut();
+    QCOMPARE(shortcut.count(), 1);
+    QCOMPARE(w.showWorkingAction()->shortcutContext(), Qt::WindowShortcut);
+
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto key = QKeySequence::StandardKey(keys.value(i));
+        QVERIFY2(!QKeySequence::keyBindings(key).contains(shortcut), keys.key(i));
+    }
+    for (const Qt::Key key :
+         {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QVERIFY(shortcut != QKeySequence(key));
+
+    QLineEdit alone(QStringLiteral("12.5"));
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    alone.setCursorPosition(2);
+    const QKeyCombination combination = shortcut[0];
+    QKeyEvent override(QEvent::ShortcutOverride, combination.key(),
+                       combination.keyboardModifiers());
+    override.ignore();
+    QApplication::sendEvent(&alone, &override);
+    QVERIFY(!override.isAccepted());
+    QTest::keyClick(&alone, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(alone.text(), QStringLiteral("12.5"));
+    QCOMPARE(alone.cursorPosition(), 2);
+    QVERIFY(!alone.hasSelectedText());
+}
+
+// Label9's tooltip names the ways in; Label10 shows the same hint while its own tooltip, the
+// reason why default.txt was not read, stays as it is.
+void WorkingWindowTest::resultLabelsSayHowToOpenIt()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString key = w.showWorkingAction()->shortcut().toString(QKeySequence::NativeText);
+    const QString hint = control(w, "Label9")->toolTip();
+    QVERIFY(hint.contains(key));
+    QVERIFY(hint.contains(QStringLiteral("Double-click")));
+
+    QWidget *kondisi = control(w, "Label10");
+    QHelpEvent help(QEvent::ToolTip, kondisi->rect().center(),
+                    kondisi->mapToGlobal(kondisi->rect().center()));
+    QApplication::sendEvent(kondisi, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(key));
+    QVERIFY(kondisi->toolTip().isEmpty());
+    QToolTip::hideText();
+}
+
+void WorkingWindowTest::followsRunTheTabsAndKosongkan()
+{
+    const auto w = openedOnFirstCase();
+    WorkingWindow &working = *w->workingWindow();
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    QVERIFY(summaryOf(working).contains(QStringLiteral("Tipe 1")));
+    QVERIFY(summaryOf(working).contains(QStringLiteral("152.12")));
+    QVERIFY(!staleShown(working));
+
+    // An edit: the last working stays, said to be stale.
+    box(*w, 6)->setText(QStringLiteral("1500"));
+    QVERIFY(staleShown(working));
+    QCOMPARE(control<QLabel>(working, "staleNote")->text(), WorkingWindow::staleText());
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    QVERIFY(!w->lastCalculationIsCurrent());
+
+    // RUN: the working of the new values.
+    run(*w);
+    QVERIFY(!staleShown(working));
+    QVERIFY(w->lastCalculationIsCurrent());
+    QCOMPARE(working.calculation(), w->lastCalculation());
+    QCOMPARE(w->lastCalculation()->section.As, 1500.0);
+    const QString moment = control<QLabel>(*w, "Label9")->text();
+    QVERIFY(summaryOf(working).contains(moment));
+    QCOMPARE(shownValue(working, "c"), reportText(*w->lastCalculation(), "c"));
+    QVERIFY(shownValue(working, "c") != QStringLiteral("236.56"));
+
+    // A tab: the other orientation.
+    clickTab(*w, 1);
+    QCOMPARE(w->lastCalculation()->type, tarvo::SectionType::Tipe2);
+    QVERIFY(summaryOf(working).contains(QStringLiteral("Tipe 2")));
+    QCOMPARE(shownValue(working, "c"), reportText(*w->lastCalculation(), "c"));
+    QCOMPARE(w->lastCalculation()->trace.size(),
+             std::size_t(control<QTableView>(working, "searchTable")->model()->rowCount()));
+
+    // Kosongkan, by a double click on the strip: stale, the working kept.
+    const QString kept = shownValue(working, "c");
+    QTabBar *bar = control<TabStrip>(*w, "SSTab1")->tabBar();
+    doubleClick(bar, bar->tabRect(1).center());
+    QVERIFY(control<QLabel>(*w, "Label9")->text().isEmpty());
+    QVERIFY(staleShown(working));
+    QCOMPARE(shownValue(working, "c"), kept);
+    QVERIFY(w->lastCalculation());
+}
+
+// Each row of the values table is a row of the working, as it shows it, and the balanced
+// area is the calculation's.
+void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
+{
+    const auto w = openedOnFirstCase();
+    const WorkingWindow &working = *w->workingWindow();
+    const tarvo::Calculation &calculation = *w->lastCalculation();
+    const std::vector<tarvo::ReportRow> rows = tarvo::reportRows(calculation.result);
+    const auto *table = control<QTableWidget>(working, "valuesTable");
+    QCOMPARE(std::size_t(table->rowCount()), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = int(i);
+        QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].symbol));
+        QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(rows[i].meaning));
+        QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rows[i].text));
+        QCOMPARE(table->item(row, 3)->text(), QString::fromUtf8(rows[i].unit));
+    }
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));
+    QVERIFY(control<QLabel>(working, "balancedArea")
+                    ->text()
+                    .contains(QString::fromStdString(balancedAreaText(calculation.balanced))));
+    QVERIFY(control<QLabel>(working, "inputs")->text().contains(QStringLiteral("d = 520 mm")));
+    QVERIFY(!control<QLabel>(working, "warnings")->isVisibleTo(&working));
+}
+
+void WorkingWindowTest::searchTableAndChartShowEveryPass_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<int>("unplotted");
+    QTest::newRow("apex-up worked section") << kFirstCase << 0;
+    QTest::newRow("longest search, without a result")
+            << QByteArray("400,600,60,226,1e150,-942\r\n400,25\r\n") << 0;
+    // No steel and no concrete: the first pass balances with a net force of exactly 0.
+    QTest::newRow("net force of 0") << QByteArray("400,600,60,0,520,0\r\n400,0\r\n") << 1;
+}
+
+// One table row a pass, its last the depth of the result; one chart point a pass a log scale
+// can show, and the tolerance across them.
+void WorkingWindowTest::searchTableAndChartShowEveryPass()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(int, unplotted);
+    QVERIFY(writeAll(file(), values));
+    formTarvo w;
+    w.showWorking();
+    const WorkingWindow &working = *w.workingWindow();
+    const tarvo::Calculation &calculation = *w.lastCalculation();
+    const int passes = calculation.result.passes;
+    QVERIFY(passes > 0);
+
+    const QAbstractItemModel *model = control<QTableView>(working, "searchTable")->model();
+    QCOMPARE(model->rowCount(), passes);
+    const QModelIndex lastDepth = model->index(passes - 1, SearchTableModel::Depth);
+    QCOMPARE(lastDepth.data(SearchTableModel::ValueRole).toDouble(), calculation.result.c);
+    QCOMPARE(model->index(passes - 1, SearchTableModel::Pass).data().toString(),
+             QString::number(passes));
+    QCOMPARE(model->index(0, SearchTableModel::NetForce).data(SearchTableModel::ValueRole),
+             QVariant(calculation.trace.front().deltaF));
+
+    const QChart *chart = control<QChartView>(working, "searchChart")->chart();
+    const QList<QAbstractSeries *> series = chart->series();
+    QCOMPARE(series.size(), 2);
+    const auto *forces = qobject_cast<QLineSeries *>(series[0]);
+    const auto *tolerance = qobject_cast<QLineSeries *>(series[1]);
+    QVERIFY(forces && tolerance);
+    QCOMPARE(forces->count(), passes - unplotted);
+    for (const QPointF &point : forces->points())
+        QCOMPARE(point.y(), std::abs(calculation.trace[std::size_t(point.x()) - 1].deltaF));
+    QCOMPARE(tolerance->count(), 2);
+    for (const QPointF &point : tolerance->points())
+        QCOMPARE(point.y(), 0.0001);
+    QCOMPARE(!control<QLabel>(working, "chartNote")->isHidden(), unplotted > 0);
+}
+
+void WorkingWindowTest::calculationWithoutResultShowsItsReasonAndTrace()
+{
+    QVERIFY(writeAll(file(), "400,600,60,226,520,-942\r\n400,25\r\n"));
+    formTarvo w;
+    w.showWorking();
+    const WorkingWindow &working = *w.workingWindow();
+    const tarvo::Calculation &calculation = *w.lastCalculation();
+    QVERIFY(!calculation.result.hasResult);
+    QVERIFY(summaryOf(working).contains(QStringLiteral("No result: no balance")));
+    QVERIFY(control<QLabel>(working, "searchSummary")
+                    ->text()
+                    .contains(QStringLiteral("No result: no balance")));
+    const QAbstractItemModel *model = control<QTableView>(working, "searchTable")->model();
+    QCOMPARE(model->rowCount(), calculation.result.passes);
+    QCOMPARE(model->index(model->rowCount() - 1, SearchTableModel::Depth)
+                     .data(SearchTableModel::ValueRole)
+                     .toDouble(),
+             calculation.trace.back().c);
+    // The working of the pass where it stopped, and the warning on the area.
+    QCOMPARE(shownValue(working, "c"), reportText(calculation, "c"));
+    QVERIFY(control<QLabel>(working, "warnings")->text().contains(QStringLiteral("As is below 0")));
+}
+
+void WorkingWindowTest::refusedInputsShowWhyTheSearchDidNotRun()
+{
+    QVERIFY(writeAll(file(), "400,600,60,226,0,942\r\n400,25\r\n"));
+    formTarvo w;
+    w.showWorking();
+    const WorkingWindow &working = *w.workingWindow();
+    QVERIFY(summaryOf(working).contains(QStringLiteral("No result: d is 0")));
+    QVERIFY(control<QLabel>(working, "searchSummary")
+                    ->text()
+                    .contains(QStringLiteral("did not run: No result: d is 0")));
+    QCOMPARE(control<QTableWidget>(working, "valuesTable")->rowCount(), 0);
+    QCOMPARE(control<QTableView>(working, "searchTable")->model()->rowCount(), 0);
+}
+
+// The start could not read default.txt: the window says there is nothing yet, and shows the
+// first calculation once there is one.
+void WorkingWindowTest::noCalculationYetIsSaid()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("default.txt")));
+    formTarvo w;
+    QCOMPARE(w.lastCalculation(), nullptr);
+    w.showWorking();
+    const WorkingWindow &working = *w.workingWindow();
+    QCOMPARE(summaryOf(working), WorkingWindow::noCalculationText());
+    QVERIFY(!staleShown(working));
+    QCOMPARE(control<QTableView>(working, "searchTable")->model()->rowCount(), 0);
+
+    const QStringList firstCase{"400", "600", "60", "226", "520", "942", "400", "25"};
+    for (int i = 0; i < 8; ++i)
+        box(w, i + 1)->setText(firstCase[i]);
+    QVERIFY(!staleShown(working));
+    run(w);
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    const QList<QWidget *> warnings = w.findChildren<QWidget *>(QStringLiteral("notSavedWarning"));
+    for (QWidget *warning : warnings)
+        warning->close();
+}
+
+void WorkingWindowTest::copyGivesTabSeparatedRows()
+{
+    const auto w = openedOnFirstCase();
+    WorkingWindow &working = *w->workingWindow();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    // The values page by the button: every row, under a header.
+    clipboard->clear();
+    control<QTabWidget>(working, "pages")->setCurrentIndex(0);
+    QTest::mouseClick(control(working, "copyButton"), Qt::LeftButton);
+    const QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto rowCount = control<QTableWidget>(working, "valuesTable")->rowCount();
+    QCOMPARE(lines.size(), rowCount + 1);
+    QCOMPARE(lines.first(), QStringLiteral("Symbol\tMeaning\tValue\tUnit"));
+    QVERIFY(lines.contains(QStringLiteral("c\tneutral-axis depth\t236.56\tmm")));
+
+    // The search table by the copy key: the rows selected.
+    control<QTabWidget>(working, "pages")->setCurrentIndex(2);
+    auto *search = control<QTableView>(working, "searchTable");
+    const int passes = search->model()->rowCount();
+    search->selectRow(passes - 1);
+    search->setFocus();
+    QTest::keySequence(search, QKeySequence::Copy);
+    const QStringList searchLines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(searchLines.size(), 2);
+    const QStringList cells = searchLines[1].split(QLatin1Char('\t'));
+    QCOMPARE(cells.size(), 5);
+    QCOMPARE(cells[0], QString::number(passes));
+    QCOMPARE(cells[3].toDouble(), std::round(w->lastCalculation()->result.c * 1e6) / 1e6);
+}
+
+// The sign is shown with the warnings of the result on screen, in its tooltip and accessible
+// description, and hidden without warnings or once the result is blanked; the result labels
+// keep the calculation's own texts.
+void WorkingWindowTest::warningSignShowsTheWarningsOfTheResult()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLabel *cue = control<QLabel>(w, "warningCue");
+    QVERIFY(!cue->isVisible());
+
+    box(w, 5)->setText(QStringLiteral("650"));
+    run(w);
+    QVERIFY(cue->isVisible());
+    const QString warning = QStringLiteral("d is deeper than h: As lies below the section.");
+    QVERIFY(cue->toolTip().contains(warning));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cue);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Warnings"));
+    QVERIFY(accessible->text(QAccessible::Description).contains(warning));
+    const tarvo::CapacityResult &result = w.lastCalculation()->result;
+    QCOMPARE(control<QLabel>(w, "Label9")->text(), QString::fromStdString(result.momentText));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(), QString::fromStdString(result.statusText));
+
+    // Within Frame3, clear of Label9 and of the frame's title.
+    const QWidget *frame = control(w, "Frame3");
+    QCOMPARE(cue->parentWidget(), frame);
+    QVERIFY(frame->rect().contains(cue->geometry()));
+    QVERIFY(!cue->geometry().intersects(control(w, "Label9")->geometry()));
+    const QFontMetrics title(frame->font());
+    QVERIFY(cue->geometry().left()
+            > 8 + title.horizontalAdvance(QStringLiteral("Momen Nominal (kN-m)")));
+
+    box(w, 5)->setText(QStringLiteral("655"));
+    QVERIFY(!cue->isVisible());
+    box(w, 5)->setText(QStringLiteral("520"));
+    run(w);
+    QVERIFY(!cue->isVisible());
+}
+
+QTEST_MAIN(WorkingWindowTest)
+#include "workingwindow_test.moc"

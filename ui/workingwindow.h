@@ -1,0 +1,98 @@
+// WorkingWindow: the working of the main window's latest calculation, in a window of its own
+// beside it: the working values with their units, the section drawn to scale with its strains
+// and forces, every pass of the search, the warnings on the inputs and the balanced steel
+// area. It follows each calculation; once the boxes change it keeps the last working and says
+// that it no longer matches them.
+#pragma once
+
+#include "calculation.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QLogValueAxis;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QValueAxis;
+class SearchTableModel;
+class SectionView;
+
+class WorkingWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A top-level window that stays with parent, neither modal nor shown yet.
+    explicit WorkingWindow(QWidget *parent = nullptr);
+    ~WorkingWindow() override;
+
+    // Shows calculation as current; null shows that there is no calculation yet.
+    void showCalculation(std::shared_ptr<const tarvo::Calculation> calculation);
+    // The boxes no longer hold the values of the working shown, which stays on screen.
+    void markStale();
+
+    const tarvo::Calculation *calculation() const { return m_calculation.get(); }
+    bool isStale() const { return m_stale; }
+
+    // Puts the working of the page shown on the clipboard: the table of values or of the
+    // search as tab-separated text for a spreadsheet (its selected rows, or all of them), or
+    // the drawing as a picture.
+    void copyPage();
+
+    // The sentence the window shows when the main window has no calculation yet.
+    static QString noCalculationText();
+    // The sentence it shows once the boxes have changed.
+    static QString staleText();
+
+    // Places the window beside window: to its right where the screen has room, else to its
+    // left, else over its right edge.
+    void placeBeside(const QWidget *window);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createValuesPage();
+    QWidget *createSectionPage();
+    QWidget *createSearchPage();
+    // Fills every page from the calculation; while the window is hidden this waits for it to
+    // be shown.
+    void fill();
+    void fillValues();
+    void fillSearch();
+    void showStale();
+    QString valuesTableText() const;
+    QString searchTableText() const;
+
+    std::shared_ptr<const tarvo::Calculation> m_calculation;
+    bool m_stale = false;
+    bool m_filled = false;
+
+    QLabel *m_summary = nullptr;
+    QLabel *m_staleNote = nullptr;
+    QLabel *m_warnings = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QLabel *m_inputs = nullptr;
+    QTableWidget *m_valuesTable = nullptr;
+    QLabel *m_balancedArea = nullptr;
+    SectionView *m_sectionView = nullptr;
+    QLabel *m_searchSummary = nullptr;
+    QTableView *m_searchTable = nullptr;
+    SearchTableModel *m_searchModel = nullptr;
+    QChartView *m_chartView = nullptr;
+    QChart *m_chart = nullptr;
+    QLineSeries *m_netForceSeries = nullptr;
+    QLineSeries *m_toleranceSeries = nullptr;
+    QValueAxis *m_passAxis = nullptr;
+    QLogValueAxis *m_forceAxis = nullptr;
+    QLabel *m_chartNote = nullptr;
+    QPushButton *m_copyButton = nullptr;
+};
