@@ -3,7 +3,8 @@
 # make install: install the programs and their desktop files under PREFIX (/usr/local), into
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
+# speed and memory (bench/batch_speed.sh).
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
@@ -23,9 +24,10 @@ RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev fonts-liberat
 # what building the Debian package adds (dpkg-shlibdeps finds its Depends),
 PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
-# the window without Liberation, and the desktop's and Debian's checkers of the installation,
+# the window without Liberation, the desktop's and Debian's checkers of the installation, and
+# GNU time for the batch benchmark's peak memory,
 TEST_DEBS := libgtest-dev libbenchmark-dev locales fonts-dejavu-core desktop-file-utils appstream \
-             lintian poppler-utils $(PACKAGE_DEBS)
+             lintian poppler-utils time $(PACKAGE_DEBS)
 # the sanitizers' run-time libraries, which g++ brings,
 SANITIZE_DEBS := libasan8 libubsan1
 # and the fuzz targets' compiler and libFuzzer.
@@ -35,7 +37,7 @@ TEST_LOCALE := de_DE.UTF-8
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-FUZZERS := numbertext inputfile capacity
+FUZZERS := numbertext inputfile capacity strictnumber batch
 FUZZ_SECONDS ?= 600
 # Where the fuzzers keep the inputs they find; the committed seeds in fuzz/corpus stay as they are.
 FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus
@@ -117,6 +119,8 @@ bench: build-tests
 	./$(BUILD)/bench/capacity_bench
 	./$(BUILD)/bench/sheet_bench
 	./$(BUILD)/bench/workingwindow_bench
+	./$(BUILD)/bench/batch_bench
+	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps-sanitize

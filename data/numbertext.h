@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +19,33 @@ namespace tarvo {
 double parseLeadingNumber(std::string_view text);
 double parseLeadingNumber(const QString &text);
 
+// The strict parse of the command line: the whole text must be one number, an optional sign,
+// digits with an optional fraction after a period ("5", "5.", ".5", "-0.25"; at least one
+// digit) and an optional exponent ("1e3", "2.5E-4"), with nothing before or after it, not
+// even a blank. A number beyond the range of a double, or so small that it would read as 0
+// ("1e400", "1e-400"), is refused, as are "inf", "nan", "0x1A" and "12,5".
+std::optional<double> parseStrictNumber(std::string_view text);
+
 // The general number-to-text conversion: the shortest plain decimal text that reads back as
 // exactly the same value, without trailing zeros or a period for a whole number (300, 22.5,
 // 0.1); exponent form only for magnitudes of 1e16 and more or below 1e-5.
 std::string numberToText(double value);
 QString numberToQString(double value);
+
+// Whether text is already the number text of the value it reads as, numberToText of its
+// strict parse, told from the text alone and fast: a plain decimal with at most 15 significant
+// digits, no sign but a minus, no leading zero, no zero at the end of a fraction, no exponent,
+// and 0 or a magnitude of at least 1e-5 ("820", "-0.25", "1338.1"; not "-0", "158.0", "+5" or
+// "1e3"). Such a text is the shortest that reads back as its value: any text that reads as
+// the same double and has at most 15 significant digits is the same number, since a double
+// keeps 15 of them, and one with fewer characters would have fewer digits after the point.
+bool isNumberText(std::string_view text);
+
+// The room numberToChars needs at most.
+inline constexpr std::size_t kNumberTextRoom = 32;
+
+// numberToText into the buffer [first, last), which has room for kNumberTextRoom bytes, for
+// the hot paths that write many numbers; gives the end of the text.
+char *numberToChars(char *first, char *last, double value);
 
 } // namespace tarvo

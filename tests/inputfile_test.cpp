@@ -88,6 +88,10 @@ private slots:
 
     void parsesLeadingNumber_data();
     void parsesLeadingNumber();
+    void parsesStrictNumber_data();
+    void parsesStrictNumber();
+    void tellsNumberText_data();
+    void tellsNumberText();
     void writesNumberText_data();
     void writesNumberText();
 
@@ -157,6 +161,95 @@ void InputFileTest::parsesLeadingNumber()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(parseLeadingNumber(text), value);
+}
+
+void InputFileTest::parsesStrictNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("whole number") << QByteArray("300") << true << 300.0;
+    QTest::newRow("fraction") << QByteArray("22.5") << true << 22.5;
+    QTest::newRow("no digit before the point") << QByteArray(".5") << true << 0.5;
+    QTest::newRow("no digit after the point") << QByteArray("5.") << true << 5.0;
+    QTest::newRow("negative") << QByteArray("-942") << true << -942.0;
+    QTest::newRow("negative fraction without leading digit") << QByteArray("-.25") << true << -0.25;
+    QTest::newRow("plus sign") << QByteArray("+3") << true << 3.0;
+    QTest::newRow("exponent") << QByteArray("1.5e3") << true << 1500.0;
+    QTest::newRow("capital exponent with sign") << QByteArray("25E-1") << true << 2.5;
+    QTest::newRow("leading zeros") << QByteArray("0012") << true << 12.0;
+    QTest::newRow("smallest double") << QByteArray("5e-324") << true << 5e-324;
+    QTest::newRow("zero with a huge exponent") << QByteArray("0e-999") << true << 0.0;
+    QTest::newRow("decimal comma") << QByteArray("12,5") << false << 0.0;
+    QTest::newRow("unit after the number") << QByteArray("25MPa") << false << 0.0;
+    QTest::newRow("blank before") << QByteArray(" 7") << false << 0.0;
+    QTest::newRow("blank after") << QByteArray("7 ") << false << 0.0;
+    QTest::newRow("empty") << QByteArray("") << false << 0.0;
+    QTest::newRow("sign alone") << QByteArray("+") << false << 0.0;
+    QTest::newRow("two signs") << QByteArray("-+5") << false << 0.0;
+    QTest::newRow("point alone") << QByteArray(".") << false << 0.0;
+    QTest::newRow("incomplete exponent") << QByteArray("2e") << false << 0.0;
+    QTest::newRow("exponent with a fraction") << QByteArray("1e2.5") << false << 0.0;
+    QTest::newRow("infinity") << QByteArray("inf") << false << 0.0;
+    QTest::newRow("negative infinity") << QByteArray("-infinity") << false << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << false << 0.0;
+    QTest::newRow("hexadecimal") << QByteArray("0x1A") << false << 0.0;
+    QTest::newRow("beyond the range of a double") << QByteArray("1e400") << false << 0.0;
+    QTest::newRow("rounds to zero") << QByteArray("1e-400") << false << 0.0;
+    QTest::newRow("zero byte after the number") << QByteArray("5\0", 2) << false << 0.0;
+}
+
+void InputFileTest::parsesStrictNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> parsed
+            = parseStrictNumber(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
+}
+
+void InputFileTest::tellsNumberText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumberText");
+
+    QTest::newRow("whole number") << QByteArray("820") << true;
+    QTest::newRow("zero") << QByteArray("0") << true;
+    QTest::newRow("negative fraction") << QByteArray("-0.25") << true;
+    QTest::newRow("fifteen significant digits") << QByteArray("123456.789012345") << true;
+    QTest::newRow("fifteen digits after zeros") << QByteArray("0.0000123456789012345") << true;
+    QTest::newRow("smallest plain magnitude") << QByteArray("0.00001") << true;
+    QTest::newRow("sixteen significant digits") << QByteArray("1234567.890123456") << false;
+    QTest::newRow("sixteen digit whole number") << QByteArray("1234567890123456") << false;
+    QTest::newRow("below the plain magnitudes") << QByteArray("0.000001") << false;
+    QTest::newRow("negative zero") << QByteArray("-0") << false;
+    QTest::newRow("zero at the end of the fraction") << QByteArray("158.0") << false;
+    QTest::newRow("leading zero") << QByteArray("012") << false;
+    QTest::newRow("no digit before the point") << QByteArray(".5") << false;
+    QTest::newRow("point at the end") << QByteArray("5.") << false;
+    QTest::newRow("plus sign") << QByteArray("+5") << false;
+    QTest::newRow("exponent") << QByteArray("1e3") << false;
+    QTest::newRow("word") << QByteArray("abc") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+// A text said to be the number text of its value is written so; the test may say no to a few
+// that are, as to the sixteen digits.
+void InputFileTest::tellsNumberText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumberText);
+    const std::string_view view(text.constData(), std::size_t(text.size()));
+    QCOMPARE(tarvo::isNumberText(view), isNumberText);
+    if (isNumberText) {
+        const std::optional<double> value = parseStrictNumber(view);
+        QVERIFY(value);
+        QCOMPARE(QByteArray::fromStdString(numberToText(*value)), text);
+    }
 }
 
 void InputFileTest::writesNumberText_data()

@@ -1,0 +1,341 @@
+#include "commandline.h"
+
+#include "batch.h"
+#include "sectiontext.h"
+#include "values.h"
+
+#include "calculation.h"
+#include "numbertext.h"
+#include "sheet.h"
+#include "version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tarvo::cli {
+
+namespace {
+
+const char *const kDescription
+        = R"(Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
+window computes it; default.txt is neither read nor written.
+
+  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc
+  tarvo-cli --batch FILE|-
+  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc
+  tarvo-cli --help | --version
+
+One section: prints "Mn = <moment> kN-m" and the verdict on the next line
+(Under-reinforced Section or Over-reinforded Section), the texts of the window;
+without a result only the window's "No result: <why>". --working adds the
+working values, one "<name> = <value> <unit>" line each, the balanced steel
+area and the warnings; --json prints all of that as one JSON object, its inputs
+under their box names (b, h, d', A's, d, As, fy, fc).
+
+Sheet: writes the calculation sheet of the section, the window's, as a one-page
+PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
+It prints nothing, and needs no display.
+
+Each value is one number and nothing else: an optional sign, digits with an
+optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
+A value may be negative anywhere ("-942" is a value, never an option); "12,5",
+"inf" or a number beyond the range of a double is refused.
+
+Batch: CSV rows "tipe,b,h,d',A's,d,As,fy,fc" from FILE, or from standard input
+for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
+field are ignored. Blank lines and lines starting with # are skipped, and so is
+a first line that is not all numbers (a header). Prints the CSV header
+"tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings", then one
+row per input row in order: the inputs as read, Mn ("00.00", empty without a
+result), Kondisi (the verdict, "No result: <why>", or "error: <column>: <why>"
+for a row that cannot be read), c, a and a_bal in mm, the passes of the search
+and the warnings joined by "; ". Lines end in LF; fields are quoted as
+RFC 4180 says. Any number of rows in constant memory; a line longer than
+65536 bytes gives an error row.
+
+Exit status: 0 every section has a moment, 1 the section or some row has none,
+2 wrong arguments, or a file that cannot be opened, read or written.)";
+
+// QCommandLineParser reads "-942" as the options -9, -4 and -2. No option is a number, so
+// every argument that starts like a negative number, and is not the value of an option, is a
+// value: the values go after a "--", in their order, and the options before it.
+QStringList valuesAfterOptions(const QStringList &arguments,
+                               const QList<QCommandLineOption> &options)
+{
+    const auto takesValue = [&options](const QString &argument) {
+        if (!argument.startsWith(QLatin1String("--")) || argument.contains(QLatin1Char('=')))
+            return false;
+        const QString name = argument.mid(2);
+        return std::any_of(options.cbegin(), options.cend(), [&name](const auto &option) {
+            return !option.valueName().isEmpty() && option.names().contains(name);
+        });
+    };
+    const auto isNegativeNumber = [](const QString &argument) {
+        return argument.size() > 1 && argument[0] == QLatin1Char('-')
+                && ((argument[1] >= QLatin1Char('0') && argument[1] <= QLatin1Char('9'))
+                    || argument[1] == QLatin1Char('.'));
+    };
+
+    QStringList front{arguments.value(0)};
+    QStringList values;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            values += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")
+            || isNegativeNumber(argument)) {
+            values += argument;
+            continue;
+        }
+        front += argument;
+        if (takesValue(argument)) {
+            // Without its value, the parser is to say so, not to take the "--" for it.
+            if (i + 1 == arguments.size())
+                return arguments;
+            front += arguments[++i];
+        }
+    }
+    return front + QStringList{QStringLiteral("--")} + values;
+}
+
+bool write(QIODevice &device, const QByteArray &bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+// Writes what stdio may still hold; whether everything written got out.
+bool flushed(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || (file->flush() && file->error() == QFileDevice::NoError);
+}
+
+class Program
+{
+public:
+    Program(QIODevice &in, QIODevice &out, QIODevice &err) : m_in(in), m_out(out), m_err(err) { }
+
+    int run(const QStringList &arguments);
+
+private:
+    int fail(const QString &message)
+    {
+        write(m_err, QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), message).toUtf8());
+        return kFailure;
+    }
+    int print(const QByteArray &bytes, int status)
+    {
+        if (!write(m_out, bytes) || !flushed(m_out))
+            return fail(QStringLiteral("cannot write the output: %1").arg(m_out.errorString()));
+        return status;
+    }
+    int batch(const QString &path);
+    int batchOutcome(const BatchOutcome &outcome);
+    struct Section
+    {
+        SectionData data;
+        SectionType type;
+    };
+    // The section the values and the tipe give, or nothing once the fault is reported.
+    std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
+    int section(const QStringList &values, const QString &tipe, bool working, bool json);
+    int sheet(const QString &path, const QStringList &values, const QString &tipe);
+
+    QIODevice &m_in;
+    QIODevice &m_out;
+    QIODevice &m_err;
+};
+
+int Program::run(const QStringList &arguments)
+{
+    QCoreApplication::setApplicationName(QLatin1String(kCommandName));
+    QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    // Qt's own help option would add --help-all, for options of a GUI that this has not.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version."));
+    const QCommandLineOption tipe(
+            QStringLiteral("tipe"),
+            QStringLiteral("The orientation: 1, the apex is the compression fibre (the default), "
+                           "or 2, the base is."),
+            QStringLiteral("1|2"));
+    const QCommandLineOption working(
+            QStringLiteral("working"),
+            QStringLiteral("Also print the working values, the balanced steel area and the "
+                           "warnings."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print the section as one JSON object."));
+    const QCommandLineOption batchOption(
+            QStringLiteral("batch"),
+            QStringLiteral("Calculate every row of the CSV file, or of standard input for -."),
+            QStringLiteral("FILE|-"));
+    const QCommandLineOption sheetOption(
+            QStringLiteral("sheet"),
+            QStringLiteral("Write the calculation sheet of the section to the PDF file."),
+            QStringLiteral("OUT.pdf"));
+    const QList<QCommandLineOption> options{help, version,     tipe,       working,
+                                            json, batchOption, sheetOption};
+    parser.addOptions(options);
+    for (const InputInfo &input : kInputInfo) {
+        parser.addPositionalArgument(QString::fromUtf8(input.symbol),
+                                     QStringLiteral("%1, %2").arg(QString::fromUtf8(input.meaning),
+                                                                  QString::fromUtf8(input.unit)));
+    }
+
+    if (!parser.parse(valuesAfterOptions(arguments, options)))
+        return fail(parser.errorText());
+    if (parser.isSet(version)) {
+        return print(QStringLiteral("%1 %2\n")
+                             .arg(QCoreApplication::applicationName(),
+                                  QCoreApplication::applicationVersion())
+                             .toUtf8(),
+                     kSuccess);
+    }
+    if (parser.isSet(help))
+        return print(parser.helpText().toUtf8(), kSuccess);
+
+    if (parser.isSet(batchOption)) {
+        for (const QCommandLineOption &other : {tipe, working, json, sheetOption}) {
+            if (parser.isSet(other)) {
+                return fail(QStringLiteral("--batch and --%1 do not go together")
+                                    .arg(other.names().constFirst()));
+            }
+        }
+        if (!parser.positionalArguments().isEmpty())
+            return fail(QStringLiteral("--batch takes no values: they come from its file"));
+        return batch(parser.value(batchOption));
+    }
+
+    const QString tipeText = parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1");
+    if (parser.isSet(sheetOption)) {
+        for (const QCommandLineOption &other : {working, json}) {
+            if (parser.isSet(other)) {
+                return fail(QStringLiteral("--sheet and --%1 do not go together")
+                                    .arg(other.names().constFirst()));
+            }
+        }
+        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText);
+    }
+    return section(parser.positionalArguments(), tipeText, parser.isSet(working),
+                   parser.isSet(json));
+}
+
+int Program::batch(const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return batchOutcome(runBatch(m_in, m_out));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    return batchOutcome(runBatch(file, m_out));
+}
+
+int Program::batchOutcome(const BatchOutcome &outcome)
+{
+    if (!outcome.error.isEmpty())
+        return fail(outcome.error);
+    if (!flushed(m_out))
+        return fail(QStringLiteral("cannot write the output: %1").arg(m_out.errorString()));
+    return outcome.withoutResult > 0 ? kNoResult : kSuccess;
+}
+
+std::optional<Program::Section> Program::sectionOf(const QStringList &values, const QString &tipe)
+{
+    const std::optional<SectionType> type = parseTipe(tipe.toStdString());
+    if (!type) {
+        fail(QStringLiteral("--tipe: %1")
+                     .arg(QString::fromStdString(notATipe(tipe.toStdString()))));
+        return std::nullopt;
+    }
+
+    QStringList symbols;
+    for (const InputInfo &input : kInputInfo)
+        symbols += QString::fromUtf8(input.symbol);
+    const QString names = symbols.join(QLatin1Char(' '));
+    if (values.size() > kInputCount) {
+        fail(QStringLiteral("%1 values given, %2 expected: %3")
+                     .arg(values.size())
+                     .arg(kInputCount)
+                     .arg(names));
+        return std::nullopt;
+    }
+    std::array<double, kInputCount> inputs{};
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        const QString name = QString::fromUtf8(kInputInfo[i].symbol);
+        if (qsizetype(i) >= values.size()) {
+            fail(QStringLiteral("%1: missing value; give the eight values %2").arg(name, names));
+            return std::nullopt;
+        }
+        const std::string text = values[qsizetype(i)].toStdString();
+        const std::optional<double> value = parseStrictNumber(text);
+        if (!value) {
+            fail(QStringLiteral("%1: %2").arg(name, QString::fromStdString(notANumber(text))));
+            return std::nullopt;
+        }
+        inputs[i] = *value;
+    }
+    return Section{sectionWithInputs(inputs), *type};
+}
+
+int Program::section(const QStringList &values, const QString &tipe, bool working, bool json)
+{
+    const std::optional<Section> section = sectionOf(values, tipe);
+    if (!section)
+        return kFailure;
+    const Calculation calculation = calculate(section->data, section->type);
+    const int status = calculation.result.hasResult ? kSuccess : kNoResult;
+    if (json)
+        return print(sectionJson(calculation), status);
+    return print(QByteArray::fromStdString(sectionText(calculation, working)), status);
+}
+
+int Program::sheet(const QString &path, const QStringList &values, const QString &tipe)
+{
+    // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return fail(QStringLiteral("--sheet needs a QGuiApplication"));
+    const std::optional<Section> section = sectionOf(values, tipe);
+    if (!section)
+        return kFailure;
+    const Calculation calculation = calculate(section->data, section->type);
+    const WriteOutcome written = writeSheetPdf(path, calculation);
+    if (!written.ok && written.error.contains(path))
+        return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
+    if (!written.ok)
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, written.error));
+    return calculation.result.hasResult ? kSuccess : kNoResult;
+}
+
+} // namespace
+
+bool wantsSheet(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument == "--sheet" || argument.starts_with("--sheet="))
+            return true;
+    }
+    return false;
+}
+
+int run(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    return Program(in, out, err).run(arguments);
+}
+
+} // namespace tarvo::cli

@@ -1,0 +1,106 @@
+#include "csv.h"
+
+#include <algorithm>
+
+namespace tarvo::cli {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields)
+{
+    const std::size_t n = line.size();
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (;;) {
+        CsvField field;
+        while (i < n && isBlank(line[i]))
+            ++i;
+        if (i < n && line[i] == '"') {
+            const std::size_t start = ++i;
+            for (;;) {
+                if (i == n) {
+                    field.fault = CsvField::Fault::NoClosingQuote;
+                    break;
+                }
+                if (line[i] == '"') {
+                    if (i + 1 < n && line[i + 1] == '"') {
+                        field.doubledQuote = true;
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            field.text = trimmed(line.substr(start, i - start));
+            if (i < n)
+                ++i; // the closing quote
+            while (i < n && isBlank(line[i]))
+                ++i;
+            if (i < n && line[i] != ',') {
+                field.fault = CsvField::Fault::TextAfterQuote;
+                i = std::min(line.find(',', i), n);
+            }
+        } else {
+            // Fields are short: a plain loop finds their ends faster than a search would.
+            const std::size_t start = i;
+            while (i < n && line[i] != ',')
+                ++i;
+            field.text = trimmed(line.substr(start, i - start));
+        }
+        if (count < fields.size())
+            fields[count] = field;
+        ++count;
+        if (i >= n)
+            return count;
+        ++i; // the comma
+    }
+}
+
+std::string csvFieldValue(const CsvField &field)
+{
+    std::string value(field.text);
+    if (field.doubledQuote) {
+        for (std::size_t at = value.find("\"\""); at != std::string::npos;
+             at = value.find("\"\"", at + 1))
+            value.erase(at, 1);
+    }
+    return value;
+}
+
+void appendCsvField(std::string &out, std::string_view text)
+{
+    // A plain loop: find_first_of searches the four characters for every character of text.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        out.append(text);
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace tarvo::cli

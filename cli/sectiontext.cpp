@@ -1,0 +1,83 @@
+#include "sectiontext.h"
+
+#include "report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace tarvo::cli {
+
+namespace {
+
+QJsonValue jsonNumber(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+std::string sectionText(const Calculation &calculation, bool working)
+{
+    const CapacityResult &result = calculation.result;
+    std::string text;
+    if (result.hasResult)
+        text += "Mn = " + result.momentText + " kN-m\n";
+    text += result.statusText + '\n';
+    if (!working)
+        return text;
+
+    for (const ReportRow &row : reportRows(result)) {
+        text += std::string(row.key) + " = " + row.text;
+        if (*row.unit)
+            text += std::string(" ") + row.unit;
+        text += '\n';
+    }
+    text += "balanced area: " + balancedAreaText(calculation.balanced) + '\n';
+    for (const InputWarning warning : calculation.warnings)
+        text += std::string("warning: ") + warningText(warning) + '\n';
+    return text;
+}
+
+QByteArray sectionJson(const Calculation &calculation)
+{
+    const SectionData &section = calculation.section;
+    const CapacityResult &result = calculation.result;
+    QJsonObject inputs;
+    for (std::size_t i = 0; i < kInputCount; ++i)
+        inputs.insert(QLatin1String(kInputInfo[i].symbol), jsonNumber(section.*kInputFields[i]));
+
+    QJsonObject working;
+    for (const ReportRow &row : reportRows(result)) {
+        working.insert(QLatin1String(row.key),
+                       row.isNumber ? jsonNumber(row.value)
+                                    : QJsonValue(QString::fromStdString(row.text)));
+    }
+
+    const BalancedArea &balanced = calculation.balanced;
+    QJsonObject balancedArea{{"text", QString::fromStdString(balancedAreaText(balanced))}};
+    if (balanced.kind == BalancedArea::Kind::Found)
+        balancedArea.insert(QStringLiteral("As"), jsonNumber(balanced.As));
+
+    QJsonArray warnings;
+    for (const InputWarning warning : calculation.warnings)
+        warnings.append(QString::fromUtf8(warningText(warning)));
+
+    const QJsonObject object{
+            {"tipe", calculation.type == SectionType::Tipe1 ? 1 : 2},
+            {"orientation", QString::fromUtf8(typeDescription(calculation.type))},
+            {"inputs", inputs},
+            {"hasResult", result.hasResult},
+            {"Mn", result.hasResult ? jsonNumber(result.Mn) : QJsonValue(QJsonValue::Null)},
+            {"momentText", QString::fromStdString(result.momentText)},
+            {"statusText", QString::fromStdString(result.statusText)},
+            {"working", working},
+            {"balancedArea", balancedArea},
+            {"warnings", warnings},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+} // namespace tarvo::cli

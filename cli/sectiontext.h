@@ -1,0 +1,34 @@
+// What the command line prints for one section: the window's two result texts, and on request
+// the working values, the balanced steel area and the warnings, as lines or as one JSON object.
+#pragma once
+
+#include "calculation.h"
+
+#include <QByteArray>
+
+#include <string>
+
+namespace tarvo::cli {
+
+// "Mn = 152.12 kN-m" and the verdict on the next line, or the "No result: ..." text alone.
+// With working, then one "<key> = <value> <unit>" line per row of the report, the balanced
+// steel area ("balanced area: under-reinforced up to As = 2093.4 mm2") and one
+// "warning: <sentence>" line per warning. Every line ends in LF.
+std::string sectionText(const Calculation &calculation, bool working);
+
+// The calculation as one JSON object, its keys:
+//   "tipe"          1 or 2
+//   "orientation"   which fibre is compressed, in words
+//   "inputs"        {"b", "h", "d'", "A's", "d", "As", "fy", "fc"}: the box names, numbers
+//   "hasResult"     whether there is a moment
+//   "Mn"            the moment in kN-m, or null
+//   "momentText"    the window's moment text, empty without a result
+//   "statusText"    the window's verdict, or the "No result: ..." text
+//   "working"       {report key: number, or text for a word row}, empty for refused inputs
+//   "balancedArea"  {"text": the finding in words, "As": mm2, only when one was found}
+//   "warnings"      [sentences]
+// Numbers are written in the shortest form that reads back exactly; one that is not finite is
+// null.
+QByteArray sectionJson(const Calculation &calculation);
+
+} // namespace tarvo::cli
