@@ -138,10 +138,7 @@ public:
 
     QFont font(double heightUnits, bool bold = false) const
     {
-        QFont font;
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-        font.setStyleHint(QFont::SansSerif);
+        QFont font = drawingFace();
         // A point size for the text height in the painter's logical units, so the text keeps
         // its size relative to the drawing on any device.
         font.setPointSizeF(std::max(u(heightUnits) * 72 / m_dpi, 0.01));
@@ -878,6 +875,15 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
     g.scale = g.heightDrawn / g.height;
     g.fibreY = bandTop - (from / g.height) * g.heightDrawn;
     return g;
+}
+
+QFont drawingFace()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
 }
 
 void paintSectionDrawing(QPainter &painter, const QRectF &rect, const Calculation &calculation)

@@ -8,9 +8,14 @@
 
 #include <QRectF>
 
+class QFont;
 class QPainter;
 
 namespace tarvo {
+
+// The face of the drawing's text and of the calculation sheet's: Liberation Sans, which the
+// package brings, else the nearest sans-serif face there is.
+QFont drawingFace();
 
 // Paints the section of calculation to scale inside rect (logical units of the painter's
 // device), with the strain diagram and forces beside it; works on any QPainter device

@@ -54,7 +54,6 @@ public:
     SheetPainter(QPainter &painter, const QRectF &page)
         : m_p(painter), m_page(page), m_mm(painter.device()->logicalDpiY() / 25.4)
     {
-        m_family = QStringLiteral("Liberation Sans");
         m_p.setPen(Qt::black);
     }
 
@@ -67,8 +66,7 @@ public:
 
     QFont font(double points, bool bold = false) const
     {
-        QFont f(m_family);
-        f.setStyleHint(QFont::SansSerif);
+        QFont f = drawingFace();
         f.setPointSizeF(points);
         f.setBold(bold);
         return f;
@@ -146,7 +144,6 @@ private:
     QRectF m_page;
     double m_mm;
     double m_y = m_page.top();
-    QString m_family;
 };
 
 } // namespace

@@ -26,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 #include <memory>
 
 namespace {
