@@ -46,8 +46,9 @@ private slots:
     void controlsHaveTheirStoredPlaces_data();
     void controlsHaveTheirStoredPlaces();
     void windowHasItsStoredLook();
-    void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
+    void captionsFitTheirBoxesInEveryFace_data();
+    void captionsFitTheirBoxesInEveryFace();
     void tabKeyWalksTheFocusOrder();
     void enterInABoxDoesNotPressRun();
     void secondTabShowsItsPictureInTheSamePlace();
@@ -198,7 +199,36 @@ void FormTarvoTest::windowHasItsStoredLook()
     QVERIFY(!run->autoDefault());
 }
 
-void FormTarvoTest::captionsFitTheirBoxes_data()
+void FormTarvoTest::captionsFitTheirBoxes()
+{
+    formTarvo w;
+    const auto fits = [](const QWidget *box, const QFont &font, const QString &s) {
+        const QFontMetrics m(font);
+        return m.horizontalAdvance(s) <= box->contentsRect().width()
+                && m.height() <= box->contentsRect().height();
+    };
+    for (const char *name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+        const auto *label = control<QLabel>(w, name);
+        QVERIFY2(fits(label, label->font(), label->text()), name);
+    }
+    const auto *kondisi = control<QLabel>(w, "Label10");
+    for (const char *s :
+         {"Under-reinforced Section", "Over-reinforded Section", "No result: fy is -600",
+          "No result: no balance", "No result: moment not finite", "default.txt: 7 of 8 values",
+          "Cannot read default.txt"})
+        QVERIFY2(fits(kondisi, kondisi->font(), QString::fromLatin1(s)), s);
+    const auto *moment = control<QLabel>(w, "Label9");
+    QVERIFY(fits(moment, moment->font(), QStringLiteral("123456.79")));
+    for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+        const auto *frame = control<QGroupBox>(w, name);
+        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title())
+                         < frame->width() - 16,
+                 name);
+    }
+}
+
+void FormTarvoTest::captionsFitTheirBoxesInEveryFace_data()
 {
     // The face the window is shown in; none for the program's own choice.
     QTest::addColumn<QString>("family");
@@ -211,7 +241,7 @@ void FormTarvoTest::captionsFitTheirBoxes_data()
             << "DejaVu Sans Mono" << false;
 }
 
-void FormTarvoTest::captionsFitTheirBoxes()
+void FormTarvoTest::captionsFitTheirBoxesInEveryFace()
 {
     QFETCH(QString, family);
     QFETCH(bool, atStoredSize);

@@ -48,7 +48,9 @@ using test::readAll;
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
-    QVERIFY(test::writeAll(path, bytes));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // UTF-16 of an ASCII text, with its byte-order mark.
