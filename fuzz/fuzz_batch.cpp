@@ -5,6 +5,7 @@
 #include "batch.h"
 
 #include "require.h"
+#include "support/csvrecords.h"
 
 #include <QBuffer>
 
@@ -18,50 +19,7 @@ using namespace tarvo;
 
 namespace {
 
-using Record = std::vector<std::string>;
-
-// The records of a CSV text by RFC 4180, each ending in LF; nothing when it is not CSV.
-std::optional<std::vector<Record>> parseCsv(std::string_view text)
-{
-    std::vector<Record> records;
-    Record record;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"' && field.empty() && !quoted) {
-            for (++i;; ++i) {
-                if (i == text.size())
-                    return std::nullopt;
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"')
-                        ++i;
-                    else
-                        break;
-                }
-                field += text[i];
-            }
-            quoted = true;
-            if (i + 1 < text.size() && text[i + 1] != ',' && text[i + 1] != '\n')
-                return std::nullopt;
-        } else if (c == ',' || c == '\n') {
-            record.push_back(field);
-            field.clear();
-            quoted = false;
-            if (c == '\n') {
-                records.push_back(record);
-                record.clear();
-            }
-        } else if (c == '"' || c == '\r') {
-            return std::nullopt; // a quote or a CR outside quotes
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty() || !record.empty())
-        return std::nullopt; // no line end after the last record
-    return records;
-}
+using test::Record;
 
 struct Lines
 {
@@ -108,7 +66,8 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
     require(outcome.error.isEmpty(), "reading and writing memory never fail");
 
     const QByteArray &output = out.data();
-    const auto records = parseCsv(std::string_view(output.constData(), std::size_t(output.size())));
+    const auto records
+            = test::csvRecords(std::string_view(output.constData(), std::size_t(output.size())));
     require(records.has_value(), "the output is CSV");
     require(!records->empty() && std::string_view(records->front().front()) == "tipe",
             "the output starts with its header");

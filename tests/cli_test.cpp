@@ -15,6 +15,7 @@
 #include "sheet.h"
 #include "version.h"
 
+#include "support/csvrecords.h"
 #include "support/files.h"
 
 #include <QBuffer>
@@ -82,49 +83,21 @@ Run runCli(const QStringList &arguments, const QByteArray &input = {},
     return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
 }
 
-// The records of a CSV text by RFC 4180: quoted fields may hold commas, doubled quotes and
-// line ends; a record ends in LF or CR LF. Nothing when the text is not CSV.
+// The records of a CSV text, or nothing when it is not CSV.
 std::optional<QList<Record>> parseCsv(const QByteArray &text)
 {
-    QList<Record> records;
-    Record record;
-    QByteArray field;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == '"' && field.isEmpty()) {
-            for (++i;; ++i) {
-                if (i == text.size())
-                    return std::nullopt;
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"')
-                        ++i;
-                    else
-                        break;
-                }
-                field += text[i];
-            }
-            ++i;
-            if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
-                return std::nullopt;
-            continue;
-        }
-        if (text[i] == ',') {
-            record += field;
-            field.clear();
-        } else if (text[i] == '\n' || (text[i] == '\r' && text.mid(i, 2) == "\r\n")) {
-            i += text[i] == '\r' ? 1 : 0;
-            record += field;
-            records += record;
-            record.clear();
-            field.clear();
-        } else {
-            field += text[i];
-        }
-        ++i;
+    const auto records
+            = test::csvRecords(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!records)
+        return std::nullopt;
+    QList<Record> converted;
+    for (const test::Record &record : *records) {
+        Record fields;
+        for (const std::string &field : record)
+            fields += QByteArray::fromStdString(field);
+        converted += fields;
     }
-    if (!field.isEmpty() || !record.isEmpty())
-        return std::nullopt; // a last record without its line end
-    return records;
+    return converted;
 }
 
 QByteArray header()
