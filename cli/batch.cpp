@@ -118,17 +118,17 @@ private:
     bool m_skipping = false;
 };
 
-// A line with nothing but blanks, or whose first other character is '#'.
-bool isSkipped(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos || line[first] == '#';
-}
-
+// A line whose first character other than a blank is '#'.
 bool isComment(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line[first] == '#';
+}
+
+// A comment, or a line with nothing but blanks.
+bool isSkipped(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos || isComment(line);
 }
 
 // A header: a line whose fields are not all numbers.
@@ -316,7 +316,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
             if (!appendBatchRow(line, buffer))
                 ++outcome.withoutResult;
         }
-        firstRow = false;
+        firstRow = false; // a row too long to read is no header either
         ++outcome.rows;
         if (buffer.size() >= limits.chunk && !write())
             return outcome;
