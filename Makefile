@@ -8,6 +8,7 @@
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
+# make translations: merge the texts of the sources into the .ts files of translations/.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
@@ -19,8 +20,10 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 # Debian 12 packages: what building and running the program needs (with the faces the window's
-# layout and pictures were made for),
-RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev fonts-liberation2
+# layout and pictures were made for, and Qt's lupdate and lrelease with their CMake commands, for
+# the catalogues of the translations),
+RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev fonts-liberation2 \
+            qt6-l10n-tools qt6-tools-dev
 # what building the Debian package adds (dpkg-shlibdeps finds its Depends),
 PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
@@ -64,7 +67,7 @@ RUN_OPTIONS := -DTARVO_BUILD_TESTS=OFF -DTARVO_BUILD_BENCH=OFF
 TEST_OPTIONS := -DTARVO_BUILD_TESTS=ON -DTARVO_BUILD_BENCH=ON
 
 .PHONY: all deps-run deps-package deps-test deps-sanitize deps-fuzz build build-tests run test \
-        install package bench sanitize fuzz-build fuzz fuzz-ci clean
+        install package bench sanitize fuzz-build fuzz fuzz-ci translations clean
 
 all: build
 
@@ -148,6 +151,11 @@ fuzz: fuzz-build
 fuzz-ci:
 	@corpus=$$(mktemp -d) && trap 'rm -rf "$$corpus"' EXIT && \
 	    $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60 FUZZ_CORPUS="$$corpus"
+
+# In the build folder as it is configured (the tests stay on or off).
+translations: deps-run
+	$(CONFIGURE)
+	cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,179 @@
+#include "language.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+
+namespace tarvo {
+
+namespace {
+
+// The user's settings of both programs: one file, whichever program reads it.
+const char *const kSettingsOrganization = "tarvo";
+const char *const kSettingsApplication = "tarvo";
+const char *const kLanguageKey = "language";
+
+// Where the build puts the program's catalogues (translations/CMakeLists.txt), tarvo_<code>.qm.
+const char *const kCataloguePrefix = ":/i18n/tarvo_";
+// Qt's own catalogue of the standard dialogs' texts, qtbase_<code>.qm.
+const char *const kQtCatalogue = "qtbase_";
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QLatin1String(kSettingsOrganization), QLatin1String(kSettingsApplication));
+}
+
+// The catalogues in place, owned by the application object so that they end with it.
+struct Installed
+{
+    QPointer<QTranslator> program;
+    QPointer<QTranslator> qt;
+    Language language = Language::English;
+};
+
+Installed &installed()
+{
+    static Installed catalogues;
+    return catalogues;
+}
+
+void remove(QPointer<QTranslator> &translator)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+QString languageCode(Language language)
+{
+    return language == Language::Indonesian ? QStringLiteral("id") : QStringLiteral("en");
+}
+
+std::optional<Language> languageFromCode(QStringView code)
+{
+    for (const Language language : kLanguages) {
+        if (code == languageCode(language))
+            return language;
+    }
+    return std::nullopt;
+}
+
+QString languageName(Language language)
+{
+    return language == Language::Indonesian ? QStringLiteral("Bahasa Indonesia")
+                                            : QStringLiteral("English");
+}
+
+Language languageOfLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::Indonesian ? Language::Indonesian : Language::English;
+}
+
+Language systemLanguage()
+{
+    return languageOfLocale(QLocale::system());
+}
+
+std::optional<Language> rememberedLanguage()
+{
+    return languageFromCode(userSettings().value(QLatin1String(kLanguageKey)).toString());
+}
+
+void rememberLanguage(Language language)
+{
+    QSettings settings = userSettings();
+    settings.setValue(QLatin1String(kLanguageKey), languageCode(language));
+}
+
+Language startupLanguage()
+{
+    return rememberedLanguage().value_or(systemLanguage());
+}
+
+bool setLanguage(Language language, const QString &qtTranslations)
+{
+    Installed &now = installed();
+    remove(now.program);
+    remove(now.qt);
+    now.language = language;
+
+    auto *const application = QCoreApplication::instance();
+    const QString code = languageCode(language);
+    auto *program = new QTranslator(application);
+    const bool loaded = program->load(QLatin1String(kCataloguePrefix) + code);
+    if (loaded) {
+        QCoreApplication::installTranslator(program);
+        now.program = program;
+    } else {
+        delete program;
+    }
+    auto *qt = new QTranslator(application);
+    if (qt->load(QLatin1String(kQtCatalogue) + code, qtTranslations)) {
+        QCoreApplication::installTranslator(qt);
+        now.qt = qt;
+    } else {
+        delete qt;
+    }
+    return loaded;
+}
+
+Language currentLanguage()
+{
+    return installed().language;
+}
+
+void chooseLanguage(Language language)
+{
+    setLanguage(language);
+    rememberLanguage(language);
+}
+
+QLocale textLocale(Language language)
+{
+    return language == Language::Indonesian ? QLocale(QLocale::Indonesian, QLocale::Indonesia)
+                                            : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QCommandLineOption languageOption()
+{
+    return QCommandLineOption(
+            QStringLiteral("lang"),
+            QCoreApplication::translate("Language",
+                                        "The language of the texts: id (Bahasa Indonesia) or en "
+                                        "(English). Without it, the language last chosen in the "
+                                        "window, else the system's."),
+            QStringLiteral("id|en"));
+}
+
+std::optional<QString> languageArgument(const QStringList &arguments)
+{
+    // The program's own options are unknown here: the parser reports them and goes on, and the
+    // value of --lang is read all the same.
+    QCommandLineParser parser;
+    const QCommandLineOption option = languageOption();
+    parser.addOption(option);
+    parser.parse(arguments);
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return parser.value(option);
+}
+
+QString setLanguageOfRun(const QStringList &arguments)
+{
+    const std::optional<QString> asked = languageArgument(arguments);
+    const std::optional<Language> language = asked ? languageFromCode(*asked) : std::nullopt;
+    setLanguage(language.value_or(startupLanguage()));
+    if (asked && !language) {
+        return QCoreApplication::translate("Language", "--lang: \"%1\" is neither id nor en")
+                .arg(*asked);
+    }
+    return {};
+}
+
+} // namespace tarvo

@@ -1,0 +1,662 @@
+// The translations: the .ts files of the repository are complete (every text translated, its
+// placeholders and plural forms kept), the build's catalogues hold them, and the languages are
+// chosen, remembered and switched as data/language.h says.
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace tarvo;
+
+Q_DECLARE_METATYPE(tarvo::Language)
+Q_DECLARE_METATYPE(std::optional<tarvo::Language>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// One message of a .ts file.
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment; // the disambiguation, part of the message's key
+    bool numerus = false;
+    QString type;      // of the translation: empty when finished, unfinished, vanished, obsolete
+    QStringList forms; // the translation, one text, or one per plural form
+};
+
+struct TsFile
+{
+    QString language;
+    QList<Message> messages;
+    QString error; // why the file cannot be read; empty when it could
+};
+
+TsFile readTs(const QByteArray &xml)
+{
+    TsFile file;
+    QXmlStreamReader reader(xml);
+    QString context;
+    std::optional<Message> message;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("message") && message) {
+            file.messages.append(*message);
+            message.reset();
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QStringView name = reader.name();
+        if (name == QLatin1String("TS")) {
+            file.language = reader.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name") && !message) {
+            context = reader.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, {}, {}, false, {}, {}};
+            message->numerus
+                    = reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (message && name == QLatin1String("source")) {
+            message->source = reader.readElementText();
+        } else if (message && name == QLatin1String("comment")) {
+            message->comment = reader.readElementText();
+        } else if (message && name == QLatin1String("translation")) {
+            message->type = reader.attributes().value(QLatin1String("type")).toString();
+            if (!message->numerus)
+                message->forms.append(reader.readElementText());
+        } else if (message && name == QLatin1String("numerusform")) {
+            message->forms.append(reader.readElementText());
+        }
+    }
+    if (reader.hasError())
+        file.error
+                = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return file;
+}
+
+bool isCurrent(const Message &message)
+{
+    return message.type != QLatin1String("vanished") && message.type != QLatin1String("obsolete");
+}
+
+// How many plural forms Qt's catalogues keep for a language: English tells one from many,
+// Indonesian does not inflect for number.
+std::optional<qsizetype> pluralForms(const QString &language)
+{
+    const QString code = language.section(QLatin1Char('_'), 0, 0);
+    if (code == QLatin1String("en"))
+        return 2;
+    if (code == QLatin1String("id"))
+        return 1;
+    return std::nullopt;
+}
+
+// The placeholders of a text that QString::arg() and tr()'s count fill: %1, %L1, %n, %Ln.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[0-9]+|n)"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured());
+    found.sort();
+    return found;
+}
+
+// Every fault of a .ts file that would leave a reader with an English or a broken text.
+QStringList faultsOf(const TsFile &file)
+{
+    if (!file.error.isEmpty())
+        return {file.error};
+    const std::optional<qsizetype> forms = pluralForms(file.language);
+    if (!forms)
+        return {QStringLiteral("no plural rule known for the language \"%1\"").arg(file.language)};
+    QStringList faults;
+    for (const Message &message : file.messages) {
+        if (!isCurrent(message))
+            continue;
+        const QString where = QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
+        if (message.type == QLatin1String("unfinished"))
+            faults.append(where + QStringLiteral(": unfinished"));
+        const qsizetype expected = message.numerus ? *forms : 1;
+        if (message.forms.size() != expected) {
+            faults.append(where
+                          + QStringLiteral(": %1 of %2 plural forms")
+                                    .arg(message.forms.size())
+                                    .arg(expected));
+        }
+        for (const QString &form : message.forms) {
+            if (form.isEmpty()) {
+                faults.append(where + QStringLiteral(": empty translation"));
+            } else if (placeholders(form) != placeholders(message.source)) {
+                faults.append(where
+                              + QStringLiteral(": placeholders %1 became %2 in \"%3\"")
+                                        .arg(placeholders(message.source).join(QLatin1Char(' ')),
+                                             placeholders(form).join(QLatin1Char(' ')), form));
+            }
+        }
+    }
+    return faults;
+}
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(TARVO_TRANSLATIONS_DIR "/tarvo_%1.ts").arg(language);
+}
+
+TsFile readTsFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, {}, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return readTs(file.readAll());
+}
+
+// A .ts file of one context "C" holding the messages.
+QByteArray tsOf(const char *language, const char *messages)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                      "<TS version=\"2.1\" language=\"")
+            + language + "\" sourcelanguage=\"en\">\n<context><name>C</name>\n" + messages
+            + "\n</context>\n</TS>\n";
+}
+
+// Counts the LanguageChange events the application receives.
+class LanguageChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A text of Qt's own standard dialogs, and its translation in the test's Qt catalogue.
+const char *const kQtContext = "QPlatformTheme";
+const char *const kQtText = "Cancel";
+const char *const kQtTextInIndonesian = "Batal";
+
+QString qtText()
+{
+    return QCoreApplication::translate(kQtContext, kQtText);
+}
+
+} // namespace
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void checkerFindsEveryFault_data();
+    void checkerFindsEveryFault();
+    void repositoryTranslationsAreComplete_data();
+    void repositoryTranslationsAreComplete();
+    void builtCatalogueHoldsEveryTranslation_data();
+    void builtCatalogueHoldsEveryTranslation();
+    void languageOptionSpeaksTheLanguageSet();
+
+    void switchingReplacesTheCatalogues();
+    void qtCatalogueIsLoadedWhenPresent();
+    void missingQtCatalogueIsNoFailure();
+
+    void codesNameTheLanguages_data();
+    void codesNameTheLanguages();
+    void everyLanguageRoundTrips();
+    void localeGivesTheLanguage_data();
+    void localeGivesTheLanguage();
+    void chosenLanguageIsRemembered();
+    void settingThatIsNoLanguageIsIgnored();
+
+    void languageArgumentIsFoundAmongOtherArguments_data();
+    void languageArgumentIsFoundAmongOtherArguments();
+    void runLanguageComesFromTheArguments_data();
+    void runLanguageComesFromTheArguments();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
+
+// Each test with settings of its own, none chosen yet, and the source language in place.
+void TranslationsTest::init()
+{
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    QVERIFY(setLanguage(Language::English));
+}
+
+void TranslationsTest::cleanupTestCase()
+{
+    m_settings.reset();
+}
+
+void TranslationsTest::checkerFindsEveryFault_data()
+{
+    QTest::addColumn<QByteArray>("ts");
+    QTest::addColumn<QString>("fault"); // a part of the one fault expected, empty for none
+
+    QTest::newRow("finished translation")
+            << tsOf("id",
+                    "<message><source>Values</source><translation>Nilai</translation>"
+                    "</message>")
+            << QString();
+    QTest::newRow("unfinished translation")
+            << tsOf("id",
+                    "<message><source>Values</source>"
+                    "<translation type=\"unfinished\">Nilai</translation></message>")
+            << QStringLiteral("unfinished");
+    QTest::newRow("empty translation")
+            << tsOf("id",
+                    "<message><source>Values</source><translation></translation>"
+                    "</message>")
+            << QStringLiteral("empty translation");
+    QTest::newRow("vanished text without translation")
+            << tsOf("id",
+                    "<message><source>Values</source>"
+                    "<translation type=\"vanished\"></translation></message>")
+            << QString();
+    QTest::newRow("obsolete text without translation")
+            << tsOf("id",
+                    "<message><source>Values</source>"
+                    "<translation type=\"obsolete\"></translation></message>")
+            << QString();
+    QTest::newRow("placeholder lost") << tsOf("id",
+                                              "<message><source>Calculated for %1.</source>"
+                                              "<translation>Dihitung.</translation></message>")
+                                      << QStringLiteral("placeholders %1 became ");
+    QTest::newRow("placeholder added")
+            << tsOf("id",
+                    "<message><source>tolerance N</source>"
+                    "<translation>toleransi %1 N</translation></message>")
+            << QStringLiteral("placeholders  became %1");
+    QTest::newRow("placeholder doubled, another lost")
+            << tsOf("id",
+                    "<message><source>%1 of %2 values</source>"
+                    "<translation>%1 dari %1 nilai</translation></message>")
+            << QStringLiteral("placeholders %1 %2 became %1 %1");
+    QTest::newRow("localised placeholder became plain")
+            << tsOf("id",
+                    "<message><source>%L1 N</source><translation>%1 N</translation>"
+                    "</message>")
+            << QStringLiteral("placeholders %L1 became %1");
+    QTest::newRow("placeholders in another order")
+            << tsOf("id",
+                    "<message><source>%1 of %2 values</source>"
+                    "<translation>dari %2 nilai, %1</translation></message>")
+            << QString();
+    QTest::newRow("English plural forms complete")
+            << tsOf("en",
+                    "<message numerus=\"yes\"><source>%n pass(es)</source><translation>"
+                    "<numerusform>%n pass</numerusform><numerusform>%n passes</numerusform>"
+                    "</translation></message>")
+            << QString();
+    QTest::newRow("English plural form missing")
+            << tsOf("en",
+                    "<message numerus=\"yes\"><source>%n pass(es)</source><translation>"
+                    "<numerusform>%n passes</numerusform></translation></message>")
+            << QStringLiteral("1 of 2 plural forms");
+    QTest::newRow("English plural form lost its count")
+            << tsOf("en",
+                    "<message numerus=\"yes\"><source>%n pass(es)</source><translation>"
+                    "<numerusform>one pass</numerusform><numerusform>%n passes"
+                    "</numerusform></translation></message>")
+            << QStringLiteral("placeholders %n became ");
+    QTest::newRow("Indonesian plural form complete")
+            << tsOf("id",
+                    "<message numerus=\"yes\"><source>%n pass(es)</source><translation>"
+                    "<numerusform>%n iterasi</numerusform></translation></message>")
+            << QString();
+    QTest::newRow("Indonesian plural form empty")
+            << tsOf("id",
+                    "<message numerus=\"yes\"><source>%n pass(es)</source><translation>"
+                    "<numerusform></numerusform></translation></message>")
+            << QStringLiteral("empty translation");
+    QTest::newRow("language without a known plural rule")
+            << tsOf("fr",
+                    "<message><source>Values</source><translation>Valeurs</translation>"
+                    "</message>")
+            << QStringLiteral("no plural rule");
+    QTest::newRow("file that is no XML")
+            << QByteArray("<TS language=\"id\"><context>") << QStringLiteral("line ");
+}
+
+void TranslationsTest::checkerFindsEveryFault()
+{
+    QFETCH(QByteArray, ts);
+    QFETCH(QString, fault);
+    const QStringList faults = faultsOf(readTs(ts));
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.constFirst().contains(fault), qPrintable(faults.constFirst()));
+    }
+}
+
+void TranslationsTest::repositoryTranslationsAreComplete_data()
+{
+    QTest::addColumn<Language>("language");
+    for (const Language language : kLanguages)
+        QTest::newRow(qPrintable(languageName(language))) << language;
+}
+
+void TranslationsTest::repositoryTranslationsAreComplete()
+{
+    QFETCH(Language, language);
+    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    const QStringList faults = faultsOf(file);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The plural rule is the file's own language.
+    QCOMPARE(file.language, languageCode(language));
+    // English is the source: its file holds only the texts with plural forms.
+    if (language == Language::Indonesian)
+        QVERIFY(!file.messages.isEmpty());
+    else
+        QVERIFY(std::all_of(file.messages.cbegin(), file.messages.cend(),
+                            [](const Message &message) { return message.numerus; }));
+}
+
+void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
+{
+    repositoryTranslationsAreComplete_data();
+}
+
+// The catalogue in the resources is the one built from the repository's file: every
+// translation of the file is what tr() gives, for every count of a plural text.
+void TranslationsTest::builtCatalogueHoldsEveryTranslation()
+{
+    QFETCH(Language, language);
+    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QVERIFY(setLanguage(language));
+    for (const Message &message : file.messages) {
+        if (!isCurrent(message))
+            continue;
+        const QByteArray context = message.context.toUtf8();
+        const QByteArray source = message.source.toUtf8();
+        const QByteArray comment = message.comment.toUtf8();
+        const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+        if (!message.numerus) {
+            QCOMPARE(QCoreApplication::translate(context, source, disambiguation),
+                     message.forms.value(0));
+            continue;
+        }
+        for (const int count : {1, 2, 5}) {
+            const qsizetype form = language == Language::English && count != 1 ? 1 : 0;
+            QCOMPARE(QCoreApplication::translate(context, source, disambiguation, count),
+                     QString(message.forms.value(form))
+                             .replace(QLatin1String("%n"), QString::number(count)));
+        }
+    }
+}
+
+// A text of the program, as a program reads it: the description of --lang, in the language set
+// and as the repository's Indonesian file translates it.
+void TranslationsTest::languageOptionSpeaksTheLanguageSet()
+{
+    const QString english = languageOption().description();
+    QVERIFY(setLanguage(Language::Indonesian));
+    const QString indonesian = languageOption().description();
+    QVERIFY(indonesian != english);
+
+    const TsFile file = readTsFile(tsPath(QStringLiteral("id")));
+    const auto message = std::find_if(file.messages.cbegin(), file.messages.cend(),
+                                      [&english](const Message &m) { return m.source == english; });
+    QVERIFY(message != file.messages.cend());
+    QCOMPARE(indonesian, message->forms.value(0));
+
+    QVERIFY(setLanguage(Language::English));
+    QCOMPARE(languageOption().description(), english);
+}
+
+// Every switch takes the catalogues of the language before out and tells the widgets.
+void TranslationsTest::switchingReplacesTheCatalogues()
+{
+    LanguageChanges changes;
+    QCoreApplication::instance()->installEventFilter(&changes);
+    const QString english = languageOption().description();
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    QCOMPARE(currentLanguage(), Language::Indonesian);
+    QVERIFY(changes.count > 0);
+    const QString indonesian = languageOption().description();
+    QVERIFY(indonesian != english);
+
+    changes.count = 0;
+    QVERIFY(setLanguage(Language::English));
+    QCOMPARE(currentLanguage(), Language::English);
+    QVERIFY(changes.count > 0);
+    QCOMPARE(languageOption().description(), english);
+
+    // Back and forth again: the catalogue installed last is the only one.
+    QVERIFY(setLanguage(Language::Indonesian));
+    QCOMPARE(languageOption().description(), indonesian);
+    QVERIFY(setLanguage(Language::English));
+    QCOMPARE(languageOption().description(), english);
+    QCoreApplication::instance()->removeEventFilter(&changes);
+}
+
+void TranslationsTest::qtCatalogueIsLoadedWhenPresent()
+{
+    const QString catalogues = QStringLiteral(TARVO_TEST_QT_CATALOGUES);
+    QVERIFY(QFile::exists(catalogues + QStringLiteral("/qtbase_id.qm")));
+    QVERIFY(setLanguage(Language::Indonesian, catalogues));
+    QCOMPARE(qtText(), QLatin1String(kQtTextInIndonesian));
+    // That folder has no English catalogue: the Indonesian one is gone all the same.
+    QVERIFY(setLanguage(Language::English, catalogues));
+    QCOMPARE(qtText(), QLatin1String(kQtText));
+}
+
+void TranslationsTest::missingQtCatalogueIsNoFailure()
+{
+    const QTemporaryDir noCatalogues;
+    QVERIFY(noCatalogues.isValid());
+    const QString english = languageOption().description();
+    QVERIFY(setLanguage(Language::Indonesian, noCatalogues.path()));
+    QCOMPARE(currentLanguage(), Language::Indonesian);
+    QVERIFY(languageOption().description() != english);
+    QCOMPARE(qtText(), QLatin1String(kQtText));
+}
+
+void TranslationsTest::codesNameTheLanguages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<std::optional<Language>>("language");
+    QTest::newRow("id") << QStringLiteral("id") << std::optional(Language::Indonesian);
+    QTest::newRow("en") << QStringLiteral("en") << std::optional(Language::English);
+    const std::optional<Language> none;
+    QTest::newRow("upper case") << QStringLiteral("ID") << none;
+    QTest::newRow("with a region") << QStringLiteral("id_ID") << none;
+    QTest::newRow("with a blank") << QStringLiteral(" id") << none;
+    QTest::newRow("three letters") << QStringLiteral("ind") << none;
+    QTest::newRow("another language") << QStringLiteral("fr") << none;
+    QTest::newRow("empty") << QString() << none;
+}
+
+void TranslationsTest::codesNameTheLanguages()
+{
+    QFETCH(QString, code);
+    QFETCH(std::optional<Language>, language);
+    QCOMPARE(languageFromCode(code), language);
+}
+
+void TranslationsTest::everyLanguageRoundTrips()
+{
+    for (const Language language : kLanguages) {
+        QCOMPARE(languageFromCode(languageCode(language)), language);
+        QCOMPARE(languageOfLocale(textLocale(language)), language);
+        QCOMPARE(textLocale(language).language() == QLocale::Indonesian,
+                 language == Language::Indonesian);
+    }
+}
+
+void TranslationsTest::localeGivesTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Indonesian in Indonesia") << QStringLiteral("id_ID") << Language::Indonesian;
+    QTest::newRow("Indonesian without a region") << QStringLiteral("id") << Language::Indonesian;
+    QTest::newRow("English in the United States") << QStringLiteral("en_US") << Language::English;
+    QTest::newRow("English in Indonesia") << QStringLiteral("en_ID") << Language::English;
+    QTest::newRow("Malay, a neighbour") << QStringLiteral("ms_MY") << Language::English;
+    QTest::newRow("Dutch") << QStringLiteral("nl_NL") << Language::English;
+    QTest::newRow("C") << QStringLiteral("C") << Language::English;
+}
+
+void TranslationsTest::localeGivesTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(Language, language);
+    QCOMPARE(languageOfLocale(QLocale(locale)), language);
+}
+
+void TranslationsTest::chosenLanguageIsRemembered()
+{
+    QCOMPARE(rememberedLanguage(), std::nullopt);
+    QCOMPARE(startupLanguage(), systemLanguage());
+
+    chooseLanguage(Language::Indonesian);
+    QCOMPARE(currentLanguage(), Language::Indonesian);
+    QCOMPARE(rememberedLanguage(), Language::Indonesian);
+    QCOMPARE(startupLanguage(), Language::Indonesian);
+
+    rememberLanguage(Language::English);
+    QCOMPARE(rememberedLanguage(), Language::English);
+    QCOMPARE(startupLanguage(), Language::English);
+    // Remembering is for the next runs: the language in place stays.
+    QCOMPARE(currentLanguage(), Language::Indonesian);
+
+    // The choice is in the user's settings file, where another process reads it.
+    const QStringList files
+            = QDir(m_settings->path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    const QStringList folders
+            = QDir(m_settings->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(files.size() + folders.size(), 1);
+}
+
+void TranslationsTest::settingThatIsNoLanguageIsIgnored()
+{
+    rememberLanguage(Language::Indonesian);
+    // The one file the settings wrote, with another value in place of the code.
+    QString path;
+    QDirIterator it(m_settings->path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        path = it.next();
+    QVERIFY(!path.isEmpty());
+    {
+        QSettings written(path, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(written.value(keys.constFirst()).toString(), QStringLiteral("id"));
+        written.setValue(keys.constFirst(), QStringLiteral("fr"));
+        written.sync();
+        QCOMPARE(written.status(), QSettings::NoError);
+    }
+
+    QCOMPARE(rememberedLanguage(), std::nullopt);
+    QCOMPARE(startupLanguage(), systemLanguage());
+}
+
+void TranslationsTest::languageArgumentIsFoundAmongOtherArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<QString>>("value");
+    const QString program = QStringLiteral("tarvo-cli");
+    const std::optional<QString> none;
+    QTest::newRow("alone") << QStringList{program, QStringLiteral("--lang"), QStringLiteral("id")}
+                           << std::optional(QStringLiteral("id"));
+    QTest::newRow("with an equals sign") << QStringList{program, QStringLiteral("--lang=en")}
+                                         << std::optional(QStringLiteral("en"));
+    QTest::newRow("among options and negative values") << QStringList{program,
+                                                                      QStringLiteral("--tipe"),
+                                                                      QStringLiteral("2"),
+                                                                      QStringLiteral("400"),
+                                                                      QStringLiteral("-942"),
+                                                                      QStringLiteral("--lang"),
+                                                                      QStringLiteral("id"),
+                                                                      QStringLiteral("--working")}
+                                                       << std::optional(QStringLiteral("id"));
+    QTest::newRow("given twice, the last counts")
+            << QStringList{program, QStringLiteral("--lang=en"), QStringLiteral("--lang=id")}
+            << std::optional(QStringLiteral("id"));
+    QTest::newRow("a value that is no language")
+            << QStringList{program, QStringLiteral("--lang"), QStringLiteral("fr")}
+            << std::optional(QStringLiteral("fr"));
+    QTest::newRow("not given") << QStringList{program, QStringLiteral("--help")} << none;
+    // Read as an empty value, which names no language.
+    QTest::newRow("without its value")
+            << QStringList{program, QStringLiteral("--lang")} << std::optional(QString());
+    QTest::newRow("after the end of the options")
+            << QStringList{program, QStringLiteral("--"), QStringLiteral("--lang"),
+                           QStringLiteral("id")}
+            << none;
+}
+
+void TranslationsTest::languageArgumentIsFoundAmongOtherArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<QString>, value);
+    QCOMPARE(languageArgument(arguments), value);
+}
+
+void TranslationsTest::runLanguageComesFromTheArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<Language>>("remembered");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("fails");
+    const QString program = QStringLiteral("tarvo");
+    const QString lang = QStringLiteral("--lang");
+    const std::optional<Language> none;
+    QTest::newRow("--lang id over the remembered English")
+            << QStringList{program, lang, QStringLiteral("id")} << std::optional(Language::English)
+            << Language::Indonesian << false;
+    QTest::newRow("--lang en over the remembered Indonesian")
+            << QStringList{program, lang, QStringLiteral("en")}
+            << std::optional(Language::Indonesian) << Language::English << false;
+    QTest::newRow("without --lang, the remembered language")
+            << QStringList{program} << std::optional(Language::Indonesian) << Language::Indonesian
+            << false;
+    QTest::newRow("--lang that is no language, the remembered one")
+            << QStringList{program, lang, QStringLiteral("fr")}
+            << std::optional(Language::Indonesian) << Language::Indonesian << true;
+}
+
+void TranslationsTest::runLanguageComesFromTheArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<Language>, remembered);
+    QFETCH(Language, language);
+    QFETCH(bool, fails);
+    if (remembered)
+        rememberLanguage(*remembered);
+
+    const QString message = setLanguageOfRun(arguments);
+    QCOMPARE(currentLanguage(), language);
+    QCOMPARE(!message.isEmpty(), fails);
+    if (fails)
+        QVERIFY2(message.contains(arguments.constLast()), qPrintable(message));
+    // --lang is for the one run.
+    QCOMPARE(rememberedLanguage(), remembered);
+}
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "translations_test.moc"
