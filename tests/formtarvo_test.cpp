@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -54,6 +55,10 @@ private slots:
     void secondTabShowsItsPictureInTheSamePlace();
     void resizingLeavesEveryControlInPlace();
     void boxesAreNamedByTheirLabels();
+    void keptInsideMovesAWindowOnlyAsFarAsItMust_data();
+    void keptInsideMovesAWindowOnlyAsFarAsItMust();
+    void windowOpensAtItsStoredPlaceWhereItFits();
+    void windowMovesOntoAScreenTooSmallForItsPlace();
 
     // Behaviour
     void loadShowsTheFileAndItsResult();
@@ -401,6 +406,82 @@ void FormTarvoTest::boxesAreNamedByTheirLabels()
     QAccessibleInterface *moment = QAccessible::queryAccessibleInterface(control(w, "Label9"));
     QVERIFY(moment);
     QCOMPARE(moment->text(QAccessible::Name), QStringLiteral("152.12"));
+}
+
+void FormTarvoTest::keptInsideMovesAWindowOnlyAsFarAsItMust_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("kept");
+
+    // The stored place, 233, 175 with a frame of 2 px around 533 x 381.
+    const QRect stored(231, 173, 537, 385);
+    QTest::newRow("room for it stays") << stored << QRect(0, 0, 1366, 768) << stored;
+    QTest::newRow("exactly room for it stays") << stored << QRect(0, 0, 768, 558) << stored;
+    // 1600 x 1000 at twice the scale: the bottom 58 px off, raised by as much.
+    QTest::newRow("bottom off is raised")
+            << stored << QRect(0, 0, 800, 500) << QRect(231, 115, 537, 385);
+    QTest::newRow("right side off moves left")
+            << QRect(700, 100, 537, 385) << QRect(0, 0, 1024, 768) << QRect(487, 100, 537, 385);
+    QTest::newRow("above and left of the room moves in")
+            << QRect(-40, -10, 537, 385) << QRect(0, 27, 1024, 741) << QRect(0, 27, 537, 385);
+    QTest::newRow("on a second screen to the right")
+            << QRect(1500, 173, 537, 385) << QRect(1600, 0, 1280, 1024)
+            << QRect(1600, 173, 537, 385);
+    // Larger than the room: not resized, its top-left corner with the title bar in view.
+    QTest::newRow("larger than the room keeps its size at the top left")
+            << stored << QRect(0, 24, 400, 300) << QRect(0, 24, 537, 385);
+}
+
+void FormTarvoTest::keptInsideMovesAWindowOnlyAsFarAsItMust()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, room);
+    QFETCH(QRect, kept);
+    QCOMPARE(tarvo::keptInside(frame, room), kept);
+}
+
+// On the tests' screen, 800 x 800 px, the stored place fits: the window is shown there.
+void FormTarvoTest::windowOpensAtItsStoredPlaceWhereItFits()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect room = w.screen()->availableGeometry();
+    QVERIFY(room.contains(w.frameGeometry()));
+    QCOMPARE(w.geometry(), QRect(233, 175, 533, 381));
+}
+
+// Run on a screen that does not hold the stored place (tests/CMakeLists.txt: 1600 x 1000 px at
+// twice the scale, 800 x 500 for the window): the whole window is on the screen, moved as far
+// as it must be, with its stored size and its controls in their places.
+void FormTarvoTest::windowMovesOntoAScreenTooSmallForItsPlace()
+{
+    formTarvo w;
+    const QRect run = control(w, "Command1")->geometry();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect room = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    const QMargins margins(w.geometry().left() - frame.left(), w.geometry().top() - frame.top(),
+                           frame.right() - w.geometry().right(),
+                           frame.bottom() - w.geometry().bottom());
+    const QRect stored = QRect(233, 175, 533, 381).marginsAdded(margins);
+    if (room.contains(stored))
+        QSKIP("the screen holds the stored place");
+
+    QVERIFY2(room.contains(frame),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    QCOMPARE(w.size(), QSize(533, 381));
+    QCOMPARE(control(w, "Command1")->geometry(), run);
+    if (stored.right() <= room.right())
+        QCOMPARE(w.geometry().left(), 233);
+    if (stored.bottom() > room.bottom())
+        QCOMPARE(frame.bottom(), room.bottom());
 }
 
 void FormTarvoTest::loadShowsTheFileAndItsResult()

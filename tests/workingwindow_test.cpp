@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -113,6 +114,9 @@ private slots:
     void noCalculationYetIsSaid();
     void copyGivesTabSeparatedRows();
     void warningSignShowsTheWarningsOfTheResult();
+    void frameBesideTheMainWindow_data();
+    void frameBesideTheMainWindow();
+    void opensBesideTheMainWindowWithinTheScreen();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -555,6 +559,65 @@ void WorkingWindowTest::warningSignShowsTheWarningsOfTheResult()
     box(w, 5)->setText(QStringLiteral("520"));
     run(w);
     QVERIFY(!cue->isVisible());
+}
+
+void WorkingWindowTest::frameBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("frame");
+
+    // The main window at its stored place with a frame of 2 px; the working window's 880 x 640
+    // with the same frame.
+    const QRect stored(231, 173, 537, 385);
+    const QSize wanted(884, 644);
+    QTest::newRow("to the right on a wide screen")
+            << stored << wanted << QRect(0, 0, 1920, 1080) << QRect(776, 173, 884, 644);
+    QTest::newRow("narrower to the right, down to 640 px")
+            << stored << wanted << QRect(0, 0, 1440, 900) << QRect(776, 173, 664, 644);
+    QTest::newRow("to the left where the right has no room")
+            << QRect(1300, 100, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
+            << QRect(408, 100, 884, 644);
+    QTest::newRow("raised to keep its bottom on the screen")
+            << QRect(231, 600, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
+            << QRect(776, 436, 884, 644);
+    // 1600 x 1000 at twice the scale: no room beside, so over the pictures from the left edge,
+    // 640 px wide, and no taller than the screen.
+    QTest::newRow("over the main window on a screen too small for both")
+            << QRect(231, 115, 537, 385) << wanted << QRect(0, 0, 800, 500)
+            << QRect(0, 0, 640, 500);
+    QTest::newRow("over the main window from the right where that side has more room")
+            << QRect(0, 0, 537, 385) << wanted << QRect(0, 0, 1000, 700) << QRect(360, 0, 640, 644);
+    QTest::newRow("on a second screen to the left")
+            << QRect(-1600, 173, 537, 385) << wanted << QRect(-1920, 0, 1920, 1080)
+            << QRect(-1055, 173, 884, 644);
+}
+
+void WorkingWindowTest::frameBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, room);
+    QFETCH(QRect, frame);
+    QCOMPARE(WorkingWindow::frameBeside(main, wanted, room), frame);
+}
+
+// Also run on a screen too small for both windows (tests/CMakeLists.txt): the working window,
+// frame and all, lies on the screen, beside the main window where there is room for it.
+void WorkingWindowTest::opensBesideTheMainWindowWithinTheScreen()
+{
+    const auto w = openedOnFirstCase();
+    WorkingWindow &working = *w->workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&working));
+    const QRect room = w->screen()->availableGeometry();
+    const QRect frame = working.frameGeometry();
+    QVERIFY(room.contains(frame));
+    const QRect main = w->frameGeometry();
+    if (room.right() - main.right() >= 640 + 8 || main.left() - room.left() >= 640 + 8)
+        QVERIFY(!frame.intersects(main));
+    else
+        QCOMPARE(frame.width(), 640);
 }
 
 QTEST_MAIN(WorkingWindowTest)

@@ -12,12 +12,14 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgWidget>
 #include <QTimer>
@@ -496,12 +498,30 @@ void formTarvo::warnNotSaved(const QString &reason)
 
 void formTarvo::showEvent(QShowEvent *event)
 {
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        keepOnScreen();
+    }
     QWidget::showEvent(event);
     if (m_warningWaits) {
         m_warningWaits = false;
         QTimer::singleShot(0, m_notSavedWarning,
                            [warning = m_notSavedWarning] { warning->open(); });
     }
+}
+
+void formTarvo::keepOnScreen()
+{
+    // The window system's frame is known once the window exists, as it does when it is shown.
+    const QRect frame = frameGeometry();
+    const QScreen *on = QGuiApplication::screenAt(frame.center());
+    if (!on)
+        on = screen();
+    if (!on)
+        return;
+    const QRect kept = keptInside(frame, on->availableGeometry());
+    if (kept != frame)
+        setGeometry(geometry().translated(kept.topLeft() - frame.topLeft()));
 }
 
 SectionType formTarvo::sectionTypeOfTab(int tabIndex)

@@ -90,6 +90,9 @@ private:
     // The window the user works in, this or the working window, for a dialog to open over.
     QWidget *activeWindowOfMine();
     void showWarningCue();
+    // Moves the window, at its first showing, onto its screen where the stored place would put
+    // part of it off the screen's available area (at a large scale, say); its size stays.
+    void keepOnScreen();
 
     tarvo::SectionData m_section;
     std::shared_ptr<const tarvo::Calculation> m_calculation;
@@ -103,6 +106,7 @@ private:
     QLabel *m_warningCue = nullptr;
     QMessageBox *m_notSavedWarning = nullptr;
     bool m_warningWaits = false; // the warning opens once the window is shown
+    bool m_shownOnce = false;
 
     // The controls the handlers use; the window's other controls, its frames, the labels of
     // the boxes and the two pictures, are named in its table of stored controls.

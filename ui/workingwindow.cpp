@@ -1,5 +1,6 @@
 #include "workingwindow.h"
 
+#include "appearance.h"
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
@@ -510,30 +511,52 @@ bool WorkingWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// The margins of a window's frame around its client area; none while the window system has
+// not framed it.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
 void WorkingWindow::placeBeside(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = window->frameGeometry();
+    // Before this window is first shown its frame is not known; the main window's, framed by
+    // the same window system, stands for it.
+    const QMargins margins = isVisible() ? frameMargins(this) : frameMargins(window);
+    const QRect frame = frameBeside(window->frameGeometry(), size().grownBy(margins),
+                                    screen->availableGeometry());
+    setGeometry(frame.marginsRemoved(margins));
+}
+
+QRect WorkingWindow::frameBeside(const QRect &main, QSize wanted, const QRect &room)
+{
     const int gap = 8;
-    // Narrower, down to this width, to stay clear of the main window.
     const int narrowest = 640;
-    QSize size = this->size().boundedTo(room.size());
+    const QSize size = wanted.boundedTo(room.size());
+    const int least = std::min(size.width(), narrowest);
     const int rightRoom = room.right() - main.right() - gap;
     const int leftRoom = main.left() - gap - room.left();
-    int x = 0;
-    if (rightRoom >= std::min(size.width(), narrowest)) {
-        size.setWidth(std::min(size.width(), rightRoom));
-        x = main.right() + 1 + gap;
-    } else if (leftRoom >= std::min(size.width(), narrowest)) {
-        size.setWidth(std::min(size.width(), leftRoom));
-        x = main.left() - gap - size.width();
+    QRect frame(QPoint(room.left(), main.top()), size);
+    if (rightRoom >= least) {
+        frame.setWidth(std::min(size.width(), rightRoom));
+        frame.moveLeft(main.right() + 1 + gap);
+    } else if (leftRoom >= least) {
+        frame.setWidth(std::min(size.width(), leftRoom));
+        frame.moveRight(main.left() - 1 - gap);
     } else {
-        x = room.right() + 1 - size.width();
+        frame.setWidth(least);
+        if (rightRoom > leftRoom)
+            frame.moveRight(room.right());
     }
-    const int y = std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height());
-    resize(size);
-    move(x, y);
+    return keptInside(frame, room);
 }
