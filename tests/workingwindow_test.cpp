@@ -103,6 +103,8 @@ private slots:
     void opensInEachOfItsWays_data();
     void opensInEachOfItsWays();
     void boxesKeepTheirEditMenuWithTheWindowsEntries();
+    void shiftF10OpensTheContextMenuAnywhere_data();
+    void shiftF10OpensTheContextMenuAnywhere();
     void shortcutIsNoKeyOfTheBoxesOrOfThePlatform();
     void resultLabelsSayHowToOpenIt();
     void followsRunTheTabsAndKosongkan();
@@ -247,6 +249,50 @@ void WorkingWindowTest::boxesKeepTheirEditMenuWithTheWindowsEntries()
         QVERIFY2(texts.contains(QLatin1String(entry)), qPrintable(texts.join(u',')));
     QVERIFY(menu->actions().contains(w.showWorkingAction()));
     menu->close();
+    QCOMPARE(w.workingWindow(), nullptr);
+}
+
+void WorkingWindowTest::shiftF10OpensTheContextMenuAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("in a box, its edit menu") << "Text5"
+                                             << "boxContextMenu";
+    QTest::newRow("on the RUN button, the window's menu") << "Command1"
+                                                          << "contextMenu";
+    QTest::newRow("on the tab strip, the window's menu") << "SSTab1"
+                                                         << "contextMenu";
+}
+
+// Shift+F10 opens the menu of the control with the focus, where the Menu key would, with the
+// window's entries; a box's text is left as it is.
+void WorkingWindowTest::shiftF10OpensTheContextMenuAnywhere()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, menu);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget *target = control(w, qPrintable(focus));
+    if (auto *strip = qobject_cast<TabStrip *>(target))
+        target = strip->tabBar();
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *popped = poppedUpMenu();
+    QVERIFY(popped);
+    QCOMPARE(popped->objectName(), menu);
+    QVERIFY(popped->actions().contains(w.showWorkingAction()));
+    QVERIFY(popped->actions().contains(w.saveSheetAction()));
+    // It opens over the control, its top at the control's middle or text cursor, moved left as
+    // far as the screen's edge makes it.
+    const QRect onScreen(target->mapToGlobal(QPoint()), target->size());
+    QVERIFY(popped->geometry().intersects(onScreen));
+    QVERIFY(popped->y() >= onScreen.top() && popped->y() <= onScreen.bottom());
+    popped->close();
+    QCOMPARE(text(w, "Text5"), QStringLiteral("520"));
     QCOMPARE(w.workingWindow(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "numbertext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QSvgWidget>
 #include <QTimer>
@@ -58,6 +60,9 @@ QFrame *pictureBox(const QString &resource)
 // focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
 const QKeySequence kWorkingKey(Qt::Key_F4);
 
+// The key that opens the context menu from the keyboard where there is no Menu key.
+const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
+
 QString workingHint()
 {
     return formTarvo::tr("Double-click, or press %1, for the working of this calculation.")
@@ -85,6 +90,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     createWorkingAccess();
     createSheetAccess();
+    createMenuKey();
     load();
     m_boxes.front()->setFocus();
 }
@@ -378,6 +384,29 @@ void formTarvo::createSheetAccess()
                                     QKeySequence::Save, &saveSheetWithDialog);
     m_printSheetAction = sheetAction(tr("Print\u2026"), "printSheetAction", QKeySequence::Print,
                                      &printSheetWithDialog);
+}
+
+void formTarvo::createMenuKey()
+{
+    // The Menu key reaches Qt as a context menu of its own; Shift+F10 reaches it as a key, which
+    // no control of the window takes.
+    auto *menuKey = new QShortcut(kMenuKey, this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, &formTarvo::openMenuFromKeyboard);
+}
+
+void formTarvo::openMenuFromKeyboard()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *target = focusWidget();
+    if (!target || !target->isVisible())
+        target = this;
+    // Where Qt opens a keyboard context menu: at the text cursor, or in the control's middle.
+    const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
 }
 
 QWidget *formTarvo::activeWindowOfMine()

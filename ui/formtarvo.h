@@ -87,6 +87,11 @@ private:
     void markOutdated();
     void createWorkingAccess();
     void createSheetAccess();
+    // Shift+F10, the context menu from the keyboard on every desktop, as the Menu key is.
+    void createMenuKey();
+    // The context menu of the control with the keyboard focus, at its text cursor or its middle:
+    // a box's edit menu with the window's entries, else the window's menu.
+    void openMenuFromKeyboard();
     // The window the user works in, this or the working window, for a dialog to open over.
     QWidget *activeWindowOfMine();
     void showWarningCue();
