@@ -7,6 +7,7 @@
 #include "tabstrip.h"
 #include "workingwindow.h"
 
+#include "numbertext.h"
 #include "report.h"
 #include "support/files.h"
 #include "support/window.h"
@@ -116,6 +117,10 @@ private slots:
     void noCalculationYetIsSaid();
     void copyGivesTabSeparatedRows();
     void warningSignShowsTheWarningsOfTheResult();
+    void warningSignSaysABoxIsReadInPart_data();
+    void warningSignSaysABoxIsReadInPart();
+    void warningSignSaysTheResultNoLongerMatchesTheBoxes_data();
+    void warningSignSaysTheResultNoLongerMatchesTheBoxes();
     void frameBesideTheMainWindow_data();
     void frameBesideTheMainWindow();
     void opensBesideTheMainWindowWithinTheScreen();
@@ -605,6 +610,127 @@ void WorkingWindowTest::warningSignShowsTheWarningsOfTheResult()
     box(w, 5)->setText(QStringLiteral("520"));
     run(w);
     QVERIFY(!cue->isVisible());
+}
+
+void WorkingWindowTest::warningSignSaysABoxIsReadInPart_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    // The line of the sign's tooltip for the box; none where the box is read in full.
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("decimal comma")
+            << 8 << "27,5" << 27.0
+            << "fc reads 27 of \u201c27,5\u201d: the decimal point is a period";
+    QTest::newRow("thousands separated by a comma")
+            << 6 << "1,500" << 1.0
+            << "As reads 1 of \u201c1,500\u201d: the decimal point is a period";
+    QTest::newRow("decimal comma without a whole part")
+            << 3 << ",5" << 0.0 << "d' reads 0 of \u201c,5\u201d: the decimal point is a period";
+    QTest::newRow("second decimal point")
+            << 1 << "1.2.3" << 1.2
+            << "b reads 1.2 of \u201c1.2.3\u201d: a number has one decimal point";
+    QTest::newRow("two numbers") << 7 << "4 5" << 4.0
+                                 << "fy reads 4 of \u201c4 5\u201d: a box reads one number";
+    QTest::newRow("a range") << 5 << "500 - 520" << 500.0
+                             << "d reads 500 of \u201c500 - 520\u201d: a box reads one number";
+    QTest::newRow("a long text is quoted cut short")
+            << 8 << "27,5 is what the drawing says" << 27.0
+            << "fc reads 27 of \u201c27,5 is what the drawin\u2026\u201d: the decimal point is a "
+               "period";
+    QTest::newRow("unit after a blank") << 8 << "25 MPa" << 25.0 << QString();
+    QTest::newRow("unit with a digit in it") << 4 << "226 mm2" << 226.0 << QString();
+    QTest::newRow("letters at once") << 6 << "12abc" << 12.0 << QString();
+    QTest::newRow("remark in brackets") << 8 << "25 (C25)" << 25.0 << QString();
+    QTest::newRow("a number alone") << 8 << "22.5" << 22.5 << QString();
+    QTest::newRow("exponent") << 6 << "9.42e2" << 942.0 << QString();
+}
+
+// The sign shows while a box's text goes on with digits after the number it reads, before RUN
+// and after it, until the box is read in full; the box keeps the number read.
+void WorkingWindowTest::warningSignSaysABoxIsReadInPart()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, line);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLabel *cue = control<QLabel>(w, "warningCue");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cue);
+    QVERIFY(accessible);
+    const auto lines = [cue] { return cue->toolTip().split(QLatin1Char('\n')); };
+    const auto namesABox = [cue] { return cue->toolTip().contains(QStringLiteral(" reads ")); };
+
+    box(w, number)->setText(typed);
+    QCOMPARE(w.sectionData().*tarvo::kInputFields[std::size_t(number - 1)], value);
+    for (const char *when : {"before RUN", "after RUN"}) {
+        if (line.isEmpty()) {
+            QVERIFY2(!namesABox(), when);
+        } else {
+            QVERIFY2(cue->isVisible(), when);
+            QVERIFY2(lines().contains(line), qPrintable(cue->toolTip()));
+            QVERIFY(accessible->text(QAccessible::Description).contains(line));
+        }
+        run(w);
+    }
+
+    box(w, number)->setText(tarvo::numberToQString(value));
+    QVERIFY(!namesABox());
+}
+
+void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a box emptied") << 3 << QString();
+    QTest::newRow("a box set to 0") << 4 << "0";
+    QTest::newRow("a box set to 0.0") << 6 << "0.0";
+    QTest::newRow("a word in a box") << 7 << "abc";
+}
+
+// An edit to a value of 0 leaves the result on screen, as it always has; the sign says that
+// the boxes have changed since, until the result is calculated again or blanked.
+void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QLabel *cue = control<QLabel>(w, "warningCue");
+    const QString stale = QStringLiteral("The boxes have changed since this result: press RUN");
+    QCOMPARE(formTarvo::staleResultText(), stale);
+    const auto saysStale = [cue, &stale] {
+        return cue->isVisible() && cue->toolTip().split(QLatin1Char('\n')).contains(stale);
+    };
+    QVERIFY(!cue->isVisible());
+
+    box(w, number)->setText(typed);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+    QVERIFY(saysStale());
+    run(w);
+    QVERIFY(!saysStale());
+
+    // Blanked by a double click on the strip: there is no result left to be stale.
+    box(w, number)->setText(QStringLiteral("0"));
+    box(w, number)->setText(QString());
+    QVERIFY(saysStale());
+    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
+    doubleClick(bar, bar->tabRect(0).center());
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(!saysStale());
+
+    // An edit that blanks the result: none either.
+    run(w);
+    box(w, number)->setText(QStringLiteral("5"));
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(!saysStale());
 }
 
 void WorkingWindowTest::frameBesideTheMainWindow_data()

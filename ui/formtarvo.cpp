@@ -7,6 +7,7 @@
 
 #include "calculation.h"
 #include "inputfile.h"
+#include "leadingnumber.h"
 #include "numbertext.h"
 
 #include <QAction>
@@ -62,6 +63,13 @@ const QKeySequence kWorkingKey(Qt::Key_F4);
 
 // The key that opens the context menu from the keyboard where there is no Menu key.
 const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
+
+// A box's text as a message quotes it: cut short where it is long.
+QString quotedBoxText(const QString &text)
+{
+    const qsizetype longest = 24;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
 
 QString workingHint()
 {
@@ -244,6 +252,7 @@ void formTarvo::connectHandlers()
             m_section.*value = parseLeadingNumber(text);
             if (m_section.*value != 0)
                 Kosongkan();
+            showWarningCue();
         });
     }
     connect(Command1, &QPushButton::clicked, this, &formTarvo::Hitung);
@@ -298,6 +307,7 @@ void formTarvo::Hitung()
 
     m_calculation = std::move(calculation);
     m_calculationCurrent = true;
+    m_resultShown = true;
     showWarningCue();
     if (m_workingWindow)
         m_workingWindow->showCalculation(m_calculation);
@@ -312,8 +322,9 @@ void formTarvo::Kosongkan()
 {
     Label9->setText(QString());
     Label10->setText(QString());
-    m_warningCue->hide();
+    m_resultShown = false;
     markOutdated();
+    showWarningCue();
 }
 
 void formTarvo::markOutdated()
@@ -418,15 +429,53 @@ QWidget *formTarvo::activeWindowOfMine()
 
 void formTarvo::showWarningCue()
 {
-    QStringList warnings;
-    if (m_calculation) {
-        for (const InputWarning warning : m_calculation->warnings)
-            warnings << QString::fromUtf8(warningText(warning));
+    if (!m_warningCue)
+        return;
+    QStringList lines;
+    // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
+    if (m_resultShown && !m_calculationCurrent)
+        lines << staleResultText();
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const QString text = m_boxes[i]->text();
+        const QString reason = partReadReason(text);
+        if (!reason.isEmpty()) {
+            lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
+                             .arg(QString::fromLatin1(kInputInfo[i].symbol),
+                                  numberToQString(m_section.*kInputFields[i]), quotedBoxText(text),
+                                  reason);
+        }
     }
-    const QString text = warnings.join(QLatin1Char('\n'));
+    if (m_resultShown && m_calculation) {
+        for (const InputWarning warning : m_calculation->warnings)
+            lines << QString::fromUtf8(warningText(warning));
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
     m_warningCue->setAccessibleDescription(text);
-    m_warningCue->setVisible(!warnings.isEmpty());
+    m_warningCue->setVisible(!lines.isEmpty());
+}
+
+QString formTarvo::staleResultText()
+{
+    return tr("The boxes have changed since this result: press RUN");
+}
+
+QString formTarvo::partReadReason(const QString &text)
+{
+    // What follows the number read, up to the next letter or digit: a digit there means more
+    // number that is not read; a letter, a unit or a remark.
+    const qsizetype read = leadingNumberLength(text);
+    qsizetype next = read;
+    while (next < text.size() && !text.at(next).isLetterOrNumber())
+        ++next;
+    if (next == text.size() || !text.at(next).isDigit())
+        return {};
+    const QStringView between = QStringView(text).sliced(read, next - read);
+    if (between.contains(QLatin1Char(',')))
+        return tr("the decimal point is a period");
+    if (between.contains(QLatin1Char('.')))
+        return tr("a number has one decimal point");
+    return tr("a box reads one number");
 }
 
 void formTarvo::showWorking()
