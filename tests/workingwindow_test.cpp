@@ -18,13 +18,18 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -112,6 +117,8 @@ private slots:
     void valuesAreTheRowsOfTheWorking();
     void searchTableAndChartShowEveryPass_data();
     void searchTableAndChartShowEveryPass();
+    void searchColumnsFitTheirTextsInAnyFaceAndStyle_data();
+    void searchColumnsFitTheirTextsInAnyFaceAndStyle();
     void calculationWithoutResultShowsItsReasonAndTrace();
     void refusedInputsShowWhyTheSearchDidNotRun();
     void noCalculationYetIsSaid();
@@ -477,6 +484,89 @@ void WorkingWindowTest::searchTableAndChartShowEveryPass()
     for (const QPointF &point : tolerance->points())
         QCOMPARE(point.y(), 0.0001);
     QCOMPARE(!control<QLabel>(working, "chartNote")->isHidden(), unplotted > 0);
+}
+
+void WorkingWindowTest::searchColumnsFitTheirTextsInAnyFaceAndStyle_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    // The face set on the working window once it is open, none for the desktop's, at a scale of
+    // its size; and the style of the program, none for the desktop's.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("style");
+
+    const QByteArray longest("400,600,60,226,1e150,-942\r\n400,25\r\n");
+    QTest::newRow("worked section") << kFirstCase << QString() << 1.0 << QString();
+    QTest::newRow("worked section, a face twice the size")
+            << kFirstCase << QString() << 2.0 << QString();
+    QTest::newRow("longest search, its widest depths") << longest << QString() << 1.0 << QString();
+    QTest::newRow("longest search, a face twice the size")
+            << longest << QString() << 2.0 << QString();
+    QTest::newRow("longest search, a wide face")
+            << longest << QStringLiteral("DejaVu Sans Mono") << 1.25 << QString();
+    QTest::newRow("longest search, another style")
+            << longest << QString() << 1.0 << QStringLiteral("Windows");
+    QTest::newRow("worked section, another style and a large face")
+            << kFirstCase << QString() << 1.5 << QStringLiteral("Windows");
+}
+
+// Every cell and header of the search table fits its column, in the window at its narrowest,
+// whatever the face and the style: the cell's text with the style's margins, as its delegate
+// asks, and the text in the table's face with the margins of Qt's styles.
+void WorkingWindowTest::searchColumnsFitTheirTextsInAnyFaceAndStyle()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(QString, family);
+    QFETCH(qreal, scale);
+    QFETCH(QString, style);
+    const QString desktopStyle = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&desktopStyle] {
+        if (QApplication::style()->name() != desktopStyle)
+            QApplication::setStyle(desktopStyle);
+    });
+    if (!style.isEmpty()) {
+        QVERIFY(QStyleFactory::keys().contains(style));
+        QApplication::setStyle(style);
+    }
+
+    QVERIFY(writeAll(file(), values));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.showWorking();
+    WorkingWindow &working = *w.workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&working));
+    QFont face = working.font();
+    if (!family.isEmpty()) {
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the face is not installed");
+        face.setFamily(family);
+    }
+    face.setPointSizeF(face.pointSizeF() * scale);
+    working.setFont(face);
+    control<QTabWidget>(working, "pages")->setCurrentIndex(2);
+    working.resize(working.minimumSizeHint());
+    QTest::qWait(0);
+
+    const auto *table = control<QTableView>(working, "searchTable");
+    const QAbstractItemModel *model = table->model();
+    QVERIFY(model->rowCount() > 0);
+    const QFontMetrics metrics(table->font());
+    QCOMPARE(metrics.height(), QFontMetrics(face).height());
+    const int grid = table->showGrid() ? 1 : 0;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int width = table->columnWidth(column);
+        QVERIFY2(header->sectionSizeHint(column) <= width, qPrintable(QString::number(column)));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            QVERIFY2(table->sizeHintForIndex(index).width() + grid <= width, qPrintable(text));
+            QVERIFY2(metrics.horizontalAdvance(text) + margins + grid <= width, qPrintable(text));
+        }
+        QVERIFY(table->sizeHintForIndex(model->index(0, column)).height() <= table->rowHeight(0));
+    }
 }
 
 void WorkingWindowTest::calculationWithoutResultShowsItsReasonAndTrace()

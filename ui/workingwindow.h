@@ -69,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,6 +81,8 @@ private:
     void fill();
     void fillValues();
     void fillSearch();
+    // Fits the rows and columns of both tables to their texts in the tables' font and style.
+    void fitTables();
     void showStale();
     QString valuesTableText() const;
     QString searchTableText() const;
