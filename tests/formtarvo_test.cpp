@@ -9,6 +9,7 @@
 #include "support/window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -84,6 +86,9 @@ private slots:
     void fileFromAWindowsEditorKeepsItsValues_data();
     void fileFromAWindowsEditorKeepsItsValues();
     void failedSaveAtStartWarnsOverTheShownWindow();
+
+    // Documents
+    void manPageNamesEveryKeyAndMenuEntry();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -867,6 +872,35 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
     QCOMPARE(warnings.first()->parentWidget(), &w);
     QVERIFY(warnings.first()->informativeText().contains(file()));
     warnings.first()->close();
+}
+
+// The manual page names each entry of the window's context menu and each key of the window: the
+// entries' shortcuts, the working window's key, and Shift+F10 for the menu itself.
+void FormTarvoTest::manPageNamesEveryKeyAndMenuEntry()
+{
+    const QString page = QString::fromUtf8(readAll(QStringLiteral(TARVO_MAN_PAGE)));
+    QVERIFY(page.contains(QStringLiteral(".SH DESCRIPTION")));
+    formTarvo w;
+    QStringList keys;
+    QStringList entries;
+    for (const QAction *action : w.actions()) {
+        entries << action->text()
+                           .remove(QLatin1Char('&'))
+                           .replace(QChar(0x2026), QStringLiteral("..."));
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+    }
+    for (const QShortcut *shortcut : w.findChildren<QShortcut *>())
+        keys << shortcut->key().toString(QKeySequence::PortableText);
+    QVERIFY(keys.contains(QStringLiteral("F4")));
+    QVERIFY(keys.contains(QStringLiteral("Shift+F10")));
+    QVERIFY(entries.contains(QStringLiteral("Show working...")));
+    for (const QString &key : keys)
+        QVERIFY2(page.contains(QStringLiteral(".B ") + key + QLatin1Char('\n')), qPrintable(key));
+    for (const QString &entry : entries)
+        QVERIFY2(page.contains(QLatin1Char('"') + entry + QLatin1Char('"')), qPrintable(entry));
+    QVERIFY(page.contains(QStringLiteral(".SS The working window")));
+    QVERIFY(page.contains(QStringLiteral(".SS The context menu")));
 }
 
 QTEST_MAIN(FormTarvoTest)
