@@ -5,6 +5,8 @@
 #include "appearance.h"
 #include "tabstrip.h"
 
+#include "calculation.h"
+
 #include "support/files.h"
 #include "support/window.h"
 
@@ -29,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -89,6 +93,9 @@ private slots:
 
     // Documents
     void manPageNamesEveryKeyAndMenuEntry();
+    void readmeNamesEveryReasonForNoResult_data();
+    void readmeNamesEveryReasonForNoResult();
+    void readmeQuotesTheWarningSign();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -901,6 +908,61 @@ void FormTarvoTest::manPageNamesEveryKeyAndMenuEntry()
         QVERIFY2(page.contains(QLatin1Char('"') + entry + QLatin1Char('"')), qPrintable(entry));
     QVERIFY(page.contains(QStringLiteral(".SS The working window")));
     QVERIFY(page.contains(QStringLiteral(".SS The context menu")));
+}
+
+void FormTarvoTest::readmeNamesEveryReasonForNoResult_data()
+{
+    QTest::addColumn<QList<double>>("inputs");
+    QTest::addColumn<QString>("reason");
+
+    const QList<double> worked{400, 600, 60, 226, 520, 942, 400, 25};
+    const auto with = [&worked](int i, double value) {
+        QList<double> inputs = worked;
+        inputs[i] = value;
+        return inputs;
+    };
+    QTest::newRow("b of 0") << with(0, 0) << "b is 0";
+    QTest::newRow("h of 0") << with(1, 0) << "h is 0";
+    QTest::newRow("d of 0") << with(4, 0) << "d is 0";
+    QTest::newRow("fy of -600") << with(6, -600) << "fy is -600";
+    QTest::newRow("a negative steel area") << with(5, -942) << "no balance";
+    QTest::newRow("the smallest depth there is") << with(4, 5e-324) << "the trial depth is 0";
+    QTest::newRow("the largest depth there is")
+            << with(4, std::numeric_limits<double>::max()) << "moment not finite";
+    QTest::newRow("a strength that is no number")
+            << with(7, std::numeric_limits<double>::quiet_NaN()) << "fc is not a number";
+}
+
+// Each reason the calculation gives for having no result, as the window shows it, is in the
+// README's list of them.
+void FormTarvoTest::readmeNamesEveryReasonForNoResult()
+{
+    QFETCH(QList<double>, inputs);
+    QFETCH(QString, reason);
+    std::array<double, tarvo::kInputCount> values{};
+    std::copy(inputs.cbegin(), inputs.cend(), values.begin());
+    const tarvo::Calculation calculation
+            = tarvo::calculate(tarvo::sectionWithInputs(values), tarvo::SectionType::Tipe1);
+    const QString shown = QString::fromStdString(calculation.result.statusText);
+    QCOMPARE(shown, QStringLiteral("No result: ") + reason);
+    // Its lines wrapped anywhere.
+    const QString readme = QString::fromUtf8(readAll(QStringLiteral(TARVO_README))).simplified();
+    QVERIFY2(readme.contains(QLatin1Char('`') + shown + QLatin1Char('`')), qPrintable(shown));
+}
+
+// The README quotes the warning sign as the window writes it.
+void FormTarvoTest::readmeQuotesTheWarningSign()
+{
+    // Its lines wrapped anywhere.
+    const QString readme = QString::fromUtf8(readAll(QStringLiteral(TARVO_README))).simplified();
+    QVERIFY(readme.contains(QLatin1Char('"') + formTarvo::staleResultText() + QLatin1Char('"')));
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    control<QLineEdit>(w, "Text8")->setText(QStringLiteral("27,5"));
+    const QString line = control(w, "warningCue")->toolTip().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(line,
+             QStringLiteral("fc reads 27 of \u201c27,5\u201d: the decimal point is a period"));
+    QVERIFY(readme.contains(QLatin1Char('"') + line + QLatin1Char('"')));
 }
 
 QTEST_MAIN(FormTarvoTest)
