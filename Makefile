@@ -19,11 +19,13 @@ WERROR ?= $(if $(CI),ON,OFF)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-# Debian 12 packages: what building and running the program needs (with the faces the window's
-# layout and pictures were made for, and Qt's lupdate and lrelease with their CMake commands, for
-# the catalogues of the translations),
-RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev fonts-liberation2 \
-            qt6-l10n-tools qt6-tools-dev
+# Debian 12 packages, installed without the packages they only recommend: what building and
+# running the program needs (with the faces the window's layout and pictures were made for, and
+# Qt OpenGL's development files, which Qt Charts' CMake package needs and qt6-base-dev only
+# recommends, and Qt's lupdate and lrelease with their CMake commands, for the catalogues of the
+# translations),
+RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev \
+            fonts-liberation2 qt6-l10n-tools qt6-tools-dev
 # what building the Debian package adds (dpkg-shlibdeps finds its Depends),
 PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for
@@ -33,8 +35,9 @@ TEST_DEBS := libgtest-dev libbenchmark-dev locales fonts-dejavu-core desktop-fil
              lintian poppler-utils time $(PACKAGE_DEBS)
 # the sanitizers' run-time libraries, which g++ brings,
 SANITIZE_DEBS := libasan8 libubsan1
-# and the fuzz targets' compiler and libFuzzer.
-FUZZ_DEBS := clang-14 libclang-rt-14-dev
+# and the fuzz targets' compiler and libFuzzer, with llvm-symbolizer for the stack traces of their
+# reports, which clang-14 only recommends.
+FUZZ_DEBS := clang-14 libclang-rt-14-dev llvm-14
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
@@ -57,7 +60,8 @@ define install_debs
 	if [ -n "$$missing" ]; then \
 	    echo "Installing Debian packages:$$missing"; \
 	    $(SUDO) apt-get update -qq && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing </dev/null; \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive \
+	        apt-get install -y -qq --no-install-recommends $$missing </dev/null; \
 	fi
 endef
 

@@ -1,7 +1,9 @@
 // The number text of the input boxes and of default.txt: any text parses to a finite number
 // without reading past its end, a text that does not start with a number gives 0, and every
 // finite number written as text reads back as exactly the same number. A box's text reads as
-// the same bytes in the file do.
+// the same bytes in the file do. The start of a text that the parse reads, by its length, gives
+// the same number as the whole text.
+#include "leadingnumber.h"
 #include "numbertext.h"
 
 #include "require.h"
@@ -47,6 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double fromBox = parseLeadingNumber(QString::fromUtf8(text.data(), qsizetype(size)));
     require(std::bit_cast<std::uint64_t>(fromBox) == std::bit_cast<std::uint64_t>(parsed),
             "a box's text and the same bytes in the file give the same number");
+
+    const std::size_t read = leadingNumberLength(text);
+    require(read <= size, "the start that is read lies in the text");
+    require((read > 0) == startsWithNumber(text), "a start is read where a number starts");
+    const double start = parseLeadingNumber(text.substr(0, read));
+    require(std::bit_cast<std::uint64_t>(start) == std::bit_cast<std::uint64_t>(parsed),
+            "the start that is read gives the number of the whole text");
 
     if (size >= sizeof(double)) {
         double x = 0;

@@ -5,10 +5,13 @@
 #include "appearance.h"
 #include "tabstrip.h"
 
+#include "calculation.h"
+
 #include "support/files.h"
 #include "support/window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,11 +24,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -54,6 +61,10 @@ private slots:
     void secondTabShowsItsPictureInTheSamePlace();
     void resizingLeavesEveryControlInPlace();
     void boxesAreNamedByTheirLabels();
+    void keptInsideMovesAWindowOnlyAsFarAsItMust_data();
+    void keptInsideMovesAWindowOnlyAsFarAsItMust();
+    void windowOpensAtItsStoredPlaceWhereItFits();
+    void windowMovesOntoAScreenTooSmallForItsPlace();
 
     // Behaviour
     void loadShowsTheFileAndItsResult();
@@ -79,6 +90,12 @@ private slots:
     void fileFromAWindowsEditorKeepsItsValues_data();
     void fileFromAWindowsEditorKeepsItsValues();
     void failedSaveAtStartWarnsOverTheShownWindow();
+
+    // Documents
+    void manPageNamesEveryKeyAndMenuEntry();
+    void readmeNamesEveryReasonForNoResult_data();
+    void readmeNamesEveryReasonForNoResult();
+    void readmeQuotesTheWarningSign();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -401,6 +418,82 @@ void FormTarvoTest::boxesAreNamedByTheirLabels()
     QAccessibleInterface *moment = QAccessible::queryAccessibleInterface(control(w, "Label9"));
     QVERIFY(moment);
     QCOMPARE(moment->text(QAccessible::Name), QStringLiteral("152.12"));
+}
+
+void FormTarvoTest::keptInsideMovesAWindowOnlyAsFarAsItMust_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("kept");
+
+    // The stored place, 233, 175 with a frame of 2 px around 533 x 381.
+    const QRect stored(231, 173, 537, 385);
+    QTest::newRow("room for it stays") << stored << QRect(0, 0, 1366, 768) << stored;
+    QTest::newRow("exactly room for it stays") << stored << QRect(0, 0, 768, 558) << stored;
+    // 1600 x 1000 at twice the scale: the bottom 58 px off, raised by as much.
+    QTest::newRow("bottom off is raised")
+            << stored << QRect(0, 0, 800, 500) << QRect(231, 115, 537, 385);
+    QTest::newRow("right side off moves left")
+            << QRect(700, 100, 537, 385) << QRect(0, 0, 1024, 768) << QRect(487, 100, 537, 385);
+    QTest::newRow("above and left of the room moves in")
+            << QRect(-40, -10, 537, 385) << QRect(0, 27, 1024, 741) << QRect(0, 27, 537, 385);
+    QTest::newRow("on a second screen to the right")
+            << QRect(1500, 173, 537, 385) << QRect(1600, 0, 1280, 1024)
+            << QRect(1600, 173, 537, 385);
+    // Larger than the room: not resized, its top-left corner with the title bar in view.
+    QTest::newRow("larger than the room keeps its size at the top left")
+            << stored << QRect(0, 24, 400, 300) << QRect(0, 24, 537, 385);
+}
+
+void FormTarvoTest::keptInsideMovesAWindowOnlyAsFarAsItMust()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, room);
+    QFETCH(QRect, kept);
+    QCOMPARE(tarvo::keptInside(frame, room), kept);
+}
+
+// On the tests' screen, 800 x 800 px, the stored place fits: the window is shown there.
+void FormTarvoTest::windowOpensAtItsStoredPlaceWhereItFits()
+{
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect room = w.screen()->availableGeometry();
+    QVERIFY(room.contains(w.frameGeometry()));
+    QCOMPARE(w.geometry(), QRect(233, 175, 533, 381));
+}
+
+// Run on a screen that does not hold the stored place (tests/CMakeLists.txt: 1600 x 1000 px at
+// twice the scale, 800 x 500 for the window): the whole window is on the screen, moved as far
+// as it must be, with its stored size and its controls in their places.
+void FormTarvoTest::windowMovesOntoAScreenTooSmallForItsPlace()
+{
+    formTarvo w;
+    const QRect run = control(w, "Command1")->geometry();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect room = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    const QMargins margins(w.geometry().left() - frame.left(), w.geometry().top() - frame.top(),
+                           frame.right() - w.geometry().right(),
+                           frame.bottom() - w.geometry().bottom());
+    const QRect stored = QRect(233, 175, 533, 381).marginsAdded(margins);
+    if (room.contains(stored))
+        QSKIP("the screen holds the stored place");
+
+    QVERIFY2(room.contains(frame),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    QCOMPARE(w.size(), QSize(533, 381));
+    QCOMPARE(control(w, "Command1")->geometry(), run);
+    if (stored.right() <= room.right())
+        QCOMPARE(w.geometry().left(), 233);
+    if (stored.bottom() > room.bottom())
+        QCOMPARE(frame.bottom(), room.bottom());
 }
 
 void FormTarvoTest::loadShowsTheFileAndItsResult()
@@ -786,6 +879,90 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
     QCOMPARE(warnings.first()->parentWidget(), &w);
     QVERIFY(warnings.first()->informativeText().contains(file()));
     warnings.first()->close();
+}
+
+// The manual page names each entry of the window's context menu and each key of the window: the
+// entries' shortcuts, the working window's key, and Shift+F10 for the menu itself.
+void FormTarvoTest::manPageNamesEveryKeyAndMenuEntry()
+{
+    const QString page = QString::fromUtf8(readAll(QStringLiteral(TARVO_MAN_PAGE)));
+    QVERIFY(page.contains(QStringLiteral(".SH DESCRIPTION")));
+    formTarvo w;
+    QStringList keys;
+    QStringList entries;
+    for (const QAction *action : w.actions()) {
+        entries << action->text()
+                           .remove(QLatin1Char('&'))
+                           .replace(QChar(0x2026), QStringLiteral("..."));
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+    }
+    for (const QShortcut *shortcut : w.findChildren<QShortcut *>())
+        keys << shortcut->key().toString(QKeySequence::PortableText);
+    QVERIFY(keys.contains(QStringLiteral("F4")));
+    QVERIFY(keys.contains(QStringLiteral("Shift+F10")));
+    QVERIFY(entries.contains(QStringLiteral("Show working...")));
+    for (const QString &key : keys)
+        QVERIFY2(page.contains(QStringLiteral(".B ") + key + QLatin1Char('\n')), qPrintable(key));
+    for (const QString &entry : entries)
+        QVERIFY2(page.contains(QLatin1Char('"') + entry + QLatin1Char('"')), qPrintable(entry));
+    QVERIFY(page.contains(QStringLiteral(".SS The working window")));
+    QVERIFY(page.contains(QStringLiteral(".SS The context menu")));
+}
+
+void FormTarvoTest::readmeNamesEveryReasonForNoResult_data()
+{
+    QTest::addColumn<QList<double>>("inputs");
+    QTest::addColumn<QString>("reason");
+
+    const QList<double> worked{400, 600, 60, 226, 520, 942, 400, 25};
+    const auto with = [&worked](int i, double value) {
+        QList<double> inputs = worked;
+        inputs[i] = value;
+        return inputs;
+    };
+    QTest::newRow("b of 0") << with(0, 0) << "b is 0";
+    QTest::newRow("h of 0") << with(1, 0) << "h is 0";
+    QTest::newRow("d of 0") << with(4, 0) << "d is 0";
+    QTest::newRow("fy of -600") << with(6, -600) << "fy is -600";
+    QTest::newRow("a negative steel area") << with(5, -942) << "no balance";
+    QTest::newRow("the smallest depth there is") << with(4, 5e-324) << "the trial depth is 0";
+    QTest::newRow("the largest depth there is")
+            << with(4, std::numeric_limits<double>::max()) << "moment not finite";
+    QTest::newRow("a strength that is no number")
+            << with(7, std::numeric_limits<double>::quiet_NaN()) << "fc is not a number";
+}
+
+// Each reason the calculation gives for having no result, as the window shows it, is in the
+// README's list of them.
+void FormTarvoTest::readmeNamesEveryReasonForNoResult()
+{
+    QFETCH(QList<double>, inputs);
+    QFETCH(QString, reason);
+    std::array<double, tarvo::kInputCount> values{};
+    std::copy(inputs.cbegin(), inputs.cend(), values.begin());
+    const tarvo::Calculation calculation
+            = tarvo::calculate(tarvo::sectionWithInputs(values), tarvo::SectionType::Tipe1);
+    const QString shown = QString::fromStdString(calculation.result.statusText);
+    QCOMPARE(shown, QStringLiteral("No result: ") + reason);
+    // Its lines wrapped anywhere.
+    const QString readme = QString::fromUtf8(readAll(QStringLiteral(TARVO_README))).simplified();
+    QVERIFY2(readme.contains(QLatin1Char('`') + shown + QLatin1Char('`')), qPrintable(shown));
+}
+
+// The README quotes the warning sign as the window writes it.
+void FormTarvoTest::readmeQuotesTheWarningSign()
+{
+    // Its lines wrapped anywhere.
+    const QString readme = QString::fromUtf8(readAll(QStringLiteral(TARVO_README))).simplified();
+    QVERIFY(readme.contains(QLatin1Char('"') + formTarvo::staleResultText() + QLatin1Char('"')));
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    control<QLineEdit>(w, "Text8")->setText(QStringLiteral("27,5"));
+    const QString line = control(w, "warningCue")->toolTip().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(line,
+             QStringLiteral("fc reads 27 of \u201c27,5\u201d: the decimal point is a period"));
+    QVERIFY(readme.contains(QLatin1Char('"') + line + QLatin1Char('"')));
 }
 
 QTEST_MAIN(FormTarvoTest)

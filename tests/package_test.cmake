@@ -1,7 +1,8 @@
 # The Debian package, built from the build folder by CPack into a folder of its own.
 #   STEP=build: builds it.
 #   STEP=contents: compares its files, their owners and their modes with the list of packaged
-#   files, and its Depends with what dpkg-shlibdeps and the fonts give.
+#   files, and its Depends with what dpkg-shlibdeps and the fonts give; and the web addresses it
+#   names with those known to answer.
 #   STEP=lintian: lintian's verdict on it.
 #   cmake -DSTEP=build -DCPACK=<cpack> -DCPACK_CONFIG=<CPackConfig.cmake> -DOUT=<folder>
 #         -P package_test.cmake
@@ -89,6 +90,34 @@ execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE d
 foreach(dependency fonts-liberation2 libqt6widgets6 libqt6svgwidgets6)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
         list(APPEND faults "Depends lacks ${dependency}: ${depends}")
+    endif()
+endforeach()
+
+# Every web address the package names, in its fields and in its files, is one that answers: the
+# standards its files follow. The program has no address of its own yet; its homepage joins this
+# list once it has one.
+set(real_addresses https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+                   https://www.gnu.org/licenses/)
+set(unpacked ${OUT}/unpacked)
+file(REMOVE_RECURSE ${unpacked})
+execute_process(COMMAND ${DPKG_DEB} --extract ${package} ${unpacked} RESULT_VARIABLE status)
+execute_process(COMMAND ${DPKG_DEB} --field ${package} OUTPUT_VARIABLE fields)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot unpack ${package}")
+endif()
+file(GLOB_RECURSE named_files ${unpacked}/usr/share/doc/*/copyright
+     ${unpacked}/usr/share/applications/* ${unpacked}/usr/share/metainfo/*)
+set(texts "${fields}")
+foreach(named ${named_files})
+    file(READ ${named} text)
+    string(APPEND texts "\n${text}")
+endforeach()
+string(REGEX MATCHALL "https?://[^ \t\n<>\"']+" addresses "${texts}")
+list(REMOVE_DUPLICATES addresses)
+foreach(address ${addresses})
+    list(FIND real_addresses ${address} known)
+    if(known EQUAL -1)
+        list(APPEND faults "names the address ${address}, which is not known to answer")
     endif()
 endforeach()
 

@@ -7,6 +7,7 @@
 #include "tabstrip.h"
 #include "workingwindow.h"
 
+#include "numbertext.h"
 #include "report.h"
 #include "support/files.h"
 #include "support/window.h"
@@ -17,12 +18,18 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -102,17 +109,28 @@ private slots:
     void opensInEachOfItsWays_data();
     void opensInEachOfItsWays();
     void boxesKeepTheirEditMenuWithTheWindowsEntries();
+    void shiftF10OpensTheContextMenuAnywhere_data();
+    void shiftF10OpensTheContextMenuAnywhere();
     void shortcutIsNoKeyOfTheBoxesOrOfThePlatform();
     void resultLabelsSayHowToOpenIt();
     void followsRunTheTabsAndKosongkan();
     void valuesAreTheRowsOfTheWorking();
     void searchTableAndChartShowEveryPass_data();
     void searchTableAndChartShowEveryPass();
+    void searchColumnsFitTheirTextsInAnyFaceAndStyle_data();
+    void searchColumnsFitTheirTextsInAnyFaceAndStyle();
     void calculationWithoutResultShowsItsReasonAndTrace();
     void refusedInputsShowWhyTheSearchDidNotRun();
     void noCalculationYetIsSaid();
     void copyGivesTabSeparatedRows();
     void warningSignShowsTheWarningsOfTheResult();
+    void warningSignSaysABoxIsReadInPart_data();
+    void warningSignSaysABoxIsReadInPart();
+    void warningSignSaysTheResultNoLongerMatchesTheBoxes_data();
+    void warningSignSaysTheResultNoLongerMatchesTheBoxes();
+    void frameBesideTheMainWindow_data();
+    void frameBesideTheMainWindow();
+    void opensBesideTheMainWindowWithinTheScreen();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -243,6 +261,50 @@ void WorkingWindowTest::boxesKeepTheirEditMenuWithTheWindowsEntries()
         QVERIFY2(texts.contains(QLatin1String(entry)), qPrintable(texts.join(u',')));
     QVERIFY(menu->actions().contains(w.showWorkingAction()));
     menu->close();
+    QCOMPARE(w.workingWindow(), nullptr);
+}
+
+void WorkingWindowTest::shiftF10OpensTheContextMenuAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("in a box, its edit menu") << "Text5"
+                                             << "boxContextMenu";
+    QTest::newRow("on the RUN button, the window's menu") << "Command1"
+                                                          << "contextMenu";
+    QTest::newRow("on the tab strip, the window's menu") << "SSTab1"
+                                                         << "contextMenu";
+}
+
+// Shift+F10 opens the menu of the control with the focus, where the Menu key would, with the
+// window's entries; a box's text is left as it is.
+void WorkingWindowTest::shiftF10OpensTheContextMenuAnywhere()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, menu);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget *target = control(w, qPrintable(focus));
+    if (auto *strip = qobject_cast<TabStrip *>(target))
+        target = strip->tabBar();
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *popped = poppedUpMenu();
+    QVERIFY(popped);
+    QCOMPARE(popped->objectName(), menu);
+    QVERIFY(popped->actions().contains(w.showWorkingAction()));
+    QVERIFY(popped->actions().contains(w.saveSheetAction()));
+    // It opens over the control, its top at the control's middle or text cursor, moved left as
+    // far as the screen's edge makes it.
+    const QRect onScreen(target->mapToGlobal(QPoint()), target->size());
+    QVERIFY(popped->geometry().intersects(onScreen));
+    QVERIFY(popped->y() >= onScreen.top() && popped->y() <= onScreen.bottom());
+    popped->close();
+    QCOMPARE(text(w, "Text5"), QStringLiteral("520"));
     QCOMPARE(w.workingWindow(), nullptr);
 }
 
@@ -424,6 +486,89 @@ void WorkingWindowTest::searchTableAndChartShowEveryPass()
     QCOMPARE(!control<QLabel>(working, "chartNote")->isHidden(), unplotted > 0);
 }
 
+void WorkingWindowTest::searchColumnsFitTheirTextsInAnyFaceAndStyle_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    // The face set on the working window once it is open, none for the desktop's, at a scale of
+    // its size; and the style of the program, none for the desktop's.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("style");
+
+    const QByteArray longest("400,600,60,226,1e150,-942\r\n400,25\r\n");
+    QTest::newRow("worked section") << kFirstCase << QString() << 1.0 << QString();
+    QTest::newRow("worked section, a face twice the size")
+            << kFirstCase << QString() << 2.0 << QString();
+    QTest::newRow("longest search, its widest depths") << longest << QString() << 1.0 << QString();
+    QTest::newRow("longest search, a face twice the size")
+            << longest << QString() << 2.0 << QString();
+    QTest::newRow("longest search, a wide face")
+            << longest << QStringLiteral("DejaVu Sans Mono") << 1.25 << QString();
+    QTest::newRow("longest search, another style")
+            << longest << QString() << 1.0 << QStringLiteral("Windows");
+    QTest::newRow("worked section, another style and a large face")
+            << kFirstCase << QString() << 1.5 << QStringLiteral("Windows");
+}
+
+// Every cell and header of the search table fits its column, in the window at its narrowest,
+// whatever the face and the style: the cell's text with the style's margins, as its delegate
+// asks, and the text in the table's face with the margins of Qt's styles.
+void WorkingWindowTest::searchColumnsFitTheirTextsInAnyFaceAndStyle()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(QString, family);
+    QFETCH(qreal, scale);
+    QFETCH(QString, style);
+    const QString desktopStyle = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&desktopStyle] {
+        if (QApplication::style()->name() != desktopStyle)
+            QApplication::setStyle(desktopStyle);
+    });
+    if (!style.isEmpty()) {
+        QVERIFY(QStyleFactory::keys().contains(style));
+        QApplication::setStyle(style);
+    }
+
+    QVERIFY(writeAll(file(), values));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.showWorking();
+    WorkingWindow &working = *w.workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&working));
+    QFont face = working.font();
+    if (!family.isEmpty()) {
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the face is not installed");
+        face.setFamily(family);
+    }
+    face.setPointSizeF(face.pointSizeF() * scale);
+    working.setFont(face);
+    control<QTabWidget>(working, "pages")->setCurrentIndex(2);
+    working.resize(working.minimumSizeHint());
+    QTest::qWait(0);
+
+    const auto *table = control<QTableView>(working, "searchTable");
+    const QAbstractItemModel *model = table->model();
+    QVERIFY(model->rowCount() > 0);
+    const QFontMetrics metrics(table->font());
+    QCOMPARE(metrics.height(), QFontMetrics(face).height());
+    const int grid = table->showGrid() ? 1 : 0;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int width = table->columnWidth(column);
+        QVERIFY2(header->sectionSizeHint(column) <= width, qPrintable(QString::number(column)));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            QVERIFY2(table->sizeHintForIndex(index).width() + grid <= width, qPrintable(text));
+            QVERIFY2(metrics.horizontalAdvance(text) + margins + grid <= width, qPrintable(text));
+        }
+        QVERIFY(table->sizeHintForIndex(model->index(0, column)).height() <= table->rowHeight(0));
+    }
+}
+
 void WorkingWindowTest::calculationWithoutResultShowsItsReasonAndTrace()
 {
     QVERIFY(writeAll(file(), "400,600,60,226,520,-942\r\n400,25\r\n"));
@@ -555,6 +700,186 @@ void WorkingWindowTest::warningSignShowsTheWarningsOfTheResult()
     box(w, 5)->setText(QStringLiteral("520"));
     run(w);
     QVERIFY(!cue->isVisible());
+}
+
+void WorkingWindowTest::warningSignSaysABoxIsReadInPart_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    // The line of the sign's tooltip for the box; none where the box is read in full.
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("decimal comma")
+            << 8 << "27,5" << 27.0
+            << "fc reads 27 of \u201c27,5\u201d: the decimal point is a period";
+    QTest::newRow("thousands separated by a comma")
+            << 6 << "1,500" << 1.0
+            << "As reads 1 of \u201c1,500\u201d: the decimal point is a period";
+    QTest::newRow("decimal comma without a whole part")
+            << 3 << ",5" << 0.0 << "d' reads 0 of \u201c,5\u201d: the decimal point is a period";
+    QTest::newRow("second decimal point")
+            << 1 << "1.2.3" << 1.2
+            << "b reads 1.2 of \u201c1.2.3\u201d: a number has one decimal point";
+    QTest::newRow("two numbers") << 7 << "4 5" << 4.0
+                                 << "fy reads 4 of \u201c4 5\u201d: a box reads one number";
+    QTest::newRow("a range") << 5 << "500 - 520" << 500.0
+                             << "d reads 500 of \u201c500 - 520\u201d: a box reads one number";
+    QTest::newRow("a long text is quoted cut short")
+            << 8 << "27,5 is what the drawing says" << 27.0
+            << "fc reads 27 of \u201c27,5 is what the drawin\u2026\u201d: the decimal point is a "
+               "period";
+    QTest::newRow("unit after a blank") << 8 << "25 MPa" << 25.0 << QString();
+    QTest::newRow("unit with a digit in it") << 4 << "226 mm2" << 226.0 << QString();
+    QTest::newRow("letters at once") << 6 << "12abc" << 12.0 << QString();
+    QTest::newRow("remark in brackets") << 8 << "25 (C25)" << 25.0 << QString();
+    QTest::newRow("a number alone") << 8 << "22.5" << 22.5 << QString();
+    QTest::newRow("exponent") << 6 << "9.42e2" << 942.0 << QString();
+}
+
+// The sign shows while a box's text goes on with digits after the number it reads, before RUN
+// and after it, until the box is read in full; the box keeps the number read.
+void WorkingWindowTest::warningSignSaysABoxIsReadInPart()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, line);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLabel *cue = control<QLabel>(w, "warningCue");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cue);
+    QVERIFY(accessible);
+    const auto lines = [cue] { return cue->toolTip().split(QLatin1Char('\n')); };
+    const auto namesABox = [cue] { return cue->toolTip().contains(QStringLiteral(" reads ")); };
+
+    box(w, number)->setText(typed);
+    QCOMPARE(w.sectionData().*tarvo::kInputFields[std::size_t(number - 1)], value);
+    for (const char *when : {"before RUN", "after RUN"}) {
+        if (line.isEmpty()) {
+            QVERIFY2(!namesABox(), when);
+        } else {
+            QVERIFY2(cue->isVisible(), when);
+            QVERIFY2(lines().contains(line), qPrintable(cue->toolTip()));
+            QVERIFY(accessible->text(QAccessible::Description).contains(line));
+        }
+        run(w);
+    }
+
+    box(w, number)->setText(tarvo::numberToQString(value));
+    QVERIFY(!namesABox());
+}
+
+void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a box emptied") << 3 << QString();
+    QTest::newRow("a box set to 0") << 4 << "0";
+    QTest::newRow("a box set to 0.0") << 6 << "0.0";
+    QTest::newRow("a word in a box") << 7 << "abc";
+}
+
+// An edit to a value of 0 leaves the result on screen, as it always has; the sign says that
+// the boxes have changed since, until the result is calculated again or blanked.
+void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QVERIFY(writeAll(file(), kFirstCase));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QLabel *cue = control<QLabel>(w, "warningCue");
+    const QString stale = QStringLiteral("The boxes have changed since this result: press RUN");
+    QCOMPARE(formTarvo::staleResultText(), stale);
+    const auto saysStale = [cue, &stale] {
+        return cue->isVisible() && cue->toolTip().split(QLatin1Char('\n')).contains(stale);
+    };
+    QVERIFY(!cue->isVisible());
+
+    box(w, number)->setText(typed);
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("Under-reinforced Section"));
+    QVERIFY(saysStale());
+    run(w);
+    QVERIFY(!saysStale());
+
+    // Blanked by a double click on the strip: there is no result left to be stale.
+    box(w, number)->setText(QStringLiteral("0"));
+    box(w, number)->setText(QString());
+    QVERIFY(saysStale());
+    QTabBar *bar = control<TabStrip>(w, "SSTab1")->tabBar();
+    doubleClick(bar, bar->tabRect(0).center());
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(!saysStale());
+
+    // An edit that blanks the result: none either.
+    run(w);
+    box(w, number)->setText(QStringLiteral("5"));
+    QVERIFY(caption(w, "Label9").isEmpty());
+    QVERIFY(!saysStale());
+}
+
+void WorkingWindowTest::frameBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("frame");
+
+    // The main window at its stored place with a frame of 2 px; the working window's 880 x 640
+    // with the same frame.
+    const QRect stored(231, 173, 537, 385);
+    const QSize wanted(884, 644);
+    QTest::newRow("to the right on a wide screen")
+            << stored << wanted << QRect(0, 0, 1920, 1080) << QRect(776, 173, 884, 644);
+    QTest::newRow("narrower to the right, down to 640 px")
+            << stored << wanted << QRect(0, 0, 1440, 900) << QRect(776, 173, 664, 644);
+    QTest::newRow("to the left where the right has no room")
+            << QRect(1300, 100, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
+            << QRect(408, 100, 884, 644);
+    QTest::newRow("raised to keep its bottom on the screen")
+            << QRect(231, 600, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
+            << QRect(776, 436, 884, 644);
+    // 1600 x 1000 at twice the scale: no room beside, so over the pictures from the left edge,
+    // 640 px wide, and no taller than the screen.
+    QTest::newRow("over the main window on a screen too small for both")
+            << QRect(231, 115, 537, 385) << wanted << QRect(0, 0, 800, 500)
+            << QRect(0, 0, 640, 500);
+    QTest::newRow("over the main window from the right where that side has more room")
+            << QRect(0, 0, 537, 385) << wanted << QRect(0, 0, 1000, 700) << QRect(360, 0, 640, 644);
+    QTest::newRow("on a second screen to the left")
+            << QRect(-1600, 173, 537, 385) << wanted << QRect(-1920, 0, 1920, 1080)
+            << QRect(-1055, 173, 884, 644);
+}
+
+void WorkingWindowTest::frameBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, room);
+    QFETCH(QRect, frame);
+    QCOMPARE(WorkingWindow::frameBeside(main, wanted, room), frame);
+}
+
+// Also run on a screen too small for both windows (tests/CMakeLists.txt): the working window,
+// frame and all, lies on the screen, beside the main window where there is room for it.
+void WorkingWindowTest::opensBesideTheMainWindowWithinTheScreen()
+{
+    const auto w = openedOnFirstCase();
+    WorkingWindow &working = *w->workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&working));
+    const QRect room = w->screen()->availableGeometry();
+    const QRect frame = working.frameGeometry();
+    QVERIFY(room.contains(frame));
+    const QRect main = w->frameGeometry();
+    if (room.right() - main.right() >= 640 + 8 || main.left() - room.left() >= 640 + 8)
+        QVERIFY(!frame.intersects(main));
+    else
+        QCOMPARE(frame.width(), 640);
 }
 
 QTEST_MAIN(WorkingWindowTest)

@@ -107,4 +107,19 @@ QIcon programIcon()
     return icon;
 }
 
+QRect keptInside(const QRect &frame, const QRect &room)
+{
+    QRect kept = frame;
+    if (kept.right() > room.right())
+        kept.moveRight(room.right());
+    if (kept.bottom() > room.bottom())
+        kept.moveBottom(room.bottom());
+    // Last, so that a frame larger than room keeps its top-left corner in view.
+    if (kept.left() < room.left())
+        kept.moveLeft(room.left());
+    if (kept.top() < room.top())
+        kept.moveTop(room.top());
+    return kept;
+}
+
 } // namespace tarvo

@@ -1,9 +1,10 @@
 // The program's look beyond the stored places: the faces of the controls and of the moment,
-// and the icon.
+// the icon, and where a window goes on a screen that does not hold its place.
 #pragma once
 
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 
 namespace tarvo {
 
@@ -24,5 +25,11 @@ QFont momentFont();
 // The program's icon, the window's as well as the desktop's: the mark drawn by hand for 16 and
 // 32 pixels, and the scalable drawing for every larger size.
 QIcon programIcon();
+
+// Where a window goes on a screen whose available area (without panels and docks) is room:
+// frame, the window with its title bar and borders, where it lies inside room; else the same
+// frame moved, never resized, by the least that brings it inside. A frame wider or taller than
+// room goes to room's left or top edge, so that its title bar and its left side show.
+QRect keptInside(const QRect &frame, const QRect &room);
 
 } // namespace tarvo

@@ -7,9 +7,11 @@
 
 #include "calculation.h"
 #include "inputfile.h"
+#include "leadingnumber.h"
 #include "numbertext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -18,6 +20,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QSvgWidget>
 #include <QTimer>
@@ -56,6 +60,16 @@ QFrame *pictureBox(const QString &resource)
 // focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
 const QKeySequence kWorkingKey(Qt::Key_F4);
 
+// The key that opens the context menu from the keyboard where there is no Menu key.
+const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
+
+// A box's text as a message quotes it: cut short where it is long.
+QString quotedBoxText(const QString &text)
+{
+    const qsizetype longest = 24;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
+
 QString workingHint()
 {
     return formTarvo::tr("Double-click, or press %1, for the working of this calculation.")
@@ -83,6 +97,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     createWorkingAccess();
     createSheetAccess();
+    createMenuKey();
     load();
     m_boxes.front()->setFocus();
 }
@@ -236,6 +251,7 @@ void formTarvo::connectHandlers()
             m_section.*value = parseLeadingNumber(text);
             if (m_section.*value != 0)
                 Kosongkan();
+            showWarningCue();
         });
     }
     connect(Command1, &QPushButton::clicked, this, &formTarvo::Hitung);
@@ -290,6 +306,7 @@ void formTarvo::Hitung()
 
     m_calculation = std::move(calculation);
     m_calculationCurrent = true;
+    m_resultShown = true;
     showWarningCue();
     if (m_workingWindow)
         m_workingWindow->showCalculation(m_calculation);
@@ -304,8 +321,9 @@ void formTarvo::Kosongkan()
 {
     Label9->setText(QString());
     Label10->setText(QString());
-    m_warningCue->hide();
+    m_resultShown = false;
     markOutdated();
+    showWarningCue();
 }
 
 void formTarvo::markOutdated()
@@ -378,6 +396,29 @@ void formTarvo::createSheetAccess()
                                      &printSheetWithDialog);
 }
 
+void formTarvo::createMenuKey()
+{
+    // The Menu key reaches Qt as a context menu of its own; Shift+F10 reaches it as a key, which
+    // no control of the window takes.
+    auto *menuKey = new QShortcut(kMenuKey, this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, &formTarvo::openMenuFromKeyboard);
+}
+
+void formTarvo::openMenuFromKeyboard()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *target = focusWidget();
+    if (!target || !target->isVisible())
+        target = this;
+    // Where Qt opens a keyboard context menu: at the text cursor, or in the control's middle.
+    const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
+}
+
 QWidget *formTarvo::activeWindowOfMine()
 {
     if (m_workingWindow && m_workingWindow->isActiveWindow())
@@ -387,15 +428,53 @@ QWidget *formTarvo::activeWindowOfMine()
 
 void formTarvo::showWarningCue()
 {
-    QStringList warnings;
-    if (m_calculation) {
-        for (const InputWarning warning : m_calculation->warnings)
-            warnings << QString::fromUtf8(warningText(warning));
+    if (!m_warningCue)
+        return;
+    QStringList lines;
+    // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
+    if (m_resultShown && !m_calculationCurrent)
+        lines << staleResultText();
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const QString text = m_boxes[i]->text();
+        const QString reason = partReadReason(text);
+        if (!reason.isEmpty()) {
+            lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
+                             .arg(QString::fromLatin1(kInputInfo[i].symbol),
+                                  numberToQString(m_section.*kInputFields[i]), quotedBoxText(text),
+                                  reason);
+        }
     }
-    const QString text = warnings.join(QLatin1Char('\n'));
+    if (m_resultShown && m_calculation) {
+        for (const InputWarning warning : m_calculation->warnings)
+            lines << QString::fromUtf8(warningText(warning));
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
     m_warningCue->setAccessibleDescription(text);
-    m_warningCue->setVisible(!warnings.isEmpty());
+    m_warningCue->setVisible(!lines.isEmpty());
+}
+
+QString formTarvo::staleResultText()
+{
+    return tr("The boxes have changed since this result: press RUN");
+}
+
+QString formTarvo::partReadReason(const QString &text)
+{
+    // What follows the number read, up to the next letter or digit: a digit there means more
+    // number that is not read; a letter, a unit or a remark.
+    const qsizetype read = leadingNumberLength(text);
+    qsizetype next = read;
+    while (next < text.size() && !text.at(next).isLetterOrNumber())
+        ++next;
+    if (next == text.size() || !text.at(next).isDigit())
+        return {};
+    const QStringView between = QStringView(text).sliced(read, next - read);
+    if (between.contains(QLatin1Char(',')))
+        return tr("the decimal point is a period");
+    if (between.contains(QLatin1Char('.')))
+        return tr("a number has one decimal point");
+    return tr("a box reads one number");
 }
 
 void formTarvo::showWorking()
@@ -496,12 +575,30 @@ void formTarvo::warnNotSaved(const QString &reason)
 
 void formTarvo::showEvent(QShowEvent *event)
 {
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        keepOnScreen();
+    }
     QWidget::showEvent(event);
     if (m_warningWaits) {
         m_warningWaits = false;
         QTimer::singleShot(0, m_notSavedWarning,
                            [warning = m_notSavedWarning] { warning->open(); });
     }
+}
+
+void formTarvo::keepOnScreen()
+{
+    // The window system's frame is known once the window exists, as it does when it is shown.
+    const QRect frame = frameGeometry();
+    const QScreen *on = QGuiApplication::screenAt(frame.center());
+    if (!on)
+        on = screen();
+    if (!on)
+        return;
+    const QRect kept = keptInside(frame, on->availableGeometry());
+    if (kept != frame)
+        setGeometry(geometry().translated(kept.topLeft() - frame.topLeft()));
 }
 
 SectionType formTarvo::sectionTypeOfTab(int tabIndex)

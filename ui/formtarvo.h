@@ -57,6 +57,15 @@ public:
     QAction *saveSheetAction() const { return m_saveSheetAction; }
     QAction *printSheetAction() const { return m_printSheetAction; }
 
+    // The warning sign's line for a result that stays on screen after an edit that does not
+    // blank it (a box emptied or set to 0).
+    static QString staleResultText();
+    // Why a box's text is read only in part, for the warning sign; empty where it is read in
+    // full or where words follow the number. The number at the start is followed, past blanks
+    // and marks, by more digits: "27,5" ("the decimal point is a period"), "1.2.3", "4 5"; not
+    // "25 MPa", "400 mm2" or "12abc".
+    static QString partReadReason(const QString &text);
+
 signals:
     // Hitung has made a new latest calculation.
     void calculated();
@@ -87,9 +96,18 @@ private:
     void markOutdated();
     void createWorkingAccess();
     void createSheetAccess();
+    // Shift+F10, the context menu from the keyboard on every desktop, as the Menu key is.
+    void createMenuKey();
+    // The context menu of the control with the keyboard focus, at its text cursor or its middle:
+    // a box's edit menu with the window's entries, else the window's menu.
+    void openMenuFromKeyboard();
     // The window the user works in, this or the working window, for a dialog to open over.
     QWidget *activeWindowOfMine();
+    // Shows or hides the warning sign with what there is to warn of now.
     void showWarningCue();
+    // Moves the window, at its first showing, onto its screen where the stored place would put
+    // part of it off the screen's available area (at a large scale, say); its size stays.
+    void keepOnScreen();
 
     tarvo::SectionData m_section;
     std::shared_ptr<const tarvo::Calculation> m_calculation;
@@ -98,11 +116,14 @@ private:
     QAction *m_showWorkingAction = nullptr;
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
-    // A warning sign at the right of Frame3's title, shown while the shown result has
-    // warnings on its inputs; they are its tooltip.
+    // A warning sign at the right of Frame3's title, shown while there is something to warn of:
+    // a result on screen that the boxes no longer match, a box read only in part, the warnings
+    // on the inputs of the result on screen. They are its tooltip.
     QLabel *m_warningCue = nullptr;
+    bool m_resultShown = false; // the result labels show Hitung's texts, not blanked since
     QMessageBox *m_notSavedWarning = nullptr;
     bool m_warningWaits = false; // the warning opens once the window is shown
+    bool m_shownOnce = false;
 
     // The controls the handlers use; the window's other controls, its frames, the labels of
     // the boxes and the two pictures, are named in its table of stored controls.

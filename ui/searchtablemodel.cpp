@@ -2,6 +2,9 @@
 
 #include "report.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace tarvo;
@@ -33,6 +36,28 @@ QString SearchTableModel::depthText(double mm)
     if (mm == 0 || (size >= 1e-3 && size < 1e15))
         return QString::fromStdString(formatFixed(mm, 6));
     return QString::fromStdString(formatScientific(mm, 7));
+}
+
+int SearchTableModel::widestTextWidth(int column, const QFontMetrics &metrics) const
+{
+    QChar widestDigit(u'0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    }
+    QSet<QString> shapes;
+    for (int row = 0; row < rowCount(); ++row) {
+        QString shape = data(index(row, column)).toString();
+        for (QChar &c : shape) {
+            if (c >= u'0' && c <= u'9')
+                c = widestDigit;
+        }
+        shapes.insert(shape);
+    }
+    int widest = 0;
+    for (const QString &shape : std::as_const(shapes))
+        widest = std::max(widest, metrics.horizontalAdvance(shape));
+    return widest;
 }
 
 QVariant SearchTableModel::data(const QModelIndex &index, int role) const

@@ -6,6 +6,7 @@
 #include "calculation.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 
 #include <memory>
 
@@ -33,6 +34,11 @@ public:
     // A depth of the search as the table shows it: six decimals for the millimetres an
     // engineer reads, exponent form for depths too large or too small for them.
     static QString depthText(double mm);
+
+    // The width, in px in the font of metrics, of the widest text in a column's cells, its
+    // header left out. The longest search has some 1,600 rows: each text is measured by its
+    // shape, every digit taken as the font's widest, and each shape once.
+    int widestTextWidth(int column, const QFontMetrics &metrics) const;
 
 private:
     std::shared_ptr<const tarvo::Calculation> m_calculation;

@@ -1,5 +1,6 @@
 #include "workingwindow.h"
 
+#include "appearance.h"
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
@@ -207,8 +208,6 @@ QWidget *WorkingWindow::createValuesPage()
     m_valuesTable->verticalHeader()->hide();
     m_valuesTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_valuesTable->setAlternatingRowColors(true);
-    m_valuesTable->verticalHeader()->setDefaultSectionSize(m_valuesTable->fontMetrics().height()
-                                                           + 6);
     m_valuesTable->installEventFilter(this);
 
     m_balancedArea = wrappingLabel("balancedArea", page);
@@ -240,18 +239,9 @@ QWidget *WorkingWindow::createSearchPage()
     m_searchTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_searchTable->verticalHeader()->hide();
     m_searchTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_searchTable->verticalHeader()->setDefaultSectionSize(m_searchTable->fontMetrics().height()
-                                                           + 6);
     m_searchTable->setAlternatingRowColors(true);
     m_searchTable->installEventFilter(this);
-    // Widths for the texts of the table, set once: measuring thousands of rows takes long.
-    const QFontMetrics metrics(m_searchTable->font());
-    const int wide = metrics.horizontalAdvance(QStringLiteral("-1234.567890")) + 14;
-    m_searchTable->setColumnWidth(SearchTableModel::Pass,
-                                  metrics.horizontalAdvance(QStringLiteral("0000")) + 14);
-    for (const int column :
-         {SearchTableModel::Low, SearchTableModel::High, SearchTableModel::Depth})
-        m_searchTable->setColumnWidth(column, wide);
+    // The columns are fitted to their texts once the table is filled (fitTables).
     m_searchTable->horizontalHeader()->setStretchLastSection(true);
 
     m_chart = new QChart;
@@ -297,7 +287,9 @@ QWidget *WorkingWindow::createSearchPage()
     splitter->addWidget(chartSide);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({5 * wide + 50, 380});
+    // The table's share for five columns of a usual section's depths.
+    const int wide = m_searchTable->fontMetrics().horizontalAdvance(QStringLiteral("-1234.567890"));
+    splitter->setSizes({5 * wide + 120, 380});
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_searchSummary);
@@ -340,6 +332,48 @@ void WorkingWindow::fill()
     m_searchModel->setCalculation(m_calculation);
     fillValues();
     fillSearch();
+    fitTables();
+}
+
+void WorkingWindow::fitTables()
+{
+    // Rows as high as the font of the table needs, with the margins of the style.
+    for (QTableView *table : {static_cast<QTableView *>(m_valuesTable), m_searchTable}) {
+        const int height
+                = std::max(table->fontMetrics().height() + 6,
+                           table->model()->rowCount() > 0
+                                   ? table->sizeHintForIndex(table->model()->index(0, 0)).height()
+                                   : 0);
+        table->verticalHeader()->setDefaultSectionSize(height);
+    }
+    m_valuesTable->resizeColumnToContents(0);
+    m_valuesTable->resizeColumnToContents(2);
+    m_valuesTable->resizeColumnToContents(3);
+
+    // Each column of the search as wide as its header and its widest text with the cell's
+    // margins, which are those of the style's item delegate, taken from the first row.
+    const QFontMetrics metrics(m_searchTable->font());
+    QHeaderView *header = m_searchTable->horizontalHeader();
+    const int grid = m_searchTable->showGrid() ? 1 : 0;
+    for (int column = 0; column < SearchTableModel::ColumnCount; ++column) {
+        int width = header->sectionSizeHint(column);
+        if (m_searchModel->rowCount() > 0) {
+            const QModelIndex first = m_searchModel->index(0, column);
+            const int margins = m_searchTable->sizeHintForIndex(first).width()
+                    - metrics.horizontalAdvance(first.data().toString());
+            width = std::max(width,
+                             m_searchModel->widestTextWidth(column, metrics) + margins + grid);
+        }
+        m_searchTable->setColumnWidth(column, width);
+    }
+}
+
+void WorkingWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Another face or style, the desktop's or the user's: the texts take other widths.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && m_filled)
+        fitTables();
 }
 
 void WorkingWindow::fillValues()
@@ -393,9 +427,6 @@ void WorkingWindow::fillValues()
         item(2, QString::fromStdString(row.text));
         item(3, QString::fromUtf8(row.unit));
     }
-    m_valuesTable->resizeColumnToContents(0);
-    m_valuesTable->resizeColumnToContents(2);
-    m_valuesTable->resizeColumnToContents(3);
 
     m_balancedArea->setText(tr("Balanced steel area: %1.")
                                     .arg(QString::fromStdString(balancedAreaText(calc->balanced))));
@@ -510,30 +541,52 @@ bool WorkingWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// The margins of a window's frame around its client area; none while the window system has
+// not framed it.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
 void WorkingWindow::placeBeside(const QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = window->frameGeometry();
+    // Before this window is first shown its frame is not known; the main window's, framed by
+    // the same window system, stands for it.
+    const QMargins margins = isVisible() ? frameMargins(this) : frameMargins(window);
+    const QRect frame = frameBeside(window->frameGeometry(), size().grownBy(margins),
+                                    screen->availableGeometry());
+    setGeometry(frame.marginsRemoved(margins));
+}
+
+QRect WorkingWindow::frameBeside(const QRect &main, QSize wanted, const QRect &room)
+{
     const int gap = 8;
-    // Narrower, down to this width, to stay clear of the main window.
     const int narrowest = 640;
-    QSize size = this->size().boundedTo(room.size());
+    const QSize size = wanted.boundedTo(room.size());
+    const int least = std::min(size.width(), narrowest);
     const int rightRoom = room.right() - main.right() - gap;
     const int leftRoom = main.left() - gap - room.left();
-    int x = 0;
-    if (rightRoom >= std::min(size.width(), narrowest)) {
-        size.setWidth(std::min(size.width(), rightRoom));
-        x = main.right() + 1 + gap;
-    } else if (leftRoom >= std::min(size.width(), narrowest)) {
-        size.setWidth(std::min(size.width(), leftRoom));
-        x = main.left() - gap - size.width();
+    QRect frame(QPoint(room.left(), main.top()), size);
+    if (rightRoom >= least) {
+        frame.setWidth(std::min(size.width(), rightRoom));
+        frame.moveLeft(main.right() + 1 + gap);
+    } else if (leftRoom >= least) {
+        frame.setWidth(std::min(size.width(), leftRoom));
+        frame.moveRight(main.left() - 1 - gap);
     } else {
-        x = room.right() + 1 - size.width();
+        frame.setWidth(least);
+        if (rightRoom > leftRoom)
+            frame.moveRight(room.right());
     }
-    const int y = std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height());
-    resize(size);
-    move(x, y);
+    return keptInside(frame, room);
 }

@@ -57,12 +57,19 @@ public:
     // saving and printing its calculation sheet. They follow the actions' text and state.
     void addCommandButtons(const QList<QAction *> &actions);
 
-    // Places the window beside window: to its right where the screen has room, else to its
-    // left, else over its right edge.
+    // Places the window beside window, on window's screen, as frameBeside says, its frame
+    // included.
     void placeBeside(const QWidget *window);
+    // Where a window of frame size wanted goes beside the frame main on a screen whose
+    // available area is room: to main's right where room has space for it, else to its left,
+    // narrower down to 640 px to stay clear of main; where neither side has that space, over
+    // main from room's edge on the side with more space, 640 px wide, so that the rest of main
+    // shows. Level with main's top, and never larger than room nor out of it.
+    static QRect frameBeside(const QRect &main, QSize wanted, const QRect &room);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -74,6 +81,8 @@ private:
     void fill();
     void fillValues();
     void fillSearch();
+    // Fits the rows and columns of both tables to their texts in the tables' font and style.
+    void fitTables();
     void showStale();
     QString valuesTableText() const;
     QString searchTableText() const;
