@@ -6,6 +6,7 @@
 #include "capacity.h"
 #include "checks.h"
 #include "numbertext.h"
+#include "safesave.h"
 
 #include <QIODevice>
 
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tarvo::cli {
@@ -36,10 +38,11 @@ public:
     };
 
     LineReader(QIODevice &in, const BatchLimits &limits)
-        : m_in(in), m_maxLine(limits.maxLine), m_buffer(std::max(limits.chunk, limits.maxLine + 1))
+        : m_in(in), m_maxLine(limits.maxLine), m_buffer(std::max(limits.chunk, limits.maxLine + 2))
     {
     }
 
+    // A line that is given whole may end in the CR of its CR LF.
     Kind next(std::string_view &line)
     {
         for (;;) {
@@ -47,14 +50,15 @@ public:
                 return Kind::Failed;
             const std::size_t available = m_end - m_begin;
             const char *begin = m_buffer.data() + m_begin;
+            // The longest line, its CR and its LF.
             const auto *lf = static_cast<const char *>(
-                    std::memchr(begin, '\n', std::min(available, m_maxLine + 1)));
-            if (lf) {
+                    std::memchr(begin, '\n', std::min(available, m_maxLine + 2)));
+            if (lf && fits(begin, std::size_t(lf - begin))) {
                 line = std::string_view(begin, std::size_t(lf - begin));
                 m_begin += line.size() + 1;
                 return Kind::Line;
             }
-            if (available > m_maxLine) {
+            if (lf || available > m_maxLine + 1) {
                 line = std::string_view(begin, m_maxLine);
                 m_begin += m_maxLine;
                 m_skipping = true;
@@ -63,6 +67,11 @@ public:
             if (m_atEnd) {
                 if (available == 0)
                     return Kind::End;
+                if (!fits(begin, available)) {
+                    line = std::string_view(begin, m_maxLine);
+                    m_begin = m_end;
+                    return Kind::TooLong;
+                }
                 line = std::string_view(begin, available);
                 m_begin = m_end;
                 return Kind::Line;
@@ -109,6 +118,13 @@ private:
         }
     }
 
+    // Whether the length bytes at begin, up to a line end, are a line no longer than the
+    // limit once the CR of a CR LF is taken off.
+    bool fits(const char *begin, std::size_t length) const
+    {
+        return length <= m_maxLine || (length == m_maxLine + 1 && begin[m_maxLine] == '\r');
+    }
+
     QIODevice &m_in;
     std::size_t m_maxLine;
     std::vector<char> m_buffer;
@@ -131,31 +147,92 @@ bool isSkipped(std::string_view line)
     return line.find_first_not_of(" \t") == std::string_view::npos || isComment(line);
 }
 
-// A header: a line whose fields are not all numbers.
-bool isHeader(std::string_view line)
+// The value of a number field in the dialect: the strict number, with a decimal comma in the
+// semicolon dialect, where a period may group thousands and so makes no number.
+std::optional<double> numberOf(std::string_view text, CsvDialect dialect)
 {
-    std::vector<CsvField> fields(splitCsvLine(line, {}));
-    splitCsvLine(line, fields);
-    return std::any_of(fields.cbegin(), fields.cend(), [](const CsvField &field) {
-        return field.fault != CsvField::Fault::None || !parseStrictNumber(field.text);
+    if (dialect == CsvDialect::Comma)
+        return parseStrictNumber(text);
+    if (text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return parseStrictNumber(text);
+    std::string withPoint(text);
+    withPoint[comma] = '.';
+    return parseStrictNumber(withPoint);
+}
+
+// A field with nothing in it but blanks or a pair of quotes.
+bool isEmpty(const CsvField &field)
+{
+    return field.text.empty() && field.fault == CsvField::Fault::None;
+}
+
+// The fields of a line, filling fields; gives how many the line has, but for empty ones at its
+// end beyond fields.size() - 1 (the columns), which are none. At most fields.size() are filled.
+std::size_t splitRow(std::string_view line, std::span<CsvField> fields, char separator)
+{
+    const std::size_t columns = fields.size() - 1;
+    const std::size_t count = splitCsvLine(line, fields, separator);
+    if (count <= columns)
+        return count;
+    if (count == columns + 1)
+        return isEmpty(fields[columns]) ? columns : count;
+    std::vector<CsvField> all(count);
+    splitCsvLine(line, all, separator);
+    return std::all_of(all.cbegin() + std::ptrdiff_t(columns), all.cend(), isEmpty) ? columns
+                                                                                    : count;
+}
+
+// A header: a line whose fields are not all numbers, the empty ones at its end left out (but
+// for the first).
+bool isHeader(std::string_view line, CsvDialect dialect)
+{
+    std::vector<CsvField> fields(splitCsvLine(line, {}, separatorOf(dialect)));
+    splitCsvLine(line, fields, separatorOf(dialect));
+    while (fields.size() > 1 && isEmpty(fields.back()))
+        fields.pop_back();
+    return std::any_of(fields.cbegin(), fields.cend(), [dialect](const CsvField &field) {
+        return field.fault != CsvField::Fault::None || !numberOf(field.text, dialect);
     });
 }
 
-// Writes the number text of value at at, which has room for kNumberTextRoom bytes: the text
-// it was read from when that is the number text already, as is most often so.
-char *writeNumber(char *at, double value, std::string_view readFrom = {})
+// Whether a header names a mark column first: "mark", "beam" or "id", in any case.
+bool namesMark(std::string_view header, CsvDialect dialect)
 {
-    if (!readFrom.empty() && readFrom.size() <= kNumberTextRoom && isNumberText(readFrom))
-        return std::copy(readFrom.begin(), readFrom.end(), at);
-    return numberToChars(at, at + kNumberTextRoom, value);
+    std::array<CsvField, 1> first;
+    splitCsvLine(header, first, separatorOf(dialect));
+    if (first[0].fault != CsvField::Fault::None)
+        return false;
+    std::string name = csvFieldValue(first[0]);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return name == "mark" || name == "beam" || name == "id";
+}
+
+// Writes the number text of value at at, which has room for kNumberTextRoom bytes, with the
+// decimal mark of the dialect: in the comma dialect the text it was read from when that is the
+// number text already, as is most often so.
+char *writeNumber(char *at, double value, CsvDialect dialect, std::string_view readFrom = {})
+{
+    if (dialect == CsvDialect::Comma) {
+        if (!readFrom.empty() && readFrom.size() <= kNumberTextRoom && isNumberText(readFrom))
+            return std::copy(readFrom.begin(), readFrom.end(), at);
+        return numberToChars(at, at + kNumberTextRoom, value);
+    }
+    char *end = numberToChars(at, at + kNumberTextRoom, value);
+    std::replace(at, end, '.', ',');
+    return end;
 }
 
 // The columns after the inputs of a row that cannot be read: Kondisi only.
-void appendError(std::string &out, const std::string &why)
+void appendError(std::string &out, const std::string &why, char separator)
 {
-    out += ",,";
-    appendCsvField(out, "error: " + why);
-    out += ",,,,,\n";
+    out.append(2, separator);
+    appendCsvField(out, "error: " + why, separator);
+    out.append(5, separator);
+    out += '\n';
 }
 
 // Why a field is no value, or nothing when it is one.
@@ -174,10 +251,28 @@ std::optional<std::string> fieldFault(const CsvField &field)
 
 } // namespace
 
-bool appendBatchRow(std::string_view line, std::string &out)
+char separatorOf(CsvDialect dialect)
 {
-    std::array<CsvField, kInputColumns> fields;
-    const std::size_t count = splitCsvLine(line, fields); // at least one
+    return dialect == CsvDialect::Semicolon ? ';' : ',';
+}
+
+CsvDialect dialectOf(std::string_view line)
+{
+    const std::size_t bySemicolons = splitCsvLine(line, {}, ';');
+    return bySemicolons > 1 && bySemicolons >= splitCsvLine(line, {}, ',') ? CsvDialect::Semicolon
+                                                                           : CsvDialect::Comma;
+}
+
+bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &format)
+{
+    const CsvDialect dialect = format.dialect;
+    const char separator = separatorOf(dialect);
+    // The mark, the tipe and the inputs, and room to see a field after them.
+    std::array<CsvField, 1 + kInputColumns + 1> all;
+    const std::span<CsvField> fields
+            = format.mark ? std::span<CsvField>(all) : std::span<CsvField>(all).subspan(1);
+    const std::size_t count = splitRow(line, fields, separator); // at least one
+    const std::size_t tipeColumn = format.mark ? 1 : 0;
 
     std::string why; // of the first column that cannot be read
     const auto refuse = [&why](const char *column, const std::string &reason) {
@@ -185,24 +280,35 @@ bool appendBatchRow(std::string_view line, std::string &out)
             why = std::string(column) + ": " + reason;
     };
 
+    if (format.mark) {
+        if (const auto fault = fieldFault(fields[0]))
+            refuse("mark", *fault);
+        else
+            appendCsvField(out, csvFieldValue(fields[0]), separator);
+        out += separator;
+    }
+
     // The number columns are put together on the stack and appended at once.
     std::array<char, kInputColumns *(kNumberTextRoom + 1)> columns;
     char *at = columns.data();
 
     std::optional<SectionType> type;
-    if (const auto fault = fieldFault(fields[0])) {
+    const CsvField &tipe = fields[tipeColumn];
+    if (tipeColumn >= count) {
+        refuse("tipe", "missing");
+    } else if (const auto fault = fieldFault(tipe)) {
         refuse("tipe", *fault);
-    } else if (type = parseTipe(fields[0].text); !type) {
-        refuse("tipe", notATipe(csvFieldValue(fields[0])));
+    } else if (type = parseTipe(tipe.text); !type) {
+        refuse("tipe", notATipe(csvFieldValue(tipe)));
     } else {
         *at++ = *tipeText(*type);
     }
 
     std::array<double, kInputCount> inputs{};
     for (std::size_t i = 0; i < kInputCount; ++i) {
-        *at++ = ',';
+        *at++ = separator;
         const char *name = kInputInfo[i].symbol;
-        const std::size_t column = i + 1;
+        const std::size_t column = tipeColumn + 1 + i;
         if (column >= count) {
             refuse(name, "missing");
             continue;
@@ -212,42 +318,45 @@ bool appendBatchRow(std::string_view line, std::string &out)
             refuse(name, *fault);
             continue;
         }
-        const std::optional<double> value = parseStrictNumber(field.text);
+        const std::optional<double> value = numberOf(field.text, dialect);
         if (!value) {
             refuse(name, notANumber(csvFieldValue(field)));
             continue;
         }
         inputs[i] = *value;
-        at = writeNumber(at, *value, field.text);
+        at = writeNumber(at, *value, dialect, field.text);
     }
     out.append(columns.data(), at);
-    if (count > kInputColumns)
-        refuse("line", "more than " + std::to_string(kInputColumns) + " fields");
+    if (count > tipeColumn + kInputColumns)
+        refuse("line", "more than " + std::to_string(tipeColumn + kInputColumns) + " fields");
     if (!why.empty()) {
-        appendError(out, why);
+        appendError(out, why, separator);
         return false;
     }
 
     const SectionData section = sectionWithInputs(inputs);
     const CapacityResult result = computeCapacity(section, *type);
-    out += ',';
+    out += separator;
+    const std::size_t moment = out.size();
     out += result.momentText;
-    out += ',';
-    appendCsvField(out, result.statusText);
+    if (dialect == CsvDialect::Semicolon)
+        std::replace(out.begin() + std::ptrdiff_t(moment), out.end(), '.', ',');
+    out += separator;
+    appendCsvField(out, result.statusText, separator);
 
     at = columns.data();
-    *at++ = ',';
+    *at++ = separator;
     if (result.passes > 0)
-        at = writeNumber(at, result.c);
-    *at++ = ',';
+        at = writeNumber(at, result.c, dialect);
+    *at++ = separator;
     if (result.passes > 0)
-        at = writeNumber(at, result.a);
-    *at++ = ',';
+        at = writeNumber(at, result.a, dialect);
+    *at++ = separator;
     if (result.hasResult)
-        at = writeNumber(at, result.aBal);
-    *at++ = ',';
+        at = writeNumber(at, result.aBal, dialect);
+    *at++ = separator;
     at = std::to_chars(at, at + kNumberTextRoom, result.passes).ptr;
-    *at++ = ',';
+    *at++ = separator;
     out.append(columns.data(), at);
 
     const std::vector<InputWarning> warnings = checkInputs(section, result);
@@ -258,7 +367,7 @@ bool appendBatchRow(std::string_view line, std::string &out)
                 joined += "; ";
             joined += warningText(warning);
         }
-        appendCsvField(out, joined);
+        appendCsvField(out, joined, separator);
     }
     out += '\n';
     return result.hasResult;
@@ -271,7 +380,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
     // Room for a chunk and the longest row after it, so the buffer never grows.
     buffer.reserve(limits.chunk + 4096);
     const auto write = [&] {
-        if (out.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size())) {
+        if (!writeWhole(out, QByteArrayView(buffer.data(), qsizetype(buffer.size())))) {
             outcome.error = QStringLiteral("cannot write the output: %1").arg(out.errorString());
             return false;
         }
@@ -279,8 +388,19 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
         return true;
     };
 
-    buffer.append(kBatchHeader);
-    buffer += '\n';
+    // The header goes out once the first line of the file has set its format.
+    BatchFormat format;
+    const auto appendHeader = [&] {
+        const char separator = separatorOf(format.dialect);
+        if (format.mark) {
+            buffer += "mark";
+            buffer += separator;
+        }
+        const std::size_t start = buffer.size();
+        buffer.append(kBatchHeader);
+        std::replace(buffer.begin() + std::ptrdiff_t(start), buffer.end(), ',', separator);
+        buffer += '\n';
+    };
 
     LineReader reader(in, limits);
     bool firstLine = true;
@@ -297,30 +417,35 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
         if (firstLine && line.starts_with("\xEF\xBB\xBF"))
             line.remove_prefix(3);
         firstLine = false;
+        if (kind == LineReader::Kind::Line && line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (kind == LineReader::Kind::TooLong ? isComment(line) : isSkipped(line))
+            continue;
 
-        if (kind == LineReader::Kind::TooLong) {
-            if (isComment(line))
-                continue;
-            buffer += ",,,,,,,,";
-            appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes");
-            ++outcome.withoutResult;
-        } else {
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            if (isSkipped(line))
-                continue;
-            const bool header = firstRow && isHeader(line);
+        if (firstRow) {
             firstRow = false;
+            format.dialect = dialectOf(line);
+            // A row too long to read is no header.
+            const bool header = kind == LineReader::Kind::Line && isHeader(line, format.dialect);
+            format.mark = header && namesMark(line, format.dialect);
+            appendHeader();
             if (header)
                 continue;
-            if (!appendBatchRow(line, buffer))
-                ++outcome.withoutResult;
         }
-        firstRow = false; // a row too long to read is no header either
+        if (kind == LineReader::Kind::TooLong) {
+            buffer.append(format.mark ? 9 : 8, separatorOf(format.dialect));
+            appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes",
+                        separatorOf(format.dialect));
+            ++outcome.withoutResult;
+        } else if (!appendBatchRow(line, buffer, format)) {
+            ++outcome.withoutResult;
+        }
         ++outcome.rows;
         if (buffer.size() >= limits.chunk && !write())
             return outcome;
     }
+    if (firstRow)
+        appendHeader();
     if (!buffer.empty())
         write();
     return outcome;

@@ -1,16 +1,25 @@
 // The batch: a schedule of sections in CSV in, one CSV row of results per section out.
 //
 // Input: one row per line, "tipe,b,h,d',A's,d,As,fy,fc", read by the CSV rules of csv.h, each
-// value by the strict rules of values.h; a line ends in LF or CR LF. Blank lines and lines
-// whose first character other than a blank is '#' are skipped, and so is the first other line
-// when its fields are not all numbers: it is a header. A UTF-8 byte order mark at the start
-// of the input is not part of the first line.
+// value by the strict rules of values.h; a line ends in LF or CR LF, and the line end is no
+// part of the line. Blank lines and lines whose first character other than a blank is '#' are
+// skipped, and so is the first other line when its fields are not all numbers: it is a header.
+// A UTF-8 byte order mark at the start of the input is not part of the first line. Empty
+// fields after the last column are no fields (a spreadsheet writes them for empty columns).
 //
-// Output: the header kBatchHeader, then one row per input row in input order, each line ending
-// in LF. Every input row gives a row, also one that cannot be read: its Kondisi says
-// "error: <column>: <why>". The input is read and the output written in large chunks, so the
-// memory a batch takes does not grow with its rows; a line longer than kMaxLineLength bytes
-// is not kept, and gives the row "error: line: longer than 65536 bytes".
+// The first line that is not skipped, header or row, sets the dialect of the whole file (see
+// dialectOf): commas and a decimal point, or semicolons and a decimal comma, as spreadsheets
+// save CSV where the decimal mark is a comma. A header whose first column is named "mark",
+// "beam" or "id", in any case, says that every row starts with a mark column, any text, that
+// names the beam; without a header there is no mark.
+//
+// Output: the header kBatchHeader (after "mark" and a separator with a mark column), then one
+// row per input row in input order, each line ending in LF, all in the dialect of the input:
+// the separators, and the decimal mark of every number. Every input row gives a row, also one
+// that cannot be read: its Kondisi says "error: <column>: <why>". The input is read and the
+// output written in large chunks, so the memory a batch takes does not grow with its rows; a
+// line longer than kMaxLineLength bytes is not kept, and gives the row "error: line: longer
+// than 65536 bytes".
 #pragma once
 
 #include <QString>
@@ -29,9 +38,29 @@ inline constexpr std::string_view kBatchHeader
 inline constexpr std::size_t kBatchColumns = 16;
 inline constexpr std::size_t kMaxLineLength = 65536;
 
+// How a schedule writes its fields and numbers.
+enum class CsvDialect {
+    Comma,     // "1,400,600,60,226,520,942.5,400,25"
+    Semicolon, // "1;400;600;60;226;520;942,5;400;25": a period is no decimal mark there
+};
+
+// The separator of the fields in a dialect.
+char separatorOf(CsvDialect dialect);
+
+// The dialect of a file whose first line (neither blank nor a comment) is line: Semicolon when
+// the line has more than one field by semicolons, and no fewer than by commas; else Comma.
+CsvDialect dialectOf(std::string_view line);
+
+// How the rows of a file are laid out.
+struct BatchFormat
+{
+    CsvDialect dialect = CsvDialect::Comma;
+    bool mark = false; // each row starts with a mark column
+};
+
 struct BatchLimits
 {
-    std::size_t maxLine = kMaxLineLength;     // bytes of a line before its LF, CR included
+    std::size_t maxLine = kMaxLineLength;     // bytes of a line, without its line end
     std::size_t chunk = std::size_t(1) << 18; // bytes read, and written, at a time
 };
 
@@ -48,6 +77,6 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits =
 
 // Appends the output row of one input row, a line without its line end, and its LF to out;
 // gives whether the row has a moment.
-bool appendBatchRow(std::string_view line, std::string &out);
+bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &format = {});
 
 } // namespace tarvo::cli

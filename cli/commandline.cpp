@@ -6,6 +6,7 @@
 
 #include "calculation.h"
 #include "numbertext.h"
+#include "safesave.h"
 #include "sheet.h"
 #include "version.h"
 
@@ -41,31 +42,44 @@ under their box names (b, h, d', A's, d, As, fy, fc).
 
 Sheet: writes the calculation sheet of the section, the window's, as a one-page
 PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
-It prints nothing, and needs no display.
+It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
+platform (an empty one names none), it paints on Qt's offscreen one. A platform
+named there that cannot start is a failure.
 
 Each value is one number and nothing else: an optional sign, digits with an
 optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
-A value may be negative anywhere ("-942" is a value, never an option); "12,5",
-"inf" or a number beyond the range of a double is refused.
+"12,5", "inf" or a number beyond the range of a double is refused. Every
+argument that starts with one "-", but for -h and -v, is a value: "-942" is a
+negative number, and "-inf" is refused as no number; one that starts with "--"
+is an option.
 
 Batch: CSV rows "tipe,b,h,d',A's,d,As,fy,fc" from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
-field are ignored. Blank lines and lines starting with # are skipped, and so is
-a first line that is not all numbers (a header). Prints the CSV header
+field, and empty fields after the last, are ignored. Blank lines and lines
+starting with # are skipped, and so is a first line that is not all numbers (a
+header). A header whose first column is "mark", "beam" or "id" (in any case)
+says that each row starts with the beam's mark, which the output passes through
+as its first column, "mark". Prints the CSV header
 "tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings", then one
 row per input row in order: the inputs as read, Mn ("00.00", empty without a
 result), Kondisi (the verdict, "No result: <why>", or "error: <column>: <why>"
 for a row that cannot be read), c, a and a_bal in mm, the passes of the search
 and the warnings joined by "; ". Lines end in LF; fields are quoted as
-RFC 4180 says. Any number of rows in constant memory; a line longer than
-65536 bytes gives an error row.
+RFC 4180 says. A file whose first line (its header, or its first row) is
+separated by semicolons, as spreadsheets save CSV where the decimal mark is a
+comma, is read with ";" between the fields and a decimal comma ("942,5"; a
+period there is refused), and the output is written the same way. Any number
+of rows in constant memory; a line longer than 65536 bytes, its line end left
+out, gives an error row.
 
 Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.)";
 
-// QCommandLineParser reads "-942" as the options -9, -4 and -2. No option is a number, so
-// every argument that starts like a negative number, and is not the value of an option, is a
-// value: the values go after a "--", in their order, and the options before it.
+// QCommandLineParser reads "-942" as the options -9, -4 and -2, and "-inf" as -i, -n and -f.
+// The only short options are -h and -v, so every other argument that starts with one '-' is a
+// value (a negative number, or a text to be refused as no number), and so is "-" itself; an
+// argument that starts with "--" is an option, known or not. The values go after a "--", in
+// their order, and the options before it.
 QStringList valuesAfterOptions(const QStringList &arguments,
                                const QList<QCommandLineOption> &options)
 {
@@ -77,10 +91,14 @@ QStringList valuesAfterOptions(const QStringList &arguments,
             return !option.valueName().isEmpty() && option.names().contains(name);
         });
     };
-    const auto isNegativeNumber = [](const QString &argument) {
-        return argument.size() > 1 && argument[0] == QLatin1Char('-')
-                && ((argument[1] >= QLatin1Char('0') && argument[1] <= QLatin1Char('9'))
-                    || argument[1] == QLatin1Char('.'));
+    const auto isValue = [&options](const QString &argument) {
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            return true;
+        if (argument.startsWith(QLatin1String("--")))
+            return false;
+        const QString name = argument.mid(1);
+        return std::none_of(options.cbegin(), options.cend(),
+                            [&name](const auto &option) { return option.names().contains(name); });
     };
 
     QStringList front{arguments.value(0)};
@@ -91,8 +109,7 @@ QStringList valuesAfterOptions(const QStringList &arguments,
             values += arguments.mid(i + 1);
             break;
         }
-        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")
-            || isNegativeNumber(argument)) {
+        if (isValue(argument)) {
             values += argument;
             continue;
         }
@@ -107,9 +124,31 @@ QStringList valuesAfterOptions(const QStringList &arguments,
     return front + QStringList{QStringLiteral("--")} + values;
 }
 
+// Why the parser refused the arguments, with the names of unknown options cut as every text of
+// the user's is in a message, and no more than a few of them named.
+QString parseError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    const auto shown = [](const QString &name) {
+        return QString::fromStdString(shownText(name.toStdString()));
+    };
+    if (unknown.size() == 1)
+        return QStringLiteral("Unknown option '%1'.").arg(shown(unknown.constFirst()));
+    constexpr qsizetype kNamed = 3;
+    QStringList names;
+    for (const QString &name : unknown.first(std::min(unknown.size(), kNamed)))
+        names += shown(name);
+    QString text = QStringLiteral("Unknown options: %1").arg(names.join(QStringLiteral(", ")));
+    if (unknown.size() > kNamed)
+        text += QStringLiteral(" and %1 more").arg(unknown.size() - kNamed);
+    return text + QLatin1Char('.');
+}
+
 bool write(QIODevice &device, const QByteArray &bytes)
 {
-    return device.write(bytes) == bytes.size();
+    return device.isOpen() && writeWhole(device, bytes);
 }
 
 // Writes what stdio may still hold; whether everything written got out.
@@ -135,8 +174,14 @@ private:
     int print(const QByteArray &bytes, int status)
     {
         if (!write(m_out, bytes) || !flushed(m_out))
-            return fail(QStringLiteral("cannot write the output: %1").arg(m_out.errorString()));
+            return cannotWrite();
         return status;
+    }
+    int cannotWrite()
+    {
+        return fail(QStringLiteral("cannot write the output: %1")
+                            .arg(m_out.isOpen() ? m_out.errorString()
+                                                : QStringLiteral("standard output is closed")));
     }
     int batch(const QString &path);
     int batchOutcome(const BatchOutcome &outcome);
@@ -196,7 +241,7 @@ int Program::run(const QStringList &arguments)
     }
 
     if (!parser.parse(valuesAfterOptions(arguments, options)))
-        return fail(parser.errorText());
+        return fail(parseError(parser));
     if (parser.isSet(version)) {
         return print(QStringLiteral("%1 %2\n")
                              .arg(QCoreApplication::applicationName(),
@@ -235,11 +280,16 @@ int Program::run(const QStringList &arguments)
 
 int Program::batch(const QString &path)
 {
-    if (path == QLatin1String("-"))
+    if (!m_out.isOpen())
+        return cannotWrite();
+    if (path == QLatin1String("-")) {
+        if (!m_in.isOpen())
+            return fail(QStringLiteral("cannot read the input: standard input is closed"));
         return batchOutcome(runBatch(m_in, m_out));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(shownPath(path), file.errorString()));
     return batchOutcome(runBatch(file, m_out));
 }
 
@@ -248,7 +298,7 @@ int Program::batchOutcome(const BatchOutcome &outcome)
     if (!outcome.error.isEmpty())
         return fail(outcome.error);
     if (!flushed(m_out))
-        return fail(QStringLiteral("cannot write the output: %1").arg(m_out.errorString()));
+        return cannotWrite();
     return outcome.withoutResult > 0 ? kNoResult : kSuccess;
 }
 
@@ -312,10 +362,10 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
         return kFailure;
     const Calculation calculation = calculate(section->data, section->type);
     const WriteOutcome written = writeSheetPdf(path, calculation);
-    if (!written.ok && written.error.contains(path))
+    if (!written.ok && !path.isEmpty() && written.error.contains(path))
         return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, written.error));
+        return fail(QStringLiteral("cannot write %1: %2").arg(shownPath(path), written.error));
     return calculation.result.hasResult ? kSuccess : kNoResult;
 }
 

@@ -22,7 +22,7 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields)
+std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields, char separator)
 {
     const std::size_t n = line.size();
     std::size_t count = 0;
@@ -53,14 +53,14 @@ std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields)
                 ++i; // the closing quote
             while (i < n && isBlank(line[i]))
                 ++i;
-            if (i < n && line[i] != ',') {
+            if (i < n && line[i] != separator) {
                 field.fault = CsvField::Fault::TextAfterQuote;
-                i = std::min(line.find(',', i), n);
+                i = std::min(line.find(separator, i), n);
             }
         } else {
             // Fields are short: a plain loop finds their ends faster than a search would.
             const std::size_t start = i;
-            while (i < n && line[i] != ',')
+            while (i < n && line[i] != separator)
                 ++i;
             field.text = trimmed(line.substr(start, i - start));
         }
@@ -69,7 +69,7 @@ std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields)
         ++count;
         if (i >= n)
             return count;
-        ++i; // the comma
+        ++i; // the separator
     }
 }
 
@@ -84,11 +84,11 @@ std::string csvFieldValue(const CsvField &field)
     return value;
 }
 
-void appendCsvField(std::string &out, std::string_view text)
+void appendCsvField(std::string &out, std::string_view text, char separator)
 {
     // A plain loop: find_first_of searches the four characters for every character of text.
-    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    const bool plain = std::none_of(text.begin(), text.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
     });
     if (plain) {
         out.append(text);

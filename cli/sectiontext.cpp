@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tarvo::cli {
 
@@ -15,6 +18,34 @@ namespace {
 QJsonValue jsonNumber(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+// The keys of the report of a result, its A's compressed or stretched (which name its force
+// differently), in the order of the report's rows.
+std::vector<std::string> resultKeys(bool compressed)
+{
+    CapacityResult result;
+    result.hasResult = true;
+    result.passes = 1;
+    result.working.compression.compressed = compressed;
+    std::vector<std::string> keys;
+    for (const ReportRow &row : reportRows(result))
+        keys.emplace_back(row.key);
+    return keys;
+}
+
+// The keys of the report of the result: those of a result in its state of A's, or, without a
+// search, in either state.
+std::vector<std::string> everyKeyOf(const CapacityResult &result)
+{
+    if (result.passes > 0)
+        return resultKeys(result.working.compression.compressed);
+    std::vector<std::string> keys = resultKeys(true);
+    for (std::string &key : resultKeys(false)) {
+        if (std::find(keys.cbegin(), keys.cend(), key) == keys.cend())
+            keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 } // namespace
@@ -50,6 +81,8 @@ QByteArray sectionJson(const Calculation &calculation)
         inputs.insert(QLatin1String(kInputInfo[i].symbol), jsonNumber(section.*kInputFields[i]));
 
     QJsonObject working;
+    for (const std::string &key : everyKeyOf(result))
+        working.insert(QString::fromStdString(key), QJsonValue(QJsonValue::Null));
     for (const ReportRow &row : reportRows(result)) {
         working.insert(QLatin1String(row.key),
                        row.isNumber ? jsonNumber(row.value)
@@ -57,9 +90,12 @@ QByteArray sectionJson(const Calculation &calculation)
     }
 
     const BalancedArea &balanced = calculation.balanced;
-    QJsonObject balancedArea{{"text", QString::fromStdString(balancedAreaText(balanced))}};
-    if (balanced.kind == BalancedArea::Kind::Found)
-        balancedArea.insert(QStringLiteral("As"), jsonNumber(balanced.As));
+    const QJsonObject balancedArea{
+            {"text", QString::fromStdString(balancedAreaText(balanced))},
+            {"As",
+             balanced.kind == BalancedArea::Kind::Found ? jsonNumber(balanced.As)
+                                                        : QJsonValue(QJsonValue::Null)},
+    };
 
     QJsonArray warnings;
     for (const InputWarning warning : calculation.warnings)

@@ -24,11 +24,14 @@ std::string sectionText(const Calculation &calculation, bool working);
 //   "Mn"            the moment in kN-m, or null
 //   "momentText"    the window's moment text, empty without a result
 //   "statusText"    the window's verdict, or the "No result: ..." text
-//   "working"       {report key: number, or text for a word row}, empty for refused inputs
-//   "balancedArea"  {"text": the finding in words, "As": mm2, only when one was found}
+//   "working"       {report key: number, or text for a word row}, with every key of the
+//                   report of a result: one the calculation has no value for is null (a_bal and
+//                   Mn without a result; all for refused inputs, which have no search and so
+//                   give the force of A's under both its names, Cs and Ts_prime)
+//   "balancedArea"  {"text": the finding in words, "As": mm2, or null when none was found}
 //   "warnings"      [sentences]
-// Numbers are written in the shortest form that reads back exactly; one that is not finite is
-// null.
+// Every key is always there. Numbers are written in the shortest form that reads back exactly;
+// one that is not finite, or that the calculation lacks, is null.
 QByteArray sectionJson(const Calculation &calculation);
 
 } // namespace tarvo::cli

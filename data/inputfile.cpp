@@ -10,10 +10,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tarvo {
 
 namespace {
+
+// How many times more a file is read at most, until two reads agree.
+constexpr int kRereads = 3;
 
 // The fields of a text, in order: a comma or a line end ends a field, and a line end with no
 // field before it (a blank line) ends none.
@@ -107,10 +111,20 @@ ReadOutcome readInputFile(const QString &path, SectionData &section)
         return outcome;
     }
 
-    // One byte more than the limit tells whether the file goes on past it. A file that tells
-    // its size needs no room for more than itself and that byte; some (under /proc) say 0.
-    const qint64 size = file.size();
-    const QByteArray bytes = file.read((size > 0 ? std::min(size, kReadLimit) : kReadLimit) + 1);
+    // One byte more than the limit tells whether the file goes on past it. In one read, not
+    // by the size the file told a moment before: a file written in place may grow in between
+    // (and some, under /proc, say 0). A save in place under way at the very moment of a read
+    // may show it its new text over part of the old one, so the file is read until two reads
+    // agree, a few times at most.
+    QByteArray bytes = file.read(kReadLimit + 1);
+    for (int again = 0; again < kRereads && file.error() == QFileDevice::NoError; ++again) {
+        if (!file.seek(0))
+            break;
+        QByteArray next = file.read(kReadLimit + 1);
+        if (next == bytes)
+            break;
+        bytes = std::move(next);
+    }
     if (file.error() != QFileDevice::NoError) {
         outcome.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return outcome;

@@ -45,8 +45,13 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 
 // Writes the eight inputs of section to path in the two-line form. The old file is replaced
 // only once the new one is complete, so a failed write never leaves a truncated file; only
-// where the folder does not allow a new file beside it is the file written in place. Anything
-// at path that is not a regular file (a link is followed) is left as it is and the write fails.
+// where the folder does not allow a new file beside it is the file written in place, by the
+// steps of saveWholeFile. Those never leave less than one whole set of values, as read by
+// readInputFile: the old text followed by zero bytes reads as the old values (a value goes up
+// to its first byte that is no part of a number), and the new text followed by an old tail
+// reads as the new values, since its eighth value ends in the text's own line end and nothing
+// after the eighth is read. Anything at path that is not a regular file (a link is followed)
+// is left as it is and the write fails.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
 // bacaData: reads default.txt of the working directory into the inputs of section.

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+class QIODevice;
 
 namespace tarvo {
 
@@ -23,7 +26,21 @@ QString notRegularFile(const QString &path);
 
 // Writes bytes as the file at path. Anything at path that is not a regular file (a link is
 // followed) is left as it is, and the save fails.
+//
+// In place, where the folder takes no new file (so no temporary file can be made beside the
+// old one) but the file itself may be written, the file is never truncated first. New bytes
+// longer than the old are given their room first, as zero bytes after the old ones; then the
+// new bytes go over the old from the start, in one write, and only then is an old tail beyond
+// the new end cut. So at every moment the file holds the old bytes whole (with zero bytes after
+// them), or the new bytes whole (with the rest of the old ones after them until that is cut),
+// never less: a text that marks its own end is read whole at every moment. A failure to give
+// the room leaves the old file as it was.
 WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes,
                            InPlace inPlace = InPlace::Never);
+
+// Writes all of bytes to device, in as many writes as it takes: a write may stop short without
+// a reason (a disk that fills up takes part of it), and the next one then says why it cannot
+// go on. False at the first write that fails; the device's errorString() gives its reason.
+bool writeWhole(QIODevice &device, QByteArrayView bytes);
 
 } // namespace tarvo

@@ -1,16 +1,20 @@
-// The batch on any bytes: reading and writing memory never fail; the output is CSV, the header
-// and then rows of all 16 columns, one for every line that is not blank, not a comment and not
-// the header; the rows without a moment are the ones counted so. A line limit of 64 bytes and
-// chunks of 65 bytes meet every edge of the reader, and give the rows large chunks give.
+// The batch on any bytes: reading and writing memory never fail; the output is CSV in the
+// dialect of the input's first row (commas, or semicolons), the header and then rows of all 16
+// columns (17 after a mark), one for every line that is not blank, not a comment and not the
+// header; the rows without a moment are the ones counted so; every number the rows give reads
+// back in the dialect, with its decimal mark and no other. A line limit of 64 bytes and chunks
+// of 65 bytes meet every edge of the reader, and give the rows large chunks give.
 #include "batch.h"
+
+#include "numbertext.h"
 
 #include "require.h"
 #include "support/csvrecords.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +27,13 @@ using test::Record;
 
 struct Lines
 {
-    std::size_t rows = 0;             // lines that are neither blank nor comments
-    std::optional<std::string> first; // the first of them, when it is not too long
+    std::size_t rows = 0; // lines that are neither blank nor comments
+    std::string first;    // the first of them as read, its start if too long
+    bool firstTooLong = false;
 };
 
-// The lines of text that are rows, or the header, by the rules of batch.h, counted by hand.
+// The lines of text that are rows, or the header, by the rules of batch.h, counted by hand: the
+// line end, LF or CR LF, is no part of a line.
 Lines rowLines(std::string_view text, std::size_t maxLine)
 {
     Lines lines;
@@ -37,7 +43,8 @@ Lines rowLines(std::string_view text, std::size_t maxLine)
         std::string_view content = text.substr(0, lf);
         text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
 
-        const bool tooLong = content.size() > maxLine;
+        const bool endsInCr = !content.empty() && content.back() == '\r';
+        const bool tooLong = content.size() - (endsInCr ? 1 : 0) > maxLine;
         std::string_view kept = tooLong ? content.substr(0, maxLine) : content;
         if (first && kept.starts_with("\xEF\xBB\xBF"))
             kept.remove_prefix(3);
@@ -49,10 +56,24 @@ Lines rowLines(std::string_view text, std::size_t maxLine)
             continue;
         if (nonBlank == std::string_view::npos && !tooLong)
             continue;
-        if (lines.rows++ == 0 && !tooLong)
-            lines.first = std::string(kept);
+        if (lines.rows++ == 0) {
+            lines.first = kept;
+            lines.firstTooLong = tooLong;
+        }
     }
     return lines;
+}
+
+// Whether a field the batch wrote as a number reads back as one in the dialect: with a
+// semicolon, its decimal mark is a comma, and it holds no period.
+bool isNumberIn(std::string field, cli::CsvDialect dialect)
+{
+    if (dialect == cli::CsvDialect::Semicolon) {
+        if (field.find('.') != std::string::npos)
+            return false;
+        std::replace(field.begin(), field.end(), ',', '.');
+    }
+    return parseStrictNumber(field).has_value();
 }
 
 QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
@@ -65,40 +86,55 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
     const cli::BatchOutcome outcome = cli::runBatch(in, out, limits);
     require(outcome.error.isEmpty(), "reading and writing memory never fail");
 
+    const Lines lines = rowLines(std::string_view(input.constData(), std::size_t(input.size())),
+                                 limits.maxLine);
     const QByteArray &output = out.data();
+    // The dialect the first row sets; an input without one is read as commas.
+    const cli::CsvDialect dialect
+            = lines.rows > 0 ? cli::dialectOf(lines.first) : cli::CsvDialect::Comma;
     const auto records
-            = test::csvRecords(std::string_view(output.constData(), std::size_t(output.size())));
-    require(records.has_value(), "the output is CSV");
-    require(!records->empty() && std::string_view(records->front().front()) == "tipe",
+            = test::csvRecords(std::string_view(output.constData(), std::size_t(output.size())),
+                               cli::separatorOf(dialect));
+    require(records.has_value(), "the output is CSV in the dialect of the first row");
+    require(!records->empty(), "the output has its header");
+    const bool marked = records->front().front() == "mark";
+    require(std::string_view(records->front()[marked ? 1 : 0]) == "tipe",
             "the output starts with its header");
     require(records->size() - 1 == outcome.rows, "every row written is counted");
 
+    const std::size_t columns = cli::kBatchColumns + (marked ? 1 : 0);
+    const std::size_t first = marked ? 1 : 0; // the tipe's column
     std::uint64_t withoutMoment = 0;
     for (std::size_t i = 0; i < records->size(); ++i) {
         const Record &record = (*records)[i];
-        require(record.size() == cli::kBatchColumns, "every row has every column");
+        require(record.size() == columns, "every row has every column");
         if (i == 0)
             continue;
-        const std::string &moment = record[9];
-        const std::string &kondisi = record[10];
+        const std::string &moment = record[first + 9];
+        const std::string &kondisi = record[first + 10];
         require(!kondisi.empty(), "every row has its Kondisi");
-        if (moment.empty())
+        if (moment.empty()) {
             ++withoutMoment;
-        else
-            require(kondisi == "Under-reinforced Section" || kondisi == "Over-reinforded Section",
-                    "a row with a moment has a verdict");
+            continue;
+        }
+        require(kondisi == "Under-reinforced Section" || kondisi == "Over-reinforded Section",
+                "a row with a moment has a verdict");
+        for (std::size_t column = first + 1; column < first + 9; ++column)
+            require(isNumberIn(record[column], dialect), "an input reads back in the dialect");
+        for (const std::size_t column : {first + 9, first + 11, first + 12, first + 13})
+            require(isNumberIn(record[column], dialect), "a result reads back in the dialect");
     }
     require(withoutMoment == outcome.withoutResult, "the rows without a moment are counted");
 
-    const Lines lines = rowLines(std::string_view(input.constData(), std::size_t(input.size())),
-                                 limits.maxLine);
     if (outcome.rows + 1 == lines.rows) {
         // The first was taken for a header: it cannot be read as a row.
-        require(lines.first.has_value(), "a header is not too long");
+        require(!lines.firstTooLong, "a header is not too long");
         std::string row;
-        require(!cli::appendBatchRow(*lines.first, row) && row.find("error: ") != std::string::npos,
+        require(!cli::appendBatchRow(lines.first, row, {dialect, false})
+                        && row.find("error: ") != std::string::npos,
                 "a header is no row");
     } else {
+        require(!marked, "only a header names a mark");
         require(outcome.rows == lines.rows, "one row per line that is not blank or a comment");
     }
     return output;

@@ -17,6 +17,7 @@
 
 #include "support/csvrecords.h"
 #include "support/files.h"
+#include "support/fulldisk.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,7 +33,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <set>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tarvo;
 using tarvo::test::readAll;
@@ -60,14 +67,18 @@ QProcessEnvironment sessionEnvironment()
 }
 
 // Runs tarvo-cli with the arguments, standard input and working directory given; with
-// outputFile, its standard output goes to that file.
+// outputFile, its standard output goes to that file. childSetup runs in the child just before
+// the program starts.
 Run runCli(const QStringList &arguments, const QByteArray &input = {},
            const QString &workingDirectory = {}, const QString &outputFile = {},
-           const QProcessEnvironment &environment = sessionEnvironment())
+           const QProcessEnvironment &environment = sessionEnvironment(),
+           const std::function<void()> &childSetup = {})
 {
     QProcess process;
     process.setProgram(QStringLiteral(TARVO_CLI));
     process.setProcessEnvironment(environment);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
@@ -120,6 +131,32 @@ QList<Record> rowsOf(const QByteArray &output)
         }
     }
     return records->mid(1);
+}
+
+// The rows of a batch's output in the dialect of its separator, after its header, which must be
+// the batch's (after "mark" when marked); each checked to have every column.
+QList<Record> recordsOf(const QByteArray &output, char separator, bool marked)
+{
+    QByteArray expectedHeader = (marked ? "mark," : "") + header();
+    expectedHeader.replace(',', separator);
+    const auto records = test::csvRecords(
+            std::string_view(output.constData(), std::size_t(output.size())), separator);
+    QList<Record> converted;
+    for (const test::Record &record : records.value_or(std::vector<test::Record>{})) {
+        Record fields;
+        for (const std::string &field : record)
+            fields += QByteArray::fromStdString(field);
+        if (std::size_t(fields.size()) != cli::kBatchColumns + (marked ? 1 : 0)) {
+            qWarning("a row of %d columns: %s", int(fields.size()), fields.join('|').constData());
+            return {};
+        }
+        converted += fields;
+    }
+    if (converted.isEmpty() || converted.first().join(separator) != expectedHeader) {
+        qWarning("not the batch's CSV: %s", output.left(200).constData());
+        return {};
+    }
+    return converted.mid(1);
 }
 
 // The batch of the library on a text in memory.
@@ -179,6 +216,8 @@ class CliTest : public QObject
 private slots:
     void arguments_data();
     void arguments();
+    void reportsAClosedStandardStream_data();
+    void reportsAClosedStandardStream();
     void helpDocumentsEveryForm();
     void textsAreTheWindows_data();
     void textsAreTheWindows();
@@ -186,10 +225,16 @@ private slots:
     void workingListsTheReportRows();
     void jsonHoldsTheWholeCalculation();
     void jsonWritesNonFiniteAsNull();
+    void jsonHasEveryKey_data();
+    void jsonHasEveryKey();
 
     void sheetIsTheWindowsSheet_data();
     void sheetIsTheWindowsSheet();
     void sheetReportsAFailedWrite();
+    void sheetSaysWhyItCannotWrite_data();
+    void sheetSaysWhyItCannotWrite();
+    void sheetStartsOnAnyPlatformSetting_data();
+    void sheetStartsOnAnyPlatformSetting();
 
     void batchGivesOneRowPerInputRow();
     void batchReadsStandardInput();
@@ -200,6 +245,18 @@ private slots:
     void batchSkipsOnlyWhatIsNoRow();
     void batchDoesNotDependOnItsChunks();
     void batchReportsALineTooLong();
+    void batchLineLimitLeavesOutTheLineEnd_data();
+    void batchLineLimitLeavesOutTheLineEnd();
+    void batchTakesEmptyFieldsAtTheEndForNone();
+    void batchTakesTheDialectOfItsFirstLine_data();
+    void batchTakesTheDialectOfItsFirstLine();
+    void batchSemicolonRowsAreTheCommaRows();
+    void batchSemicolonValues_data();
+    void batchSemicolonValues();
+    void batchPassesTheMarkThrough_data();
+    void batchPassesTheMarkThrough();
+    void batchMarkedRowsAreTheUnmarkedRows();
+    void batchStopsAtTheFirstFailedWrite();
 
     void reportsAFailedWrite_data();
     void reportsAFailedWrite();
@@ -290,6 +347,28 @@ void CliTest::arguments_data()
     QTest::newRow("sheet with a bad number")
             << QStringList{"--sheet", "out.pdf"} + with(kWorked, 3, "2x") << QByteArray()
             << QByteArray("tarvo-cli: A's: \"2x\" is not a number\n") << 2;
+    // One dash and anything but h or v is a value, refused or not; two dashes an option.
+    QTest::newRow("negative infinity is a value, and no number")
+            << with(kWorked, 7, "-inf") << QByteArray()
+            << QByteArray("tarvo-cli: fc: \"-inf\" is not a number\n") << 2;
+    QTest::newRow("a word after one dash is a value")
+            << with(kWorked, 0, "-abc") << QByteArray()
+            << QByteArray("tarvo-cli: b: \"-abc\" is not a number\n") << 2;
+    QTest::newRow("short options run together are a value")
+            << with(kWorked, 0, "-hv") << QByteArray()
+            << QByteArray("tarvo-cli: b: \"-hv\" is not a number\n") << 2;
+    QTest::newRow("a long value is cut")
+            << with(kWorked, 7, QString(100, 'x')) << QByteArray()
+            << "tarvo-cli: fc: \"" + QByteArray(40, 'x') + "...\" is not a number\n"
+            << 2;
+    QTest::newRow("a long unknown option is cut")
+            << QStringList{"--" + QString(120000, 'x')} + kWorked << QByteArray()
+            << "tarvo-cli: Unknown option '" + QByteArray(40, 'x') + "...'.\n"
+            << 2;
+    QTest::newRow("many unknown options: the first few are named")
+            << QStringList{"--one", "--two", "--three", "--four", "--five"} + kWorked
+            << QByteArray()
+            << QByteArray("tarvo-cli: Unknown options: one, two, three and 2 more.\n") << 2;
     QTest::newRow("version") << QStringList{"--version"}
                              << "tarvo-cli " + QByteArray(kProgramVersion) + "\n"
                              << QByteArray() << 0;
@@ -307,17 +386,63 @@ void CliTest::arguments()
     QCOMPARE(run.status, status);
 }
 
+void CliTest::reportsAClosedStandardStream_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray noOutput = "tarvo-cli: cannot write the output: standard output is closed\n";
+    QTest::newRow("batch from a closed standard input")
+            << QStringList{"--batch", "-"} << 0
+            << QByteArray("tarvo-cli: cannot read the input: standard input is closed\n");
+    QTest::newRow("one section to a closed standard output") << kWorked << 1 << noOutput;
+    QTest::newRow("json to a closed standard output")
+            << QStringList{"--json"} + kWorked << 1 << noOutput;
+    QTest::newRow("batch to a closed standard output")
+            << QStringList{"--batch", "-"} << 1 << noOutput;
+}
+
+// A standard stream closed at the start (<&-, >&-) is said to be closed: no file the program
+// opens takes its place.
+void CliTest::reportsAClosedStandardStream()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, closed);
+    QFETCH(QByteArray, err);
+    const Run run
+            = runCli(arguments, {}, {}, {}, sessionEnvironment(), [closed] { close(closed); });
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 2);
+}
+
 void CliTest::helpDocumentsEveryForm()
 {
     const Run run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    for (const char *part :
-         {"[--tipe 1|2] [--working] [--json] b h d' A's d As fy fc", "--batch FILE|-",
-          "--sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc", "--sheet <OUT.pdf>",
-          "--help | --version", "--tipe <1|2>", "--working", "--json", "--batch <FILE|->",
-          "-v, --version", "-h, --help", "No result: <why>", "error: <column>: <why>",
-          cli::kBatchHeader.data(), "Exit status", "(5, 5., .5)"}) {
+    for (const char *part : {"[--tipe 1|2] [--working] [--json] b h d' A's d As fy fc",
+                             "--batch FILE|-",
+                             "--sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc",
+                             "--sheet <OUT.pdf>",
+                             "--help | --version",
+                             "--tipe <1|2>",
+                             "--working",
+                             "--json",
+                             "--batch <FILE|->",
+                             "-v, --version",
+                             "-h, --help",
+                             "No result: <why>",
+                             "error: <column>: <why>",
+                             cli::kBatchHeader.data(),
+                             "Exit status",
+                             "(5, 5., .5)",
+                             "\"-inf\" is refused",
+                             "\"mark\", \"beam\" or \"id\"",
+                             "separated by semicolons",
+                             "decimal comma",
+                             "QT_QPA_PLATFORM"}) {
         QVERIFY2(run.out.contains(part), part);
     }
     for (const InputInfo &input : kInputInfo)
@@ -475,7 +600,71 @@ void CliTest::jsonWritesNonFiniteAsNull()
     QCOMPARE(json["momentText"].toString(), QString());
     QCOMPARE(json["statusText"].toString(), QStringLiteral("No result: moment not finite"));
     QVERIFY(json["working"].toObject()["Mn_Nmm"].isNull());
-    QVERIFY(!json["balancedArea"].toObject().contains("As"));
+    QVERIFY(json["balancedArea"].toObject().contains("As"));
+    QVERIFY(json["balancedArea"].toObject()["As"].isNull());
+}
+
+void CliTest::jsonHasEveryKey_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("a result, A's compressed") << kWorked;
+    QTest::newRow("a result, A's stretched below the neutral axis") << with(kWorked, 2, "300");
+    QTest::newRow("no result: a search without balance") << with(kWorked, 5, "-942");
+    QTest::newRow("no result: refused, no search") << with(kWorked, 4, "0");
+}
+
+// Every key of a section's report is there: a value the section lacks is null, not left out.
+void CliTest::jsonHasEveryKey()
+{
+    QFETCH(QStringList, values);
+    const Run run = runCli(QStringList{"--json"} + values);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const Calculation calculation = calculate(sectionOf(values), SectionType::Tipe1);
+    QCOMPARE(run.status, calculation.result.hasResult ? 0 : 1);
+
+    // The keys of the report of a result whose A's is in the same state, compressed (as in
+    // the worked section) or stretched; without a search, of both.
+    const auto keysOf = [](const QStringList &withResult) {
+        std::set<std::string> keys;
+        for (const ReportRow &row :
+             reportRows(computeCapacity(sectionOf(withResult), SectionType::Tipe1)))
+            keys.insert(row.key);
+        return keys;
+    };
+    const std::set<std::string> compressed = keysOf(kWorked);
+    const std::set<std::string> stretched = keysOf(with(kWorked, 2, "300"));
+    QVERIFY(compressed.count("Cs") == 1 && stretched.count("Ts_prime") == 1);
+    std::set<std::string> everyKey = compressed;
+    if (calculation.result.passes == 0)
+        everyKey.insert(stretched.cbegin(), stretched.cend());
+    else if (!calculation.result.working.compression.compressed)
+        everyKey = stretched;
+
+    const QJsonObject working = json["working"].toObject();
+    std::set<std::string> keys;
+    for (const QString &key : working.keys())
+        keys.insert(key.toStdString());
+    QCOMPARE(keys, everyKey);
+    const std::vector<ReportRow> rows = reportRows(calculation.result);
+    for (const std::string &key : everyKey) {
+        const QJsonValue value = working[QString::fromStdString(key)];
+        const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                      [&key](const ReportRow &r) { return r.key == key; });
+        if (row == rows.cend() || (row->isNumber && !std::isfinite(row->value)))
+            QVERIFY2(value.isNull(), key.c_str());
+        else if (row->isNumber)
+            QCOMPARE(value.toDouble(), row->value);
+        else
+            QCOMPARE(value.toString().toStdString(), row->text);
+    }
+
+    const QJsonObject area = json["balancedArea"].toObject();
+    QVERIFY(area.contains("As"));
+    if (calculation.balanced.kind == BalancedArea::Kind::Found)
+        QCOMPARE(area["As"].toDouble(), calculation.balanced.As);
+    else
+        QVERIFY(area["As"].isNull());
+    QCOMPARE(json["Mn"].isNull(), !calculation.result.hasResult);
 }
 
 void CliTest::sheetIsTheWindowsSheet_data()
@@ -546,6 +735,91 @@ void CliTest::sheetReportsAFailedWrite()
     QVERIFY2(missing.err.startsWith("tarvo-cli: cannot write " + noFolder.toUtf8() + ": "),
              missing.err.constData());
     QCOMPARE(missing.err.count('\n'), 1);
+}
+
+void CliTest::sheetSaysWhyItCannotWrite_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("no file name") << QString() << QByteArray("No such file or directory");
+    // The limit stands for a full disk with a reason of its own; the sheet fills its first
+    // blocks before the write stops short.
+    QTest::newRow("over the file-size limit")
+            << QStringLiteral("limit") << QByteArray("File too large");
+    QTest::newRow("a disk with a few free blocks")
+            << QStringLiteral("disk") << QByteArray("No space left on device");
+}
+
+// A sheet that cannot be written names its path, "" for none, and the system's reason.
+void CliTest::sheetSaysWhyItCannotWrite()
+{
+    QFETCH(QString, where);
+    QFETCH(QByteArray, reason);
+    QTemporaryDir dir;
+    QString path;
+    Run run;
+    if (where.isEmpty()) {
+        run = runCli(QStringList{"--sheet", ""} + kWorked);
+    } else if (where == QLatin1String("limit")) {
+        path = dir.filePath(QStringLiteral("sheet.pdf"));
+        const test::FileSizeLimit limit(4096); // the child inherits it
+        QVERIFY(limit.isSet());
+        run = runCli(QStringList{"--sheet", path} + kWorked);
+    } else {
+        const test::FullDisk disk(8192);
+        if (!disk.isFull())
+            QSKIP("no tmpfs can be mounted here (it takes root)");
+        path = disk.filePath(QStringLiteral("sheet.pdf"));
+        run = runCli(QStringList{"--sheet", path} + kWorked);
+        QVERIFY(!QFile::exists(path));
+    }
+    const QByteArray shown = path.isEmpty() ? QByteArray("\"\"") : path.toUtf8();
+    QCOMPARE(run.err, "tarvo-cli: cannot write " + shown + ": " + reason + "\n");
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void CliTest::sheetStartsOnAnyPlatformSetting_data()
+{
+    QTest::addColumn<QString>("platform"); // null: QT_QPA_PLATFORM unset
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("no platform chosen, no runtime folder") << QString() << false << QByteArray();
+    QTest::newRow("an empty platform is none") << QStringLiteral("") << true << QByteArray();
+    QTest::newRow("a blank platform is none") << QStringLiteral(" ") << true << QByteArray();
+    QTest::newRow("offscreen chosen") << QStringLiteral("offscreen") << false << QByteArray();
+    const auto cannotStart = [](const char *name) {
+        return "tarvo-cli: QT_QPA_PLATFORM: the platform \"" + QByteArray(name)
+                + "\" cannot start here; unset QT_QPA_PLATFORM to paint offscreen\n";
+    };
+    QTest::newRow("xcb without a display") << QStringLiteral("xcb") << true << cannotStart("xcb");
+    QTest::newRow("a platform there is not")
+            << QStringLiteral("nowhere") << true << cannotStart("nowhere");
+}
+
+// Without a display the sheet is painted, and nothing is said, unless a platform is chosen
+// that cannot start: that ends with one line and status 2, never with an abort.
+void CliTest::sheetStartsOnAnyPlatformSetting()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, runtimeFolder);
+    QFETCH(QByteArray, err);
+    QProcessEnvironment environment = sessionEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QLatin1String(name));
+    if (!platform.isNull())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!runtimeFolder)
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path} + kWorked, {}, {}, {}, environment);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, err.isEmpty() ? 0 : 2);
+    QCOMPARE(readAll(path).startsWith("%PDF-"), err.isEmpty());
 }
 
 void CliTest::batchGivesOneRowPerInputRow()
@@ -700,6 +974,12 @@ void CliTest::batchRows_data()
             << QByteArray("1,\"400\"mm,600,60,226,520,942,400,25")
             << QByteArray("1,,600,60,226,520,942,400,25")
             << QByteArray("error: b: text after the closing quote");
+    QTest::newRow("an empty field at the end")
+            << worked + "," << worked << QByteArray(kUnderReinforced);
+    QTest::newRow("empty fields at the end, blank and quoted")
+            << worked + ", ,\"\",\t" << worked << QByteArray(kUnderReinforced);
+    QTest::newRow("a tenth field after an empty one")
+            << worked + ",,x" << worked << QByteArray("error: line: more than 9 fields");
     QTest::newRow("a long word is cut")
             << QByteArray("1,400,600,60,226,520," + QByteArray(100, 'x') + ",400,25")
             << QByteArray("1,400,600,60,226,520,,400,25")
@@ -768,6 +1048,319 @@ void CliTest::batchReportsALineTooLong()
     QCOMPARE(rows[1][10], QByteArray("error: line: longer than 65536 bytes"));
     QCOMPARE(rows[2][10], QByteArray(kUnderReinforced)); // 65535 bytes and a CR
     QCOMPARE(rows[3][10], QByteArray(kUnderReinforced));
+}
+
+void CliTest::batchLineLimitLeavesOutTheLineEnd_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("line"); // with its line end, if any
+    QTest::addColumn<bool>("tooLong");
+
+    const QByteArray worked = "1,400,600,60,226,520,942,400,25";
+    // The worked row, padded with blanks to length bytes.
+    const auto padded
+            = [&worked](int length) { return worked + QByteArray(length - worked.size(), ' '); };
+    for (const int limit : {int(cli::kMaxLineLength), 64}) {
+        const auto row = [limit](const char *name) -> QTestData & {
+            return QTest::addRow("%s, limit %d", name, limit) << limit;
+        };
+        row("LF line of the limit") << padded(limit) + "\n" << false;
+        row("CR LF line of the limit") << padded(limit) + "\r\n" << false;
+        row("last line of the limit") << padded(limit) << false;
+        row("last line of the limit and a CR") << padded(limit) + "\r" << false;
+        row("LF line one byte longer") << padded(limit + 1) + "\n" << true;
+        row("CR LF line one byte longer") << padded(limit + 1) + "\r\n" << true;
+        row("last line one byte longer") << padded(limit + 1) << true;
+        row("a CR with more after it is part of the line") << padded(limit) + "\r \n" << true;
+    }
+}
+
+// A line may be as long as the limit, without its line end: LF, CR LF, or none at the end.
+void CliTest::batchLineLimitLeavesOutTheLineEnd()
+{
+    QFETCH(int, limit);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, tooLong);
+    const QByteArray input = "tipe,b,h,d',A's,d,As,fy,fc\n" + line;
+    for (const std::size_t chunk :
+         {std::size_t(1), std::size_t(7), std::size_t(65), std::size_t(1) << 18}) {
+        const QList<Record> rows = rowsOf(batchOf(input, {std::size_t(limit), chunk}));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][10],
+                 tooLong ? "error: line: longer than " + QByteArray::number(limit) + " bytes"
+                         : QByteArray(kUnderReinforced));
+    }
+}
+
+// Empty fields after the last column are none, also in a first line, which is then a row.
+void CliTest::batchTakesEmptyFieldsAtTheEndForNone()
+{
+    const QByteArray worked = "1,400,600,60,226,520,942,400,25";
+    const QList<Record> rows = rowsOf(batchOf(worked + ",\n" + worked + ",,,\n"));
+    QCOMPARE(rows.size(), 2);
+    for (const Record &row : rows) {
+        QCOMPARE(row.mid(0, 9).join(','), worked);
+        QCOMPARE(row[10], QByteArray(kUnderReinforced));
+    }
+}
+
+// A schedule as a comma-decimal spreadsheet saves it: the comma rows with semicolons between
+// the fields and a decimal comma.
+QByteArray semicolonTwin(const QByteArray &commaText)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : commaText.split('\n')) {
+        QByteArrayList fields = line.split(',');
+        for (QByteArray &field : fields)
+            field.replace('.', ',');
+        lines += fields.join(';');
+    }
+    return lines.join('\n');
+}
+
+void CliTest::batchTakesTheDialectOfItsFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("comma header") << kSchedule << ',' << 6;
+    QTest::newRow("semicolon header") << semicolonTwin(kSchedule) << ';' << 6;
+    QTest::newRow("semicolon first row, no header")
+            << QByteArray("1;400;600;60;226;520;942,5;400;25\n") << ';' << 1;
+    QTest::newRow("a decimal comma in every value")
+            << QByteArray("1;400,5;600,5;60,5;226,5;520,5;942,5;400,5;25,5\n") << ';' << 1;
+    QTest::newRow("a semicolon in a quoted name of a comma header")
+            << QByteArray("tipe,\"b; width\",h,d',A's,d,As,fy,fc\n"
+                          "1,400,600,60,226,520,942,400,25\n")
+            << ',' << 1;
+    QTest::newRow("a comment with semicolons before a comma row")
+            << QByteArray("# b; h; d\n\n1,400,600,60,226,520,942,400,25\n") << ',' << 1;
+    QTest::newRow("a comment and a blank line before a semicolon header")
+            << QByteArray("# schedule\n\t\ntipe;b;h;d';A's;d;As;fy;fc\n"
+                          "1;400;600;60;226;520;942;400;25\n")
+            << ';' << 1;
+    QTest::newRow("a byte-order mark before a semicolon header")
+            << QByteArray("\xEF\xBB\xBFtipe;b;h;d';A's;d;As;fy;fc\r\n"
+                          "1;400;600;60;226;520;942;400;25\r\n")
+            << ';' << 1;
+    QTest::newRow("a first line of one field") << QByteArray("schedule\n"
+                                                             "1,400,600,60,226,520,942,400,25\n")
+                                               << ',' << 1;
+}
+
+// The first line that is neither blank nor a comment sets the dialect of the whole output.
+void CliTest::batchTakesTheDialectOfItsFirstLine()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(char, separator);
+    QFETCH(int, rows);
+    const Run run = runCli({QStringLiteral("--batch"), QStringLiteral("-")}, input);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(recordsOf(run.out, separator, false).size(), rows);
+}
+
+// A semicolon schedule gives the rows of its comma twin: the same texts, and every number with
+// a decimal comma where the comma rows have a point.
+void CliTest::batchSemicolonRowsAreTheCommaRows()
+{
+    const QByteArray commas = kSchedule
+            + "2,412.5,640,62.5,226.2,575.5,1256.6,390,27.5\r\n"
+              "1,400,600,-10,-226,520,942,400,25\r\n" // two warnings, joined by "; "
+              "1,1e2,600,60,226,520,942,400,25\r\n";
+    const QList<Record> commaRows = rowsOf(batchOf(commas));
+    const QList<Record> semicolonRows = recordsOf(batchOf(semicolonTwin(commas)), ';', false);
+    QCOMPARE(semicolonRows.size(), commaRows.size());
+    QCOMPARE(commaRows.size(), 9);
+    QVERIFY(commaRows[7][15].contains("; "));
+    for (qsizetype i = 0; i < commaRows.size(); ++i) {
+        for (qsizetype column = 0; column < commaRows[i].size(); ++column) {
+            QByteArray expected = commaRows[i][column];
+            if (column != 10 && column != 15) // the numbers, all but Kondisi and the warnings
+                expected.replace('.', ',');
+            QCOMPARE(semicolonRows[i][column], expected);
+        }
+    }
+}
+
+void CliTest::batchSemicolonValues_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("inputs");
+    QTest::addColumn<QByteArray>("kondisi");
+
+    const QByteArray worked = "1;400;600;60;226;520;942;400;25";
+    QTest::newRow("a decimal comma")
+            << QByteArray("1;400;600;60;226;520;942,5;400;25")
+            << QByteArray("1;400;600;60;226;520;942,5;400;25") << QByteArray(kUnderReinforced);
+    QTest::newRow("inputs in their shortest text")
+            << QByteArray("1;4e2;600,0;+60;226,;0520;942;400;25") << worked
+            << QByteArray(kUnderReinforced);
+    QTest::newRow("quoted fields and blanks around them")
+            << QByteArray(" \"1\" ;\" 400\";600 ;\t60;\"226\";520;942;400;25") << worked
+            << QByteArray(kUnderReinforced);
+    QTest::newRow("a period is no decimal mark")
+            << QByteArray("1;400;600;60;226;520;1.500;400;25")
+            << QByteArray("1;400;600;60;226;520;;400;25")
+            << QByteArray("error: As: \"1.500\" is not a number");
+    QTest::newRow("a period and a comma") << QByteArray("1;400;600;60;226;520;1.500,5;400;25")
+                                          << QByteArray("1;400;600;60;226;520;;400;25")
+                                          << QByteArray("error: As: \"1.500,5\" is not a number");
+    QTest::newRow("two decimal commas") << QByteArray("1;400;600;60;226;520;942,5,5;400;25")
+                                        << QByteArray("1;400;600;60;226;520;;400;25")
+                                        << QByteArray("error: As: \"942,5,5\" is not a number");
+    QTest::newRow("a tenth field") << QByteArray("1;400;600;60;226;520;942;400;25;7") << worked
+                                   << QByteArray("error: line: more than 9 fields");
+    QTest::newRow("an empty field at the end")
+            << worked + ";" << worked << QByteArray(kUnderReinforced);
+}
+
+void CliTest::batchSemicolonValues()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, inputs);
+    QFETCH(QByteArray, kondisi);
+    const QList<Record> rows
+            = recordsOf(batchOf("tipe;b;h;d';A's;d;As;fy;fc\n" + line + "\n"), ';', false);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].mid(0, 9).join(';'), inputs);
+    QCOMPARE(rows[0][10], kondisi);
+}
+
+void CliTest::batchPassesTheMarkThrough_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QByteArrayList>("marks"); // of the rows, when marked
+    QTest::addColumn<QByteArrayList>("kondisi");
+
+    const QByteArray worked = "1,400,600,60,226,520,942,400,25";
+    const QByteArray columns = "tipe,b,h,d',A's,d,As,fy,fc\n";
+    const QByteArrayList under{kUnderReinforced};
+    QTest::newRow("mark") << "mark," + columns + "B1," + worked
+                    + "\n\"B2, left\",2,400,600,60,226,520,942,400,25\n"
+                          << ',' << true << QByteArrayList{"B1", "B2, left"}
+                          << QByteArrayList{kUnderReinforced, kUnderReinforced};
+    QTest::newRow("Beam") << "Beam," + columns + "B1," + worked + "\n"
+                          << ',' << true << QByteArrayList{"B1"} << under;
+    QTest::newRow("ID") << "ID," + columns + "7," + worked + "\n"
+                        << ',' << true << QByteArrayList{"7"} << under;
+    QTest::newRow("blanks and quotes around the name")
+            << " \"mark\" ," + columns + "B1," + worked + "\n"
+            << ',' << true << QByteArrayList{"B1"} << under;
+    QTest::newRow("semicolons") << QByteArray(
+            "mark;tipe;b;h;d';A's;d;As;fy;fc\nB1;1;400;600;60;226;520;942,5;400;25\n")
+                                << ';' << true << QByteArrayList{"B1"} << under;
+    QTest::newRow("an empty mark") << "mark," + columns + "," + worked + "\n"
+                                   << ',' << true << QByteArrayList{""} << under;
+    QTest::newRow("a row without its mark") << "mark," + columns + worked + "\n"
+                                            << ',' << true << QByteArrayList{"1"}
+                                            << QByteArrayList{"error: tipe: \"400\" is not 1 or 2"};
+    QTest::newRow("a mark that cannot be read")
+            << "mark," + columns + "\"B1\"x," + worked + "\n"
+            << ',' << true << QByteArrayList{""}
+            << QByteArrayList{"error: mark: text after the closing quote"};
+    QTest::newRow("a line too long")
+            << "mark," + columns + "B1," + worked + QByteArray(70000, ' ') + "\n"
+            << ',' << true << QByteArrayList{""}
+            << QByteArrayList{"error: line: longer than 65536 bytes"};
+    QTest::newRow("a first column of another name is no mark")
+            << "marks," + columns + "B1," + worked + "\n"
+            << ',' << false << QByteArrayList{}
+            << QByteArrayList{"error: tipe: \"B1\" is not 1 or 2"};
+    QTest::newRow("no header, no mark") << worked + "\n"
+                                        << ',' << false << QByteArrayList{} << under;
+}
+
+// A header whose first column is the mark passes each row's mark through as its first column.
+void CliTest::batchPassesTheMarkThrough()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(char, separator);
+    QFETCH(bool, marked);
+    QFETCH(QByteArrayList, marks);
+    QFETCH(QByteArrayList, kondisi);
+    const QList<Record> rows = recordsOf(batchOf(input), separator, marked);
+    QCOMPARE(rows.size(), kondisi.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (marked)
+            QCOMPARE(rows[i][0], marks[i]);
+        QCOMPARE(rows[i][marked ? 11 : 10], kondisi[i]);
+    }
+}
+
+// After its mark, a marked row is the row without it.
+void CliTest::batchMarkedRowsAreTheUnmarkedRows()
+{
+    QByteArrayList marked;
+    int row = 0;
+    for (const QByteArray &line : kSchedule.split('\n')) {
+        if (line.startsWith("tipe"))
+            marked += "Mark," + line;
+        else if (line.startsWith('#') || line.trimmed().isEmpty())
+            marked += line;
+        else
+            marked += "\"B" + QByteArray::number(++row) + ", level 2\"," + line;
+    }
+    const QList<Record> plain = rowsOf(batchOf(kSchedule));
+    const QList<Record> withMarks = recordsOf(batchOf(marked.join('\n')), ',', true);
+    QCOMPARE(withMarks.size(), plain.size());
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        QCOMPARE(withMarks[i][0], "B" + QByteArray::number(i + 1) + ", level 2");
+        QCOMPARE(withMarks[i].mid(1), plain[i]);
+    }
+}
+
+// With SIGPIPE ignored, a write to a pipe whose reader has gone fails, and the batch ends at
+// the first such write with its reason: it reads no further, however much input follows. The
+// reader takes the first bytes and goes, as `head -1` does.
+void CliTest::batchStopsAtTheFirstFailedWrite()
+{
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    QProcess process;
+    process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setArguments({QStringLiteral("--batch"), QStringLiteral("-")});
+    process.setChildProcessModifier([&ends] {
+        std::signal(SIGPIPE, SIG_IGN);
+        dup2(ends[1], 1);
+        close(ends[0]);
+        close(ends[1]);
+    });
+    process.start();
+    QVERIFY(process.waitForStarted());
+    close(ends[1]);
+    QCOMPARE(fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+
+    // Fed in pieces smaller than a pipe holds, the reader looking in between: the program
+    // writes once it has a chunk of output, and waits for the reader then.
+    QByteArray rows;
+    for (int i = 0; i < 500; ++i)
+        rows += "1,400,600,60,226,520,942,400,25\n";
+    constexpr qint64 kMost = 64 << 20; // bytes, some two million rows
+    qint64 fed = 0;
+    bool readerGone = false;
+    while (process.state() == QProcess::Running && fed < kMost) {
+        char first[16];
+        if (!readerGone && read(ends[0], first, sizeof first) > 0) {
+            close(ends[0]);
+            readerGone = true;
+        }
+        process.write(rows);
+        process.waitForBytesWritten(100);
+        fed += rows.size();
+    }
+    if (!readerGone)
+        close(ends[0]);
+    process.closeWriteChannel();
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
+    QVERIFY(readerGone);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("tarvo-cli: cannot write the output: Broken pipe\n"));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(fed < kMost, "the batch read all its input");
 }
 
 void CliTest::reportsAFailedWrite_data()

@@ -4,6 +4,7 @@
 
 #include "capacity.h"
 #include "support/files.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,17 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <locale>
 
@@ -79,6 +83,65 @@ template<typename Body> int inChild(Body body)
     return WEXITSTATUS(status);
 }
 
+// The text of a set of values as default.txt holds it.
+QByteArray fileTextOf(const Values &v)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        text += QByteArray::fromStdString(numberToText(v[i]));
+        text += i == 5 || i == 7 ? "\r\n" : ",";
+    }
+    return text;
+}
+
+// A folder that takes no new file, holding a default.txt that may be written, and a way to
+// work there as another user: root passes every permission, so a body that must meet the
+// refusal runs as nobody.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &parent)
+        : m_folder(parent + QStringLiteral("/locked")),
+          m_file(m_folder + QStringLiteral("/default.txt"))
+    {
+        m_made = QDir().mkdir(m_folder) && test::writeAll(m_file, QByteArray())
+                && chmod(parent.toLocal8Bit().constData(), 0755) == 0
+                && chmod(m_file.toLocal8Bit().constData(), 0666) == 0
+                && chmod(m_folder.toLocal8Bit().constData(), 0555) == 0;
+    }
+    ~LockedFolder() { chmod(m_folder.toLocal8Bit().constData(), 0755); }
+    LockedFolder(const LockedFolder &) = delete;
+    LockedFolder &operator=(const LockedFolder &) = delete;
+
+    bool isMade() const { return m_made; }
+    const QString &folder() const { return m_folder; }
+    const QString &file() const { return m_file; }
+
+    // Makes this process that user, in a child: 0, or 3 when it cannot become the user and 4
+    // when the folder still takes new files (there would be nothing to show).
+    int becomeOtherUser() const
+    {
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            return 3;
+        return access(m_folder.toLocal8Bit().constData(), W_OK) == 0 ? 4 : 0;
+    }
+
+    // The status of body run in a child process as that user, or that of becomeOtherUser.
+    template<typename Body> int asOtherUser(Body body) const
+    {
+        return inChild([&] {
+            const int failed = becomeOtherUser();
+            return failed ? failed : body();
+        });
+    }
+
+private:
+    QString m_folder;
+    QString m_file;
+    bool m_made = false;
+};
+
 } // namespace
 
 class InputFileTest : public QObject
@@ -110,6 +173,12 @@ private slots:
     void failedWriteOnAFullDiskKeepsTheEarlierFile();
     void writesThroughALinkToTheFile();
     void writesInPlaceWhereTheFolderTakesNoNewFile();
+    void writesInPlaceOverAnyOldText_data();
+    void writesInPlaceOverAnyOldText();
+    void inPlaceWriteThatCannotGrowKeepsTheFile();
+    void inPlaceWriteKilledAtAnyMomentLeavesAWholeSet();
+    void failedWriteGivesTheSystemsReason_data();
+    void failedWriteGivesTheSystemsReason();
 
     void writesTwoLinesWithCrLf();
     void roundTripsAwkwardValues();
@@ -308,6 +377,15 @@ void InputFileTest::readsFile_data()
                                             << Values{0, 0, 50, 400, 540, 1500, 400, 25};
     QTest::newRow("empty last field after a comma") << QByteArray("300,600,50,400,540,1500\r\n400,")
                                                     << Values{300, 600, 50, 400, 540, 1500, 400, 0};
+    // What an in-place write leaves for a moment: the old text with the room for a longer new
+    // one after it, or the new text over a longer old one whose tail is not yet cut.
+    QTest::newRow("zero bytes after the last value")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25") + QByteArray(20, '\0') << plain;
+    QTest::newRow("zero bytes after the last line end")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25\r\n") + QByteArray(20, '\0') << plain;
+    QTest::newRow("old tail after the last line end")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25\r\n0.75,1500.125,400,22.5\r\n")
+            << plain;
     const QByteArray file("300,600,50,400,540,1500\r\n400,25\r\n");
     QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + file << plain;
     QTest::newRow("UTF-16 little-endian") << utf16(file, QSysInfo::LittleEndian) << plain;
@@ -530,6 +608,163 @@ void InputFileTest::writesInPlaceWhereTheFolderTakesNoNewFile()
     QCOMPARE(readAll(file), QByteArray("1,2,3,4,5,6\r\n7,25\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("default.txt")});
+}
+
+void InputFileTest::writesInPlaceOverAnyOldText_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("shorter") << QByteArray("1,2,3,4,5,6\r\n7,8\r\n");
+    QTest::newRow("shorter, no line end at the end") << QByteArray("1,2,3,4,5,6\r\n7,8");
+    QTest::newRow("longer") << QByteArray("3000.5,6000.25,500.125,4000.0625,5400.5,15000.75\r\n"
+                                          "4000.5,220.5\r\n");
+    QTest::newRow("UTF-16 with its byte-order mark")
+            << utf16("1,2,3,4,5,6\r\n7,8\r\n", QSysInfo::LittleEndian);
+    QTest::newRow("long past the values")
+            << QByteArray("1,2,3,4,5,6\r\n7,8\r\n") + QByteArray(100000, ' ');
+}
+
+// Whatever the file held, written in place it holds the new text, byte for byte.
+void InputFileTest::writesInPlaceOverAnyOldText()
+{
+    QFETCH(QByteArray, old);
+    const LockedFolder locked(m_dir->path());
+    QVERIFY(locked.isMade());
+    QVERIFY(test::writeAll(locked.file(), old));
+    const Values values{300, 600, 50, 400, 540, 1500, 400, 22.5};
+    const int status = locked.asOtherUser(
+            [&] { return writeInputFile(locked.file(), sectionOf(values)).ok ? 0 : 1; });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(locked.file()), fileTextOf(values));
+    QCOMPARE(QDir(locked.folder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("default.txt")});
+}
+
+// Where the file cannot grow to the new text's length (the file-size limit stands for a full
+// disk), the write fails with the system's reason and leaves the old file byte for byte.
+void InputFileTest::inPlaceWriteThatCannotGrowKeepsTheFile()
+{
+    const LockedFolder locked(m_dir->path());
+    QVERIFY(locked.isMade());
+    const QByteArray old("1,2,3,4,5,6\r\n7,8\r\n");
+    QVERIFY(test::writeAll(locked.file(), old));
+    const int status = locked.asOtherUser([&] {
+        const test::FileSizeLimit limit(old.size());
+        const WriteOutcome written = writeInputFile(
+                locked.file(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5}));
+        if (written.ok)
+            return 1;
+        if (written.error != QStringLiteral("File too large")) {
+            qWarning("reason: %s", qPrintable(written.error));
+            return 2;
+        }
+        return 0;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(locked.file()), old);
+}
+
+// A program that writes default.txt in place again and again, killed at random moments, never
+// leaves less than a whole set of values, and a reader meanwhile never finds less either. The
+// two sets differ in length, so the file both grows and shrinks.
+void InputFileTest::inPlaceWriteKilledAtAnyMomentLeavesAWholeSet()
+{
+    const LockedFolder locked(m_dir->path());
+    QVERIFY(locked.isMade());
+    const Values shortSet{1, 2, 3, 4, 5, 6, 7, 8};
+    const Values longSet{300.5, 600.25, 50.125, 400.0625, 540.5, 1500.75, 400.5, 22.5};
+    QVERIFY(test::writeAll(locked.file(), fileTextOf(longSet)));
+
+    // Nothing when the file reads as one of the two sets now, or what is wrong.
+    const auto badRead = [&]() -> QByteArray {
+        SectionData s;
+        const ReadOutcome read = readInputFile(locked.file(), s);
+        const Values values = inputsOf(s);
+        if (read.ok && (values == shortSet || values == longSet))
+            return {};
+        return read.error.toUtf8();
+    };
+
+    std::mt19937 random(20240601); // the same moments every run
+    std::uniform_int_distribution<int> microseconds(0, 2000);
+    constexpr int kKills = 250;
+    int reads = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (const int failed = locked.becomeOtherUser())
+                _exit(failed);
+            for (int i = 0;; ++i) {
+                if (!writeInputFile(locked.file(), sectionOf(i % 2 ? shortSet : longSet)).ok)
+                    _exit(1);
+            }
+        }
+        QVERIFY(pid > 0);
+        const auto until = std::chrono::steady_clock::now()
+                + std::chrono::microseconds(microseconds(random));
+        QByteArray bad;
+        while (bad.isEmpty() && std::chrono::steady_clock::now() < until) {
+            bad = badRead();
+            ++reads;
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY2(WIFSIGNALED(status),
+                 qPrintable(QStringLiteral("the writer ended with %1").arg(WEXITSTATUS(status))));
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("read while writing: ") + bad));
+        bad = badRead();
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("after kill %1: ").arg(kill + 1) + bad));
+    }
+    QVERIFY(reads > kKills);
+    QCOMPARE(QDir(locked.folder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("default.txt")});
+}
+
+void InputFileTest::failedWriteGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("reason");
+
+    // A file-size limit of 10 bytes refuses as a full disk does, with a reason of its own.
+    QTest::newRow("default.txt over the file-size limit")
+            << QStringLiteral("limit") << 35 << QStringLiteral("File too large");
+    QTest::newRow("a sheet over the file-size limit")
+            << QStringLiteral("limit") << 100000 << QStringLiteral("File too large");
+    QTest::newRow("default.txt on a full disk")
+            << QStringLiteral("full") << 35 << QStringLiteral("No space left on device");
+    // Part of the file fits: the first write stops short with no reason.
+    QTest::newRow("a sheet on a disk with a few free blocks")
+            << QStringLiteral("few free blocks") << 100000
+            << QStringLiteral("No space left on device");
+}
+
+// A save that fails says the system's reason, whether its first write fails or stops short.
+void InputFileTest::failedWriteGivesTheSystemsReason()
+{
+    QFETCH(QString, disk);
+    QFETCH(int, size);
+    QFETCH(QString, reason);
+    const QByteArray bytes(size, '7');
+
+    WriteOutcome written;
+    if (disk == QLatin1String("limit")) {
+        const QString path = m_dir->filePath(QStringLiteral("saved"));
+        const test::FileSizeLimit limit(10);
+        QVERIFY(limit.isSet());
+        written = saveWholeFile(path, bytes);
+        QVERIFY(!QFile::exists(path));
+    } else {
+        const test::FullDisk full(disk == QLatin1String("full") ? 0 : 8192);
+        if (!full.isFull())
+            QSKIP("no tmpfs can be mounted here (it takes root)");
+        const QString path = full.filePath(QStringLiteral("saved"));
+        written = saveWholeFile(path, bytes);
+        QVERIFY(!QFile::exists(path));
+    }
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, reason);
 }
 
 void InputFileTest::writesTwoLinesWithCrLf()

@@ -11,8 +11,9 @@ namespace tarvo::test {
 
 using Record = std::vector<std::string>;
 
-// The records of a CSV text by RFC 4180, each ending in LF; nothing when it is not CSV.
-inline std::optional<std::vector<Record>> csvRecords(std::string_view text)
+// The records of a CSV text by RFC 4180, each ending in LF, with fields separated by the
+// separator (a comma, or a semicolon); nothing when it is not CSV.
+inline std::optional<std::vector<Record>> csvRecords(std::string_view text, char separator = ',')
 {
     std::vector<Record> records;
     Record record;
@@ -33,9 +34,9 @@ inline std::optional<std::vector<Record>> csvRecords(std::string_view text)
                 field += text[i];
             }
             quoted = true;
-            if (i + 1 < text.size() && text[i + 1] != ',' && text[i + 1] != '\n')
+            if (i + 1 < text.size() && text[i + 1] != separator && text[i + 1] != '\n')
                 return std::nullopt;
-        } else if (c == ',' || c == '\n') {
+        } else if (c == separator || c == '\n') {
             record.push_back(field);
             field.clear();
             quoted = false;
