@@ -47,7 +47,17 @@ std::optional<double> shortDecimal(std::string_view text)
 
 } // namespace
 
-double parseLeadingNumber(std::string_view text)
+namespace {
+
+// The leading number of a text and how much of the text it takes: the blanks, the sign and the
+// number with its fraction and exponent; a length of 0 when the text holds no leading number.
+struct LeadingNumber
+{
+    double value = 0;
+    std::size_t length = 0;
+};
+
+LeadingNumber readLeadingNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -63,20 +73,41 @@ double parseLeadingNumber(std::string_view text)
     const bool startsNumber = (!rest.empty() && isDigit(rest[0]))
             || (rest.size() > 1 && rest[0] == '.' && isDigit(rest[1]));
     if (!startsNumber)
-        return 0;
+        return {};
 
     double value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value,
                                               std::chars_format::general);
+    // A number beyond the range of a double reads as 0, though its text is read to its end.
+    const std::size_t length = i + std::size_t(end - rest.data());
     if (error != std::errc() || !std::isfinite(value))
-        return 0;
-    return negative ? -value : value;
+        return {0, length};
+    return {negative ? -value : value, length};
+}
+
+} // namespace
+
+double parseLeadingNumber(std::string_view text)
+{
+    return readLeadingNumber(text).value;
 }
 
 double parseLeadingNumber(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     return parseLeadingNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+std::size_t leadingNumberLength(std::string_view text)
+{
+    return readLeadingNumber(text).length;
+}
+
+qsizetype leadingNumberLength(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return qsizetype(
+            leadingNumberLength(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
 }
 
 std::optional<double> parseStrictNumber(std::string_view text)

@@ -19,6 +19,14 @@ namespace tarvo {
 double parseLeadingNumber(std::string_view text);
 double parseLeadingNumber(const QString &text);
 
+// How much of text the leading-number parse reads, to tell a text read in full from one read
+// only in part ("27,5" is read as 27, its ",5" ignored): the leading blanks, the sign and the
+// number with its fraction and exponent ("  -12.5e3" of "  -12.5e3 kN"), or 0 when the text
+// holds no leading number. That start alone parses to the same number as the whole text.
+std::size_t leadingNumberLength(std::string_view text);
+// The same for a box's text, in its UTF-16 units; the start that is read is ASCII throughout.
+qsizetype leadingNumberLength(const QString &text);
+
 // The strict parse of the command line: the whole text must be one number, an optional sign,
 // digits with an optional fraction after a period ("5", "5.", ".5", "-0.25"; at least one
 // digit) and an optional exponent ("1e3", "2.5E-4"), with nothing before or after it, not

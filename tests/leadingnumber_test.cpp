@@ -1,6 +1,6 @@
 // How much of a text the leading-number parse reads, counted by hand for each text; that start
 // alone parses to the number of the whole text.
-#include "leadingnumber.h"
+#include "numbertext.h"
 #include "numbertext.h"
 
 #include <QTest>

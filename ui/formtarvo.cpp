@@ -7,7 +7,6 @@
 
 #include "calculation.h"
 #include "inputfile.h"
-#include "leadingnumber.h"
 #include "numbertext.h"
 
 #include <QAction>
