@@ -47,15 +47,15 @@ struct PassForces
     double MnNmm = 0;  // N-mm
 };
 
-// One pass of the search at the trial depth c. The search runs it without working values
-// (working null) for speed, and once more at the last trial depth to fill them.
-inline PassForces evaluatePass(const SectionData &s, SectionType type, double c,
+// One pass of the search at the trial depth c with the stress-block factor beta1. The search
+// runs it without working values (working null) for speed, and once more at the last trial
+// depth to fill them.
+inline PassForces evaluatePass(const SectionData &s, SectionType type, double beta1, double c,
                                WorkingValues *working)
 {
     const double d = s.d;
     const double dPrime = s.dPrime;
 
-    const double beta1 = Beta1(s.fc);
     const double a = beta1 * c;
     const CompressionBlock block = compressionBlock(s, type, a);
     const double Cc = block.Cc;
@@ -128,14 +128,14 @@ namespace {
 // The search and the result, with record called on every pass. It is a template so that
 // the search without a trace has no call in its loop and keeps its values in registers.
 template<typename Record>
-CapacityResult search(const SectionData &section, SectionType type, Record record)
+CapacityResult search(const SectionData &section, SectionType type, double beta1, Record record)
 {
     const double d = section.d;
 
     CapacityResult result;
     // The working values of the last pass, from the same formulas.
     const auto keepLastPass
-            = [&] { result.a = evaluatePass(section, type, result.c, &result.working).a; };
+            = [&] { result.a = evaluatePass(section, type, beta1, result.c, &result.working).a; };
     PassForces pass;
     // The bracket starts at 0 and d, neither of them tried.
     Bracket<double> bracket{0, d};
@@ -147,7 +147,7 @@ CapacityResult search(const SectionData &section, SectionType type, Record recor
             return BisectionStep::Abandon;
         ++result.passes;
         result.c = c;
-        pass = evaluatePass(section, type, c, nullptr);
+        pass = evaluatePass(section, type, beta1, c, nullptr);
         const double deltaF = pass.deltaF;
         record(SearchPass{at.lo, at.hi, c, deltaF});
         if (std::abs(deltaF) < kForceTolerance)
@@ -181,7 +181,6 @@ CapacityResult search(const SectionData &section, SectionType type, Record recor
         return result;
     }
 
-    const double beta1 = Beta1(section.fc);
     const double aBal = (d * (600 * beta1)) / (600 + section.fy);
     result.hasResult = true;
     result.Mn = Mn;
@@ -197,11 +196,19 @@ CapacityResult search(const SectionData &section, SectionType type, Record recor
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace)
 {
+    return computeCapacityWithBeta1(section, type, Beta1(section.fc), trace);
+}
+
+CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
+                                        std::vector<SearchPass> *trace)
+{
     if (std::string reason = refusalReason(section); !reason.empty())
         return refuse(std::move(reason));
-    if (trace)
-        return search(section, type, [trace](const SearchPass &pass) { trace->push_back(pass); });
-    return search(section, type, [](const SearchPass &) {});
+    if (trace) {
+        return search(section, type, beta1,
+                      [trace](const SearchPass &pass) { trace->push_back(pass); });
+    }
+    return search(section, type, beta1, [](const SearchPass &) {});
 }
 
 std::string formatMoment(double kNm)

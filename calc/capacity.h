@@ -89,6 +89,12 @@ struct CapacityResult
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace = nullptr);
 
+// The same calculation with the stress-block factor beta1 in place of Beta1(fc), on every pass
+// and in a_bal: the same search, the same formulas in the same order. computeCapacity is this
+// with beta1 = Beta1(section.fc), so the two agree to the last bit wherever the factors agree.
+CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
+                                        std::vector<SearchPass> *trace = nullptr);
+
 // The moment (kN-m) in the number picture "00.00": at least two digits before the point,
 // exactly two after it, rounded to the nearest hundredth; a period whatever the locale.
 std::string formatMoment(double kNm);
