@@ -434,6 +434,36 @@ INSTANTIATE_TEST_SUITE_P(
                         MuCase{"sni2002_just_above", workedSection(), sni2002, 0.001, false}),
         test::rowName);
 
+// The worked section with Mu = 100 kN-m: tension-controlled below εt = 0.005 (712.5 mm2), so
+// φ = 0.9 and the least area has 0.9·Mn ≥ 100 kN-m, Mn by hand with both steels yielding
+// (A's yields down to about 640 mm2: ε's = 0.003·(c − 60)/c > 0.002 for c > 180 mm).
+TEST(Design, LeastAreaOfTheWorkedSectionByHand)
+{
+    SectionData s = workedSection();
+    std::int64_t byHand = 0;
+    for (s.As = 600; 0.9 * yieldingMoment(s) < 100; ++s.As)
+        byHand = std::int64_t(s.As) + 1;
+    ASSERT_EQ(byHand, 643);
+    const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
+    EXPECT_EQ(check.required.kind, RequiredAreaKind::Found);
+    EXPECT_EQ(check.required.As, byHand);
+    EXPECT_EQ(check.required.note,
+              "the least whole area of tension steel, the other inputs as "
+              "they are, for which φMn ≥ Mu and the beam limit holds");
+    // Its bar sets: 643/283.5 gives 3 D19 (851 mm2), and the best of those that fit.
+    ASSERT_EQ(check.barSets.size(), 8u);
+    EXPECT_EQ(check.barSets[3].text, "3 D19 = 851 mm2");
+    const BarSet *best = bestBarSet(check.barSets);
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(best->fitsOneLayer);
+    for (const BarSet &set : check.barSets) {
+        EXPECT_GE(set.area, 643);
+        if (set.fitsOneLayer) {
+            EXPECT_LE(best->area, set.area);
+        }
+    }
+}
+
 // A section that fails the beam limit is not OK with any Mu.
 TEST(Design, BeamLimitFailsWhateverMu)
 {
