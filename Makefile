@@ -124,6 +124,7 @@ package: deps-package build
 
 bench: build-tests
 	./$(BUILD)/bench/capacity_bench
+	./$(BUILD)/bench/design_bench
 	./$(BUILD)/bench/sheet_bench
 	./$(BUILD)/bench/workingwindow_bench
 	./$(BUILD)/bench/batch_bench

@@ -1,5 +1,6 @@
 #include "balanced.h"
 
+#include "bisection.h"
 #include "report.h"
 
 #include <cmath>
@@ -56,22 +57,22 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
     }
 
     // lo is under-reinforced, hi over-reinforced.
-    for (;;) {
-        const double mid = lo + (hi - lo) / 2;
-        if (!(lo < mid && mid < hi))
-            break;
+    Bracket<double> bracket{lo, hi};
+    const auto midpoint = [](double under, double over) { return under + (over - under) / 2; };
+    const auto probe = [&](const Bracket<double> &, double mid) {
         switch (verdictAt(section, type, mid)) {
         case Verdict::None:
-            return give(BalancedArea::Kind::NotFound);
+            return BisectionStep::Abandon;
         case Verdict::Under:
-            lo = mid;
-            break;
+            return BisectionStep::TowardHi;
         case Verdict::Over:
-            hi = mid;
             break;
         }
-    }
-    found.As = lo;
+        return BisectionStep::TowardLo;
+    };
+    if (bisect(bracket, midpoint, probe, untilNothingInside) == BisectionEnd::Abandoned)
+        return give(BalancedArea::Kind::NotFound);
+    found.As = bracket.lo;
     return give(BalancedArea::Kind::Found);
 }
 

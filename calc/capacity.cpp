@@ -1,5 +1,7 @@
 #include "capacity.h"
 
+#include "bisection.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -45,15 +47,15 @@ struct PassForces
     double MnNmm = 0;  // N-mm
 };
 
-// One pass of the search at the trial depth c. The search runs it without working values
-// (working null) for speed, and once more at the last trial depth to fill them.
-inline PassForces evaluatePass(const SectionData &s, SectionType type, double c,
+// One pass of the search at the trial depth c with the stress-block factor beta1. The search
+// runs it without working values (working null) for speed, and once more at the last trial
+// depth to fill them.
+inline PassForces evaluatePass(const SectionData &s, SectionType type, double beta1, double c,
                                WorkingValues *working)
 {
     const double d = s.d;
     const double dPrime = s.dPrime;
 
-    const double beta1 = Beta1(s.fc);
     const double a = beta1 * c;
     const CompressionBlock block = compressionBlock(s, type, a);
     const double Cc = block.Cc;
@@ -119,12 +121,6 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double c,
     return {a, deltaF, MnNmm};
 }
 
-// Whether x lies strictly between the two ends of a bracket, in either order.
-bool strictlyInside(double x, double end1, double end2)
-{
-    return end1 < end2 ? (end1 < x && x < end2) : (end2 < x && x < end1);
-}
-
 } // namespace
 
 namespace {
@@ -132,47 +128,50 @@ namespace {
 // The search and the result, with record called on every pass. It is a template so that
 // the search without a trace has no call in its loop and keeps its values in registers.
 template<typename Record>
-CapacityResult search(const SectionData &section, SectionType type, Record record)
+CapacityResult search(const SectionData &section, SectionType type, double beta1, Record record)
 {
     const double d = section.d;
 
     CapacityResult result;
     // The working values of the last pass, from the same formulas.
     const auto keepLastPass
-            = [&] { result.a = evaluatePass(section, type, result.c, &result.working).a; };
+            = [&] { result.a = evaluatePass(section, type, beta1, result.c, &result.working).a; };
     PassForces pass;
-    double lo = 0;
-    double hi = d;
-    double c = (lo + hi) / 2;
-    for (;;) {
-        // The strains divide by the trial depth.
-        if (c == 0) {
-            result.statusText = "No result: the trial depth is 0";
-            return result;
-        }
+    // The bracket starts at 0 and d, neither of them tried.
+    Bracket<double> bracket{0, d};
+    const auto midpoint = [](double lo, double hi) { return (lo + hi) / 2; };
+    const auto probe = [&](const Bracket<double> &at, double c) {
+        // The strains divide by the trial depth. Only the first one can be 0: every later one
+        // lies inside the bracket or is d.
+        if (c == 0)
+            return BisectionStep::Abandon;
         ++result.passes;
         result.c = c;
-        pass = evaluatePass(section, type, c, nullptr);
+        pass = evaluatePass(section, type, beta1, c, nullptr);
         const double deltaF = pass.deltaF;
-        record(SearchPass{lo, hi, c, deltaF});
-
-        // A net force that is no number goes to the upper half, as any that is not below 0.
-        if (deltaF < 0)
-            hi = c;
-        else
-            lo = c;
+        record(SearchPass{at.lo, at.hi, c, deltaF});
         if (std::abs(deltaF) < kForceTolerance)
-            break;
-
-        // Without balance the bracket closes in on one depth; once no number lies between its
-        // ends, no later pass can meet the tolerance.
-        const double next = (lo + hi) / 2;
-        if (!strictlyInside(next, lo, hi)) {
-            keepLastPass();
-            result.statusText = "No result: no balance";
-            return result;
-        }
-        c = next;
+            return BisectionStep::Found;
+        // A net force that is no number goes to the upper half, as any that is not below 0.
+        return deltaF < 0 ? BisectionStep::TowardLo : BisectionStep::TowardHi;
+    };
+    // Without balance the bracket closes in on one depth. The search gives up only when the
+    // next trial depth is one it has tried: the upper end d is tried once the bracket reaches
+    // it, while the lower end 0 cannot be tried, and a midpoint beyond the ends (the sum of the
+    // ends overflowing) is no depth of the bracket.
+    const auto stop = [](const Bracket<double> &at, double next) {
+        return at.tried(next) || !(at.inside(next) || next == at.hi);
+    };
+    switch (bisect(bracket, midpoint, probe, stop)) {
+    case BisectionEnd::Abandoned:
+        result.statusText = "No result: the trial depth is 0";
+        return result;
+    case BisectionEnd::Exhausted:
+        keepLastPass();
+        result.statusText = "No result: no balance";
+        return result;
+    case BisectionEnd::Found:
+        break;
     }
     keepLastPass();
 
@@ -182,7 +181,6 @@ CapacityResult search(const SectionData &section, SectionType type, Record recor
         return result;
     }
 
-    const double beta1 = Beta1(section.fc);
     const double aBal = (d * (600 * beta1)) / (600 + section.fy);
     result.hasResult = true;
     result.Mn = Mn;
@@ -198,11 +196,19 @@ CapacityResult search(const SectionData &section, SectionType type, Record recor
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace)
 {
+    return computeCapacityWithBeta1(section, type, Beta1(section.fc), trace);
+}
+
+CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
+                                        std::vector<SearchPass> *trace)
+{
     if (std::string reason = refusalReason(section); !reason.empty())
         return refuse(std::move(reason));
-    if (trace)
-        return search(section, type, [trace](const SearchPass &pass) { trace->push_back(pass); });
-    return search(section, type, [](const SearchPass &) {});
+    if (trace) {
+        return search(section, type, beta1,
+                      [trace](const SearchPass &pass) { trace->push_back(pass); });
+    }
+    return search(section, type, beta1, [](const SearchPass &) {});
 }
 
 std::string formatMoment(double kNm)

@@ -83,10 +83,17 @@ struct CapacityResult
 // Runs the whole calculation for the eight inputs of section in the given orientation.
 // Inputs at which a formula divides by zero, or that are not finite, are refused before the
 // search. The search stops when the net force is below the tolerance, or without a result
-// when the bracket can no longer be halved or a trial depth is 0, so it always ends, after
-// at most about two thousand passes. With a trace, every pass is appended to it.
+// when the next trial depth is one already tried (the upper end d is tried too, once the
+// bracket closes in on it) or is 0, so it always ends, after at most about two thousand
+// passes. With a trace, every pass is appended to it.
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace = nullptr);
+
+// The same calculation with the stress-block factor beta1 in place of Beta1(fc), on every pass
+// and in a_bal: the same search, the same formulas in the same order. computeCapacity is this
+// with beta1 = Beta1(section.fc), so the two agree to the last bit wherever the factors agree.
+CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
+                                        std::vector<SearchPass> *trace = nullptr);
 
 // The moment (kN-m) in the number picture "00.00": at least two digits before the point,
 // exactly two after it, rounded to the nearest hundredth; a period whatever the locale.

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace tarvo;
 
@@ -389,6 +391,81 @@ TEST(Capacity, TrialDepthOfZeroEndsWithoutResult)
         EXPECT_EQ(r.momentText, "");
         EXPECT_EQ(r.passes, 0);
         EXPECT_TRUE(trace.empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A bracket that closes in on d without balance reaches d itself as its next trial depth:
+// the search tries it, and here the forces balance there, at the 54th pass.
+TEST(Capacity, SearchTriesTheUpperEndOfTheBracket)
+{
+    const SectionData s = sectionWithInputs({1.5105272751017825e-07, 6.445625371385122e+82,
+                                             4.300659497636534e-45, 1.2961300434854536e-22,
+                                             8.457812298014534e-188, 1.7576468889961923e+72,
+                                             1.4313600952644982e-54, -5.778584733987333e-140});
+    std::vector<SearchPass> trace;
+    const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
+    ASSERT_TRUE(r.hasResult) << r.statusText;
+    EXPECT_EQ(r.momentText, "00.00");
+    EXPECT_EQ(r.statusText, under);
+    EXPECT_EQ(r.passes, 54);
+    ASSERT_EQ(trace.size(), 54u);
+    EXPECT_EQ(r.c, s.d);
+    // Every pass before it drove the bracket up, and the one before it came next to d.
+    for (std::size_t i = 0; i + 1 < trace.size(); ++i)
+        EXPECT_GE(trace[i].deltaF, kForceTolerance) << i;
+    EXPECT_EQ(trace[52].hi, s.d);
+    EXPECT_EQ((trace[52].c + s.d) / 2, s.d);
+}
+
+// Without balance the search gives up only when the next trial depth is one it has tried
+// (or 0, where the strains cannot be taken): no depth is tried twice, and a bracket that
+// closes in on d tries d before it gives up.
+TEST(Capacity, SearchWithoutBalanceTriesEveryDepthOnceAndEndsAtATriedOne)
+{
+    struct Case
+    {
+        const char *name;
+        SectionData input;
+        SectionType type;
+        bool closesOnD;
+    };
+    const Case cases[] = {
+            // Closes in on 0.
+            {"negative_steel_area", with(firstWorkedCase(), &SectionData::As, -942),
+             SectionType::Tipe1, false},
+            // Closes in on two neighbouring depths short of d, between which the net force
+            // changes sign.
+            {"huge_steel_area", with(firstWorkedCase(), &SectionData::As, 10000000000),
+             SectionType::Tipe1, false},
+            // Tension wins at every depth: the bracket closes in on d.
+            {"base_up_section_far_shallower_than_d",
+             sectionWithInputs({400, 10, 60, 226, 520, 942, 400, 25}), SectionType::Tipe2, true},
+            {"negative_depth", with(firstWorkedCase(), &SectionData::d, -520), SectionType::Tipe2,
+             true},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<SearchPass> trace;
+        const CapacityResult r = computeCapacity(each.input, each.type, &trace);
+        ASSERT_EQ(r.statusText, "No result: no balance");
+        ASSERT_FALSE(trace.empty());
+        std::vector<double> depths;
+        for (const SearchPass &p : trace)
+            depths.push_back(p.c);
+        std::sort(depths.begin(), depths.end());
+        EXPECT_EQ(std::adjacent_find(depths.begin(), depths.end()), depths.end());
+
+        // The bracket after the last pass, and the trial depth that would come next.
+        const SearchPass &last = trace.back();
+        const double lo = last.deltaF < 0 ? last.lo : last.c;
+        const double hi = last.deltaF < 0 ? last.c : last.hi;
+        const double next = (lo + hi) / 2;
+        EXPECT_TRUE(next == 0 || std::binary_search(depths.begin(), depths.end(), next)) << next;
+        EXPECT_EQ(std::binary_search(depths.begin(), depths.end(), each.input.d), each.closesOnD);
     }
 }
 
