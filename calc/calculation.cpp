@@ -2,7 +2,8 @@
 
 namespace tarvo {
 
-Calculation calculate(const SectionData &section, SectionType type)
+Calculation calculate(const SectionData &section, SectionType type,
+                      const std::optional<DesignRequest> &design)
 {
     Calculation c;
     c.section = section;
@@ -10,7 +11,15 @@ Calculation calculate(const SectionData &section, SectionType type)
     c.result = computeCapacity(section, type, &c.trace);
     c.warnings = checkInputs(section, c.result);
     c.balanced = balancedSteelArea(section, type);
+    if (design)
+        checkDesign(c, *design);
     return c;
+}
+
+void checkDesign(Calculation &calculation, const DesignRequest &design)
+{
+    calculation.design
+            = checkDesign(calculation.section, calculation.type, design.code, design.MuKNm);
 }
 
 } // namespace tarvo
