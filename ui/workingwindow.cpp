@@ -601,6 +601,8 @@ QWidget *WorkingWindow::createDesignPage()
     m_designChart = new QChart;
     // The legend is a text below the chart that wraps at its width, as the chart's own does not.
     m_designChart->legend()->hide();
+    m_designChart->setMargins(QMargins(4, 4, 4, 4));
+    m_designChart->setBackgroundRoundness(0);
     m_areaAxis = new QValueAxis;
     m_areaAxis->setTitleText(tr("As (mm2)"));
     m_areaAxis->setLabelFormat(QStringLiteral("%.0f"));
@@ -740,8 +742,11 @@ void WorkingWindow::fillDesign()
     const std::vector<DesignRow> rows = designRows(*check);
     for (const DesignRow &row : rows) {
         if (row.key == kRequiredNoteKey) {
-            if (!row.text.empty() && row.kind != DesignRow::Kind::Null)
-                notes << tr("As,req: %1").arg(QString::fromStdString(row.text));
+            if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
+                const QString note = QString::fromStdString(row.text);
+                notes << (note.startsWith(QLatin1String("As,req")) ? note
+                                                                   : tr("As,req: %1").arg(note));
+            }
             continue;
         }
         const int at = m_designTable->rowCount();
@@ -834,9 +839,12 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
     if (check->Mu)
         high = std::max(high, *check->Mu);
     const double end = curve.AsEnd > 0 ? curve.AsEnd : 1000;
+    // Round numbers at a few ticks, the curve filling most of the height.
     m_areaAxis->setRange(0, end);
+    m_areaAxis->setTickCount(5);
     m_areaAxis->applyNiceNumbers();
     m_momentAxis->setRange(low, high > low ? high * 1.05 : low + 1);
+    m_momentAxis->setTickCount(6);
     m_momentAxis->applyNiceNumbers();
     const double right = m_areaAxis->max();
     const double bottom = m_momentAxis->min();
