@@ -385,23 +385,29 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheBestMarked()
     QCOMPARE(bars->rowCount(), int(kBarDiameters.size()));
     const BarSet *best = bestBarSet(check.barSets);
     QVERIFY(best);
-    int marked = 0;
+    // The best first, marked; then the others by bar size.
+    std::vector<const BarSet *> order{best};
+    for (const BarSet &set : check.barSets) {
+        if (&set != best)
+            order.push_back(&set);
+    }
     for (int row = 0; row < bars->rowCount(); ++row) {
-        const BarSet &set = check.barSets[std::size_t(row)];
+        const BarSet &set = *order[std::size_t(row)];
         QCOMPARE(bars->item(row, 0)->text(), QString::fromStdString(set.text));
         QCOMPARE(bars->item(row, 2)->text(),
                  set.fitsOneLayer ? QStringLiteral("fits") : QStringLiteral("does not fit"));
-        const bool isBest = &set == best;
-        QCOMPARE(!bars->item(row, 3)->text().isEmpty(), isBest);
-        QCOMPARE(bars->item(row, 0)->font().bold(), isBest);
-        marked += isBest ? 1 : 0;
+        QCOMPARE(!bars->item(row, 3)->text().isEmpty(), row == 0);
+        QCOMPARE(bars->item(row, 0)->font().bold(), row == 0);
     }
-    QCOMPARE(marked, 1);
-    // The section's width at d = 520 mm: 400·520/600 = 346.7 mm; 9 D10 need
+    // By hand, As,req = 643 mm2 and the section 400·520/600 = 346.7 mm wide at d = 520 mm: one
+    // D29 (660.5 mm2) is the least area that reaches it and fits; 9 D10 (707 mm2) need
     // 9·10 + 8·25 + 80 = 370 mm and do not fit.
-    QCOMPARE(bars->item(0, 0)->text().left(5), QStringLiteral("9 D10"));
-    QCOMPARE(bars->item(0, 1)->text(), QStringLiteral("370"));
-    QCOMPARE(bars->item(0, 2)->text(), QStringLiteral("does not fit"));
+    QCOMPARE(shownDesignValue(working, "As_required"), QStringLiteral("643"));
+    QVERIFY(bars->item(0, 0)->text().startsWith(QStringLiteral("1 D29 = ")));
+    QCOMPARE(bars->item(0, 2)->text(), QStringLiteral("fits"));
+    QVERIFY(bars->item(1, 0)->text().startsWith(QStringLiteral("9 D10 = ")));
+    QCOMPARE(bars->item(1, 1)->text(), QStringLiteral("370"));
+    QCOMPARE(bars->item(1, 2)->text(), QStringLiteral("does not fit"));
     const QString notes = control<QLabel>(working, "designNotes")->text();
     QVERIFY(notes.contains(QString::fromStdString(barSetNote())));
     QVERIFY(notes.contains(QStringLiteral("346.7 mm")));
@@ -581,9 +587,11 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
     // Each in the legend below the chart.
     const QString legend = control<QLabel>(working, "designLegend")->text();
     for (QAbstractSeries *series : all) {
-        QVERIFY2(legend.contains(series->name().toHtmlEscaped().replace(QLatin1Char(' '),
-                                                                        QStringLiteral("&nbsp;"))),
-                 qPrintable(series->name()));
+        const QString name = series->name()
+                                     .toHtmlEscaped()
+                                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
+                                     .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
+        QVERIFY2(legend.contains(name), qPrintable(series->name()));
     }
 }
 

@@ -686,6 +686,14 @@ namespace {
 
 enum class Verdict { None, Ok, NotOk };
 
+// A name in the legend below the chart, kept on one line: its blanks and hyphens do not break.
+QString legendName(const QString &name)
+{
+    return name.toHtmlEscaped()
+            .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
+            .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
+}
+
 void showVerdict(QLabel *label, Verdict verdict, const QString &text)
 {
     static const QString styles[] = {
@@ -771,11 +779,19 @@ void WorkingWindow::fillDesign()
         }
     }
 
-    // Every bar set that gives As,req, the one named beside it marked.
+    // Every bar set that gives As,req: the one named beside it first and marked, then the
+    // others by bar size.
     const BarSet *best = bestBarSet(check->barSets);
-    m_barSetsTable->setRowCount(int(check->barSets.size()));
-    for (std::size_t i = 0; i < check->barSets.size(); ++i) {
-        const BarSet &set = check->barSets[i];
+    std::vector<const BarSet *> sets;
+    if (best)
+        sets.push_back(best);
+    for (const BarSet &set : check->barSets) {
+        if (&set != best)
+            sets.push_back(&set);
+    }
+    m_barSetsTable->setRowCount(int(sets.size()));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const BarSet &set = *sets[i];
         const QString cells[] = {
                 QString::fromStdString(set.text),
                 QString::fromStdString(formatFixed(set.layerWidth, 0)),
@@ -794,7 +810,7 @@ void WorkingWindow::fillDesign()
             m_barSetsTable->setItem(int(i), column, cell);
         }
     }
-    m_barSetsTable->setVisible(!check->barSets.empty());
+    m_barSetsTable->setVisible(!sets.empty());
     if (!check->barSets.empty()) {
         notes << QString::fromStdString(barSetNote()) + QLatin1Char(' ')
                         + tr("The section is %1 mm wide at the depth d of As.")
@@ -966,17 +982,15 @@ void WorkingWindow::fillDesignLegend()
         QString mark;
         if (const auto *area = qobject_cast<const QAreaSeries *>(series)) {
             colour = area->brush().color();
-            mark = QStringLiteral("██");
+            mark = QStringLiteral("\u2588\u2588");
         } else if (const auto *curve = qobject_cast<const QLineSeries *>(series)) {
             colour = curve->pen().color();
-            mark = curve->pen().style() == Qt::SolidLine ? QStringLiteral("━━")
-                                                         : QStringLiteral("╍╍");
+            mark = curve->pen().style() == Qt::SolidLine ? QStringLiteral("\u2501\u2501")
+                                                         : QStringLiteral("\u254d\u254d");
         }
         (series->type() == QAbstractSeries::SeriesTypeArea ? bands : entries)
                 << QStringLiteral("<span style=\"color: %1\">%2</span>&nbsp;%3")
-                           .arg(colour.name(), mark,
-                                series->name().toHtmlEscaped().replace(QLatin1Char(' '),
-                                                                       QStringLiteral("&nbsp;")));
+                           .arg(colour.name(), mark, legendName(series->name()));
     }
     m_designLegend->setText((entries + bands).join(QStringLiteral(" &nbsp; ")));
 }
