@@ -62,9 +62,7 @@ bool printSheet(QPrinter &printer, const Calculation &calculation)
     if (!painter.begin(&printer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    paintSheet(painter, QRectF(QPointF(0, 0), page.size()), calculation,
-               QDateTime::currentDateTime());
+    paintSheet(painter, printer, calculation, QDateTime::currentDateTime());
     return painter.end();
 }
 
