@@ -247,7 +247,9 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
 
     // On paper, the largest standard scale that fits.
     if (options.unitsPerPaperMm > 0 && std::isfinite(options.unitsPerPaperMm)) {
-        const double fitted = g.scale / options.unitsPerPaperMm;
+        // A rectangle made just high enough for a scale keeps that scale, whatever rounding
+        // its position brings.
+        const double fitted = g.scale / options.unitsPerPaperMm * (1 + 1e-9);
         const double standard = standardScale(fitted);
         if (standard > 0 && fitted > 0) {
             g.paperScale = standard;
