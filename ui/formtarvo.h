@@ -56,6 +56,9 @@ public:
     // context menu and in the working window; disabled before the first calculation.
     QAction *saveSheetAction() const { return m_saveSheetAction; }
     QAction *printSheetAction() const { return m_printSheetAction; }
+    // "Sheet details...": the title block of the sheets, in the context menu and in the working
+    // window.
+    QAction *sheetDetailsAction() const { return m_sheetDetailsAction; }
 
 signals:
     // Hitung has made a new latest calculation.
@@ -98,6 +101,7 @@ private:
     QAction *m_showWorkingAction = nullptr;
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
+    QAction *m_sheetDetailsAction = nullptr;
     // A warning sign at the right of Frame3's title, shown while the shown result has
     // warnings on its inputs; they are its tooltip.
     QLabel *m_warningCue = nullptr;

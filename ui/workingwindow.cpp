@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -141,8 +143,17 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextFormat(Qt::RichText);
+    m_status->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(m_status, &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+    m_status->hide();
+
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
+    buttons->addWidget(m_status);
     buttons->addStretch();
     buttons->addWidget(m_copyButton);
     buttons->addWidget(closeButton);
@@ -179,6 +190,13 @@ void WorkingWindow::addCommandButtons(const QList<QAction *> &actions)
         // Its shortcut works in this window too.
         addAction(action);
     }
+}
+
+void WorkingWindow::showStatus(const QString &richText, const QString &toolTip)
+{
+    m_status->setText(richText);
+    m_status->setToolTip(toolTip);
+    m_status->show();
 }
 
 QString WorkingWindow::noCalculationText()

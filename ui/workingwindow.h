@@ -57,6 +57,10 @@ public:
     // saving and printing its calculation sheet. They follow the actions' text and state.
     void addCommandButtons(const QList<QAction *> &actions);
 
+    // Shows what a command did on the status line at the foot, as rich text whose links open in
+    // the desktop's program for them, with a tooltip: "Saved ... in ... Open".
+    void showStatus(const QString &richText, const QString &toolTip = {});
+
     // Places the window beside window: to its right where the screen has room, else to its
     // left, else over its right edge.
     void placeBeside(const QWidget *window);
@@ -102,4 +106,5 @@ private:
     QLabel *m_chartNote = nullptr;
     QPushButton *m_copyButton = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    QLabel *m_status = nullptr;
 };
