@@ -16,6 +16,22 @@
 
 namespace tarvo {
 
+namespace {
+
+// The print dialog for the sheet of calculation: printing to a file proposes the suggested
+// path.
+void prepareSheetPrintDialog(QPrintDialog &dialog, const Calculation &calculation)
+{
+    dialog.setObjectName(QStringLiteral("printSheetDialog"));
+    // Qt's own dialog proposes its file in the working folder only when that lies in the home
+    // folder; the printer keeps no file name of its own, so that it starts on the usual
+    // printer rather than on a file.
+    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+        file->setText(QDir::toNativeSeparators(suggestedSheetPath(calculation)));
+}
+
+} // namespace
+
 QString suggestedSheetPath(const Calculation &calculation)
 {
     return QDir::current().absoluteFilePath(suggestedSheetName(calculation));
@@ -90,16 +106,6 @@ void tellSheetWritten(QWidget *parent, const QString &path)
                      [url] { QDesktopServices::openUrl(url); });
     message->setDefaultButton(QMessageBox::Close);
     message->open();
-}
-
-void prepareSheetPrintDialog(QPrintDialog &dialog, const Calculation &calculation)
-{
-    dialog.setObjectName(QStringLiteral("printSheetDialog"));
-    // Qt's own dialog proposes its file in the working folder only when that lies in the home
-    // folder; the printer keeps no file name of its own, so that it starts on the usual
-    // printer rather than on a file.
-    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
-        file->setText(QDir::toNativeSeparators(suggestedSheetPath(calculation)));
 }
 
 void printSheetWithDialog(QWidget *parent, const Calculation &calculation)

@@ -9,7 +9,6 @@
 #include <QString>
 
 class QPrinter;
-class QPrintDialog;
 class QWidget;
 
 namespace tarvo {
@@ -32,10 +31,6 @@ bool saveSheet(QWidget *parent, const QString &path, const Calculation &calculat
 // status line of the working window when parent is the working window, else in a message over
 // parent with an "Open" button.
 void tellSheetWritten(QWidget *parent, const QString &path);
-
-// The print dialog for the sheet of calculation on printer: printing to a file proposes the
-// suggested path.
-void prepareSheetPrintDialog(QPrintDialog &dialog, const Calculation &calculation);
 
 // Shows the platform's print dialog and prints the sheet on the printer chosen there, with the
 // stored details; a sheet printed to a file is told where it went.

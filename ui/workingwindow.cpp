@@ -147,13 +147,13 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextFormat(Qt::RichText);
     m_status->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_status->setWordWrap(true);
     connect(m_status, &QLabel::linkActivated, this,
             [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
     m_status->hide();
 
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
-    buttons->addWidget(m_status);
     buttons->addStretch();
     buttons->addWidget(m_copyButton);
     buttons->addWidget(closeButton);
@@ -163,6 +163,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_staleNote);
     layout->addWidget(m_warnings);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     resize(880, 640);
