@@ -192,11 +192,10 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
     g.shownTo = to;
 
     // What lies beyond the drawn range is marked, and a note says so.
-    bool offScale = !g.shows(s.dPrime) || !g.shows(s.d);
-    if (searched)
-        offScale = offScale || !g.shows(r.c) || !g.shows(r.a) || !g.shows(r.working.block.y0);
-    g.noteLines
-            = (g.hasOutline ? 0 : 1) + (r.hasResult ? 0 : 1) + (g.hasOutline && offScale ? 1 : 0);
+    g.offScale = g.hasOutline && (!g.shows(s.dPrime) || !g.shows(s.d));
+    if (searched && g.hasOutline)
+        g.offScale = g.offScale || !g.shows(r.c) || !g.shows(r.a) || !g.shows(r.working.block.y0);
+    g.noteLines = (g.hasOutline ? 0 : 1) + (r.hasResult ? 0 : 1) + (g.offScale ? 1 : 0);
 
     // The room above the drawn depths: the headings, the fibre strain, and in Tipe2 the base's
     // dimension; below them: the base's dimension in Tipe1, the yield strain, and the notes.

@@ -58,6 +58,7 @@ struct SectionDrawingGeometry
     double bandBottom = 0;   // the base's dimension and the notes below
     double paperScale = 0;   // N of the scale 1:N on paper, when drawn to a standard scale
     int dimensionColumns = 0; // the depth dimensions on the left of the section
+    bool offScale = false;    // something lies beyond the drawn range, marked at its edge
     int noteLines = 0;        // the notes at the foot of the drawing
 
     // Whether a depth (mm) lies within the drawn range.

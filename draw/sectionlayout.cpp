@@ -186,7 +186,7 @@ void LayoutBuilder::headingsAndNotes()
             reason += tr(": drawn at the last trial depth of the search.");
         notes << reason;
     }
-    if (m_g.hasOutline && m_g.noteLines > notes.size())
+    if (m_g.offScale && m_g.hasOutline)
         notes << tr("What lies beyond the drawing is drawn at its edge, marked by a red "
                     "arrowhead.");
     double bottom = m_g.rect.bottom() - u(kNoteMargin);
