@@ -190,9 +190,9 @@ void LayoutBuilder::placeStrainTexts()
         const QPointF dot = mark.dot;
         const double zeroX = mark.zeroX;
         const double near = u(1);
-        if (m_strainColumn > 0) {
-            const QRectF preferred(QPointF(m_strainColumn, dot.y() - size.height() / 2), size);
-            const QRectF column(m_strainColumn, limits.top(), size.width(), limits.height());
+        if (m_strainColumn) {
+            const QRectF preferred(QPointF(*m_strainColumn, dot.y() - size.height() / 2), size);
+            const QRectF column(*m_strainColumn, limits.top(), size.width(), limits.height());
             placed(l, around(preferred, column, u(kStep), 1, [&](LabelCandidate &c) {
                        c.leaderFrom = dot;
                        c.hasLeader = true;

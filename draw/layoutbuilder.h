@@ -9,10 +9,14 @@
 #include "sectionlayout.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QPaintDevice>
 #include <QLineF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -262,7 +266,7 @@ private:
         double zeroX = 0;
     };
     std::vector<StrainMark> m_strainMarks;
-    double m_strainColumn = 0; // the left of the column of the bars' strains; 0 for none
+    std::optional<double> m_strainColumn; // the left of the column of the bars' strains
     QPointF m_fibreStrainAt;
     QPointF m_yieldStrainAt;
     struct ForceText
