@@ -26,6 +26,8 @@ constexpr double kMarginMm = 15;
 // The drawing's base length on paper, and the most height it may take.
 constexpr double kDrawingUnitMm = 1;
 constexpr double kDrawingMostMm = 100;
+// The step by which the drawing grows where its texts need more room.
+constexpr double kDrawingGrowthMm = 3;
 
 // The gap between two blocks, with a rule in it above the blocks that start a part of the
 // sheet.
@@ -342,26 +344,20 @@ public:
         layOut(page);
         const double below = top + paintHeading(page, top, m_heading);
         page.p.save();
-        page.p.translate(0, below);
+        page.p.translate(page.rect.left(), below);
         paintSectionLayout(page.p, m_layout);
         page.p.restore();
     }
 
 private:
-    // The drawing at the top of the page, as high as its scale needs, and its heading.
+    // The drawing as the sheet makes it, and its heading.
     void layOut(Page &page)
     {
         if (m_laidOut)
             return;
         m_laidOut = true;
-        SectionDrawingOptions options;
-        options.unit = page.mm(kDrawingUnitMm);
-        options.unitsPerPaperMm = page.mm(1);
-        options.sectionHeading = false;
         const Calculation &c = m_contents.calculation;
-        QRectF rect(page.rect.left(), 0, page.rect.width(), page.mm(kDrawingMostMm));
-        rect.setHeight(sectionDrawingGeometry(rect, c, options).neededHeight());
-        m_layout = sectionDrawingLayout(rect, c, options, page.p.device());
+        m_layout = sheetDrawingLayout(c, *page.p.device(), page.rect.width());
         const QString depth = statement(c.result, "c");
         const QString scale = m_layout.geometry.scaleText();
         m_heading = scale.isEmpty()
@@ -721,6 +717,29 @@ QString sheetTimeText(const QDateTime &made)
                       .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
+                                        double width)
+{
+    const double mm = device.logicalDpiY() / 25.4;
+    SectionDrawingOptions options;
+    options.unit = kDrawingUnitMm * mm;
+    options.unitsPerPaperMm = mm;
+    options.sectionHeading = false;
+    // As high as the scale needs, and higher where the texts need the room to stand clear of
+    // each other and of the lines.
+    const double most = kDrawingMostMm * mm;
+    QRectF rect(0, 0, width, most);
+    rect.setHeight(sectionDrawingGeometry(rect, calculation, options).neededHeight());
+    for (;;) {
+        SectionDrawingLayout layout = sectionDrawingLayout(rect, calculation, options, &device);
+        const bool clear = std::all_of(layout.labels.begin(), layout.labels.end(),
+                                       [](const DrawnLabel &label) { return label.clear; });
+        if (clear || rect.height() >= most)
+            return layout;
+        rect.setHeight(std::min(rect.height() + kDrawingGrowthMm * mm, most));
+    }
 }
 
 int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &calculation,

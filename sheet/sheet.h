@@ -7,6 +7,7 @@
 
 #include "calculation.h"
 #include "safesave.h"
+#include "sectionlayout.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace tarvo {
@@ -40,6 +42,12 @@ QPageLayout sheetPageLayout(const QLocale &locale = QLocale());
 // The date and time a sheet gives for the moment it was made: local time with its offset from
 // UTC, as "2026-12-23 19:22 UTC+07:00".
 QString sheetTimeText(const QDateTime &made);
+
+// The drawing of calculation as the sheet shows it on device, width wide in the device's units,
+// from the top: at the largest standard scale that fits, and as high as the drawing and its
+// texts need.
+SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
+                                        double width);
 
 // Paints the sheet of calculation, made at the given time, onto the pages of device through
 // painter, which is active on it: as many pages as the sheet needs, each within the margins of

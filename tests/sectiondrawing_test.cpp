@@ -4,6 +4,8 @@
 // of every line.
 #include "sectiondrawing.h"
 
+#include "support/layoutchecks.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,59 +28,6 @@ Calculation calculationOf(const Inputs &inputs, SectionType type)
 }
 
 const Inputs kWorkedCase{400, 600, 60, 226, 520, 942, 400, 25};
-
-// Whether the segment from p to q meets the closed rectangle r: an end inside it, or a crossing
-// of one of its edges.
-bool segmentMeets(QPointF p, QPointF q, const QRectF &r)
-{
-    if (r.contains(p) || r.contains(q))
-        return true;
-    const auto side = [](QPointF a, QPointF b, QPointF c) {
-        const double cross = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
-        return (cross > 0) - (cross < 0);
-    };
-    // Two segments cross where each has the other's ends on its two sides (or on it); the
-    // boxes of both must meet too, for segments on one line.
-    const auto crosses = [&](QPointF a, QPointF b) {
-        const bool boxesMeet = std::min(a.x(), b.x()) <= std::max(p.x(), q.x())
-                && std::min(p.x(), q.x()) <= std::max(a.x(), b.x())
-                && std::min(a.y(), b.y()) <= std::max(p.y(), q.y())
-                && std::min(p.y(), q.y()) <= std::max(a.y(), b.y());
-        return boxesMeet && side(p, q, a) * side(p, q, b) <= 0
-                && side(a, b, p) * side(a, b, q) <= 0;
-    };
-    const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    for (int i = 0; i < 4; ++i) {
-        if (crosses(corners[i], corners[(i + 1) % 4]))
-            return true;
-    }
-    return false;
-}
-
-// The straight pieces of a stroked shape: a polyline's, or a polygon's edges.
-std::vector<std::pair<QPointF, QPointF>> segmentsOf(const DrawnShape &shape)
-{
-    std::vector<std::pair<QPointF, QPointF>> segments;
-    const QPolygonF &p = shape.points;
-    if (shape.kind == DrawnShape::Kind::Circle || shape.pen.style() == Qt::NoPen)
-        return segments;
-    for (qsizetype i = 0; i + 1 < p.size(); ++i)
-        segments.emplace_back(p[i], p[i + 1]);
-    if (shape.kind == DrawnShape::Kind::Polygon && p.size() > 2)
-        segments.emplace_back(p.last(), p.first());
-    return segments;
-}
-
-// What a mark covers: a circle's box, or a filled polygon's (an arrowhead's).
-QRectF markOf(const DrawnShape &shape)
-{
-    if (shape.kind == DrawnShape::Kind::Circle && !shape.points.isEmpty())
-        return QRectF(shape.points.first() - QPointF(shape.radius, shape.radius),
-                      QSizeF(2 * shape.radius, 2 * shape.radius));
-    if (shape.kind == DrawnShape::Kind::Polygon && shape.brush.style() != Qt::NoBrush)
-        return shape.points.boundingRect();
-    return {};
-}
 
 // Where the drawing of a calculation is laid out: a window's drawing at its least and at its
 // usual size, and the calculation sheet's on a PDF page.
@@ -353,28 +302,8 @@ void SectionDrawingTest::textsStandClearOfTextsAndLines()
             return qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(surface.name), what));
         };
         QVERIFY2(layout.labels.size() >= 3, where(QStringLiteral("too few texts")));
-        for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-            const DrawnLabel &label = layout.labels[i];
-            QVERIFY2(surface.rect.contains(label.rect), where(label.text + " is outside"));
-            for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
-                QVERIFY2(!label.rect.intersects(layout.labels[j].rect),
-                         where(label.text + " overlaps " + layout.labels[j].text));
-            for (const DrawnShape &shape : layout.shapes) {
-                if (!shape.keptClear || shape.leaderOf == int(i))
-                    continue;
-                for (const auto &[p, q] : segmentsOf(shape))
-                    QVERIFY2(!segmentMeets(p, q, label.rect),
-                             where(QStringLiteral("%1 is crossed by the line %2,%3 - %4,%5")
-                                           .arg(label.text)
-                                           .arg(p.x())
-                                           .arg(p.y())
-                                           .arg(q.x())
-                                           .arg(q.y())));
-                const QRectF mark = markOf(shape);
-                QVERIFY2(mark.isNull() || !mark.intersects(label.rect),
-                         where(label.text + " covers a mark"));
-            }
-        }
+        const QStringList faults = test::textsInTheWay(layout);
+        QVERIFY2(faults.isEmpty(), where(faults.join(QStringLiteral("; "))));
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "report.h"
 #include "support/files.h"
+#include "support/layoutchecks.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -116,6 +119,8 @@ private slots:
     void timeIsLocalWithItsOffsetFromUtc();
     void drawingHasOneHeadingWithItsScale_data();
     void drawingHasOneHeadingWithItsScale();
+    void drawingOnTheSheetStandsClear_data();
+    void drawingOnTheSheetStandsClear();
     void titleBlockGivesTheDetails();
     void emptyDetailsAreLeftBlank();
 
@@ -404,6 +409,58 @@ void SheetTest::drawingHasOneHeadingWithItsScale()
     QVERIFY(!text.contains(QStringLiteral("Section, Tipe")));
     for (const char *value : {"b = 400 mm", "h = 600 mm", "d' = 60 mm"})
         QVERIFY2(text.contains(QLatin1String(value)), value);
+}
+
+void SheetTest::drawingOnTheSheetStandsClear_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<double>("widthMm");
+    const struct
+    {
+        const char *name;
+        Inputs inputs;
+        int tipe;
+    } cases[] = {
+            {"worked section, apex up", {400, 600, 60, 226, 520, 942, 400, 25}, 1},
+            {"worked section, base up", {400, 600, 60, 226, 520, 942, 400, 25}, 2},
+            {"A's on the neutral axis", {400, 600, 271, 226, 520, 942, 400, 25}, 1},
+            {"A's below the section", {400, 600, 650, 226, 520, 942, 400, 25}, 1},
+            {"shallow block, base up", {400, 600, 60, 226, 520, 300, 400, 25}, 2},
+            // At the height its scale needs, 1:10 for 380 mm, the texts of its five depths
+            // would have no room.
+            {"shallow section with five depths close together",
+             {540, 380, 130, 3120, 355, 780, 440, 31},
+             1},
+            {"As below the drawing's reach", {400, 600, 60, 226, 1500, 20000, 400, 25}, 1},
+    };
+    // The width of the page within its margins: A4 and Letter.
+    for (const auto &c : cases) {
+        QTest::addRow("%s, A4", c.name) << c.inputs << c.tipe << 210.0 - 30;
+        QTest::addRow("%s, Letter", c.name) << c.inputs << c.tipe << 215.9 - 30;
+    }
+}
+
+// The drawing on the sheet is at a standard scale, no higher than its most, and every text in it
+// stands clear of the others and of every line.
+void SheetTest::drawingOnTheSheetStandsClear()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(double, widthMm);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter page(&buffer);
+    page.setResolution(600);
+    const double mm = 600 / 25.4;
+    const SectionDrawingLayout layout
+            = sheetDrawingLayout(calculate(sectionWithInputs(inputs),
+                                           tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2),
+                                 page, widthMm * mm);
+    QVERIFY(!layout.geometry.scaleText().isEmpty());
+    QVERIFY(layout.geometry.rect.height() <= 100 * mm);
+    const QStringList faults = test::textsInTheWay(layout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 // The title block names the project, the beam, who designed and who checked it, and the
