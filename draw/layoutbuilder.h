@@ -49,13 +49,7 @@ public:
     QString statement(std::string_view key) const
     {
         const ReportRow *row = find(key);
-        if (!row)
-            return {};
-        QString text = QString::fromUtf8(row->symbol) + QStringLiteral(" = ")
-                + QString::fromStdString(row->text);
-        if (*row->unit)
-            text += QLatin1Char(' ') + QString::fromUtf8(row->unit);
-        return text;
+        return row ? rowStatement(*row) : QString();
     }
     // A force row in kN, with the rounding of the working's numbers: "Cc = 286.4 kN".
     QString forceStatement(std::string_view key) const

@@ -202,6 +202,15 @@ void LayoutBuilder::headingsAndNotes()
 
 } // namespace layout
 
+QString rowStatement(const ReportRow &row)
+{
+    QString text = QString::fromUtf8(row.symbol) + QStringLiteral(" = ")
+            + QString::fromStdString(row.text);
+    if (*row.unit)
+        text += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+    return text;
+}
+
 QFont drawingFace()
 {
     QFont font;

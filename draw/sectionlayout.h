@@ -3,6 +3,7 @@
 // others and of the lines. The canvas (sectiondrawing.h) paints it as it is.
 #pragma once
 
+#include "report.h"
 #include "sectiongeometry.h"
 
 #include <QBrush>
@@ -21,6 +22,10 @@ namespace tarvo {
 // The face of the drawing's text and of the calculation sheet's: Liberation Sans, which the
 // package brings, else the nearest sans-serif face there is.
 QFont drawingFace();
+
+// A row of the working as the drawing and the sheet state it: its symbol, its value as the
+// working shows it and its unit, "c = 236.56 mm".
+QString rowStatement(const ReportRow &row);
 
 // One stroke or shape of the drawing.
 struct DrawnShape

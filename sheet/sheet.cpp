@@ -77,14 +77,12 @@ QStringList methodLines()
     };
 }
 
-// "c = 236.56 mm": a row of the working with its symbol, its value as the working shows it and
-// its unit.
+// "c = 236.56 mm": a row of the working as the drawing states it.
 QString statement(const CapacityResult &result, std::string_view key)
 {
     for (const ReportRow &row : reportRows(result)) {
         if (row.key == key)
-            return QStringLiteral("%1 = %2 %3")
-                    .arg(text(row.symbol), text(row.text), text(row.unit));
+            return rowStatement(row);
     }
     return {};
 }
