@@ -54,7 +54,8 @@ public:
     static QString staleText();
 
     // Buttons for actions of the main window that work on the calculation shown, beside Copy:
-    // saving and printing its calculation sheet. They follow the actions' text and state.
+    // saving and printing its calculation sheet, and the sheet's details. They follow the
+    // actions' text and state.
     void addCommandButtons(const QList<QAction *> &actions);
 
     // Shows what a command did on the status line at the foot, as rich text whose links open in
