@@ -25,6 +25,8 @@ namespace tarvo::layout {
 // How far a text may be moved from where it belongs, in units, and the step it moves by.
 inline constexpr double kReach = 16;
 inline constexpr double kStep = 0.5;
+// The most places tried along a line, whatever its length in steps.
+inline constexpr double kMostPlaces = 4000;
 
 inline double clampFinite(double value, double low, double high)
 {

@@ -249,8 +249,14 @@ void LayoutBuilder::placeDimensionTexts()
             double distance;
             double top;
         };
+        // Every step along the line, or where the text is longer than the room, its middle.
         std::vector<Scored> tops;
-        for (double top = bandTop; top + length <= bandBottom; top += u(kStep)) {
+        const double room = (bandBottom - length - bandTop) / u(kStep);
+        const int places = room >= 0 ? int(std::min(room, kMostPlaces)) + 1 : 0;
+        if (places == 0)
+            tops.push_back({2, 0, middle});
+        for (int i = 0; i < places; ++i) {
+            const double top = bandTop + i * u(kStep);
             const double bottom = top + length;
             int kind = 2;
             double distance = std::abs(top - middle);

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -729,14 +730,16 @@ SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QP
     // each other and of the lines.
     const double most = kDrawingMostMm * mm;
     QRectF rect(0, 0, width, most);
-    rect.setHeight(sectionDrawingGeometry(rect, calculation, options).neededHeight());
-    for (;;) {
+    const double needed = sectionDrawingGeometry(rect, calculation, options).neededHeight();
+    const double growths = std::ceil((most - needed) / (kDrawingGrowthMm * mm));
+    const int growthsAtMost = growths > 0 ? int(std::min(growths, 100.0)) : 0;
+    for (int grown = 0;; ++grown) {
+        rect.setHeight(grown < growthsAtMost ? needed + grown * kDrawingGrowthMm * mm : most);
         SectionDrawingLayout layout = sectionDrawingLayout(rect, calculation, options, &device);
         const bool clear = std::all_of(layout.labels.begin(), layout.labels.end(),
                                        [](const DrawnLabel &label) { return label.clear; });
-        if (clear || rect.height() >= most)
+        if (clear || grown >= growthsAtMost)
             return layout;
-        rect.setHeight(std::min(rect.height() + kDrawingGrowthMm * mm, most));
     }
 }
 
