@@ -13,13 +13,13 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -153,6 +154,15 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextFormat(Qt::RichText);
+    m_status->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_status->setWordWrap(true);
+    connect(m_status, &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+    m_status->hide();
+
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch();
@@ -164,6 +174,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_staleNote);
     layout->addWidget(m_warnings);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     resize(880, 640);
@@ -191,6 +202,13 @@ void WorkingWindow::addCommandButtons(const QList<QAction *> &actions)
         // Its shortcut works in this window too.
         addAction(action);
     }
+}
+
+void WorkingWindow::showStatus(const QString &richText, const QString &toolTip)
+{
+    m_status->setText(richText);
+    m_status->setToolTip(toolTip);
+    m_status->show();
 }
 
 QString WorkingWindow::noCalculationText()
@@ -883,7 +901,7 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
         line(name, {QPointF(As, bottom), QPointF(As, top)}, pen);
     };
 
-    // The strain classes as shaded bands behind the curves, one legend entry for each class.
+    // The strain classes as shaded bands behind the curves; the legend names each class once.
     if (curve.AsTensionControlled || curve.AsCompressionControlled) {
         std::vector<double> edges{0};
         for (const std::optional<double> &edge :
@@ -924,7 +942,6 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
             }
             return QColor(0xf8, 0xdc, 0xd8);
         };
-        std::vector<StrainClass> named;
         for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
             const std::optional<StrainClass> strainClass = classNear((edges[i] + edges[i + 1]) / 2);
             if (!strainClass || edges[i + 1] <= edges[i])
@@ -938,11 +955,6 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
             band->setBrush(bandColor(*strainClass));
             band->setPen(Qt::NoPen);
             attach(band);
-            if (std::find(named.begin(), named.end(), *strainClass) != named.end()) {
-                for (QLegendMarker *marker : m_designChart->legend()->markers(band))
-                    marker->setVisible(false);
-            }
-            named.push_back(*strainClass);
         }
     }
 
