@@ -6,6 +6,7 @@
 #include "workingwindow.h"
 
 #include "calculation.h"
+#include "designmomenttext.h"
 #include "report.h"
 #include "usersettings.h"
 #include "support/files.h"
@@ -316,7 +317,7 @@ void DesignPageTest::designMomentIsReadWithACommaOrAPeriod()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(double, Mu);
-    const WorkingWindow::DesignMomentText read = WorkingWindow::readDesignMoment(text);
+    const DesignMomentText read = readDesignMomentText(text);
     QCOMPARE(read.valid, valid);
     QCOMPARE(read.MuKNm.has_value(), Mu >= 0);
     if (Mu >= 0)

@@ -4,6 +4,7 @@
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
+#include "designmomenttext.h"
 #include "numbertext.h"
 #include "report.h"
 
@@ -665,7 +666,7 @@ DesignRequest WorkingWindow::designRequest() const
     const QByteArray key = m_codeBox->currentData().toString().toLatin1();
     request.code = parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())))
                            .value_or(kDefaultDesignCode);
-    request.MuKNm = readDesignMoment(m_designMomentBox->text()).MuKNm;
+    request.MuKNm = readDesignMomentText(m_designMomentBox->text()).MuKNm;
     return request;
 }
 
@@ -674,28 +675,14 @@ void WorkingWindow::setDesignRequest(const DesignRequest &request)
     m_codeBox->setCurrentIndex(
             m_codeBox->findData(QString::fromLatin1(designCodeInfo(request.code).key)));
     // The box keeps what the user typed where it reads as the moment asked for.
-    if (readDesignMoment(m_designMomentBox->text()).MuKNm != request.MuKNm)
+    if (readDesignMomentText(m_designMomentBox->text()).MuKNm != request.MuKNm)
         m_designMomentBox->setText(request.MuKNm ? numberToQString(*request.MuKNm) : QString());
     showDesignMomentNote();
 }
 
-WorkingWindow::DesignMomentText WorkingWindow::readDesignMoment(const QString &text)
-{
-    QString number = text.trimmed();
-    if (number.isEmpty())
-        return {};
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    const QByteArray utf8 = number.toUtf8();
-    const std::optional<double> value
-            = parseStrictNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    if (!value || !isDesignMoment(*value))
-        return {false, std::nullopt};
-    return {true, value};
-}
-
 void WorkingWindow::showDesignMomentNote()
 {
-    const bool valid = readDesignMoment(m_designMomentBox->text()).valid;
+    const bool valid = readDesignMomentText(m_designMomentBox->text()).valid;
     m_designMomentNote->setText(tr("%1 No Mu is used.").arg(QString::fromUtf8(kDesignMomentRule)));
     m_designMomentNote->setVisible(!valid);
 }

@@ -62,16 +62,6 @@ public:
     tarvo::DesignRequest designRequest() const;
     void setDesignRequest(const tarvo::DesignRequest &request);
 
-    // How the Design page reads the text of its Mu box: a number of 0 kN-m or more, with a
-    // period or a comma as the decimal mark, blanks around it ignored. Empty is no Mu and
-    // valid; any other text is no Mu and not valid.
-    struct DesignMomentText
-    {
-        bool valid = true;
-        std::optional<double> MuKNm;
-    };
-    static DesignMomentText readDesignMoment(const QString &text);
-
     // Buttons for actions of the main window that work on the calculation shown, beside Copy:
     // saving and printing its calculation sheet, and the sheet's details. They follow the
     // actions' text and state.
