@@ -443,6 +443,9 @@ void DesignPageTest::recheckLeavesResultLabelsAndFileAlone()
     QCOMPARE(after->trace.size(), trace.size());
     QCOMPARE(after->design->code, DesignCode::Aci318_19);
     QCOMPARE(*after->design->Mu, 150.0);
+    // The same request again, typed otherwise, checks nothing again.
+    QTest::keyClicks(control<QLineEdit>(working, "designMomentBox"), QStringLiteral(",0"));
+    QCOMPARE(w->lastCalculation(), after);
     QCOMPARE(caption(*w, "Label9"), label9);
     QCOMPARE(caption(*w, "Label10"), label10);
     QCOMPARE(readAll(file()), QByteArray("kept as it is\r\n"));

@@ -339,6 +339,9 @@ void formTarvo::markOutdated()
 
 void formTarvo::setDesignRequest(const DesignRequest &request)
 {
+    // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
+    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
+        return;
     if (request.code != m_designRequest.code)
         rememberDesignCode(request.code);
     m_designRequest = request;
