@@ -933,11 +933,14 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
             const std::optional<StrainClass> strainClass = classNear((edges[i] + edges[i + 1]) / 2);
             if (!strainClass || edges[i + 1] <= edges[i])
                 continue;
-            auto *upper = new QLineSeries;
+            // The band owns its two edges, so that they go with it.
+            auto *band = new QAreaSeries;
+            auto *upper = new QLineSeries(band);
             upper->append({QPointF(edges[i], top), QPointF(edges[i + 1], top)});
-            auto *lower = new QLineSeries;
+            auto *lower = new QLineSeries(band);
             lower->append({QPointF(edges[i], bottom), QPointF(edges[i + 1], bottom)});
-            auto *band = new QAreaSeries(upper, lower);
+            band->setUpperSeries(upper);
+            band->setLowerSeries(lower);
             band->setName(bandName(*strainClass));
             band->setBrush(bandColor(*strainClass));
             band->setPen(Qt::NoPen);
