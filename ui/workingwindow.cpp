@@ -49,6 +49,10 @@ constexpr std::string_view kRequiredNoteKey = "As_required_note";
 // The role of a design table row's key (DesignRow::key) in its first cell.
 constexpr int kDesignKeyRole = Qt::UserRole;
 
+// The look of a warning, and of a design check that fails.
+const QString kWarningStyle = QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
+                                             "border: 1px solid #e0a090; padding: 4px; }");
+
 // The inputs' names and units, in the order of kInputFields.
 constexpr std::pair<const char *, const char *> kInputNames[kInputCount] = {
         {"b", "mm"}, {"h", "mm"},   {"d'", "mm"},  {"A's", "mm2"},
@@ -134,8 +138,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_staleNote->hide();
 
     m_warnings = wrappingLabel("warnings", this);
-    m_warnings->setStyleSheet(QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
-                                             "border: 1px solid #e0a090; padding: 4px; }"));
+    m_warnings->setStyleSheet(kWarningStyle);
     m_warnings->hide();
 
     m_pages = new QTabWidget(this);
@@ -705,8 +708,7 @@ void showVerdict(QLabel *label, Verdict verdict, const QString &text)
             QString(),
             QStringLiteral("QLabel { background: #e3f2e1; color: #1b5e20; "
                            "border: 1px solid #81c784; padding: 4px; }"),
-            QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
-                           "border: 1px solid #e0a090; padding: 4px; }"),
+            kWarningStyle,
     };
     label->setStyleSheet(styles[int(verdict)]);
     label->setText(text);
