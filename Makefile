@@ -43,7 +43,7 @@ TEST_LOCALE := de_DE.UTF-8
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-FUZZERS := numbertext inputfile capacity strictnumber batch
+FUZZERS := numbertext inputfile capacity strictnumber batch designmoment
 FUZZ_SECONDS ?= 600
 # Where the fuzzers keep the inputs they find; the committed seeds in fuzz/corpus stay as they are.
 FUZZ_CORPUS ?= $(FUZZ_BUILD)/corpus

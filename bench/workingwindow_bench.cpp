@@ -1,5 +1,6 @@
 // Filling the working window and painting each of its pages once, for the worked section and
-// for the longest search there is; and the calculation the main window makes at every RUN.
+// for the longest search there is; the Design page with its chart; and the calculation the
+// main window makes at every RUN.
 #include "calculation.h"
 #include "workingwindow.h"
 
@@ -46,6 +47,25 @@ void BM_FillWorkingWindowLongestSearch(benchmark::State &state)
     fill(state, sectionWithInputs({400, 600, 60, 226, 1e150, -942, 400, 25}), SectionType::Tipe1);
 }
 
+// The Design page of the worked section checked to SNI 2847:2019 with Mu = 100 kN-m: the
+// window filled (the Design page's rows, bar sets and the curve of its chart with them) and the
+// page painted. The check itself, with As,req, is made once, as RUN makes it.
+void BM_FillAndPaintDesignPage(benchmark::State &state)
+{
+    const auto calculation = std::make_shared<const Calculation>(
+            calculate(sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1,
+                      DesignRequest{DesignCode::Sni2847_2019, 100.0}));
+    WorkingWindow window;
+    window.show();
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pages"));
+    pages->setCurrentIndex(pages->count() - 1);
+    for (auto _ : state) {
+        window.showCalculation(calculation);
+        const QPixmap picture = window.grab();
+        benchmark::DoNotOptimize(picture);
+    }
+}
+
 // What RUN calculates: the search with its trace, the checks and the balanced steel area.
 void BM_CalculateAsRunDoes(benchmark::State &state)
 {
@@ -60,6 +80,7 @@ void BM_CalculateAsRunDoes(benchmark::State &state)
 
 BENCHMARK(BM_FillWorkingWindowWorkedSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWorkingWindowLongestSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAndPaintDesignPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateAsRunDoes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "usersettings.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,21 +12,12 @@ namespace tarvo {
 
 namespace {
 
-// The user's settings of both programs: one file, whichever program reads it.
-const char *const kSettingsOrganization = "tarvo";
-const char *const kSettingsApplication = "tarvo";
 const char *const kLanguageKey = "language";
 
 // Where the build puts the program's catalogues (translations/CMakeLists.txt), tarvo_<code>.qm.
 const char *const kCataloguePrefix = ":/i18n/tarvo_";
 // Qt's own catalogue of the standard dialogs' texts, qtbase_<code>.qm.
 const char *const kQtCatalogue = "qtbase_";
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QLatin1String(kSettingsOrganization), QLatin1String(kSettingsApplication));
-}
 
 // The catalogues in place, owned by the application object so that they end with it.
 struct Installed

@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,21 +102,27 @@ private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_settings;
     QString m_previousDir;
 };
 
+// Each case in a working directory and with user settings of its own, none chosen yet.
 void FormTarvoTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
 }
 
 void FormTarvoTest::cleanup()
 {
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
+    m_settings.reset();
 }
 
 void FormTarvoTest::controlsHaveTheirStoredPlaces_data()

@@ -9,6 +9,7 @@
 
 #include "numbertext.h"
 #include "report.h"
+#include "usersettings.h"
 #include "support/files.h"
 #include "support/window.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -138,15 +140,23 @@ private:
     std::unique_ptr<formTarvo> openedOnFirstCase();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_settings;
     QString m_previousDir;
 };
 
+// Each case in a working directory and with user settings of its own. The design check is to
+// SNI 03-2847-2002, under which the worked section passes, so that the warning sign shows only
+// what a case is about (the design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
 }
 
 void WorkingWindowTest::cleanup()
@@ -155,6 +165,7 @@ void WorkingWindowTest::cleanup()
         popup->close();
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
+    m_settings.reset();
 }
 
 std::unique_ptr<formTarvo> WorkingWindowTest::openedOnFirstCase()

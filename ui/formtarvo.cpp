@@ -8,6 +8,7 @@
 #include "calculation.h"
 #include "inputfile.h"
 #include "numbertext.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setPalette(white);
     setAutoFillBackground(true);
     setGeometry(233, 175, 533, 381);
+    m_designRequest.code = rememberedDesignCode().value_or(kDefaultDesignCode);
 
     createControls();
     setTabOrder();
@@ -293,7 +295,7 @@ void formTarvo::load()
 void formTarvo::Hitung()
 {
     auto calculation = std::make_shared<const Calculation>(
-            calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex())));
+            calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
     if (result.hasResult) {
         m_section.Mn = result.Mn;
@@ -333,6 +335,27 @@ void formTarvo::markOutdated()
     if (m_workingWindow)
         m_workingWindow->markStale();
     emit calculationOutdated();
+}
+
+void formTarvo::setDesignRequest(const DesignRequest &request)
+{
+    // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
+    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
+        return;
+    if (request.code != m_designRequest.code)
+        rememberDesignCode(request.code);
+    m_designRequest = request;
+    if (!m_calculation)
+        return;
+    auto checked = std::make_shared<Calculation>(*m_calculation);
+    checkDesign(*checked, m_designRequest);
+    m_calculation = std::move(checked);
+    showWarningCue();
+    if (m_workingWindow) {
+        m_workingWindow->showCalculation(m_calculation);
+        if (!m_calculationCurrent)
+            m_workingWindow->markStale();
+    }
 }
 
 void formTarvo::createWorkingAccess()
@@ -451,6 +474,10 @@ void formTarvo::showWarningCue()
     if (m_resultShown && m_calculation) {
         for (const InputWarning warning : m_calculation->warnings)
             lines << QString::fromUtf8(warningText(warning));
+        if (m_calculation->design) {
+            for (const std::string &failure : designFailures(*m_calculation->design))
+                lines << QString::fromStdString(failure);
+        }
     }
     const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
@@ -487,6 +514,9 @@ void formTarvo::showWorking()
         m_workingWindow = new WorkingWindow(this);
         m_workingWindow->addCommandButtons(
                 {m_saveSheetAction, m_printSheetAction, m_sheetDetailsAction});
+        m_workingWindow->setDesignRequest(m_designRequest);
+        connect(m_workingWindow, &WorkingWindow::designRequestChanged, this,
+                &formTarvo::setDesignRequest);
         m_workingWindow->showCalculation(m_calculation);
         if (!m_calculationCurrent)
             m_workingWindow->markStale();

@@ -69,6 +69,14 @@ public:
     // "25 MPa", "400 mm2" or "12abc".
     static QString partReadReason(const QString &text);
 
+    // What every calculation is checked to: the code, remembered for the next runs, and the
+    // design moment Mu, for this session only.
+    const tarvo::DesignRequest &designRequest() const { return m_designRequest; }
+    // Checks every calculation from now on to request, and the latest one again at once: a new
+    // calculation with the same working and the new check, which every view then shows. The
+    // result labels and default.txt stay as they are.
+    void setDesignRequest(const tarvo::DesignRequest &request);
+
 signals:
     // Hitung has made a new latest calculation.
     void calculated();
@@ -113,6 +121,7 @@ private:
     void keepOnScreen();
 
     tarvo::SectionData m_section;
+    tarvo::DesignRequest m_designRequest;
     std::shared_ptr<const tarvo::Calculation> m_calculation;
     bool m_calculationCurrent = false;
     WorkingWindow *m_workingWindow = nullptr;
@@ -122,7 +131,8 @@ private:
     QAction *m_sheetDetailsAction = nullptr;
     // A warning sign at the right of Frame3's title, shown while there is something to warn of:
     // a result on screen that the boxes no longer match, a box read only in part, the warnings
-    // on the inputs of the result on screen. They are its tooltip.
+    // on the inputs of the result on screen and why its design check fails. They are its
+    // tooltip.
     QLabel *m_warningCue = nullptr;
     bool m_resultShown = false; // the result labels show Hitung's texts, not blanked since
     QMessageBox *m_notSavedWarning = nullptr;

@@ -4,19 +4,24 @@
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
+#include "designmomenttext.h"
 #include "numbertext.h"
 #include "report.h"
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QAction>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
@@ -37,7 +42,16 @@ using namespace tarvo;
 
 namespace {
 
-enum Page { ValuesPage, SectionPage, SearchPage };
+enum Page { ValuesPage, SectionPage, SearchPage, DesignPage };
+
+// The row of the design check that the Design page shows below its table, as a sentence.
+constexpr std::string_view kRequiredNoteKey = "As_required_note";
+// The role of a design table row's key (DesignRow::key) in its first cell.
+constexpr int kDesignKeyRole = Qt::UserRole;
+
+// The look of a warning, and of a design check that fails.
+const QString kWarningStyle = QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
+                                             "border: 1px solid #e0a090; padding: 4px; }");
 
 // The inputs' names and units, in the order of kInputFields.
 constexpr std::pair<const char *, const char *> kInputNames[kInputCount] = {
@@ -124,8 +138,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_staleNote->hide();
 
     m_warnings = wrappingLabel("warnings", this);
-    m_warnings->setStyleSheet(QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
-                                             "border: 1px solid #e0a090; padding: 4px; }"));
+    m_warnings->setStyleSheet(kWarningStyle);
     m_warnings->hide();
 
     m_pages = new QTabWidget(this);
@@ -133,6 +146,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_pages->addTab(createValuesPage(), tr("Values"));
     m_pages->addTab(createSectionPage(), tr("Section"));
     m_pages->addTab(createSearchPage(), tr("Search"));
+    m_pages->addTab(createDesignPage(), tr("Design"));
 
     m_copyButton = new QPushButton(tr("Copy"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
@@ -351,13 +365,16 @@ void WorkingWindow::fill()
     m_searchModel->setCalculation(m_calculation);
     fillValues();
     fillSearch();
+    fillDesign();
     fitTables();
 }
 
 void WorkingWindow::fitTables()
 {
     // Rows as high as the font of the table needs, with the margins of the style.
-    for (QTableView *table : {static_cast<QTableView *>(m_valuesTable), m_searchTable}) {
+    for (QTableView *table :
+         {static_cast<QTableView *>(m_valuesTable), m_searchTable,
+          static_cast<QTableView *>(m_designTable), static_cast<QTableView *>(m_barSetsTable)}) {
         const int height
                 = std::max(table->fontMetrics().height() + 6,
                            table->model()->rowCount() > 0
@@ -368,6 +385,9 @@ void WorkingWindow::fitTables()
     m_valuesTable->resizeColumnToContents(0);
     m_valuesTable->resizeColumnToContents(2);
     m_valuesTable->resizeColumnToContents(3);
+    for (const int column : {0, 1, 2})
+        m_designTable->resizeColumnToContents(column);
+    m_barSetsTable->resizeColumnsToContents();
 
     // Each column of the search as wide as its header and its widest text with the cell's
     // margins, which are those of the style's item delegate, taken from the first row.
@@ -526,6 +546,472 @@ QString WorkingWindow::searchTableText() const
     return tableText(m_searchModel, rowsToCopy(m_searchTable, m_searchModel->rowCount()));
 }
 
+QWidget *WorkingWindow::createDesignPage()
+{
+    auto *page = new QWidget;
+
+    m_codeBox = new QComboBox(page);
+    m_codeBox->setObjectName(QStringLiteral("codeBox"));
+    for (const DesignCodeInfo &info : kDesignCodes)
+        m_codeBox->addItem(QString::fromUtf8(info.name), QString::fromLatin1(info.key));
+    m_codeBox->setCurrentIndex(
+            m_codeBox->findData(QString::fromLatin1(designCodeInfo(kDefaultDesignCode).key)));
+
+    m_designMomentBox = new QLineEdit(page);
+    m_designMomentBox->setObjectName(QStringLiteral("designMomentBox"));
+    m_designMomentBox->setPlaceholderText(tr("none"));
+    m_designMomentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
+                                     "the decimal mark; empty for none"));
+    m_designMomentBox->setMaximumWidth(
+            m_designMomentBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16);
+    m_designMomentNote = new QLabel(page);
+    m_designMomentNote->setObjectName(QStringLiteral("designMomentNote"));
+    m_designMomentNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
+    m_designMomentNote->hide();
+
+    auto *moment = new QHBoxLayout;
+    moment->addWidget(m_designMomentBox);
+    moment->addWidget(m_designMomentNote, 1);
+    auto *choices = new QFormLayout;
+    choices->addRow(tr("&Code:"), m_codeBox);
+    auto *momentLabel = new QLabel(tr("&Mu (kN-m):"), page);
+    momentLabel->setBuddy(m_designMomentBox);
+    choices->addRow(momentLabel, moment);
+
+    const auto requestChanged = [this] {
+        showDesignMomentNote();
+        emit designRequestChanged(designRequest());
+    };
+    connect(m_codeBox, &QComboBox::activated, this, requestChanged);
+    connect(m_designMomentBox, &QLineEdit::textEdited, this, requestChanged);
+
+    m_designVerdict = wrappingLabel("designVerdict", page);
+
+    m_designTable = new QTableWidget(0, 4, page);
+    m_designTable->setObjectName(QStringLiteral("designTable"));
+    // The meaning last, where a narrow page cuts it rather than the value.
+    m_designTable->setHorizontalHeaderLabels(
+            {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
+    m_barSetsTable = new QTableWidget(0, 4, page);
+    m_barSetsTable->setObjectName(QStringLiteral("barSetsTable"));
+    m_barSetsTable->setHorizontalHeaderLabels(
+            {tr("Bars for As,req"), tr("Layer width (mm)"), tr("One layer"), QString()});
+    for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table->verticalHeader()->hide();
+        table->setAlternatingRowColors(true);
+        table->installEventFilter(this);
+    }
+    m_designTable->horizontalHeader()->setStretchLastSection(true);
+    m_barSetsTable->horizontalHeader()->setStretchLastSection(true);
+
+    m_designNotes = wrappingLabel("designNotes", page);
+    QFont small = m_designNotes->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_designNotes->setFont(small);
+
+    auto *results = new QWidget;
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addWidget(m_designVerdict);
+    resultsLayout->addWidget(m_designTable, 3);
+    resultsLayout->addWidget(m_barSetsTable, 2);
+    resultsLayout->addWidget(m_designNotes);
+
+    m_designChart = new QChart;
+    // The legend is a text below the chart that wraps at its width, as the chart's own does not.
+    m_designChart->legend()->hide();
+    m_designChart->setMargins(QMargins(4, 4, 4, 4));
+    m_designChart->setBackgroundRoundness(0);
+    m_areaAxis = new QValueAxis;
+    m_areaAxis->setTitleText(tr("As (mm2)"));
+    m_areaAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_momentAxis = new QValueAxis;
+    m_momentAxis->setTitleText(tr("moment (kN-m)"));
+    m_momentAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_momentAxis->setMinorTickCount(1);
+    m_areaAxis->setMinorTickCount(1);
+    m_designChart->addAxis(m_areaAxis, Qt::AlignBottom);
+    m_designChart->addAxis(m_momentAxis, Qt::AlignLeft);
+    m_designChartView = new QChartView(m_designChart);
+    m_designChartView->setObjectName(QStringLiteral("designChart"));
+    m_designChartView->setRenderHint(QPainter::Antialiasing);
+    m_designChartView->setMinimumWidth(320);
+
+    m_designLegend = wrappingLabel("designLegend", page);
+    m_designLegend->setTextFormat(Qt::RichText);
+    m_designLegend->setFont(small);
+
+    auto *chartSide = new QWidget;
+    auto *chartLayout = new QVBoxLayout(chartSide);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_designChartView, 1);
+    chartLayout->addWidget(m_designLegend);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, page);
+    splitter->addWidget(results);
+    splitter->addWidget(chartSide);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({470, 390});
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(choices);
+    layout->addWidget(splitter, 1);
+    return page;
+}
+
+DesignRequest WorkingWindow::designRequest() const
+{
+    DesignRequest request;
+    const QByteArray key = m_codeBox->currentData().toString().toLatin1();
+    request.code = parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())))
+                           .value_or(kDefaultDesignCode);
+    request.MuKNm = readDesignMomentText(m_designMomentBox->text()).MuKNm;
+    return request;
+}
+
+void WorkingWindow::setDesignRequest(const DesignRequest &request)
+{
+    m_codeBox->setCurrentIndex(
+            m_codeBox->findData(QString::fromLatin1(designCodeInfo(request.code).key)));
+    // The box keeps what the user typed where it reads as the moment asked for.
+    if (readDesignMomentText(m_designMomentBox->text()).MuKNm != request.MuKNm)
+        m_designMomentBox->setText(request.MuKNm ? numberToQString(*request.MuKNm) : QString());
+    showDesignMomentNote();
+}
+
+void WorkingWindow::showDesignMomentNote()
+{
+    const bool valid = readDesignMomentText(m_designMomentBox->text()).valid;
+    m_designMomentNote->setText(tr("%1 No Mu is used.").arg(QString::fromUtf8(kDesignMomentRule)));
+    m_designMomentNote->setVisible(!valid);
+}
+
+namespace {
+
+enum class Verdict { None, Ok, NotOk };
+
+// A name in the legend below the chart, kept on one line: its blanks and hyphens do not break.
+QString legendName(const QString &name)
+{
+    return name.toHtmlEscaped()
+            .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
+            .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
+}
+
+void showVerdict(QLabel *label, Verdict verdict, const QString &text)
+{
+    static const QString styles[] = {
+            QString(),
+            QStringLiteral("QLabel { background: #e3f2e1; color: #1b5e20; "
+                           "border: 1px solid #81c784; padding: 4px; }"),
+            kWarningStyle,
+    };
+    label->setStyleSheet(styles[int(verdict)]);
+    label->setText(text);
+}
+
+} // namespace
+
+void WorkingWindow::fillDesign()
+{
+    const Calculation *calc = m_calculation.get();
+    const DesignCheck *check = calc && calc->design ? &*calc->design : nullptr;
+    m_designTable->setRowCount(0);
+    m_barSetsTable->setRowCount(0);
+    m_designNotes->clear();
+    if (!check) {
+        showVerdict(m_designVerdict, Verdict::None,
+                    calc ? tr("No design check was asked for with this calculation.")
+                         : noCalculationText());
+        m_barSetsTable->hide();
+        fillDesignChart(nullptr);
+        return;
+    }
+
+    // The verdict set apart: OK or NOT OK with Mu, and why the check fails.
+    QStringList failures;
+    for (const std::string &failure : designFailures(*check))
+        failures << QString::fromStdString(failure);
+    if (check->ok) {
+        const QString word = QString::fromUtf8(*check->ok ? kDesignOk : kDesignNotOk);
+        QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
+        for (const QString &failure : failures)
+            text += QStringLiteral("<br>") + failure.toHtmlEscaped();
+        showVerdict(m_designVerdict, *check->ok ? Verdict::Ok : Verdict::NotOk, text);
+    } else if (!failures.isEmpty()) {
+        showVerdict(m_designVerdict, Verdict::NotOk,
+                    failures.join(QLatin1Char('\n'))
+                            .toHtmlEscaped()
+                            .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    } else {
+        showVerdict(m_designVerdict, Verdict::None,
+                    tr("The beam limit holds. Type Mu for the check against the design moment "
+                       "and the least tension steel."));
+    }
+
+    QStringList notes;
+    const std::vector<DesignRow> rows = designRows(*check);
+    for (const DesignRow &row : rows) {
+        if (row.key == kRequiredNoteKey) {
+            if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
+                const QString note = QString::fromStdString(row.text);
+                notes << (note.startsWith(QLatin1String("As,req")) ? note
+                                                                   : tr("As,req: %1").arg(note));
+            }
+            continue;
+        }
+        const int at = m_designTable->rowCount();
+        m_designTable->insertRow(at);
+        const auto item = [&](int column, const QString &text) {
+            auto *cell = new QTableWidgetItem(text);
+            if (column == 1 && row.kind == DesignRow::Kind::Number)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_designTable->setItem(at, column, cell);
+            return cell;
+        };
+        item(0, QString::fromUtf8(row.symbol))
+                ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
+        QTableWidgetItem *value = item(1, QString::fromStdString(row.text));
+        item(2, QString::fromUtf8(row.unit));
+        item(3, QString::fromUtf8(row.meaning))->setToolTip(QString::fromUtf8(row.meaning));
+        if (row.kind == DesignRow::Kind::Flag) {
+            QFont bold = value->font();
+            bold.setBold(true);
+            value->setFont(bold);
+            value->setForeground(row.flag ? QColor(0x1b, 0x5e, 0x20) : QColor(0xb7, 0x1c, 0x1c));
+        }
+    }
+
+    // Every bar set that gives As,req: the one named beside it first and marked, then the
+    // others by bar size.
+    const BarSet *best = bestBarSet(check->barSets);
+    std::vector<const BarSet *> sets;
+    if (best)
+        sets.push_back(best);
+    for (const BarSet &set : check->barSets) {
+        if (&set != best)
+            sets.push_back(&set);
+    }
+    m_barSetsTable->setRowCount(int(sets.size()));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const BarSet &set = *sets[i];
+        const QString cells[] = {
+                QString::fromStdString(set.text),
+                QString::fromStdString(formatFixed(set.layerWidth, 0)),
+                set.fitsOneLayer ? tr("fits") : tr("does not fit"),
+                &set == best ? tr("\u2190 best") : QString(),
+        };
+        for (int column = 0; column < 4; ++column) {
+            auto *cell = new QTableWidgetItem(cells[column]);
+            if (column == 1)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (&set == best) {
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+            }
+            m_barSetsTable->setItem(int(i), column, cell);
+        }
+    }
+    m_barSetsTable->setVisible(!sets.empty());
+    if (!check->barSets.empty()) {
+        notes << QString::fromStdString(barSetNote()) + QLatin1Char(' ')
+                        + tr("The section is %1 mm wide at the depth d of As.")
+                                  .arg(QString::fromStdString(formatFixed(
+                                          widthAtTensionSteel(calc->section, calc->type), 1)));
+    }
+    if (check->belowCracking)
+        notes << QStringLiteral("\u26a0 ") + QString::fromUtf8(kBelowCrackingWarning);
+    notes << QString::fromUtf8(kMinimumSteelNote);
+    m_designNotes->setText(notes.join(QLatin1Char('\n')));
+
+    fillDesignChart(check);
+}
+
+void WorkingWindow::fillDesignChart(const DesignCheck *check)
+{
+    m_designChart->removeAllSeries();
+    const Calculation *calc = m_calculation.get();
+    if (!calc || !check) {
+        m_designChart->setTitle(QString());
+        m_areaAxis->setRange(0, 1000);
+        m_momentAxis->setRange(0, 100);
+        fillDesignLegend();
+        return;
+    }
+    m_designChart->setTitle(tr("\u03c6Mn and Mn against As, %1")
+                                    .arg(QString::fromUtf8(designCodeInfo(check->code).shortName)));
+
+    const DesignCurve curve = designCurve(calc->section, calc->type, check->code);
+    QList<QPointF> nominal;
+    QList<QPointF> design;
+    double low = 0;
+    double high = 0;
+    for (const DesignCurvePoint &point : curve.points) {
+        if (!point.hasResult || !std::isfinite(point.Mn) || !std::isfinite(point.phiMn))
+            continue;
+        nominal.append(QPointF(point.As, point.Mn));
+        design.append(QPointF(point.As, point.phiMn));
+        low = std::min({low, point.Mn, point.phiMn});
+        high = std::max({high, point.Mn, point.phiMn});
+    }
+    if (check->Mu)
+        high = std::max(high, *check->Mu);
+    const double end = curve.AsEnd > 0 ? curve.AsEnd : 1000;
+    // Round numbers at a few ticks, the curve filling most of the height.
+    m_areaAxis->setRange(0, end);
+    m_areaAxis->setTickCount(5);
+    m_areaAxis->applyNiceNumbers();
+    m_momentAxis->setRange(low, high > low ? high * 1.05 : low + 1);
+    m_momentAxis->setTickCount(6);
+    m_momentAxis->applyNiceNumbers();
+    const double right = m_areaAxis->max();
+    const double bottom = m_momentAxis->min();
+    const double top = m_momentAxis->max();
+
+    const auto attach = [this](QAbstractSeries *series) {
+        m_designChart->addSeries(series);
+        series->attachAxis(m_areaAxis);
+        series->attachAxis(m_momentAxis);
+    };
+    const auto line = [&](const QString &name, const QList<QPointF> &points, const QPen &pen) {
+        auto *series = new QLineSeries;
+        series->setName(name);
+        series->replace(points);
+        series->setPen(pen);
+        attach(series);
+        return series;
+    };
+    const auto vertical = [&](const QString &name, double As, const QPen &pen) {
+        line(name, {QPointF(As, bottom), QPointF(As, top)}, pen);
+    };
+
+    // The strain classes as shaded bands behind the curves; the legend names each class once.
+    if (curve.AsTensionControlled || curve.AsCompressionControlled) {
+        std::vector<double> edges{0};
+        for (const std::optional<double> &edge :
+             {curve.AsTensionControlled, curve.AsCompressionControlled}) {
+            if (edge && *edge > 0 && *edge < right)
+                edges.push_back(*edge);
+        }
+        edges.push_back(right);
+        std::sort(edges.begin(), edges.end());
+        const auto classNear = [&curve](double As) -> std::optional<StrainClass> {
+            const DesignCurvePoint *nearest = nullptr;
+            for (const DesignCurvePoint &point : curve.points) {
+                if (point.hasResult
+                    && (!nearest || std::abs(point.As - As) < std::abs(nearest->As - As)))
+                    nearest = &point;
+            }
+            return nearest ? nearest->strainClass : std::nullopt;
+        };
+        const auto bandName = [](StrainClass strainClass) {
+            switch (strainClass) {
+            case StrainClass::TensionControlled:
+                return tr("tension-controlled");
+            case StrainClass::Transition:
+                return tr("transition");
+            case StrainClass::CompressionControlled:
+                break;
+            }
+            return tr("compression-controlled");
+        };
+        const auto bandColor = [](StrainClass strainClass) {
+            switch (strainClass) {
+            case StrainClass::TensionControlled:
+                return QColor(0xdc, 0xef, 0xda);
+            case StrainClass::Transition:
+                return QColor(0xfd, 0xf0, 0xc8);
+            case StrainClass::CompressionControlled:
+                break;
+            }
+            return QColor(0xf8, 0xdc, 0xd8);
+        };
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            const std::optional<StrainClass> strainClass = classNear((edges[i] + edges[i + 1]) / 2);
+            if (!strainClass || edges[i + 1] <= edges[i])
+                continue;
+            // The band owns its two edges, so that they go with it.
+            auto *band = new QAreaSeries;
+            auto *upper = new QLineSeries(band);
+            upper->append({QPointF(edges[i], top), QPointF(edges[i + 1], top)});
+            auto *lower = new QLineSeries(band);
+            lower->append({QPointF(edges[i], bottom), QPointF(edges[i + 1], bottom)});
+            band->setUpperSeries(upper);
+            band->setLowerSeries(lower);
+            band->setName(bandName(*strainClass));
+            band->setBrush(bandColor(*strainClass));
+            band->setPen(Qt::NoPen);
+            attach(band);
+        }
+    }
+
+    line(tr("Mn"), nominal, QPen(QColor(0x78, 0x90, 0x9c), 1.5, Qt::DashLine));
+    line(tr("\u03c6Mn"), design, QPen(QColor(0x15, 0x65, 0xc0), 2.5));
+    if (curve.AsBeamLimit) {
+        vertical(tr("beam limit, As = %1 mm2")
+                         .arg(QString::fromStdString(formatFixed(*curve.AsBeamLimit, 0))),
+                 *curve.AsBeamLimit, QPen(QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine));
+    }
+    vertical(tr("As = %1 mm2").arg(numberToQString(calc->section.As)), calc->section.As,
+             QPen(QColor(0x26, 0x32, 0x38), 1.5));
+    if (check->required.As) {
+        vertical(tr("As,req = %1 mm2").arg(*check->required.As), double(*check->required.As),
+                 QPen(QColor(0x2e, 0x7d, 0x32), 2, Qt::DashLine));
+    }
+    if (check->Mu) {
+        line(tr("Mu = %1 kN-m").arg(QString::fromStdString(formatFixed(*check->Mu, 2))),
+             {QPointF(0, *check->Mu), QPointF(right, *check->Mu)},
+             QPen(QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine));
+    }
+    fillDesignLegend();
+}
+
+void WorkingWindow::fillDesignLegend()
+{
+    // One entry for each name, with the series' colour and stroke: the lines in the order
+    // drawn, then the bands behind them.
+    QStringList entries;
+    QStringList bands;
+    QStringList names;
+    for (const QAbstractSeries *series : m_designChart->series()) {
+        if (series->name().isEmpty() || names.contains(series->name()))
+            continue;
+        names << series->name();
+        QColor colour;
+        QString mark;
+        if (const auto *area = qobject_cast<const QAreaSeries *>(series)) {
+            colour = area->brush().color();
+            mark = QStringLiteral("\u2588\u2588");
+        } else if (const auto *curve = qobject_cast<const QLineSeries *>(series)) {
+            colour = curve->pen().color();
+            mark = curve->pen().style() == Qt::SolidLine ? QStringLiteral("\u2501\u2501")
+                                                         : QStringLiteral("\u254d\u254d");
+        }
+        (series->type() == QAbstractSeries::SeriesTypeArea ? bands : entries)
+                << QStringLiteral("<span style=\"color: %1\">%2</span>&nbsp;%3")
+                           .arg(colour.name(), mark, legendName(series->name()));
+    }
+    m_designLegend->setText((entries + bands).join(QStringLiteral(" &nbsp; ")));
+}
+
+QString WorkingWindow::designTableText() const
+{
+    QString text = tableText(m_designTable->model(),
+                             rowsToCopy(m_designTable, m_designTable->rowCount()));
+    if (m_barSetsTable->rowCount() > 0) {
+        QList<int> all;
+        for (int row = 0; row < m_barSetsTable->rowCount(); ++row)
+            all.append(row);
+        text += QLatin1Char('\n') + tableText(m_barSetsTable->model(), all);
+    }
+    return text;
+}
+
 void WorkingWindow::copyPage()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -538,6 +1024,9 @@ void WorkingWindow::copyPage()
         break;
     case SearchPage:
         clipboard->setText(searchTableText());
+        break;
+    case DesignPage:
+        clipboard->setText(designTableText());
         break;
     default:
         break;
@@ -554,6 +1043,10 @@ bool WorkingWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_searchTable) {
             QGuiApplication::clipboard()->setText(searchTableText());
+            return true;
+        }
+        if (watched == m_designTable) {
+            QGuiApplication::clipboard()->setText(designTableText());
             return true;
         }
     }

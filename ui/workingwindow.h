@@ -1,8 +1,9 @@
 // WorkingWindow: the working of the main window's latest calculation, in a window of its own
 // beside it: the working values with their units, the section drawn to scale with its strains
-// and forces, every pass of the search, the warnings on the inputs and the balanced steel
-// area. It follows each calculation; once the boxes change it keeps the last working and says
-// that it no longer matches them.
+// and forces, every pass of the search, the warnings on the inputs, the balanced steel area,
+// and the design check to a code with its chart of the design strength against As. It follows
+// each calculation; once the boxes change it keeps the last working and says that it no longer
+// matches them.
 #pragma once
 
 #include "calculation.h"
@@ -10,12 +11,15 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QChart;
 class QHBoxLayout;
 class QChartView;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QLineSeries;
 class QLogValueAxis;
 class QPushButton;
@@ -53,6 +57,11 @@ public:
     // The sentence it shows once the boxes have changed.
     static QString staleText();
 
+    // The code and the design moment of the Design page, as the user set them there; setting
+    // them here emits no designRequestChanged.
+    tarvo::DesignRequest designRequest() const;
+    void setDesignRequest(const tarvo::DesignRequest &request);
+
     // Buttons for actions of the main window that work on the calculation shown, beside Copy:
     // saving and printing its calculation sheet, and the sheet's details. They follow the
     // actions' text and state.
@@ -72,6 +81,10 @@ public:
     // shows. Level with main's top, and never larger than room nor out of it.
     static QRect frameBeside(const QRect &main, QSize wanted, const QRect &room);
 
+signals:
+    // The user chose another code or typed another Mu on the Design page.
+    void designRequestChanged(const tarvo::DesignRequest &request);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -81,16 +94,22 @@ private:
     QWidget *createValuesPage();
     QWidget *createSectionPage();
     QWidget *createSearchPage();
+    QWidget *createDesignPage();
     // Fills every page from the calculation; while the window is hidden this waits for it to
     // be shown.
     void fill();
     void fillValues();
     void fillSearch();
+    void fillDesign();
+    void fillDesignChart(const tarvo::DesignCheck *check);
+    void fillDesignLegend();
+    void showDesignMomentNote();
     // Fits the rows and columns of both tables to their texts in the tables' font and style.
     void fitTables();
     void showStale();
     QString valuesTableText() const;
     QString searchTableText() const;
+    QString designTableText() const;
 
     std::shared_ptr<const tarvo::Calculation> m_calculation;
     bool m_stale = false;
@@ -114,6 +133,18 @@ private:
     QValueAxis *m_passAxis = nullptr;
     QLogValueAxis *m_forceAxis = nullptr;
     QLabel *m_chartNote = nullptr;
+    QComboBox *m_codeBox = nullptr;
+    QLineEdit *m_designMomentBox = nullptr;
+    QLabel *m_designMomentNote = nullptr;
+    QLabel *m_designVerdict = nullptr;
+    QTableWidget *m_designTable = nullptr;
+    QTableWidget *m_barSetsTable = nullptr;
+    QLabel *m_designNotes = nullptr;
+    QChartView *m_designChartView = nullptr;
+    QChart *m_designChart = nullptr;
+    QLabel *m_designLegend = nullptr;
+    QValueAxis *m_areaAxis = nullptr;
+    QValueAxis *m_momentAxis = nullptr;
     QPushButton *m_copyButton = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QLabel *m_status = nullptr;

@@ -1,0 +1,23 @@
+// The user's settings of both programs, in one file whichever program reads it: the language
+// chosen last (language.h) and the code a design is checked to.
+#pragma once
+
+#include "design.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace tarvo {
+
+// The user's settings, organisation and application "tarvo", in the platform's own format.
+QSettings userSettings();
+
+// The code the user chose last for the design check, or nothing when none was chosen (or the
+// setting holds no code's key).
+std::optional<DesignCode> rememberedDesignCode();
+
+// Keeps code as the user's choice for the next runs.
+void rememberDesignCode(DesignCode code);
+
+} // namespace tarvo
