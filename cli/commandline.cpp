@@ -75,6 +75,18 @@ out, gives an error row.
 Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.)";
 
+// The keys of the codes, as a message and the help list them: "a, b or c".
+QString codeKeys()
+{
+    QString text;
+    for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == kDesignCodes.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        text += QLatin1String(kDesignCodes[i].key);
+    }
+    return text;
+}
+
 // QCommandLineParser reads "-942" as the options -9, -4 and -2, and "-inf" as -i, -n and -f.
 // The only short options are -h and -v, so every other argument that starts with one '-' is a
 // value (a negative number, or a text to be refused as no number), and so is "-" itself; an
@@ -183,7 +195,7 @@ private:
                             .arg(m_out.isOpen() ? m_out.errorString()
                                                 : QStringLiteral("standard output is closed")));
     }
-    int batch(const QString &path);
+    int batch(const QString &path, const std::optional<DesignCode> &code);
     int batchOutcome(const BatchOutcome &outcome);
     struct Section
     {
@@ -192,8 +204,15 @@ private:
     };
     // The section the values and the tipe give, or nothing once the fault is reported.
     std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
-    int section(const QStringList &values, const QString &tipe, bool working, bool json);
-    int sheet(const QString &path, const QStringList &values, const QString &tipe);
+    // The design check --code and --mu ask for: none without either; nothing once a fault is
+    // reported.
+    std::optional<std::optional<DesignRequest>> designOf(const QCommandLineParser &parser,
+                                                         const QCommandLineOption &code,
+                                                         const QCommandLineOption &mu);
+    int section(const QStringList &values, const QString &tipe, bool working, bool json,
+                const std::optional<DesignRequest> &design);
+    int sheet(const QString &path, const QStringList &values, const QString &tipe,
+              const std::optional<DesignRequest> &design);
 
     QIODevice &m_in;
     QIODevice &m_out;
@@ -231,8 +250,33 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("sheet"),
             QStringLiteral("Write the calculation sheet of the section to the PDF file."),
             QStringLiteral("OUT.pdf"));
-    const QList<QCommandLineOption> options{help, version,     tipe,       working,
-                                            json, batchOption, sheetOption};
+    const QCommandLineOption code(
+            QStringLiteral("code"),
+            QStringLiteral("Also check the design to the code: %1.").arg(codeKeys()),
+            QStringLiteral("CODE"));
+    const QCommandLineOption mu(
+            QStringLiteral("mu"),
+            QStringLiteral("The design moment Mu in kN-m for the design check (to %1 without "
+                           "--code).")
+                    .arg(QLatin1String(designCodeInfo(kDefaultDesignCode).key)),
+            QStringLiteral("MU"));
+    // The sheet's title block, each field as given; one not given is left blank.
+    const std::array<QCommandLineOption, 5> detailOptions{{
+            {QStringLiteral("project"), QStringLiteral("The project, on the sheet."),
+             QStringLiteral("TEXT")},
+            {QStringLiteral("beam"), QStringLiteral("The beam mark, on the sheet."),
+             QStringLiteral("TEXT")},
+            {QStringLiteral("designer"), QStringLiteral("Who designed it, on the sheet."),
+             QStringLiteral("NAME")},
+            {QStringLiteral("checker"), QStringLiteral("Who checked it, on the sheet."),
+             QStringLiteral("NAME")},
+            {QStringLiteral("revision"), QStringLiteral("The revision, on the sheet."),
+             QStringLiteral("TEXT")},
+    }};
+    QList<QCommandLineOption> options{help,        version,     tipe, working, json,
+                                      batchOption, sheetOption, code, mu};
+    for (const QCommandLineOption &detail : detailOptions)
+        options.append(detail);
     parser.addOptions(options);
     for (const InputInfo &input : kInputInfo) {
         parser.addPositionalArgument(QString::fromUtf8(input.symbol),
@@ -252,8 +296,20 @@ int Program::run(const QStringList &arguments)
     if (parser.isSet(help))
         return print(parser.helpText().toUtf8(), kSuccess);
 
+    if (!parser.isSet(sheetOption)) {
+        for (const QCommandLineOption &detail : detailOptions) {
+            if (parser.isSet(detail)) {
+                return fail(QStringLiteral("--%1 goes only with --sheet")
+                                    .arg(detail.names().constFirst()));
+            }
+        }
+    }
+    const std::optional<std::optional<DesignRequest>> design = designOf(parser, code, mu);
+    if (!design)
+        return kFailure;
+
     if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other : {tipe, working, json, sheetOption}) {
+        for (const QCommandLineOption &other : {tipe, working, json, sheetOption, mu}) {
             if (parser.isSet(other)) {
                 return fail(QStringLiteral("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
@@ -261,7 +317,8 @@ int Program::run(const QStringList &arguments)
         }
         if (!parser.positionalArguments().isEmpty())
             return fail(QStringLiteral("--batch takes no values: they come from its file"));
-        return batch(parser.value(batchOption));
+        return batch(parser.value(batchOption),
+                     *design ? std::optional<DesignCode>((*design)->code) : std::nullopt);
     }
 
     const QString tipeText = parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1");
@@ -272,25 +329,60 @@ int Program::run(const QStringList &arguments)
                                     .arg(other.names().constFirst()));
             }
         }
-        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText);
+        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText, *design);
     }
     return section(parser.positionalArguments(), tipeText, parser.isSet(working),
-                   parser.isSet(json));
+                   parser.isSet(json), *design);
 }
 
-int Program::batch(const QString &path)
+std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLineParser &parser,
+                                                              const QCommandLineOption &code,
+                                                              const QCommandLineOption &mu)
+{
+    if (!parser.isSet(code) && !parser.isSet(mu))
+        return std::optional<DesignRequest>();
+    DesignRequest request;
+    if (parser.isSet(code)) {
+        const std::string key = parser.value(code).toStdString();
+        const std::optional<DesignCode> parsed = parseDesignCode(key);
+        if (!parsed) {
+            fail(QStringLiteral("--code: %1 is not %2")
+                         .arg(QString::fromStdString(cli::quoted(key)), codeKeys()));
+            return std::nullopt;
+        }
+        request.code = *parsed;
+    }
+    if (parser.isSet(mu)) {
+        const std::string text = parser.value(mu).toStdString();
+        const std::optional<double> value = parseStrictNumber(text);
+        if (!value) {
+            fail(QStringLiteral("--mu: %1").arg(QString::fromStdString(notANumber(text))));
+            return std::nullopt;
+        }
+        if (!isDesignMoment(*value)) {
+            fail(QStringLiteral("--mu: %1: %2")
+                         .arg(QString::fromStdString(cli::quoted(text)),
+                              QString::fromUtf8(kDesignMomentRule)));
+            return std::nullopt;
+        }
+        request.MuKNm = *value;
+    }
+    return std::optional<DesignRequest>(request);
+}
+
+int Program::batch(const QString &path, const std::optional<DesignCode> &code)
 {
     if (!m_out.isOpen())
         return cannotWrite();
     if (path == QLatin1String("-")) {
         if (!m_in.isOpen())
             return fail(QStringLiteral("cannot read the input: standard input is closed"));
-        return batchOutcome(runBatch(m_in, m_out));
+        return batchOutcome(runBatch(m_in, m_out, {}, code));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("cannot open %1: %2").arg(shownPath(path), file.errorString()));
-    return batchOutcome(runBatch(file, m_out));
+    return batchOutcome(runBatch(file, m_out, {}, code));
 }
 
 int Program::batchOutcome(const BatchOutcome &outcome)
@@ -340,19 +432,21 @@ std::optional<Program::Section> Program::sectionOf(const QStringList &values, co
     return Section{sectionWithInputs(inputs), *type};
 }
 
-int Program::section(const QStringList &values, const QString &tipe, bool working, bool json)
+int Program::section(const QStringList &values, const QString &tipe, bool working, bool json,
+                     const std::optional<DesignRequest> &design)
 {
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
-    const Calculation calculation = calculate(section->data, section->type);
+    const Calculation calculation = calculate(section->data, section->type, design);
     const int status = calculation.result.hasResult ? kSuccess : kNoResult;
     if (json)
         return print(sectionJson(calculation), status);
     return print(QByteArray::fromStdString(sectionText(calculation, working)), status);
 }
 
-int Program::sheet(const QString &path, const QStringList &values, const QString &tipe)
+int Program::sheet(const QString &path, const QStringList &values, const QString &tipe,
+                   const std::optional<DesignRequest> &design)
 {
     // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -360,7 +454,7 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
-    const Calculation calculation = calculate(section->data, section->type);
+    const Calculation calculation = calculate(section->data, section->type, design);
     const WriteOutcome written = writeSheetPdf(path, calculation);
     if (!written.ok && !path.isEmpty() && written.error.contains(path))
         return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
