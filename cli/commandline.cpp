@@ -33,6 +33,10 @@ window computes it; default.txt is neither read nor written.
   tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc
   tarvo-cli --help | --version
 
+Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU; --sheet takes the title block's --project,
+--beam, --designer, --checker and --revision.
+
 One section: prints "Mn = <moment> kN-m" and the verdict on the next line
 (Under-reinforced Section or Over-reinforded Section), the texts of the window;
 without a result only the window's "No result: <why>". --working adds the
@@ -71,6 +75,31 @@ comma, is read with ";" between the fields and a decimal comma ("942,5"; a
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than 65536 bytes, its line end left
 out, gives an error row.
+
+Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
+to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
+The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when
+tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when
+compression-controlled (et <= ety = fy/200000), between them in a line; the
+beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65
+from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit
+As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and
+the limit holds; As,req is the least whole mm2 of As for which it is. The
+text adds one "<key> = <value> <unit>" line per design value after the two
+result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);
+--json adds the object "design" (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,
+As_required_note; null where the check has no value); --batch reads Mu from a
+header column "Mu" after fc (an empty field is none) and appends the columns
+"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required" (true/false,
+empty where there is no value); --sheet puts the check on the sheet.
+
+  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25
+  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 400 25
+  tarvo-cli --batch schedule.csv --code sni2847-2019
+  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "Tower A"
+            --beam B1 400 600 60 226 520 942 400 25
 
 Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.)";

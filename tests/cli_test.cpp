@@ -457,9 +457,20 @@ void CliTest::helpDocumentsEveryForm()
                              "\"mark\", \"beam\" or \"id\"",
                              "separated by semicolons",
                              "decimal comma",
-                             "QT_QPA_PLATFORM"}) {
+                             "QT_QPA_PLATFORM",
+                             "--code <CODE>",
+                             "--mu <MU>",
+                             "--project <TEXT>",
+                             "--beam <TEXT>",
+                             "--designer <NAME>",
+                             "--checker <NAME>",
+                             "--revision <TEXT>",
+                             "As_required_note",
+                             cli::kBatchDesignHeader.data()}) {
         QVERIFY2(run.out.contains(part), part);
     }
+    for (const DesignCodeInfo &code : kDesignCodes)
+        QVERIFY2(run.out.contains(code.key) && run.out.contains(code.shortName), code.key);
     for (const InputInfo &input : kInputInfo)
         QVERIFY2(run.out.contains(input.meaning), input.meaning);
 }
