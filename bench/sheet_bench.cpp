@@ -1,8 +1,12 @@
 // Building the calculation sheet of a worked case: the calculation with all its working, the
-// page painted and the PDF made, as "Save calculation sheet..." does before it writes.
+// page painted and the PDF made, as "Save calculation sheet..." does before it writes; the
+// sheet of a section with every warning, which runs on to a second page; and the layout of the
+// drawing alone, as the working window makes it for each paint.
+#include "sectionlayout.h"
 #include "sheet.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -10,22 +14,45 @@ using namespace tarvo;
 
 namespace {
 
-void BM_SheetOfWorkedCase(benchmark::State &state)
+void sheetOf(benchmark::State &state, const SectionData &section)
 {
-    const SectionData s = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
     const QDateTime made = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = sheetPdf(calculate(s, SectionType::Tipe1), made);
+        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1), made);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
     state.counters["bytes"] = double(bytes);
 }
 
+void BM_SheetOfWorkedCase(benchmark::State &state)
+{
+    sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}));
+}
+
+void BM_SheetWithEveryWarning(benchmark::State &state)
+{
+    sheetOf(state, sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}));
+}
+
+void BM_DrawingLayoutInTheWindow(benchmark::State &state)
+{
+    const Calculation calculation = calculate(
+            sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1);
+    const QImage window(720, 460, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const SectionDrawingLayout layout
+                = sectionDrawingLayout(QRectF(8, 8, 704, 444), calculation, {}, &window);
+        benchmark::DoNotOptimize(layout.labels.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SheetOfWorkedCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetWithEveryWarning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingLayoutInTheWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -6,15 +6,37 @@
 #include "version.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace tarvo {
 
 namespace {
 
 constexpr double kMarginMm = 15;
+
+// The drawing's base length on paper, and the most height it may take.
+constexpr double kDrawingUnitMm = 1;
+constexpr double kDrawingMostMm = 100;
+// The step by which the drawing grows where its texts need more room.
+constexpr double kDrawingGrowthMm = 3;
+
+// The gap between two blocks, with a rule in it above the blocks that start a part of the
+// sheet.
+constexpr double kBlockGapMm = 2;
+constexpr double kRuleGapMm = 4;
+
+// The room of the page number at the foot of a sheet of more than one page.
+constexpr double kFooterMm = 6;
 
 QString text(const char *utf8)
 {
@@ -26,43 +48,57 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// The texts of the sheet, in one context for their translation.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(Sheet)
+
+public:
+    static QString title() { return tr("%1: calculation sheet").arg(text(kProgramName)); }
+};
+
 // The method in a few sentences, with the constants the calculation uses.
 QStringList methodLines()
 {
     return {
-            QStringLiteral("Strain compatibility: the concrete strain is 0.003 at the compression "
-                           "fibre and varies linearly with depth; every depth is measured down "
-                           "from the compression fibre."),
-            QStringLiteral("Concrete: the equivalent stress block of 0.85 fc over the depth "
-                           "a = β1 c, with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa "
-                           "to 0.65 above 58 MPa."),
-            QStringLiteral("Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain "
-                           "fy / Es and fy from it on, Es = %1 MPa.")
+            Words::tr("Strain compatibility: the concrete strain is 0.003 at the compression "
+                      "fibre and varies linearly with depth; every depth is measured down from "
+                      "the compression fibre."),
+            Words::tr("Concrete: the equivalent stress block of 0.85 fc over the depth a = β1 c, "
+                      "with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above "
+                      "58 MPa."),
+            Words::tr("Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es "
+                      "and fy from it on, Es = %1 MPa.")
                     .arg(text(numberToText(Es))),
-            QStringLiteral("Balance: the neutral-axis depth c between 0 and d found by bisection "
-                           "until the net force ΣT − ΣC is below %1 N.")
+            Words::tr("Balance: the neutral-axis depth c between 0 and d found by bisection until "
+                      "the net force ΣT − ΣC is below %1 N.")
                     .arg(text(numberToText(kForceTolerance))),
-            QStringLiteral("Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when "
-                           "a ≤ a_bal, otherwise over-reinforced."),
+            Words::tr("Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when "
+                      "a ≤ a_bal, otherwise over-reinforced."),
     };
 }
 
-// Lays the sheet out from the top of the page down, in millimetres.
-class SheetPainter
+// "c = 236.56 mm": a row of the working as the drawing states it.
+QString statement(const CapacityResult &result, std::string_view key)
+{
+    for (const ReportRow &row : reportRows(result)) {
+        if (row.key == key)
+            return rowStatement(row);
+    }
+    return {};
+}
+
+// The painter with the page's measures: millimetres, the sheet's fonts, text wrapped into a
+// column.
+class Page
 {
 public:
-    SheetPainter(QPainter &painter, const QRectF &page)
-        : m_p(painter), m_page(page), m_mm(painter.device()->logicalDpiY() / 25.4)
+    Page(QPainter &painter, const QRectF &area)
+        : p(painter), rect(area), m_mm(painter.device()->logicalDpiY() / 25.4)
     {
-        m_p.setPen(Qt::black);
     }
 
     double mm(double millimetres) const { return millimetres * m_mm; }
-    double top() const { return m_y; }
-    double left() const { return m_page.left(); }
-    double width() const { return m_page.width(); }
-    void moveDown(double millimetres) { m_y += mm(millimetres); }
-    void moveTo(double y) { m_y = y; }
 
     QFont font(double points, bool bold = false) const
     {
@@ -72,38 +108,42 @@ public:
         return f;
     }
 
-    // Text wrapped into the column from x of the given width, at the current depth; returns
-    // the depth below it.
-    double paragraph(double x, double columnWidth, const QString &s, const QFont &f,
+    // The height of text wrapped into a column of the given width.
+    double textHeight(double width, const QString &s, const QFont &f) const
+    {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, width, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, s)
+                .height();
+    }
+
+    // Text wrapped into the column from (x, y) of the given width; gives its height.
+    double paragraph(double x, double y, double width, const QString &s, const QFont &f,
                      Qt::Alignment align = Qt::AlignLeft)
     {
-        m_p.setFont(f);
-        const QRectF box(x, m_y, columnWidth, m_page.bottom() - m_y);
+        p.setFont(f);
         QRectF used;
-        m_p.drawText(box, int(align | Qt::AlignTop) | Qt::TextWordWrap, s, &used);
-        return m_y + used.height();
+        p.drawText(QRectF(x, y, width, 1e6), int(align | Qt::AlignTop) | Qt::TextWordWrap, s,
+                   &used);
+        return used.height();
     }
 
-    void heading(const QString &s) { m_y = paragraph(left(), width(), s, font(10, true)) + mm(1); }
-
-    void rule()
+    void rule(double y)
     {
-        m_p.save();
-        m_p.setPen(QPen(Qt::black, mm(0.25)));
-        m_p.drawLine(QPointF(left(), m_y), QPointF(m_page.right(), m_y));
-        m_p.restore();
-        m_y += mm(2.5);
+        p.save();
+        p.setPen(QPen(Qt::black, mm(0.25)));
+        p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+        p.restore();
     }
 
-    // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from x;
-    // returns the depth below. A value stands right-aligned before its unit; a row without a
-    // unit gives its value the unit's column too.
-    double table(double x, const QList<double> &columnsMm, const QList<QStringList> &rows,
-                 const QFont &f, double rowMm)
+    // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
+    // (x, y). A value stands right-aligned before its unit; a row without a unit gives its
+    // value the unit's column too.
+    void table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
+               const QFont &f, double rowMm)
     {
-        m_p.setFont(f);
-        const QFontMetricsF metrics(f, m_p.device());
-        double y = m_y;
+        p.setFont(f);
+        const QFontMetricsF metrics(f, p.device());
         for (const QStringList &row : rows) {
             double cx = x;
             for (qsizetype i = 0; i < row.size() && i < columnsMm.size(); ++i) {
@@ -112,38 +152,544 @@ public:
                 if (value && row.value(i + 1).isEmpty())
                     cellWidth += mm(columnsMm[i + 1]);
                 const QRectF cell(cx, y, cellWidth - mm(1), mm(rowMm));
-                m_p.drawText(cell, int(value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                             metrics.elidedText(row[i], Qt::ElideRight, cell.width()));
+                p.drawText(cell, int(value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                           metrics.elidedText(row[i], Qt::ElideRight, cell.width()));
                 cx += mm(columnsMm[i]);
             }
             y += mm(rowMm);
         }
-        return y;
     }
 
-    // A framed block of bold lines, set apart.
-    void resultBox(const QStringList &lines)
-    {
-        const QFont f = font(13, true);
-        const double lineHeight = QFontMetricsF(f, m_p.device()).lineSpacing();
-        const QRectF box(left(), m_y, width(), lineHeight * double(lines.size()) + mm(5));
-        m_p.save();
-        m_p.setPen(QPen(Qt::black, mm(0.5)));
-        m_p.drawRect(box);
-        m_p.restore();
-        m_y += mm(2.5);
-        for (const QString &line : lines)
-            m_y = paragraph(left() + mm(4), width() - mm(8), line, f);
-        m_y = box.bottom() + mm(3);
-    }
-
-    QPainter &painter() { return m_p; }
+    QPainter &p;
+    QRectF rect;
 
 private:
-    QPainter &m_p;
-    QRectF m_page;
     double m_mm;
-    double m_y = m_page.top();
+};
+
+// What one sheet shows: its calculation, when it was made and its title block.
+struct Contents
+{
+    const Calculation &calculation;
+    QDateTime made;
+    SheetDetails details;
+};
+
+// One block of the sheet. A block of several pieces (rows, warnings) may be split between
+// pages; the part on a later page repeats the block's heading as continued.
+class Block
+{
+public:
+    virtual ~Block() = default;
+    // Whether a rule sets it apart from the block above it.
+    virtual bool startsPart() const { return false; }
+    // Whether it stays whole on the first page, the others going on to the next page before
+    // it does.
+    virtual bool keptOnFirstPage() const { return false; }
+    virtual int pieces() const { return 1; }
+    // The height of the pieces [first, first + count), with the heading.
+    virtual double height(Page &page, int first, int count) = 0;
+    virtual void paint(Page &page, double top, int first, int count) = 0;
+
+protected:
+    static double headingHeight(Page &page, const QString &heading)
+    {
+        return page.textHeight(page.rect.width(), heading, page.font(10, true)) + page.mm(1);
+    }
+    static double paintHeading(Page &page, double top, const QString &heading)
+    {
+        return page.paragraph(page.rect.left(), top, page.rect.width(), heading,
+                              page.font(10, true))
+                + page.mm(1);
+    }
+    static QString continued(const QString &heading, int first)
+    {
+        return first > 0 ? Words::tr("%1 (continued)").arg(heading) : heading;
+    }
+};
+
+// The program, the date and time, the orientation, and the title block.
+class TitleBlock : public Block
+{
+public:
+    explicit TitleBlock(const Contents &contents) : m_contents(contents) { }
+
+    double height(Page &page, int, int) override { return layOut(page, false); }
+    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+
+private:
+    double layOut(Page &page, bool paint, double top = 0)
+    {
+        const double left = page.rect.left();
+        const double width = page.rect.width();
+        const Calculation &c = m_contents.calculation;
+        double y = top;
+        const QString title = Words::title();
+        const QString line = Words::tr("%1 %2, %3. %4: %5.")
+                                     .arg(text(kProgramName), text(kProgramVersion),
+                                          sheetTimeText(m_contents.made), text(typeCaption(c.type)),
+                                          text(typeDescription(c.type)));
+        y += paint ? page.paragraph(left, y, width, title, page.font(15, true))
+                   : page.textHeight(width, title, page.font(15, true));
+        y += page.mm(1);
+        y += paint ? page.paragraph(left, y, width, line, page.font(9))
+                   : page.textHeight(width, line, page.font(9));
+        y += page.mm(2);
+
+        // The title block: the fields in a frame, each line one run of text so that a
+        // reader of the file takes it line by line; an empty field is its name alone.
+        const SheetDetails &d = m_contents.details;
+        const auto field = [](const QString &name, const QString &value) {
+            return value.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, value);
+        };
+        const QString apart = QStringLiteral("\u2003\u2003");
+        const QStringList fields{
+                field(Words::tr("Project:"), d.project) + apart
+                        + field(Words::tr("Beam mark:"), d.beam),
+                field(Words::tr("Designed by:"), d.designer) + apart
+                        + field(Words::tr("Checked by:"), d.checker) + apart
+                        + field(Words::tr("Revision:"), d.revision),
+        };
+        const double pad = page.mm(1.5);
+        const QFont f = page.font(9);
+        const double inner = width - 2 * pad;
+        double frame = pad;
+        for (const QString &fieldLine : fields) {
+            frame += paint ? page.paragraph(left + pad, y + frame, inner, fieldLine, f)
+                           : page.textHeight(inner, fieldLine, f);
+            frame += page.mm(0.8);
+        }
+        frame += pad - page.mm(0.8);
+        if (paint) {
+            page.p.save();
+            page.p.setPen(QPen(Qt::black, page.mm(0.25)));
+            page.p.setBrush(Qt::NoBrush);
+            page.p.drawRect(QRectF(left, y, width, frame));
+            page.p.restore();
+        }
+        y += frame;
+        return y - top;
+    }
+
+    const Contents &m_contents;
+};
+
+// The eight inputs on the left, the method on the right.
+class InputsBlock : public Block
+{
+public:
+    explicit InputsBlock(const Contents &contents) : m_contents(contents) { }
+
+    bool startsPart() const override { return true; }
+    double height(Page &page, int, int) override { return layOut(page, false); }
+    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+
+private:
+    static constexpr double kRowMm = 4.6;
+
+    double layOut(Page &page, bool paint, double top = 0)
+    {
+        const double half = page.rect.width() / 2;
+        const double left = page.rect.left();
+        double inputs = top;
+        const QString inputsHeading = Words::tr("Inputs");
+        inputs += paint ? paintHeading(page, inputs, inputsHeading)
+                        : headingHeight(page, inputsHeading);
+        if (paint) {
+            QList<QStringList> rows;
+            for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+                const InputInfo &info = kInputInfo[i];
+                rows.append({text(info.symbol), text(info.meaning),
+                             text(numberToText(m_contents.calculation.section.*kInputFields[i])),
+                             text(info.unit)});
+            }
+            page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm);
+        }
+        inputs += page.mm(kRowMm) * double(kInputFields.size());
+
+        const double x = left + half + page.mm(3);
+        const double width = half - page.mm(3);
+        double method = top;
+        const QString methodHeading = Words::tr("Method");
+        method += paint ? page.paragraph(x, method, width, methodHeading, page.font(10, true))
+                        : page.textHeight(width, methodHeading, page.font(10, true));
+        method += page.mm(1);
+        for (const QString &line : methodLines()) {
+            method += paint ? page.paragraph(x, method, width, line, page.font(7.5))
+                            : page.textHeight(width, line, page.font(7.5));
+            method += page.mm(0.8);
+        }
+        return std::max(inputs, method) - top;
+    }
+
+    const Contents &m_contents;
+};
+
+// The section at equilibrium, drawn at a standard scale, under a heading that names its
+// neutral-axis depth and its scale.
+class DrawingBlock : public Block
+{
+public:
+    explicit DrawingBlock(const Contents &contents) : m_contents(contents) { }
+
+    bool startsPart() const override { return true; }
+    double height(Page &page, int, int) override
+    {
+        layOut(page);
+        return headingHeight(page, m_heading) + m_layout.geometry.rect.height();
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        layOut(page);
+        const double below = top + paintHeading(page, top, m_heading);
+        page.p.save();
+        page.p.translate(page.rect.left(), below);
+        paintSectionLayout(page.p, m_layout);
+        page.p.restore();
+    }
+
+private:
+    // The drawing as the sheet makes it, and its heading.
+    void layOut(Page &page)
+    {
+        if (m_laidOut)
+            return;
+        m_laidOut = true;
+        const Calculation &c = m_contents.calculation;
+        m_layout = sheetDrawingLayout(c, *page.p.device(), page.rect.width());
+        const QString depth = statement(c.result, "c");
+        const QString scale = m_layout.geometry.scaleText();
+        m_heading = scale.isEmpty()
+                ? Words::tr("Section at equilibrium, %1").arg(depth)
+                : Words::tr("Section at equilibrium, %1 (scale %2)").arg(depth, scale);
+    }
+
+    const Contents &m_contents;
+    bool m_laidOut = false;
+    SectionDrawingLayout m_layout;
+    QString m_heading;
+};
+
+// The working values of the last pass in two columns; split by rows between pages.
+class WorkingBlock : public Block
+{
+public:
+    explicit WorkingBlock(const Contents &contents)
+    {
+        for (const ReportRow &row : reportRows(contents.calculation.result))
+            m_rows.append({text(row.symbol), text(row.meaning), text(row.text), text(row.unit)});
+    }
+
+    bool startsPart() const override { return true; }
+    int pieces() const override { return int(m_rows.size()); }
+    double height(Page &page, int first, int count) override
+    {
+        return headingHeight(page, heading(first)) + page.mm(kRowMm) * double((count + 1) / 2);
+    }
+    void paint(Page &page, double top, int first, int count) override
+    {
+        const double y = top + paintHeading(page, top, heading(first));
+        const QList<QStringList> rows = m_rows.sliced(first, count);
+        const qsizetype perColumn = (rows.size() + 1) / 2;
+        const QList<double> columns{10, 45, 23, 9};
+        const QFont f = page.font(7.5);
+        page.table(page.rect.left(), y, columns, rows.first(perColumn), f, kRowMm);
+        page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), y, columns,
+                   rows.sliced(perColumn), f, kRowMm);
+    }
+
+private:
+    static constexpr double kRowMm = 3.4;
+
+    static QString heading(int first)
+    {
+        return continued(Words::tr("Working values of the last pass"), first);
+    }
+
+    QList<QStringList> m_rows;
+};
+
+// One line of prose.
+class LineBlock : public Block
+{
+public:
+    explicit LineBlock(QString line) : m_line(std::move(line)) { }
+
+    double height(Page &page, int, int) override
+    {
+        return page.textHeight(page.rect.width(), m_line, page.font(8.5));
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        page.paragraph(page.rect.left(), top, page.rect.width(), m_line, page.font(8.5));
+    }
+
+private:
+    QString m_line;
+};
+
+// The warnings on the inputs, one paragraph each; split between pages by warnings.
+class WarningsBlock : public Block
+{
+public:
+    explicit WarningsBlock(const Contents &contents)
+    {
+        for (const InputWarning warning : contents.calculation.warnings)
+            m_warnings << QStringLiteral("• %1").arg(text(warningText(warning)));
+    }
+
+    int pieces() const override { return int(m_warnings.size()); }
+    double height(Page &page, int first, int count) override
+    {
+        double h = headingHeight(page, heading(first));
+        for (int i = first; i < first + count; ++i)
+            h += page.textHeight(page.rect.width(), m_warnings[i], page.font(8.5)) + page.mm(0.5);
+        return h;
+    }
+    void paint(Page &page, double top, int first, int count) override
+    {
+        double y = top + paintHeading(page, top, heading(first));
+        for (int i = first; i < first + count; ++i)
+            y += page.paragraph(page.rect.left(), y, page.rect.width(), m_warnings[i],
+                                page.font(8.5))
+                    + page.mm(0.5);
+    }
+
+private:
+    static QString heading(int first) { return continued(Words::tr("Warnings"), first); }
+
+    QStringList m_warnings;
+};
+
+// The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
+// there is none.
+class ResultBlock : public Block
+{
+public:
+    explicit ResultBlock(const Contents &contents)
+    {
+        const CapacityResult &r = contents.calculation.result;
+        if (r.hasResult) {
+            m_moment = QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText));
+            m_verdict = text(r.Kondisi);
+        } else {
+            m_verdict = text(r.statusText);
+        }
+    }
+
+    bool keptOnFirstPage() const override { return true; }
+    double height(Page &page, int, int) override
+    {
+        return headingHeight(page, Words::tr("Result")) + boxHeight(page);
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        const double y = top + paintHeading(page, top, Words::tr("Result"));
+        const QRectF box(page.rect.left(), y, page.rect.width(), boxHeight(page));
+        page.p.save();
+        page.p.setPen(QPen(Qt::black, page.mm(0.5)));
+        page.p.setBrush(Qt::NoBrush);
+        page.p.drawRect(box);
+        page.p.restore();
+        const QFont f = page.font(13, true);
+        const double inner = box.width() - page.mm(2 * kPadMm);
+        const double x = box.left() + page.mm(kPadMm);
+        const double line = y + page.mm(kPadMm / 2);
+        if (m_moment.isEmpty()) {
+            page.paragraph(x, line, inner, m_verdict, f);
+            return;
+        }
+        page.paragraph(x, line, inner / 2, m_moment, f);
+        page.paragraph(x + inner / 2, line, inner / 2, m_verdict, f, Qt::AlignRight);
+    }
+
+private:
+    static constexpr double kPadMm = 4;
+
+    double boxHeight(Page &page) const
+    {
+        const QFont f = page.font(13, true);
+        const double inner = page.rect.width() - page.mm(2 * kPadMm);
+        const double h = m_moment.isEmpty() ? page.textHeight(inner, m_verdict, f)
+                                            : std::max(page.textHeight(inner / 2, m_moment, f),
+                                                       page.textHeight(inner / 2, m_verdict, f));
+        return h + page.mm(kPadMm);
+    }
+
+    QString m_moment;
+    QString m_verdict;
+};
+
+// The blocks of a sheet, in their order.
+std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents)
+{
+    const Calculation &c = contents.calculation;
+    std::vector<std::unique_ptr<Block>> blocks;
+    blocks.push_back(std::make_unique<TitleBlock>(contents));
+    blocks.push_back(std::make_unique<InputsBlock>(contents));
+    if (c.result.hasResult) {
+        blocks.push_back(std::make_unique<DrawingBlock>(contents));
+        blocks.push_back(std::make_unique<WorkingBlock>(contents));
+        blocks.push_back(
+                std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
+                                                    .arg(text(balancedAreaText(c.balanced)))));
+    }
+    if (!c.warnings.empty())
+        blocks.push_back(std::make_unique<WarningsBlock>(contents));
+    blocks.push_back(std::make_unique<ResultBlock>(contents));
+    return blocks;
+}
+
+// Where a part of a block goes: its page, its top, its pieces.
+struct Placement
+{
+    Block *block;
+    int page;
+    double top;
+    int first;
+    int count;
+    bool ruleAbove; // a rule in the gap above it
+    bool continues; // the rest of the block follows on the next page
+};
+
+// The heading of a page after the first: what sheet it continues.
+QString continuationText(const Contents &contents)
+{
+    QString line = Words::tr("%1, continued.").arg(Words::title());
+    const SheetDetails &d = contents.details;
+    if (!d.project.isEmpty())
+        line += QLatin1Char(' ') + Words::tr("Project: %1.").arg(d.project);
+    if (!d.beam.isEmpty())
+        line += QLatin1Char(' ') + Words::tr("Beam mark: %1.").arg(d.beam);
+    return line;
+}
+
+QString continuesText(int page)
+{
+    return Words::tr("Continued on page %1.").arg(page);
+}
+
+// The sheet laid out on its pages: each block whole where it fits, else as many of its pieces
+// as fit and the rest on the next page; a block that does not fit at all starts the next page.
+// On one page the blocks keep their order. When they need more, those kept on the first page
+// (the result) go there after what else fits on it, and the rest goes on.
+class Pagination
+{
+public:
+    Pagination(Page &page, const Contents &contents) : m_page(page), m_contents(contents) { }
+
+    std::vector<Placement> layOut(const std::vector<std::unique_ptr<Block>> &blocks, int &pages)
+    {
+        std::vector<Block *> all;
+        for (const std::unique_ptr<Block> &block : blocks)
+            all.push_back(block.get());
+        std::vector<Placement> placements = flow(all, 0, 0, false);
+        pages = placements.empty() ? 1 : placements.back().page + 1;
+        if (pages == 1)
+            return placements;
+
+        // With the page numbers at the foot, the first page keeps room for the blocks that
+        // stay on it.
+        const double footer = m_page.mm(kFooterMm);
+        std::vector<Block *> flowing;
+        std::vector<Block *> kept;
+        for (Block *block : all)
+            (block->keptOnFirstPage() ? kept : flowing).push_back(block);
+        double reserve = 0;
+        for (Block *block : kept)
+            reserve += m_page.mm(kRuleGapMm) + block->height(m_page, 0, block->pieces());
+        placements = flow(flowing, footer, reserve, true);
+        // The kept blocks after the last part on the first page.
+        double y = m_page.rect.top();
+        auto at = placements.begin();
+        for (; at != placements.end() && at->page == 0; ++at)
+            y = at->top + partHeight(*at);
+        std::vector<Placement> first;
+        for (Block *block : kept) {
+            const double gap = m_page.mm(kRuleGapMm);
+            first.push_back({block, 0, y + gap, 0, block->pieces(), true, false});
+            y += gap + block->height(m_page, 0, block->pieces());
+        }
+        placements.insert(at, first.begin(), first.end());
+        pages = placements.back().page + 1;
+        return placements;
+    }
+
+    double partHeight(const Placement &p) const
+    {
+        return p.block->height(m_page, p.first, p.count)
+                + (p.continues ? noteHeight(p.page + 2) : 0);
+    }
+
+    double noteHeight(int page) const
+    {
+        return m_page.textHeight(m_page.rect.width(), continuesText(page), noteFont());
+    }
+
+    QFont noteFont() const { return m_page.font(7.5); }
+
+    double continuationTop() const
+    {
+        return m_page.rect.top()
+                + m_page.textHeight(m_page.rect.width(), continuationText(m_contents),
+                                    m_page.font(8.5))
+                + m_page.mm(kRuleGapMm);
+    }
+
+private:
+    // With room at the foot of each page: the page numbers', and on the first page the room
+    // of the blocks kept on it; and once there are pages to continue on, a line that says so.
+    std::vector<Placement> flow(const std::vector<Block *> &blocks, double footer,
+                                double firstPageReserve, bool notes)
+    {
+        std::vector<Placement> placements;
+        int current = 0;
+        double y = m_page.rect.top();
+        bool empty = true;
+        const auto bottom = [&] {
+            return m_page.rect.bottom() - footer - (current == 0 ? firstPageReserve : 0)
+                    - (notes ? noteHeight(current + 2) : 0);
+        };
+        for (Block *block : blocks) {
+            int first = 0;
+            while (first < block->pieces()) {
+                const double gap
+                        = empty ? 0 : m_page.mm(block->startsPart() ? kRuleGapMm : kBlockGapMm);
+                const int left = block->pieces() - first;
+                int count = 0;
+                for (int n = left; n >= 1; --n) {
+                    if (y + gap + block->height(m_page, first, n) <= bottom()) {
+                        count = n;
+                        break;
+                    }
+                }
+                if (count == 0 && !empty) {
+                    placements.back().continues = notes;
+                    ++current;
+                    y = continuationTop();
+                    empty = true;
+                    continue;
+                }
+                // What does not fit even on a page of its own is put there as it is.
+                count = std::max(count, 1);
+                const Placement placement{block,
+                                          current,
+                                          y + gap,
+                                          first,
+                                          count,
+                                          !empty && block->startsPart(),
+                                          notes && count < left};
+                placements.push_back(placement);
+                y += gap + partHeight(placement);
+                empty = false;
+                first += count;
+            }
+        }
+        return placements;
+    }
+
+    Page &m_page;
+    const Contents &m_contents;
 };
 
 } // namespace
@@ -161,107 +707,90 @@ QPageLayout sheetPageLayout(const QLocale &locale)
                        QPageLayout::Millimeter);
 }
 
-void paintSheet(QPainter &painter, const QRectF &page, const Calculation &calculation,
-                const QDateTime &made)
+QString sheetTimeText(const QDateTime &made)
 {
-    const CapacityResult &result = calculation.result;
-    SheetPainter sheet(painter, page);
+    const int offset = made.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))
+            + QStringLiteral(" UTC%1%2:%3")
+                      .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
 
-    // Title: the program, the date and time, the orientation.
-    sheet.moveTo(sheet.paragraph(sheet.left(), sheet.width(),
-                                 QStringLiteral("%1: calculation sheet").arg(text(kProgramName)),
-                                 sheet.font(15, true)));
-    sheet.moveDown(1);
-    sheet.moveTo(sheet.paragraph(
-            sheet.left(), sheet.width(),
-            QStringLiteral("%1 %2, %3. %4: %5.")
-                    .arg(text(kProgramName), text(kProgramVersion),
-                         QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm t")),
-                         text(typeCaption(calculation.type)),
-                         text(typeDescription(calculation.type))),
-            sheet.font(9)));
-    sheet.moveDown(2);
-    sheet.rule();
-
-    // The inputs on the left, the method on the right.
-    const double columnTop = sheet.top();
-    const double half = sheet.width() / 2;
-    sheet.heading(QStringLiteral("Inputs"));
-    QList<QStringList> inputs;
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-        const InputInfo &info = kInputInfo[i];
-        inputs.append({text(info.symbol), text(info.meaning),
-                       text(numberToText(calculation.section.*kInputFields[i])), text(info.unit)});
-    }
-    const double inputsBottom
-            = sheet.table(sheet.left(), {9, 55, 18, 10}, inputs, sheet.font(8.5), 4.6);
-    sheet.moveTo(columnTop);
-    sheet.moveTo(sheet.paragraph(sheet.left() + half + sheet.mm(3), half - sheet.mm(3),
-                                 QStringLiteral("Method"), sheet.font(10, true))
-                 + sheet.mm(1));
-    for (const QString &line : methodLines()) {
-        sheet.moveTo(sheet.paragraph(sheet.left() + half + sheet.mm(3), half - sheet.mm(3), line,
-                                     sheet.font(7.5))
-                     + sheet.mm(0.8));
-    }
-    sheet.moveTo(std::max(sheet.top(), inputsBottom));
-    sheet.moveDown(2);
-    sheet.rule();
-
-    if (!result.hasResult) {
-        // Without a result the sheet gives the reason and no moment.
-        sheet.heading(QStringLiteral("Result"));
-        sheet.resultBox({text(result.statusText)});
-    } else {
-        sheet.heading(QStringLiteral("Section at balance, to scale"));
-        const QRectF drawing(sheet.left(), sheet.top(), sheet.width(), sheet.mm(100));
-        sheet.painter().save();
-        paintSectionDrawing(sheet.painter(), drawing, calculation);
-        sheet.painter().restore();
-        sheet.moveTo(drawing.bottom() + sheet.mm(2));
-        sheet.rule();
-
-        sheet.heading(QStringLiteral("Working values of the last pass"));
-        QList<QStringList> rows;
-        for (const ReportRow &row : reportRows(result))
-            rows.append({text(row.symbol), text(row.meaning), text(row.text), text(row.unit)});
-        const qsizetype perColumn = (rows.size() + 1) / 2;
-        const double rowsTop = sheet.top();
-        const QList<double> columns{10, 47, 23, 9};
-        const double leftBottom
-                = sheet.table(sheet.left(), columns, rows.first(perColumn), sheet.font(7.5), 3.7);
-        sheet.moveTo(rowsTop);
-        const double rightBottom = sheet.table(sheet.left() + half + sheet.mm(3), columns,
-                                               rows.sliced(perColumn), sheet.font(7.5), 3.7);
-        sheet.moveTo(std::max(leftBottom, rightBottom));
-        sheet.moveDown(1.5);
-        sheet.moveTo(sheet.paragraph(sheet.left(), sheet.width(),
-                                     QStringLiteral("Balanced steel area As,b: %1.")
-                                             .arg(text(balancedAreaText(calculation.balanced))),
-                                     sheet.font(8.5)));
-        sheet.moveDown(2);
-    }
-
-    if (!calculation.warnings.empty()) {
-        sheet.heading(QStringLiteral("Warnings"));
-        for (const InputWarning warning : calculation.warnings) {
-            sheet.moveTo(sheet.paragraph(sheet.left(), sheet.width(),
-                                         QStringLiteral("• %1").arg(text(warningText(warning))),
-                                         sheet.font(8.5))
-                         + sheet.mm(0.5));
-        }
-        sheet.moveDown(2);
-    }
-
-    if (result.hasResult) {
-        sheet.heading(QStringLiteral("Result"));
-        sheet.resultBox({QStringLiteral("Mn = %1 kN-m").arg(text(result.momentText)),
-                         text(result.Kondisi)});
+SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
+                                        double width)
+{
+    const double mm = device.logicalDpiY() / 25.4;
+    SectionDrawingOptions options;
+    options.unit = kDrawingUnitMm * mm;
+    options.unitsPerPaperMm = mm;
+    options.sectionHeading = false;
+    // As high as the scale needs, and higher where the texts need the room to stand clear of
+    // each other and of the lines.
+    const double most = kDrawingMostMm * mm;
+    QRectF rect(0, 0, width, most);
+    const double needed = sectionDrawingGeometry(rect, calculation, options).neededHeight();
+    const double growths = std::ceil((most - needed) / (kDrawingGrowthMm * mm));
+    const int growthsAtMost = growths > 0 ? int(std::min(growths, 100.0)) : 0;
+    for (int grown = 0;; ++grown) {
+        rect.setHeight(grown < growthsAtMost ? needed + grown * kDrawingGrowthMm * mm : most);
+        SectionDrawingLayout layout = sectionDrawingLayout(rect, calculation, options, &device);
+        const bool clear = std::all_of(layout.labels.begin(), layout.labels.end(),
+                                       [](const DrawnLabel &label) { return label.clear; });
+        if (clear || grown >= growthsAtMost)
+            return layout;
     }
 }
 
+int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &calculation,
+               const QDateTime &made, const SheetDetails &details)
+{
+    const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    Page page(painter, QRectF(QPointF(0, 0), paintRect.size()));
+    painter.setPen(Qt::black);
+    const Contents contents{calculation, made, details};
+    const std::vector<std::unique_ptr<Block>> blocks = blocksOf(contents);
+    Pagination pagination(page, contents);
+    int pages = 1;
+    const std::vector<Placement> placements = pagination.layOut(blocks, pages);
+
+    int current = 0;
+    const auto foot = [&] {
+        if (pages > 1)
+            page.paragraph(page.rect.left(), page.rect.bottom() - page.mm(kFooterMm) + page.mm(2),
+                           page.rect.width(),
+                           Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
+                           Qt::AlignRight);
+    };
+    for (const Placement &placement : placements) {
+        if (placement.page != current) {
+            foot();
+            device.newPage();
+            current = placement.page;
+            page.paragraph(page.rect.left(), page.rect.top(), page.rect.width(),
+                           continuationText(contents), page.font(8.5));
+            page.rule(pagination.continuationTop() - page.mm(kRuleGapMm) / 2);
+        }
+        if (placement.ruleAbove)
+            page.rule(placement.top - page.mm(kRuleGapMm) / 2);
+        placement.block->paint(page, placement.top, placement.first, placement.count);
+        if (placement.continues) {
+            const double below = placement.top
+                    + placement.block->height(page, placement.first, placement.count);
+            page.p.save();
+            page.p.setPen(QColor(0x55, 0x55, 0x55));
+            page.paragraph(page.rect.left(), below, page.rect.width(),
+                           continuesText(placement.page + 2), pagination.noteFont());
+            page.p.restore();
+        }
+    }
+    foot();
+    return pages;
+}
+
 QByteArray sheetPdf(const Calculation &calculation, const QDateTime &made,
-                    const QPageLayout &layout)
+                    const SheetDetails &details, const QPageLayout &layout)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -270,24 +799,25 @@ QByteArray sheetPdf(const Calculation &calculation, const QDateTime &made,
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layout);
         writer.setResolution(600);
-        writer.setTitle(QStringLiteral("%1: calculation sheet").arg(text(kProgramName)));
+        writer.setTitle(Words::title());
         writer.setCreator(QStringLiteral("%1 %2").arg(text(kProgramName), text(kProgramVersion)));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        paintSheet(painter, QRectF(QPointF(0, 0), page.size()), calculation, made);
+        paintSheet(painter, writer, calculation, made, details);
     }
     return pdf;
 }
 
-WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation)
+WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation,
+                           const SheetDetails &details)
 {
-    return saveWholeFile(path, sheetPdf(calculation, QDateTime::currentDateTime()));
+    return saveWholeFile(path, sheetPdf(calculation, QDateTime::currentDateTime(), details));
 }
 
-WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type)
+WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type,
+                           const SheetDetails &details)
 {
-    return writeSheetPdf(path, calculate(section, type));
+    return writeSheetPdf(path, calculate(section, type), details);
 }
 
 QString suggestedSheetName(const Calculation &calculation)

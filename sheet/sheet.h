@@ -1,11 +1,13 @@
-// The calculation sheet: the whole of one calculation on one portrait page, as it goes into a
-// design file: the program and the date, the inputs, the method, the section drawn to scale,
-// the working values, the balanced steel area, the warnings and the result. One paint routine
-// serves the PDF file and the printer.
+// The calculation sheet: the whole of one calculation as it goes into a design file: the
+// program, the date and the title block, the inputs, the method, the section drawn to scale,
+// the working values, the balanced steel area, the warnings and the result. Its layout is
+// computed from what each block needs; what does not fit on the first page goes on to the next,
+// and no block is cut. One paint routine serves the PDF file and the printer.
 #pragma once
 
 #include "calculation.h"
 #include "safesave.h"
+#include "sectionlayout.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,10 +16,22 @@
 #include <QPageSize>
 #include <QString>
 
+class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
-class QRectF;
 
 namespace tarvo {
+
+// The title block of a sheet: what the engineer enters once for the sheets of a project. An
+// empty field is left blank on the sheet.
+struct SheetDetails
+{
+    QString project;
+    QString beam;     // the beam's mark
+    QString designer; // designed by
+    QString checker;  // checked by
+    QString revision;
+};
 
 // The sheet's paper: Letter where the locale measures in US units, A4 everywhere else.
 QPageSize sheetPageSize(const QLocale &locale = QLocale());
@@ -25,21 +39,35 @@ QPageSize sheetPageSize(const QLocale &locale = QLocale());
 // The sheet's page: portrait, on its paper, with its margins.
 QPageLayout sheetPageLayout(const QLocale &locale = QLocale());
 
-// Paints the sheet of calculation, made at the given time, onto the page of painter's device;
-// page is the part of it to fill, in the painter's logical units.
-void paintSheet(QPainter &painter, const QRectF &page, const Calculation &calculation,
-                const QDateTime &made);
+// The date and time a sheet gives for the moment it was made: local time with its offset from
+// UTC, as "2026-12-23 19:22 UTC+07:00".
+QString sheetTimeText(const QDateTime &made);
 
-// The sheet as a one-page vector PDF with its fonts embedded.
+// The drawing of calculation as the sheet shows it on device, width wide in the device's units,
+// from the top: at the largest standard scale that fits, and as high as the drawing and its
+// texts need.
+SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
+                                        double width);
+
+// Paints the sheet of calculation, made at the given time, onto the pages of device through
+// painter, which is active on it: as many pages as the sheet needs, each within the margins of
+// the device's page layout. Gives the number of pages.
+int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &calculation,
+               const QDateTime &made, const SheetDetails &details = {});
+
+// The sheet as a vector PDF with its fonts embedded.
 QByteArray sheetPdf(const Calculation &calculation, const QDateTime &made,
+                    const SheetDetails &details = {},
                     const QPageLayout &layout = sheetPageLayout());
 
 // Writes the sheet of calculation, made now, to path. The file is replaced only once the new
 // one is whole, so a failed write leaves an older file of that name as it was.
-WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation);
+WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation,
+                           const SheetDetails &details = {});
 
 // Calculates section in the given orientation and writes its sheet to path.
-WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type);
+WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type,
+                           const SheetDetails &details = {});
 
 // A file name for the sheet, from the orientation and the result, as
 // "tipe1-152.12kNm-under-reinforced.pdf" or "tipe2-no-result.pdf".

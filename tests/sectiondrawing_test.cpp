@@ -1,6 +1,10 @@
 // The drawing of a calculation: every case, odd ones included, is drawn inside its rectangle
-// and only there, and the section is drawn to scale.
+// and only there, the section is drawn to scale (on paper at a standard scale), its depths and
+// base are dimensioned with their values, and every text stands clear of every other text and
+// of every line.
 #include "sectiondrawing.h"
+
+#include "support/layoutchecks.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -24,6 +28,31 @@ Calculation calculationOf(const Inputs &inputs, SectionType type)
 }
 
 const Inputs kWorkedCase{400, 600, 60, 226, 520, 942, 400, 25};
+
+// Where the drawing of a calculation is laid out: a window's drawing at its least and at its
+// usual size, and the calculation sheet's on a PDF page.
+struct Surface
+{
+    const char *name;
+    QRectF rect;
+    SectionDrawingOptions options;
+    const QPaintDevice *device;
+};
+
+std::vector<Surface> surfaces(const QPaintDevice &sheetPage)
+{
+    const double dotsPerMm = sheetPage.logicalDpiY() / 25.4;
+    SectionDrawingOptions sheet;
+    sheet.unit = dotsPerMm;
+    sheet.unitsPerPaperMm = dotsPerMm;
+    sheet.sectionHeading = false;
+    return {
+            {"window at its least size", QRectF(8, 8, 404, 264), {}, nullptr},
+            {"window at its usual size", QRectF(8, 8, 704, 444), {}, nullptr},
+            {"calculation sheet", QRectF(0, 0, 180 * dotsPerMm, 100 * dotsPerMm), sheet,
+             &sheetPage},
+    };
+}
 
 // Paints calculation into a white image with a margin of white around its rectangle.
 QImage paint(const Calculation &calculation, QSize size = {900, 580}, int margin = 24)
@@ -73,6 +102,13 @@ private slots:
     void sectionIsDrawnToScale_data();
     void sectionIsDrawnToScale();
     void drawsOnAPdfPage();
+    void textsStandClearOfTextsAndLines_data();
+    void textsStandClearOfTextsAndLines();
+    void dimensionsGiveTheirValues_data();
+    void dimensionsGiveTheirValues();
+    void standardScales_data();
+    void standardScales();
+    void paperDrawingIsAtAStandardScale();
 };
 
 void SectionDrawingTest::everyCaseIsDrawnInsideItsRectangle_data()
@@ -206,6 +242,163 @@ void SectionDrawingTest::drawsOnAPdfPage()
     }
     QVERIFY(buffer.data().startsWith("%PDF"));
     QVERIFY(buffer.data().size() > 2000);
+}
+
+void SectionDrawingTest::textsStandClearOfTextsAndLines_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<SectionType>("type");
+    const auto row = [](const char *name, Inputs inputs, SectionType type) {
+        QTest::newRow(name) << inputs << type;
+    };
+    Inputs over = kWorkedCase;
+    over[5] = 3000;
+    // b, h, d', A's, d, As, fy, fc
+    row("apex-up worked section", kWorkedCase, SectionType::Tipe1);
+    row("base-up worked section", kWorkedCase, SectionType::Tipe2);
+    row("apex up, As = 3000: over-reinforced", over, SectionType::Tipe1);
+    row("base up, As = 3000", over, SectionType::Tipe2);
+    // c is 271.3 mm and 54.4 mm.
+    row("apex up, A's on the neutral axis", {400, 600, 271, 226, 520, 942, 400, 25},
+        SectionType::Tipe1);
+    row("base up, A's on the neutral axis", {400, 600, 55, 226, 520, 942, 400, 25},
+        SectionType::Tipe2);
+    row("apex up, A's below the section", {400, 600, 650, 226, 520, 942, 400, 25},
+        SectionType::Tipe1);
+    row("base up, A's below the section", {400, 600, 650, 226, 520, 942, 400, 25},
+        SectionType::Tipe2);
+    row("apex up, As below the section", {400, 600, 60, 226, 650, 942, 400, 25},
+        SectionType::Tipe1);
+    row("base up, A's above the section", {400, 600, -80, 226, 520, 942, 400, 25},
+        SectionType::Tipe2);
+    // a is 25.3 mm and 11.6 mm.
+    row("base up, shallow block", {400, 600, 60, 226, 520, 300, 400, 25}, SectionType::Tipe2);
+    row("base up, wide section with a very shallow block", {1200, 600, 60, 226, 520, 942, 400, 40},
+        SectionType::Tipe2);
+    row("apex up, wide flat section", {1350, 240, 210, 2088, 130, 12229, 290, 51},
+        SectionType::Tipe1);
+    row("no result: forces never balance", {400, 600, 60, 226, 520, -942, 400, 25},
+        SectionType::Tipe1);
+    row("refused before the search: d is 0", {400, 600, 60, 226, 0, 942, 400, 25},
+        SectionType::Tipe1);
+}
+
+// No two texts of the drawing overlap, none is crossed by a line or covers a mark (a bar, a
+// dot, an arrowhead) other than its own leader, and each stands inside the drawing: on every
+// surface the drawing is made for.
+void SectionDrawingTest::textsStandClearOfTextsAndLines()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(SectionType, type);
+    const Calculation calculation = calculationOf(inputs, type);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    for (const Surface &surface : surfaces(pdf)) {
+        const SectionDrawingLayout layout
+                = sectionDrawingLayout(surface.rect, calculation, surface.options, surface.device);
+        const auto where = [&](const QString &what) {
+            return qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(surface.name), what));
+        };
+        QVERIFY2(layout.labels.size() >= 3, where(QStringLiteral("too few texts")));
+        const QStringList faults = test::textsInTheWay(layout);
+        QVERIFY2(faults.isEmpty(), where(faults.join(QStringLiteral("; "))));
+    }
+}
+
+void SectionDrawingTest::dimensionsGiveTheirValues_data()
+{
+    QTest::addColumn<SectionType>("type");
+    QTest::newRow("apex up") << SectionType::Tipe1;
+    QTest::newRow("base up") << SectionType::Tipe2;
+}
+
+// b, h, d and d' are written with their values, as c and a are, and each depth has a
+// dimension line from the fibre to its depth.
+void SectionDrawingTest::dimensionsGiveTheirValues()
+{
+    QFETCH(SectionType, type);
+    const Calculation calculation = calculationOf(kWorkedCase, type);
+    const SectionDrawingLayout layout = sectionDrawingLayout(QRectF(8, 8, 704, 444), calculation);
+    const SectionDrawingGeometry &g = layout.geometry;
+    QStringList texts;
+    for (const DrawnLabel &label : layout.labels)
+        texts << label.text;
+    const bool tipe1 = type == SectionType::Tipe1;
+    for (const QString &text :
+         {QStringLiteral("b = 400 mm"), QStringLiteral("h = 600 mm"), QStringLiteral("d = 520 mm"),
+          QStringLiteral("d' = 60 mm"),
+          tipe1 ? QStringLiteral("c = 236.56 mm") : QStringLiteral("c = 55.78 mm"),
+          tipe1 ? QStringLiteral("a = 201.08 mm") : QStringLiteral("a = 47.41 mm")})
+        QVERIFY2(texts.contains(text), qPrintable(text + " is missing: " + texts.join(", ")));
+
+    const auto dimensioned = [&](double depth) {
+        for (const DrawnShape &shape : layout.shapes) {
+            const QPolygonF &p = shape.points;
+            if (shape.kind != DrawnShape::Kind::Polyline || p.size() != 2 || p[0].x() != p[1].x()
+                || p[0].x() >= g.axisX - g.halfBase())
+                continue;
+            if (qFuzzyCompare(std::min(p[0].y(), p[1].y()), g.fibreY)
+                && qFuzzyCompare(std::max(p[0].y(), p[1].y()), g.fibreY + depth * g.scale))
+                return true;
+        }
+        return false;
+    };
+    for (const double depth : {600.0, 520.0, 60.0, calculation.result.c, calculation.result.a})
+        QVERIFY2(dimensioned(depth), qPrintable(QString::number(depth)));
+}
+
+void SectionDrawingTest::standardScales_data()
+{
+    QTest::addColumn<double>("room");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("text");
+    // Paper mm per mm of the section that fit, and the standard scale taken.
+    QTest::newRow("just over 1:10") << 0.105 << 0.1 << "1:10";
+    QTest::newRow("exactly 1:10") << 0.1 << 0.1 << "1:10";
+    QTest::newRow("just under 1:10") << 0.0999 << 0.05 << "1:20";
+    QTest::newRow("between 1:5 and 1:2") << 0.3 << 0.2 << "1:5";
+    QTest::newRow("between 1:2 and full size") << 0.6 << 0.5 << "1:2";
+    QTest::newRow("full size") << 1.0 << 1.0 << "1:1";
+    QTest::newRow("enlarged") << 3.0 << 2.0 << "2:1";
+    QTest::newRow("large reduction") << 0.00042 << 0.0002 << "1:5000";
+    QTest::newRow("no room") << 0.0 << 0.0 << "";
+    QTest::newRow("negative room") << -1.0 << 0.0 << "";
+    QTest::newRow("room that is no number") << std::nan("") << 0.0 << "";
+}
+
+void SectionDrawingTest::standardScales()
+{
+    QFETCH(double, room);
+    QFETCH(double, scale);
+    QFETCH(QString, text);
+    QCOMPARE(standardScale(room), scale);
+    SectionDrawingGeometry g;
+    g.paperScale = standardScale(room);
+    QCOMPARE(g.scaleText(), text);
+}
+
+// On paper the worked section is drawn at 1:10: its 600 mm height is 60 mm on the page, its
+// 400 mm base 40 mm; the height the drawing needs leaves off what the scale left over.
+void SectionDrawingTest::paperDrawingIsAtAStandardScale()
+{
+    const double dotsPerMm = 600 / 25.4;
+    SectionDrawingOptions options;
+    options.unit = dotsPerMm;
+    options.unitsPerPaperMm = dotsPerMm;
+    const QRectF rect(0, 0, 180 * dotsPerMm, 100 * dotsPerMm);
+    const SectionDrawingGeometry g
+            = sectionDrawingGeometry(rect, calculationOf(kWorkedCase, SectionType::Tipe1), options);
+    QCOMPARE(g.scaleText(), QStringLiteral("1:10"));
+    QCOMPARE(g.heightDrawn / dotsPerMm, 60.0);
+    QCOMPARE(g.baseDrawn / dotsPerMm, 40.0);
+    QVERIFY(g.neededHeight() < rect.height());
+    const SectionDrawingGeometry fitted
+            = sectionDrawingGeometry(QRectF(0, 0, rect.width(), g.neededHeight()),
+                                     calculationOf(kWorkedCase, SectionType::Tipe1), options);
+    QCOMPARE(fitted.scaleText(), QStringLiteral("1:10"));
+    QCOMPARE(fitted.fibreY, g.fibreY);
 }
 
 QTEST_MAIN(SectionDrawingTest)

@@ -1,15 +1,21 @@
 // The calculation sheet, read back from its PDF with poppler's tools as an engineer's reader
-// would: one page of the locale's paper, fonts embedded, the inputs, the working and the
-// result as the working window shows them.
+// would: one page of the locale's paper where it fits, fonts embedded, the inputs, the working
+// and the result as the working window shows them, nothing cut off, the title block, and the
+// drawing under one heading with its scale.
 #include "sheet.h"
 
 #include "report.h"
 #include "support/files.h"
+#include "support/layoutchecks.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -38,6 +44,59 @@ QString pdfText(const QString &path)
 
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 
+using Inputs = std::array<double, kInputCount>;
+
+// The text of one page of the PDF at path.
+QString pageText(const QString &path, int page)
+{
+    const QString number = QString::number(page);
+    return popplerOutput("pdftotext",
+                         {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
+                          QStringLiteral("-")})
+            .simplified();
+}
+
+int pageCount(const QString &path)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                                  .match(popplerOutput("pdfinfo", {path}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// The words of the PDF at path that stand outside the margins of its pages (15 mm, with half a
+// point for the rounding of the boxes), as "word at y": what would be cut by the paper's edge
+// or run into the margin.
+QStringList wordsOutsideTheMargins(const QString &path)
+{
+    const QString boxes
+            = popplerOutput("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const double margin = 15 / 25.4 * 72 - 0.5;
+    QStringList outside;
+    static const QRegularExpression page(
+            QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    double width = 0;
+    double height = 0;
+    for (const QString &line : boxes.split(u'\n')) {
+        const QRegularExpressionMatch p = page.match(line);
+        if (p.hasMatch()) {
+            width = p.captured(1).toDouble();
+            height = p.captured(2).toDouble();
+            continue;
+        }
+        const QRegularExpressionMatch w = word.match(line);
+        if (!w.hasMatch())
+            continue;
+        if (w.captured(1).toDouble() < margin || w.captured(2).toDouble() < margin
+            || w.captured(3).toDouble() > width - margin
+            || w.captured(4).toDouble() > height - margin)
+            outside << QStringLiteral("%1 at %2").arg(w.captured(5), w.captured(2));
+    }
+    return outside;
+}
+
 } // namespace
 
 class SheetTest : public QObject
@@ -54,6 +113,16 @@ private slots:
     void failedSaveLeavesTheEarlierFile();
     void suggestedNamesSayOrientationAndResult_data();
     void suggestedNamesSayOrientationAndResult();
+    void resultAndEveryWarningAreOnTheSheet_data();
+    void resultAndEveryWarningAreOnTheSheet();
+    void timeIsLocalWithItsOffsetFromUtc_data();
+    void timeIsLocalWithItsOffsetFromUtc();
+    void drawingHasOneHeadingWithItsScale_data();
+    void drawingHasOneHeadingWithItsScale();
+    void drawingOnTheSheetStandsClear_data();
+    void drawingOnTheSheetStandsClear();
+    void titleBlockGivesTheDetails();
+    void emptyDetailsAreLeftBlank();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -183,6 +252,248 @@ void SheetTest::suggestedNamesSayOrientationAndResult()
     s.As = As;
     QCOMPARE(suggestedSheetName(calculate(s, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2)),
              name);
+}
+
+void SheetTest::resultAndEveryWarningAreOnTheSheet_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<bool>("onePage");
+    const struct
+    {
+        const char *name;
+        Inputs inputs;
+        int tipe;
+        bool onePage;
+    } cases[] = {
+            {"worked section, apex up", {400, 600, 60, 226, 520, 942, 400, 25}, 1, true},
+            {"worked section, base up", {400, 600, 60, 226, 520, 942, 400, 25}, 2, true},
+            {"three warnings: A's below the section, negative and not above As",
+             {400, 600, 650, -226, 520, 942, 400, 25},
+             1,
+             false},
+            {"the warning of three lines: a block deeper than the section",
+             {400, 600, 60, 226, 1500, 20000, 400, 25},
+             1,
+             false},
+            {"all ten warnings, with a result", {400, -600, -10, -226, -20, -942, 0, 0}, 1, false},
+            {"nine warnings and no result", {400, -600, -10, -226, -20, -942, -400, -25}, 2, false},
+            {"no result without a warning", {400, 600, 60, 226, 0, 942, 400, 25}, 1, true},
+    };
+    for (const auto &c : cases) {
+        for (const bool letter : {false, true}) {
+            QTest::addRow("%s, %s", c.name, letter ? "Letter" : "A4")
+                    << c.inputs << c.tipe << letter << c.onePage;
+        }
+    }
+}
+
+// The moment and the verdict (or the reason there is none) stand whole on the first page, every
+// warning and every working value is on the sheet, and no word runs past the margins: what does
+// not fit on the first page goes on to the next, and the worked section keeps to one page.
+void SheetTest::resultAndEveryWarningAreOnTheSheet()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(bool, letter);
+    QFETCH(bool, onePage);
+    if (letter)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Calculation calculation = calculate(sectionWithInputs(inputs),
+                                              tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+
+    QVERIFY(popplerOutput("pdfinfo", {file})
+                    .contains(letter ? QStringLiteral("612 x 792 pts (letter)")
+                                     : QStringLiteral("595 x 842 pts (A4)")));
+    const int pages = pageCount(file);
+    if (onePage)
+        QCOMPARE(pages, 1);
+    QVERIFY(pages >= 1);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+
+    const CapacityResult &r = calculation.result;
+    const QString first = pageText(file, 1);
+    if (r.hasResult) {
+        QVERIFY2(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
+                                        .arg(QString::fromStdString(r.momentText),
+                                             QString::fromStdString(r.Kondisi))),
+                 qPrintable(first));
+    } else {
+        QVERIFY(first.contains(QStringLiteral("Result ") + QString::fromStdString(r.statusText)));
+        QVERIFY(!first.contains(QStringLiteral("kN-m")));
+    }
+    const QString all = pdfText(file);
+    for (const InputWarning warning : calculation.warnings) {
+        const QString sentence = QString::fromUtf8(warningText(warning));
+        QVERIFY2(all.contains(sentence), qPrintable(sentence));
+    }
+    // A table is read column by column, so each cell on its own; without a result the sheet
+    // has no working.
+    for (const ReportRow &row : r.hasResult ? reportRows(r) : std::vector<ReportRow>()) {
+        for (const QString &cell :
+             {QString::fromUtf8(row.meaning), QString::fromStdString(row.text)})
+            QVERIFY2(all.contains(cell), qPrintable(cell));
+    }
+    // A sheet of more pages says so on each, and on each page before the last where it goes on.
+    for (int page = 1; page <= pages && pages > 1; ++page) {
+        const QString text = pageText(file, page);
+        QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+        if (page < pages)
+            QVERIFY(text.contains(QStringLiteral("Continued on page %1.").arg(page + 1)));
+        if (page > 1)
+            QVERIFY(text.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
+                                                   "sheet, continued.")));
+    }
+}
+
+void SheetTest::timeIsLocalWithItsOffsetFromUtc_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Jakarta, seven hours ahead") << 7 * 3600 << "2026-12-23 19:22 UTC+07:00";
+    QTest::newRow("an offset with minutes") << 5 * 3600 + 30 * 60 << "2026-12-23 19:22 UTC+05:30";
+    QTest::newRow("behind UTC") << -(3 * 3600 + 30 * 60) << "2026-12-23 19:22 UTC-03:30";
+    QTest::newRow("UTC itself") << 0 << "2026-12-23 19:22 UTC+00:00";
+}
+
+// The sheet gives the time it was made as the clock on the wall read it, with its offset.
+void SheetTest::timeIsLocalWithItsOffsetFromUtc()
+{
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), QTimeZone(offset));
+    QCOMPARE(sheetTimeText(made), text);
+    const QString file = path("sheet.pdf");
+    QVERIFY(test::writeAll(file, sheetPdf(calculate(kFirstCase, SectionType::Tipe1), made)));
+    QVERIFY(pdfText(file).contains(text));
+
+    // Made now, it is the local time.
+    const QDateTime now = QDateTime::currentDateTime();
+    QCOMPARE(sheetTimeText(now).left(16), now.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+void SheetTest::drawingHasOneHeadingWithItsScale_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<QString>("heading");
+    // The section, 600 mm deep, is 60 mm on the page at 1:10; 1:5 would take 120 mm. With As
+    // below it at 1500 mm the drawing shows 1028 mm of depth: 51 mm at 1:20, 103 mm at 1:10.
+    QTest::newRow("apex up") << Inputs{400, 600, 60, 226, 520, 942, 400, 25} << 1
+                             << "Section at equilibrium, c = 236.56 mm (scale 1:10)";
+    QTest::newRow("base up") << Inputs{400, 600, 60, 226, 520, 942, 400, 25} << 2
+                             << "Section at equilibrium, c = 55.78 mm (scale 1:10)";
+    QTest::newRow("a deep neutral axis") << Inputs{400, 600, 60, 226, 1500, 20000, 400, 25} << 1
+                                         << "Section at equilibrium, c = 1028.40 mm (scale 1:20)";
+}
+
+// The drawing is the section at equilibrium, with its neutral-axis depth and its scale in one
+// heading; its values carry their dimensions.
+void SheetTest::drawingHasOneHeadingWithItsScale()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(QString, heading);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, sectionWithInputs(inputs),
+                          tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2)
+                    .ok);
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(heading), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Section at")), 1);
+    QVERIFY(!text.contains(QStringLiteral("balance, to scale")));
+    QVERIFY(!text.contains(QStringLiteral("Section, Tipe")));
+    for (const char *value : {"b = 400 mm", "h = 600 mm", "d' = 60 mm"})
+        QVERIFY2(text.contains(QLatin1String(value)), value);
+}
+
+void SheetTest::drawingOnTheSheetStandsClear_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<double>("widthMm");
+    const struct
+    {
+        const char *name;
+        Inputs inputs;
+        int tipe;
+    } cases[] = {
+            {"worked section, apex up", {400, 600, 60, 226, 520, 942, 400, 25}, 1},
+            {"worked section, base up", {400, 600, 60, 226, 520, 942, 400, 25}, 2},
+            {"A's on the neutral axis", {400, 600, 271, 226, 520, 942, 400, 25}, 1},
+            {"A's below the section", {400, 600, 650, 226, 520, 942, 400, 25}, 1},
+            {"shallow block, base up", {400, 600, 60, 226, 520, 300, 400, 25}, 2},
+            // At the height its scale needs, 1:10 for 380 mm, the texts of its five depths
+            // would have no room.
+            {"shallow section with five depths close together",
+             {540, 380, 130, 3120, 355, 780, 440, 31},
+             1},
+            {"As below the drawing's reach", {400, 600, 60, 226, 1500, 20000, 400, 25}, 1},
+    };
+    // The width of the page within its margins: A4 and Letter.
+    for (const auto &c : cases) {
+        QTest::addRow("%s, A4", c.name) << c.inputs << c.tipe << 210.0 - 30;
+        QTest::addRow("%s, Letter", c.name) << c.inputs << c.tipe << 215.9 - 30;
+    }
+}
+
+// The drawing on the sheet is at a standard scale, no higher than its most, and every text in it
+// stands clear of the others and of every line.
+void SheetTest::drawingOnTheSheetStandsClear()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(double, widthMm);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter page(&buffer);
+    page.setResolution(600);
+    const double mm = 600 / 25.4;
+    const SectionDrawingLayout layout
+            = sheetDrawingLayout(calculate(sectionWithInputs(inputs),
+                                           tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2),
+                                 page, widthMm * mm);
+    QVERIFY(!layout.geometry.scaleText().isEmpty());
+    QVERIFY(layout.geometry.rect.height() <= 100 * mm);
+    const QStringList faults = test::textsInTheWay(layout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// The title block names the project, the beam, who designed and who checked it, and the
+// revision, each after its name.
+void SheetTest::titleBlockGivesTheDetails()
+{
+    SheetDetails details;
+    details.project = QStringLiteral("Gedung Serbaguna Blok C");
+    details.beam = QStringLiteral("B-12");
+    details.designer = QStringLiteral("R. Siregar");
+    details.checker = QStringLiteral("D. Wulandari");
+    details.revision = QStringLiteral("P2");
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(QStringLiteral("Project: Gedung Serbaguna Blok C Beam mark: B-12 "
+                                          "Designed by: R. Siregar Checked by: D. Wulandari "
+                                          "Revision: P2")),
+             qPrintable(text));
+    QCOMPARE(pageCount(file), 1);
+}
+
+// A field left empty is blank on the sheet: its name and nothing after it.
+void SheetTest::emptyDetailsAreLeftBlank()
+{
+    SheetDetails details;
+    details.beam = QStringLiteral("B-12");
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(QStringLiteral("fibre. Project: Beam mark: B-12 Designed by: Checked "
+                                          "by: Revision: Inputs")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(SheetTest)

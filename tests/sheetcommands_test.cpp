@@ -1,5 +1,7 @@
-// "Save calculation sheet..." and "Print...": the file dialog's suggestion, a save that fails,
-// and a print of the sheet on a printer that writes a PDF file.
+// "Save calculation sheet...", "Print..." and "Sheet details...": the file dialog's suggestion
+// and the print dialog's, the same file; a save that fails, and one that says where it went; a
+// print of the sheet on a printer that writes a PDF file; the title block entered once,
+// remembered and on every sheet after.
 #include "sheetcommands.h"
 
 #include "formtarvo.h"
@@ -9,12 +11,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,6 +60,27 @@ void acceptNextSaveDialog()
     });
 }
 
+// Takes the files the program hands to the desktop to open, instead of the desktop.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// The target of the link in a rich text.
+QString linkIn(const QString &richText)
+{
+    return QRegularExpression(QStringLiteral("href=\"([^\"]*)\""))
+            .match(richText)
+            .captured(1)
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
 } // namespace
 
 class SheetCommandsTest : public QObject
@@ -60,6 +88,8 @@ class SheetCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -68,14 +98,36 @@ private slots:
     void printPutsTheSheetOnThePrinter();
     void windowsOfferTheSheetOfTheLatestCalculation();
     void sheetEntriesWaitForAFirstCalculation();
+    void saveAndPrintProposeTheSameFile();
+    void savedSheetIsToldWithAWayToOpenIt();
+    void sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine();
+    void sheetDetailsAreRememberedAndOnEverySheet();
+    void cancelledDetailsAreNotKept();
 
 private:
+    QTemporaryDir m_settings;
+    OpenedFiles m_opened;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
 };
 
+// The settings the tests make stay in a folder of their own, and the desktop opens nothing.
+void SheetCommandsTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
+}
+
+void SheetCommandsTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 void SheetCommandsTest::init()
 {
+    storeSheetDetails({});
+    m_opened.urls.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_previousDir = QDir::currentPath();
@@ -207,6 +259,157 @@ void SheetCommandsTest::sheetEntriesWaitForAFirstCalculation()
     QVERIFY(w.printSheetAction()->isEnabled());
     QVERIFY(saveButton->isEnabled());
     w.findChild<QMessageBox *>()->close(); // the save of default.txt warned
+}
+
+// Print to a file proposes the very file Save proposes: the suggested name in the working
+// folder, here a temporary folder outside the home folder, where Qt's dialog would propose the
+// home folder.
+void SheetCommandsTest::saveAndPrintProposeTheSameFile()
+{
+    QVERIFY(!QDir::currentPath().startsWith(QDir::homePath() + QLatin1Char('/')));
+    QWidget window;
+    window.show();
+    QString saveProposes;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            if (auto *name = dialog->findChild<QLineEdit *>())
+                saveProposes = QDir(dialog->directory()).filePath(name->text());
+            dialog->reject();
+        }
+    });
+    saveSheetWithDialog(&window, firstCase());
+
+    QString printProposes;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                printProposes = file->text();
+            dialog->reject();
+        }
+    });
+    printSheetWithDialog(&window, firstCase());
+
+    const QString expected = QDir::current().absoluteFilePath(
+            QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf"));
+    QCOMPARE(suggestedSheetPath(firstCase()), expected);
+    QCOMPARE(QDir::fromNativeSeparators(saveProposes), expected);
+    QCOMPARE(QDir::fromNativeSeparators(printProposes), expected);
+}
+
+// Saved over a window other than the working window, the sheet is told in a message that names
+// its file and folder, and whose "Open" hands the file to the desktop.
+void SheetCommandsTest::savedSheetIsToldWithAWayToOpenIt()
+{
+    QWidget window;
+    window.show();
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    auto *message = window.findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage"));
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains(QStringLiteral("sheet.pdf")));
+    QVERIFY(message->text().contains(QDir::toNativeSeparators(QDir::currentPath())));
+    auto *open = message->findChild<QPushButton *>(QStringLiteral("openSheetButton"));
+    QVERIFY(open);
+    open->click();
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QTRY_VERIFY(!window.findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
+}
+
+// From the working window's button the sheet is told on its status line, with a link that opens
+// it; no message comes up.
+void SheetCommandsTest::sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine()
+{
+    QVERIFY(test::writeAll(QStringLiteral("default.txt"), "400,600,60,226,520,942\r\n400,25\r\n"));
+    formTarvo w;
+    w.show();
+    w.showWorking();
+    WorkingWindow *working = w.workingWindow();
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    auto *status = working->findChild<QLabel *>(QStringLiteral("statusLine"));
+    QVERIFY(status);
+    QVERIFY(!status->isVisible());
+
+    acceptNextSaveDialog();
+    working->findChild<QPushButton *>(QStringLiteral("saveSheetActionButton"))->click();
+    const QString sheet = QDir::current().absoluteFilePath(
+            QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf"));
+    QTRY_VERIFY(QFile::exists(sheet));
+    QTRY_VERIFY(status->isVisible());
+    QVERIFY(status->text().contains(QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf")));
+    QCOMPARE(status->toolTip(), QDir::toNativeSeparators(sheet));
+    QVERIFY(!working->findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
+    QVERIFY(!w.findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
+    emit status->linkActivated(linkIn(status->text()));
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(sheet)});
+}
+
+// Entered once in the dialog of either window's entry, the details are kept for the next start
+// and every sheet saved after carries them.
+void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
+{
+    QVERIFY(test::writeAll(QStringLiteral("default.txt"), "400,600,60,226,520,942\r\n400,25\r\n"));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAction *details = w.sheetDetailsAction();
+    QVERIFY(w.actions().contains(details));
+    QVERIFY(details->isEnabled());
+    w.showWorking();
+    QVERIFY(w.workingWindow()->findChild<QPushButton *>(
+            QStringLiteral("sheetDetailsActionButton")));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    details->trigger();
+    auto *dialog = w.findChild<SheetDetailsDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    const QStringList values{"Gedung Serbaguna Blok C", "B-12", "R. Siregar", "D. Wulandari",
+                             "  P2 "};
+    const QStringList boxes{"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        dialog->findChild<QLineEdit *>(boxes[i])->setText(values[i]);
+    dialog->accept();
+
+    const SheetDetails stored = storedSheetDetails();
+    QCOMPARE(stored.project, QStringLiteral("Gedung Serbaguna Blok C"));
+    QCOMPARE(stored.beam, QStringLiteral("B-12"));
+    QCOMPARE(stored.designer, QStringLiteral("R. Siregar"));
+    QCOMPARE(stored.checker, QStringLiteral("D. Wulandari"));
+    QCOMPARE(stored.revision, QStringLiteral("P2"));
+    // A dialog opened later shows them.
+    SheetDetailsDialog again;
+    QCOMPARE(again.findChild<QLineEdit *>(QStringLiteral("beamBox"))->text(),
+             QStringLiteral("B-12"));
+
+    acceptNextSaveDialog();
+    QTest::keySequence(&w, QKeySequence::Save);
+    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    QTRY_VERIFY(QFile::exists(sheet));
+    QVERIFY(pdfText(sheet).contains(QStringLiteral(
+            "Project: Gedung Serbaguna Blok C Beam mark: B-12 Designed by: R. Siregar Checked by: "
+            "D. Wulandari Revision: P2")));
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QString printed = QDir::current().filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QVERIFY(printSheet(printer, *w.lastCalculation()));
+    QVERIFY(pdfText(printed).contains(QStringLiteral("Beam mark: B-12")));
+}
+
+void SheetCommandsTest::cancelledDetailsAreNotKept()
+{
+    SheetDetails kept;
+    kept.project = QStringLiteral("Jembatan Penyeberangan");
+    storeSheetDetails(kept);
+    SheetDetailsDialog dialog;
+    auto *project = dialog.findChild<QLineEdit *>(QStringLiteral("projectBox"));
+    QCOMPARE(project->text(), kept.project);
+    project->setText(QStringLiteral("something else"));
+    dialog.reject();
+    QCOMPARE(storedSheetDetails().project, kept.project);
 }
 
 QTEST_MAIN(SheetCommandsTest)

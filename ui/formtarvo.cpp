@@ -393,6 +393,11 @@ void formTarvo::createSheetAccess()
                                     QKeySequence::Save, &saveSheetWithDialog);
     m_printSheetAction = sheetAction(tr("Print\u2026"), "printSheetAction", QKeySequence::Print,
                                      &printSheetWithDialog);
+    m_sheetDetailsAction = new QAction(tr("Sheet details\u2026"), this);
+    m_sheetDetailsAction->setObjectName(QStringLiteral("sheetDetailsAction"));
+    connect(m_sheetDetailsAction, &QAction::triggered, this,
+            [this] { editSheetDetails(activeWindowOfMine()); });
+    addAction(m_sheetDetailsAction);
 }
 
 void formTarvo::createMenuKey()
@@ -480,7 +485,8 @@ void formTarvo::showWorking()
 {
     if (!m_workingWindow) {
         m_workingWindow = new WorkingWindow(this);
-        m_workingWindow->addCommandButtons({m_saveSheetAction, m_printSheetAction});
+        m_workingWindow->addCommandButtons(
+                {m_saveSheetAction, m_printSheetAction, m_sheetDetailsAction});
         m_workingWindow->showCalculation(m_calculation);
         if (!m_calculationCurrent)
             m_workingWindow->markStale();

@@ -56,6 +56,9 @@ public:
     // context menu and in the working window; disabled before the first calculation.
     QAction *saveSheetAction() const { return m_saveSheetAction; }
     QAction *printSheetAction() const { return m_printSheetAction; }
+    // "Sheet details...": the title block of the sheets, in the context menu and in the working
+    // window.
+    QAction *sheetDetailsAction() const { return m_sheetDetailsAction; }
 
     // The warning sign's line for a result that stays on screen after an edit that does not
     // blank it (a box emptied or set to 0).
@@ -116,6 +119,7 @@ private:
     QAction *m_showWorkingAction = nullptr;
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
+    QAction *m_sheetDetailsAction = nullptr;
     // A warning sign at the right of Frame3's title, shown while there is something to warn of:
     // a result on screen that the boxes no longer match, a box read only in part, the warnings
     // on the inputs of the result on screen. They are its tooltip.

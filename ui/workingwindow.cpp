@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -142,6 +144,15 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextFormat(Qt::RichText);
+    m_status->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_status->setWordWrap(true);
+    connect(m_status, &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+    m_status->hide();
+
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch();
@@ -153,6 +164,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_staleNote);
     layout->addWidget(m_warnings);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     resize(880, 640);
@@ -180,6 +192,13 @@ void WorkingWindow::addCommandButtons(const QList<QAction *> &actions)
         // Its shortcut works in this window too.
         addAction(action);
     }
+}
+
+void WorkingWindow::showStatus(const QString &richText, const QString &toolTip)
+{
+    m_status->setText(richText);
+    m_status->setToolTip(toolTip);
+    m_status->show();
 }
 
 QString WorkingWindow::noCalculationText()

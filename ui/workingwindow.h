@@ -54,8 +54,13 @@ public:
     static QString staleText();
 
     // Buttons for actions of the main window that work on the calculation shown, beside Copy:
-    // saving and printing its calculation sheet. They follow the actions' text and state.
+    // saving and printing its calculation sheet, and the sheet's details. They follow the
+    // actions' text and state.
     void addCommandButtons(const QList<QAction *> &actions);
+
+    // Shows what a command did on the status line at the foot, as rich text whose links open in
+    // the desktop's program for them, with a tooltip: "Saved ... in ... Open".
+    void showStatus(const QString &richText, const QString &toolTip = {});
 
     // Places the window beside window, on window's screen, as frameBeside says, its frame
     // included.
@@ -111,4 +116,5 @@ private:
     QLabel *m_chartNote = nullptr;
     QPushButton *m_copyButton = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    QLabel *m_status = nullptr;
 };

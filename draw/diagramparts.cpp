@@ -1,0 +1,253 @@
+// The strain diagram and the forces in the drawing's layout, at the depths of the section.
+#include "layoutbuilder.h"
+
+#include "numbertext.h"
+
+namespace tarvo::layout {
+
+namespace {
+
+// The concrete strain at the compression fibre that the analysis takes.
+constexpr double kFibreStrain = 0.003;
+
+// The largest strain drawn to scale, as a multiple of the larger of the fibre strain and the
+// yield strain; the strain diagram is cut at its edge beyond.
+constexpr double kStrainReach = 10;
+
+} // namespace
+
+void LayoutBuilder::strains()
+{
+    const QRectF panel = m_g.strainPanel;
+    const WorkingValues &w = result().working;
+    const double c = result().c;
+    const double eps0 = kFibreStrain;
+    const double epsY = std::abs(w.yieldStrain);
+    // Strains with compression positive, as the diagram reads them.
+    const double epsTop = w.compression.compressed ? w.compression.strain : -w.compression.strain;
+    const double epsBottom = -w.tension.strain;
+    const double bottomDepth = diagramDepth();
+    const auto strainAt = [&](double depth) { return eps0 * (1 - depth / c); };
+
+    // The scale: the fibre strain, the yield strain and the strains of the bars and of the
+    // deepest point, up to kStrainReach times the larger of the first two.
+    const double reach = kStrainReach * std::max(eps0, std::isfinite(epsY) ? epsY : 0);
+    const auto held = [reach](double strain) { return clampFinite(strain, 0, reach); };
+    const double most = std::max({eps0, held(epsY), held(epsTop), held(epsBottom),
+                                  held(strainAt(0)), held(strainAt(bottomDepth))});
+    const double least = std::max({held(epsY), held(-epsTop), held(-epsBottom),
+                                   held(-strainAt(bottomDepth)), eps0 * 0.5});
+    // The diagram leaves a column on its right for the bars' strains where the panel is wide
+    // enough for both.
+    const double left = panel.left() + u(2);
+    double right = panel.right() - u(2);
+    double column = 0;
+    for (const char *key : {"eps_s_prime", "eps_s"})
+        column = std::max(column, label(m_rows.statement(key), kTextHeight, kInk).rect.width());
+    if (right - column - u(1.5) - left >= u(kSmallestDiagram)) {
+        right -= column + u(1.5);
+        m_strainColumn = right + u(1.5);
+    }
+    const double perStrain = (right - left) / (most + least);
+    const double x0 = left + most * perStrain;
+    const auto xOf
+            = [&](double strain) { return x0 - clampFinite(strain, -least, most) * perStrain; };
+
+    // The strain line from the fibre down, cut where it leaves the diagram.
+    double endDepth = bottomDepth;
+    double endStrain = strainAt(endDepth);
+    if (!(endStrain >= -least)) {
+        endDepth = c * (1 + least / eps0);
+        endStrain = -least;
+    } else if (endStrain > most) {
+        endDepth = c * (1 - most / eps0);
+        endStrain = most;
+    }
+    const double yTop = y(0);
+    const double yEnd = y(endDepth);
+    const double yZero = y(c);
+    const double yBottom = y(bottomDepth);
+
+    // The compression and tension areas of the diagram.
+    if (c > 0) {
+        polygon(QPolygonF{pt(x0, yTop), pt(xOf(eps0), yTop), pt(x0, std::min(yZero, yEnd))},
+                Qt::NoPen, kCompressionFill, false);
+        if (yEnd > yZero)
+            polygon(QPolygonF{pt(x0, yZero), pt(xOf(endStrain), yEnd), pt(x0, yEnd)}, Qt::NoPen,
+                    kTensionFill, false);
+    }
+    // The zero line, the yield strains and the strain line.
+    line(x0, yTop - u(1), x0, yBottom + u(1), pen(kInk, 0.16));
+    for (const double strain : {epsY, -epsY}) {
+        if (std::abs(strain) <= (strain > 0 ? most : least))
+            line(xOf(strain), yTop, xOf(strain), yBottom, pen(kYield, 0.14, Qt::DashLine));
+    }
+    line(x0, yTop, xOf(eps0), yTop, pen(kCompression, 0.2));
+    line(xOf(eps0), yTop, xOf(endStrain), yEnd, pen(kTension, 0.24));
+    if (yEnd < yBottom && endStrain <= -least)
+        arrowhead(right, yEnd, 1, 0, kWarned, 1.2);
+    m_fibreStrainAt = QPointF(xOf(eps0), yTop);
+    m_yieldStrainAt = QPointF(x0, yBottom + u(1));
+
+    // The bars' strains, marked on the line.
+    struct Mark
+    {
+        double depth;
+        double strain;
+        const char *key;
+    };
+    const Mark marks[]
+            = {{section().dPrime, epsTop, "eps_s_prime"}, {section().d, epsBottom, "eps_s"}};
+    for (const Mark &mark : marks) {
+        const double ym = y(mark.depth);
+        const double xm = xOf(mark.strain);
+        line(x0, ym, xm, ym, pen(kDimension, 0.1, Qt::DotLine));
+        circle(pt(xm, ym), u(0.55), pen(kInk, 0.1), QBrush(kInk));
+        if (mark.strain < -least || mark.strain > most || !std::isfinite(mark.strain))
+            arrowhead(xm + (mark.strain > 0 ? -1 : 1) * u(1.8), ym, mark.strain > 0 ? -1 : 1, 0,
+                      kWarned, 1.2);
+        m_strainMarks.push_back({m_rows.statement(mark.key), pt(xm, ym), x0});
+    }
+}
+
+void LayoutBuilder::forces()
+{
+    const QRectF panel = m_g.forcePanel;
+    const WorkingValues &w = result().working;
+    struct Force
+    {
+        double depth;
+        double value;     // N, by its sign in the direction of its kind
+        bool compression; // pushes on the section; otherwise pulls
+        const char *key;
+    };
+    const bool compressed = w.compression.compressed;
+    const Force list[] = {
+            {w.block.y0, w.block.Cc, true, "Cc"},
+            {section().dPrime, w.compression.force, compressed, compressed ? "Cs" : "Ts_prime"},
+            {section().d, w.tension.force, false, "Ts"},
+    };
+    double largest = 0;
+    for (const Force &force : list) {
+        if (std::isfinite(force.value))
+            largest = std::max(largest, std::abs(force.value));
+    }
+    const double x0 = panel.left() + u(3);
+    const double longest = panel.width() - u(6);
+    const double shortest = u(2.5);
+    const double yTop = y(0);
+    const double yBottom = y(diagramDepth());
+    line(x0, yTop - u(1), x0, yBottom + u(1), pen(kInk, 0.2));
+
+    for (const Force &force : list) {
+        const double yf = y(force.depth);
+        const QColor colour = force.compression ? kCompression : kTension;
+        double to = x0;
+        if (force.value != 0 && std::isfinite(force.value) && largest > 0) {
+            const double length = std::max(shortest, longest * std::abs(force.value) / largest);
+            // A push points at the section, a pull away from it; a negative force turns round.
+            const bool towards = force.compression == (force.value > 0);
+            if (towards)
+                arrow(x0 + length, yf, x0, yf, colour, 0.3);
+            else
+                arrow(x0, yf, x0 + length, yf, colour, 0.3);
+            to = x0 + length;
+        } else {
+            circle(pt(x0, yf), u(0.6), Qt::NoPen, QBrush(colour));
+        }
+        m_forceTexts.push_back({m_rows.forceStatement(force.key), colour, pt(x0, yf).y(), x0, to});
+    }
+}
+
+void LayoutBuilder::placeStrainTexts()
+{
+    const QRectF panel = m_g.strainPanel;
+    const QRectF limits = panel.adjusted(u(0.5), u(kHeadingRoom), -u(0.5), 0);
+    const auto free = [](LabelCandidate &) {};
+
+    // The fibre strain above the diagram's top, the yield strain below its foot.
+    DrawnLabel fibre = label(numberToQString(kFibreStrain), kTextHeight, kCompression);
+    const QSizeF fibreSize = fibre.rect.size();
+    placed(fibre,
+           around(QRectF(QPointF(m_fibreStrainAt.x() - fibreSize.width() / 2,
+                                 m_fibreStrainAt.y() - u(1) - fibreSize.height()),
+                         fibreSize),
+                  limits, u(kStep), 1, free));
+    DrawnLabel yield
+            = label(QStringLiteral("\u00b1") + m_rows.statement("eps_y"), kTextHeight, kYield);
+    const QSizeF yieldSize = yield.rect.size();
+    placed(yield,
+           around(QRectF(QPointF(m_yieldStrainAt.x() - yieldSize.width() / 2,
+                                 m_yieldStrainAt.y() + u(0.5)),
+                         yieldSize),
+                  limits, u(kStep), 1, free));
+
+    // A bar's strain in the column at the right of the diagram, level with its dot and led
+    // to from it; without the column at the right of the zero line, over its dotted line.
+    for (const StrainMark &mark : m_strainMarks) {
+        DrawnLabel l = label(mark.text, kTextHeight, kInk);
+        const QSizeF size = l.rect.size();
+        const QPointF dot = mark.dot;
+        const double zeroX = mark.zeroX;
+        const double near = u(1);
+        if (m_strainColumn) {
+            const QRectF preferred(QPointF(*m_strainColumn, dot.y() - size.height() / 2), size);
+            const QRectF column(*m_strainColumn, limits.top(), size.width(), limits.height());
+            placed(l, around(preferred, column, u(kStep), 1, [&](LabelCandidate &c) {
+                       c.leaderFrom = dot;
+                       c.hasLeader = true;
+                   }));
+            continue;
+        }
+        const QRectF preferred(QPointF(zeroX + u(0.6), dot.y() - u(0.6) - size.height()), size);
+        placed(l, around(preferred, limits, u(kStep), 0.5, [&](LabelCandidate &c) {
+                   // Beside its dotted line, it needs no leader.
+                   const QRectF &r = c.rect;
+                   const bool besideRow = r.bottom() >= dot.y() - near - u(0.6)
+                           && r.top() <= dot.y() + near + u(0.6);
+                   const bool overLine = r.right() >= std::min(zeroX, dot.x())
+                           && r.left() <= std::max(zeroX, dot.x());
+                   c.leaderFrom = dot;
+                   c.hasLeader = !(besideRow && overLine);
+               }));
+    }
+}
+
+void LayoutBuilder::placeForceTexts()
+{
+    const QRectF panel = m_g.forcePanel;
+    const QRectF limits = panel.adjusted(u(0.5), u(kHeadingRoom), -u(0.5), 0);
+    // Over its arrow near the section's line; elsewhere with a leader from the arrow, from
+    // the point below or above the text or from either end, whichever keeps it clear.
+    for (const ForceText &force : m_forceTexts) {
+        DrawnLabel l = label(force.text, kTextHeight, force.colour);
+        const QSizeF size = l.rect.size();
+        const double from = std::min(force.from, force.to);
+        const double to = std::max(force.from, force.to);
+        const QRectF preferred(QPointF(from + u(0.8), force.y - u(0.9) - size.height()), size);
+        const double near = u(1.5);
+        const double fy = force.y;
+        const std::vector<LabelCandidate> nearest
+                = around(preferred, limits, u(kStep), 0.5, [&](LabelCandidate &c) {
+                      const QRectF &r = c.rect;
+                      const bool besideRow = r.bottom() >= fy - near && r.top() <= fy + near;
+                      c.leaderFrom = QPointF(std::clamp(r.center().x(), from, to), fy);
+                      c.hasLeader = !(besideRow && r.left() <= to + u(3));
+                  });
+        std::vector<LabelCandidate> candidates;
+        candidates.reserve(nearest.size() * 3);
+        for (const LabelCandidate &c : nearest) {
+            candidates.push_back(c);
+            if (!c.hasLeader)
+                continue;
+            for (const double x : {from, to}) {
+                LabelCandidate end = c;
+                end.leaderFrom.setX(x);
+                candidates.push_back(end);
+            }
+        }
+        placed(l, candidates);
+    }
+}
+
+} // namespace tarvo::layout

@@ -1,0 +1,126 @@
+#include "sheetdetailsdialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tarvo {
+
+namespace {
+
+// The user's settings of the program, in a folder of its own among the user's settings.
+std::unique_ptr<QSettings> settings()
+{
+    const QString name = QCoreApplication::applicationName();
+    return std::make_unique<QSettings>(QSettings::UserScope, name, name);
+}
+
+// Each field of the details with its key in the settings.
+struct Field
+{
+    QString SheetDetails::*member;
+    const char *key;
+};
+constexpr Field kFields[] = {
+        {&SheetDetails::project, "sheet/project"},   {&SheetDetails::beam, "sheet/beam"},
+        {&SheetDetails::designer, "sheet/designer"}, {&SheetDetails::checker, "sheet/checker"},
+        {&SheetDetails::revision, "sheet/revision"},
+};
+
+} // namespace
+
+SheetDetails storedSheetDetails()
+{
+    const std::unique_ptr<QSettings> stored = settings();
+    SheetDetails details;
+    for (const Field &field : kFields)
+        details.*field.member = stored->value(QLatin1String(field.key)).toString();
+    return details;
+}
+
+void storeSheetDetails(const SheetDetails &details)
+{
+    const std::unique_ptr<QSettings> stored = settings();
+    for (const Field &field : kFields)
+        stored->setValue(QLatin1String(field.key), details.*field.member);
+}
+
+SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sheetDetailsDialog"));
+    setWindowTitle(tr("Sheet details"));
+
+    auto *note = new QLabel(tr("The title block of every calculation sheet saved or printed from "
+                               "now on. A field left empty stays blank on the sheet."),
+                            this);
+    note->setWordWrap(true);
+
+    const auto box = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setClearButtonEnabled(true);
+        edit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+        return edit;
+    };
+    m_project = box("projectBox");
+    m_beam = box("beamBox");
+    m_designer = box("designerBox");
+    m_checker = box("checkerBox");
+    m_revision = box("revisionBox");
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("&Project:"), m_project);
+    form->addRow(tr("&Beam mark:"), m_beam);
+    form->addRow(tr("&Designed by:"), m_designer);
+    form->addRow(tr("&Checked by:"), m_checker);
+    form->addRow(tr("&Revision:"), m_revision);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    setDetails(storedSheetDetails());
+}
+
+SheetDetails SheetDetailsDialog::details() const
+{
+    // Blanks around a field are no part of it.
+    return {m_project->text().trimmed(), m_beam->text().trimmed(), m_designer->text().trimmed(),
+            m_checker->text().trimmed(), m_revision->text().trimmed()};
+}
+
+void SheetDetailsDialog::setDetails(const SheetDetails &details)
+{
+    m_project->setText(details.project);
+    m_beam->setText(details.beam);
+    m_designer->setText(details.designer);
+    m_checker->setText(details.checker);
+    m_revision->setText(details.revision);
+}
+
+void SheetDetailsDialog::accept()
+{
+    storeSheetDetails(details());
+    QDialog::accept();
+}
+
+void editSheetDetails(QWidget *parent)
+{
+    auto *dialog = new SheetDetailsDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+}
+
+} // namespace tarvo

@@ -1,0 +1,44 @@
+// "Sheet details...": the title block of the calculation sheet, the project, the beam mark, who
+// designed and who checked it and the revision, entered once and remembered between sessions;
+// every sheet saved or printed afterwards carries them.
+#pragma once
+
+#include "sheet.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tarvo {
+
+// The details as last entered; all empty before the first time.
+SheetDetails storedSheetDetails();
+// Remembers details for every later sheet.
+void storeSheetDetails(const SheetDetails &details);
+
+class SheetDetailsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Shows the stored details.
+    explicit SheetDetailsDialog(QWidget *parent = nullptr);
+
+    SheetDetails details() const;
+    void setDetails(const SheetDetails &details);
+
+    // Remembers the details entered and closes.
+    void accept() override;
+
+private:
+    QLineEdit *m_project = nullptr;
+    QLineEdit *m_beam = nullptr;
+    QLineEdit *m_designer = nullptr;
+    QLineEdit *m_checker = nullptr;
+    QLineEdit *m_revision = nullptr;
+};
+
+// Opens the dialog window-modal over parent.
+void editSheetDetails(QWidget *parent);
+
+} // namespace tarvo
