@@ -241,7 +241,7 @@ private:
     int section(const QStringList &values, const QString &tipe, bool working, bool json,
                 const std::optional<DesignRequest> &design);
     int sheet(const QString &path, const QStringList &values, const QString &tipe,
-              const std::optional<DesignRequest> &design);
+              const std::optional<DesignRequest> &design, const SheetDetails &details);
 
     QIODevice &m_in;
     QIODevice &m_out;
@@ -358,7 +358,13 @@ int Program::run(const QStringList &arguments)
                                     .arg(other.names().constFirst()));
             }
         }
-        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText, *design);
+        const SheetDetails details{
+                parser.value(detailOptions[0]), parser.value(detailOptions[1]),
+                parser.value(detailOptions[2]), parser.value(detailOptions[3]),
+                parser.value(detailOptions[4]),
+        };
+        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText, *design,
+                     details);
     }
     return section(parser.positionalArguments(), tipeText, parser.isSet(working),
                    parser.isSet(json), *design);
@@ -475,7 +481,7 @@ int Program::section(const QStringList &values, const QString &tipe, bool workin
 }
 
 int Program::sheet(const QString &path, const QStringList &values, const QString &tipe,
-                   const std::optional<DesignRequest> &design)
+                   const std::optional<DesignRequest> &design, const SheetDetails &details)
 {
     // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -484,7 +490,7 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     if (!section)
         return kFailure;
     const Calculation calculation = calculate(section->data, section->type, design);
-    const WriteOutcome written = writeSheetPdf(path, calculation);
+    const WriteOutcome written = writeSheetPdf(path, calculation, details);
     if (!written.ok && !path.isEmpty() && written.error.contains(path))
         return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)
