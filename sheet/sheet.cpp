@@ -545,6 +545,8 @@ public:
                 m_strength += QStringLiteral(", Mu = %1 kN-m").arg(text(formatFixed(*check.Mu, 2)));
         } else {
             m_strength = text(check.capacity.statusText);
+            if (check.Mu)
+                m_strength += QStringLiteral(", Mu = %1 kN-m").arg(text(formatFixed(*check.Mu, 2)));
         }
         if (check.ok)
             m_verdict = text(*check.ok ? kDesignOk : kDesignNotOk);
@@ -722,8 +724,13 @@ QStringList designNotes(const DesignCheck &check)
             notes << line + QLatin1Char('.') << text(kMinimumSteelNote);
         }
     } else {
-        if (check.Mu)
-            notes << Words::tr("As,req: %1.").arg(text(check.required.note));
+        if (check.Mu) {
+            // Why there is none, as a sentence of its own.
+            QString why = text(check.required.note);
+            if (!why.isEmpty())
+                why[0] = why[0].toUpper();
+            notes << why + QLatin1Char('.');
+        }
         notes << text(kMinimumSteelNote);
     }
     return notes;
