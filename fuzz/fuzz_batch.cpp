@@ -152,7 +152,7 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
         // The first was taken for a header: it cannot be read as a row.
         require(!lines.firstTooLong, "a header is not too long");
         std::string row;
-        require(!cli::appendBatchRow(lines.first, row, {dialect, false})
+        require(!cli::appendBatchRow(lines.first, row, cli::BatchFormat{.dialect = dialect})
                         && row.find("error: ") != std::string::npos,
                 "a header is no row");
     } else {

@@ -232,6 +232,8 @@ private slots:
     void sheetIsTheWindowsSheet_data();
     void sheetIsTheWindowsSheet();
     void sheetReportsAFailedWrite();
+    void sheetCarriesTheDesignCheckAndTheTitleBlock_data();
+    void sheetCarriesTheDesignCheckAndTheTitleBlock();
     void sheetSaysWhyItCannotWrite_data();
     void sheetSaysWhyItCannotWrite();
     void sheetStartsOnAnyPlatformSetting_data();
@@ -742,6 +744,74 @@ void CliTest::sheetIsTheWindowsSheet()
     const QString text = textOf(path);
     QVERIFY2(text.contains(tipe == 1 ? "Tipe 1" : "Tipe 2"), qPrintable(text));
     QCOMPARE(text, textOf(windows));
+}
+
+void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");  // -1 for no check
+    QTest::addColumn<double>("Mu"); // -1 for none
+    QTest::addColumn<QStringList>("details");
+
+    QTest::newRow("a code and Mu, every field of the title block")
+            << QStringList{"--code",    "aci318-19",    "--mu",       "100",        "--project",
+                           "Menara A",  "--beam",       "B-12",       "--designer", "R. Siregar",
+                           "--checker", "D. Wulandari", "--revision", "P2"}
+            << int(DesignCode::Aci318_19) << 100.0
+            << QStringList{"Menara A", "B-12", "R. Siregar", "D. Wulandari", "P2"};
+    QTest::newRow("Mu alone: the default code")
+            << QStringList{"--mu", "120.5"} << int(kDefaultDesignCode) << 120.5
+            << QStringList{"", "", "", "", ""};
+    QTest::newRow("a code without Mu, a beam mark alone")
+            << QStringList{"--code", "sni2847-2002", "--beam", "B1"}
+            << int(DesignCode::Sni2847_2002) << -1.0 << QStringList{"", "B1", "", "", ""};
+    QTest::newRow("a title block without a check")
+            << QStringList{"--project", "Gedung \"C\", lantai 2"} << -1 << -1.0
+            << QStringList{"Gedung \"C\", lantai 2", "", "", "", ""};
+}
+
+// --sheet with a code puts the design check on the sheet, and the title block carries the fields
+// given: the same text as the library's sheet of the same calculation and details.
+void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QFETCH(QStringList, details);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: make test installs poppler-utils");
+    const auto textOf = [&pdftotext](const QString &pdf) {
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        process.waitForFinished();
+        static const QRegularExpression minute(
+                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path} + options + kWorked);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+
+    std::optional<DesignRequest> request;
+    if (code >= 0)
+        request = DesignRequest{DesignCode(code),
+                                Mu < 0 ? std::nullopt : std::optional<double>(Mu)};
+    const SheetDetails sheetDetails{details[0], details[1], details[2], details[3], details[4]};
+    const QString library = dir.filePath(QStringLiteral("library.pdf"));
+    QVERIFY(writeAll(library,
+                     sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request),
+                              QDateTime::currentDateTime(), sheetDetails)));
+    const QString text = textOf(path);
+    QCOMPARE(text, textOf(library));
+    QCOMPARE(text.contains(QStringLiteral("Design check: ")), code >= 0);
+    if (code >= 0)
+        QVERIFY(text.contains(QString::fromUtf8(designCodeInfo(DesignCode(code)).name)));
+    for (const QString &field : details) {
+        if (!field.isEmpty())
+            QVERIFY2(text.contains(field), qPrintable(field));
+    }
 }
 
 void CliTest::sheetReportsAFailedWrite()
