@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -266,7 +267,7 @@ void appendDesign(std::string &out, const DesignCheck &check, CsvDialect dialect
     std::array<char, kNumberTextRoom> room;
     const auto number = [&](const std::optional<double> &value) {
         out += separator;
-        if (value)
+        if (value && std::isfinite(*value))
             out.append(room.data(), writeNumber(room.data(), *value, dialect));
     };
     const auto flag = [&](const std::optional<bool> &value) {

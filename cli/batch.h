@@ -24,12 +24,12 @@
 // With a design code, every output row also gives the design check of its section to that code
 // in the columns of kBatchDesignHeader after warnings: the code's key, φ, φMn (kN-m), εt, the
 // strain class, whether the beam limit holds, Mu (kN-m), Mu/φMn, whether the section is OK
-// and As,req (whole mm2); booleans are "true" or "false", and a value the check lacks is an
-// empty field (all but the code on a row that cannot be read). The design moment Mu of each
-// row comes from a column named "Mu" (in any case) in the header after fc, when the header has
-// one; an empty Mu field is no design moment, and one that is no number of 0 or more makes the
-// row one that cannot be read. Without a code the rows are as without the design check, and a
-// Mu column is a field too many.
+// and As,req (whole mm2); booleans are "true" or "false", and a value the check lacks, or one
+// that is no finite number (εt where c is all but 0), is an empty field, as is every one but the
+// code on a row that cannot be read. The design moment Mu of each row comes from a column named
+// "Mu" (in any case) in the header after fc, when the header has one; an empty Mu field is no
+// design moment, and one that is no number of 0 or more makes the row one that cannot be read.
+// Without a code the rows are as without the design check, and a Mu column is a field too many.
 #pragma once
 
 #include "design.h"

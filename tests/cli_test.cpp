@@ -1844,6 +1844,9 @@ void CliTest::batchDesignColumns_data()
     QTest::newRow("no header, no Mu column")
             << worked + "\n"
             << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced) << QByteArray();
+    QTest::newRow("no tension steel, c all but 0: no finite strain")
+            << header + "1,400,600,0,226,5230,0,400,40,100\n"
+            << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("100");
     QTest::newRow("no result") << header + "1,400,600,60,226,0,942,400,25,100\n"
                                << QByteArray("sni2847-2019") << QByteArray("No result: d is 0")
                                << QByteArray("100");
@@ -1879,7 +1882,7 @@ void CliTest::batchDesignColumns()
                           SectionType::Tipe1, *parseDesignCode(code.toStdString()),
                           Mu.isEmpty() ? std::nullopt : std::optional<double>(Mu.toDouble()));
     const auto number = [](const std::optional<double> &value) {
-        return value ? text(numberToText(*value)) : QByteArray();
+        return value && std::isfinite(*value) ? text(numberToText(*value)) : QByteArray();
     };
     const auto flag = [](const std::optional<bool> &value) {
         return value ? QByteArray(*value ? "true" : "false") : QByteArray();
@@ -1894,6 +1897,7 @@ void CliTest::batchDesignColumns()
     QCOMPARE(design[8], flag(check.ok));
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
+    QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
     if (kondisi == kUnderReinforced) {
         QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());
         QCOMPARE(design[8].isEmpty(), Mu.isEmpty());
