@@ -14,7 +14,8 @@ namespace tarvo::cli {
 // With working, then one "<key> = <value> <unit>" line per row of the report, the balanced
 // steel area ("balanced area: under-reinforced up to As = 2093.4 mm2") and one
 // "warning: <sentence>" line per warning. With a design check, after the two result texts, one
-// "<key> = <value> <unit>" line per row of designRows, in their order. Every line ends in LF.
+// "<key> = <value> <unit>" line per row of designRows, in their order, a value the check has
+// not shown as "—" without its unit. Every line ends in LF.
 std::string sectionText(const Calculation &calculation, bool working);
 
 // The calculation as one JSON object, its keys:

@@ -530,6 +530,18 @@ private:
     QString m_verdict;
 };
 
+// A design value as the sheet states it: "φMn = 119.09 kN-m"; a word (the strain class) speaks
+// for itself.
+QString designStatement(const DesignRow &row)
+{
+    QString value = text(row.text);
+    if (*row.unit)
+        value += QLatin1Char(' ') + text(row.unit);
+    return row.kind == DesignRow::Kind::Number
+            ? QStringLiteral("%1 = %2").arg(text(row.symbol), value)
+            : value;
+}
+
 // The design check to a code, under its heading: the verdict set apart in a frame in bold, φMn
 // against Mu on the left and OK or NOT OK on the right, and below it why the check fails and
 // the warning of less steel than cracking needs.
@@ -539,15 +551,16 @@ public:
     explicit DesignVerdictBlock(const DesignCheck &check)
     {
         m_heading = Words::tr("Design check: %1").arg(text(designCodeInfo(check.code).name));
-        if (check.phiMn) {
-            m_strength = QStringLiteral("φMn = %1 kN-m").arg(text(formatFixed(*check.phiMn, 2)));
-            if (check.Mu)
-                m_strength += QStringLiteral(", Mu = %1 kN-m").arg(text(formatFixed(*check.Mu, 2)));
-        } else {
-            m_strength = text(check.capacity.statusText);
-            if (check.Mu)
-                m_strength += QStringLiteral(", Mu = %1 kN-m").arg(text(formatFixed(*check.Mu, 2)));
-        }
+        const std::vector<DesignRow> rows = designRows(check);
+        const auto statementOf = [&rows](std::string_view key) {
+            const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                          [key](const DesignRow &r) { return r.key == key; });
+            return row == rows.cend() || row->kind == DesignRow::Kind::Null ? QString()
+                                                                            : designStatement(*row);
+        };
+        m_strength = check.phiMn ? statementOf("phiMn") : text(check.capacity.statusText);
+        if (check.Mu)
+            m_strength += QStringLiteral(", ") + statementOf("Mu");
         if (check.ok)
             m_verdict = text(*check.ok ? kDesignOk : kDesignNotOk);
         else
@@ -622,13 +635,7 @@ public:
                 || key == "limit_ok" || key == "ok" || key == "As_required" || key == "phiMn"
                 || key == "Mu" || key == "As_required_note")
                 continue;
-            QString value = text(row.text);
-            if (*row.unit)
-                value += QLatin1Char(' ') + text(row.unit);
-            // A word (the strain class) speaks for itself.
-            m_values << (row.kind == DesignRow::Kind::Number
-                                 ? QStringLiteral("%1 = %2").arg(text(row.symbol), value)
-                                 : value);
+            m_values << designStatement(row);
         }
     }
 
