@@ -724,8 +724,8 @@ QStringList designNotes(const DesignCheck &check)
                                .arg(*check.required.As);
         if (const BarSet *best = bestBarSet(check.barSets)) {
             line += best->fitsOneLayer
-                    ? Words::tr("; bars: %1, in one layer.").arg(text(best->text))
-                    : Words::tr("; bars: %1, in more than one layer.").arg(text(best->text));
+                    ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
+                    : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
             notes << line << text(barSetNote()) + QLatin1Char(' ') + text(kMinimumSteelNote);
         } else {
             notes << line + QLatin1Char('.') << text(kMinimumSteelNote);

@@ -542,6 +542,12 @@ void SheetTest::designCheckIsOnTheSheet_data()
              DesignCode::Sni2847_2019,
              20,
              true},
+            {"little steel base up: the bars do not fit in one layer",
+             {400, 600, 60, 226, 520, 200, 400, 25},
+             2,
+             DesignCode::Sni2847_2019,
+             20,
+             true},
             {"fc 40 MPa: the code's own beta1",
              {400, 600, 60, 226, 520, 942, 400, 40},
              1,
@@ -623,6 +629,12 @@ void SheetTest::designCheckIsOnTheSheet()
     for (const std::string &failure : designFailures(check))
         QVERIFY(has(QString::fromStdString(failure)));
     QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
+    // The case names say which is below cracking.
+    QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
+    if (QByteArray(QTest::currentDataTag()).contains("do not fit")) {
+        QVERIFY(bestBarSet(check.barSets));
+        QVERIFY(!bestBarSet(check.barSets)->fitsOneLayer);
+    }
     QVERIFY(has(QString::fromUtf8(kMinimumSteelNote)));
 
     // Each value that applies as its statement; the strain class by its word.
@@ -642,7 +654,9 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
         const BarSet *best = bestBarSet(check.barSets);
         QVERIFY(best);
-        QVERIFY(has(QString::fromStdString(best->text)));
+        QVERIFY(has(QString::fromStdString(best->text)
+                    + (best->fitsOneLayer ? QStringLiteral(", which fit in one layer.")
+                                          : QStringLiteral(", which do not fit in one layer."))));
         QVERIFY(has(QString::fromStdString(barSetNote())));
     } else {
         QVERIFY(!text.contains(QStringLiteral("As,req =")));
