@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -198,6 +199,25 @@ bool isHeader(std::string_view line, CsvDialect dialect)
     });
 }
 
+// The lower-case of an ASCII text.
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
+// Whether a header names a Mu column after fc: the column after the inputs (and the mark).
+bool namesMu(std::string_view header, CsvDialect dialect, bool mark)
+{
+    std::array<CsvField, 1 + kInputColumns + 2> fields;
+    const std::size_t column = (mark ? 1 : 0) + kInputColumns;
+    if (splitCsvLine(header, fields, separatorOf(dialect)) <= column)
+        return false;
+    return fields[column].fault == CsvField::Fault::None
+            && lowerCase(csvFieldValue(fields[column])) == "mu";
+}
+
 // Whether a header names a mark column first: "mark", "beam" or "id", in any case.
 bool namesMark(std::string_view header, CsvDialect dialect)
 {
@@ -205,9 +225,7 @@ bool namesMark(std::string_view header, CsvDialect dialect)
     splitCsvLine(header, first, separatorOf(dialect));
     if (first[0].fault != CsvField::Fault::None)
         return false;
-    std::string name = csvFieldValue(first[0]);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    const std::string name = lowerCase(csvFieldValue(first[0]));
     return name == "mark" || name == "beam" || name == "id";
 }
 
@@ -226,13 +244,53 @@ char *writeNumber(char *at, double value, CsvDialect dialect, std::string_view r
     return end;
 }
 
-// The columns after the inputs of a row that cannot be read: Kondisi only.
-void appendError(std::string &out, const std::string &why, char separator)
+// The columns after the inputs of a row that cannot be read: Kondisi only, and with a code the
+// code's key.
+void appendError(std::string &out, const std::string &why, const BatchFormat &format)
 {
+    const char separator = separatorOf(format.dialect);
     out.append(2, separator);
     appendCsvField(out, "error: " + why, separator);
     out.append(5, separator);
+    if (format.code) {
+        out += separator;
+        out += designCodeInfo(*format.code).key;
+        out.append(kBatchDesignColumns - 1, separator);
+    }
     out += '\n';
+}
+
+// The design columns of a row, after its warnings.
+void appendDesign(std::string &out, const DesignCheck &check, CsvDialect dialect)
+{
+    const char separator = separatorOf(dialect);
+    std::array<char, kNumberTextRoom> room;
+    const auto number = [&](const std::optional<double> &value) {
+        out += separator;
+        if (value && std::isfinite(*value))
+            out.append(room.data(), writeNumber(room.data(), *value, dialect));
+    };
+    const auto flag = [&](const std::optional<bool> &value) {
+        out += separator;
+        if (value)
+            out += *value ? "true" : "false";
+    };
+    out += separator;
+    out += designCodeInfo(check.code).key;
+    number(check.phi);
+    number(check.phiMn);
+    number(check.epsT);
+    out += separator;
+    if (check.strainClass)
+        out += strainClassWord(*check.strainClass);
+    flag(check.limitOk);
+    number(check.Mu);
+    number(check.ratio);
+    flag(check.ok);
+    out += separator;
+    if (check.required.As)
+        out.append(room.data(),
+                   std::to_chars(room.data(), room.data() + room.size(), *check.required.As).ptr);
 }
 
 // Why a field is no value, or nothing when it is one.
@@ -267,10 +325,11 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
 {
     const CsvDialect dialect = format.dialect;
     const char separator = separatorOf(dialect);
-    // The mark, the tipe and the inputs, and room to see a field after them.
-    std::array<CsvField, 1 + kInputColumns + 1> all;
-    const std::span<CsvField> fields
-            = format.mark ? std::span<CsvField>(all) : std::span<CsvField>(all).subspan(1);
+    // The mark, the tipe, the inputs and Mu, and room to see a field after them.
+    std::array<CsvField, 1 + kInputColumns + 2> all;
+    const bool mu = format.code && format.mu;
+    const std::span<CsvField> fields = std::span<CsvField>(all).first(
+            (format.mark ? 1 : 0) + kInputColumns + (mu ? 1 : 0) + 1);
     const std::size_t count = splitRow(line, fields, separator); // at least one
     const std::size_t tipeColumn = format.mark ? 1 : 0;
 
@@ -327,10 +386,24 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
         at = writeNumber(at, *value, dialect, field.text);
     }
     out.append(columns.data(), at);
-    if (count > tipeColumn + kInputColumns)
-        refuse("line", "more than " + std::to_string(tipeColumn + kInputColumns) + " fields");
+
+    std::optional<double> MuKNm;
+    const std::size_t muColumn = tipeColumn + kInputColumns;
+    if (mu && muColumn < count && !isEmpty(fields[muColumn])) {
+        const CsvField &field = fields[muColumn];
+        if (const auto fault = fieldFault(field)) {
+            refuse("Mu", *fault);
+        } else if (MuKNm = numberOf(field.text, dialect); !MuKNm) {
+            refuse("Mu", notANumber(csvFieldValue(field)));
+        } else if (!isDesignMoment(*MuKNm)) {
+            refuse("Mu", quoted(csvFieldValue(field)) + ": " + kDesignMomentRule);
+        }
+    }
+    const std::size_t columnCount = muColumn + (mu ? 1 : 0);
+    if (count > columnCount)
+        refuse("line", "more than " + std::to_string(columnCount) + " fields");
     if (!why.empty()) {
-        appendError(out, why, separator);
+        appendError(out, why, format);
         return false;
     }
 
@@ -369,11 +442,14 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
         }
         appendCsvField(out, joined, separator);
     }
+    if (format.code)
+        appendDesign(out, checkDesign(section, *type, *format.code, MuKNm), dialect);
     out += '\n';
     return result.hasResult;
 }
 
-BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
+BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
+                      std::optional<DesignCode> code)
 {
     BatchOutcome outcome;
     std::string buffer;
@@ -390,6 +466,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
 
     // The header goes out once the first line of the file has set its format.
     BatchFormat format;
+    format.code = code;
     const auto appendHeader = [&] {
         const char separator = separatorOf(format.dialect);
         if (format.mark) {
@@ -398,6 +475,10 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
         }
         const std::size_t start = buffer.size();
         buffer.append(kBatchHeader);
+        if (format.code) {
+            buffer += ',';
+            buffer.append(kBatchDesignHeader);
+        }
         std::replace(buffer.begin() + std::ptrdiff_t(start), buffer.end(), ',', separator);
         buffer += '\n';
     };
@@ -428,6 +509,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
             // A row too long to read is no header.
             const bool header = kind == LineReader::Kind::Line && isHeader(line, format.dialect);
             format.mark = header && namesMark(line, format.dialect);
+            format.mu = header && format.code && namesMu(line, format.dialect, format.mark);
             appendHeader();
             if (header)
                 continue;
@@ -435,7 +517,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits)
         if (kind == LineReader::Kind::TooLong) {
             buffer.append(format.mark ? 9 : 8, separatorOf(format.dialect));
             appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes",
-                        separatorOf(format.dialect));
+                        format);
             ++outcome.withoutResult;
         } else if (!appendBatchRow(line, buffer, format)) {
             ++outcome.withoutResult;

@@ -20,12 +20,25 @@
 // output written in large chunks, so the memory a batch takes does not grow with its rows; a
 // line longer than kMaxLineLength bytes is not kept, and gives the row "error: line: longer
 // than 65536 bytes".
+//
+// With a design code, every output row also gives the design check of its section to that code
+// in the columns of kBatchDesignHeader after warnings: the code's key, φ, φMn (kN-m), εt, the
+// strain class, whether the beam limit holds, Mu (kN-m), Mu/φMn, whether the section is OK
+// and As,req (whole mm2); booleans are "true" or "false", and a value the check lacks, or one
+// that is no finite number (εt where c is all but 0), is an empty field, as is every one but the
+// code on a row that cannot be read. The design moment Mu of each row comes from a column named
+// "Mu" (in any case) in the header after fc, when the header has one; an empty Mu field is no
+// design moment, and one that is no number of 0 or more makes the row one that cannot be read.
+// Without a code the rows are as without the design check, and a Mu column is a field too many.
 #pragma once
+
+#include "design.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +49,9 @@ namespace tarvo::cli {
 inline constexpr std::string_view kBatchHeader
         = "tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings";
 inline constexpr std::size_t kBatchColumns = 16;
+inline constexpr std::string_view kBatchDesignHeader
+        = "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required";
+inline constexpr std::size_t kBatchDesignColumns = 10;
 inline constexpr std::size_t kMaxLineLength = 65536;
 
 // How a schedule writes its fields and numbers.
@@ -55,7 +71,9 @@ CsvDialect dialectOf(std::string_view line);
 struct BatchFormat
 {
     CsvDialect dialect = CsvDialect::Comma;
-    bool mark = false; // each row starts with a mark column
+    bool mark = false;              // each row starts with a mark column
+    std::optional<DesignCode> code; // the code of the design columns; none without them
+    bool mu = false;                // with a code: each row has a Mu column after fc
 };
 
 struct BatchLimits
@@ -72,8 +90,10 @@ struct BatchOutcome
 };
 
 // Reads the rows of in to its end and writes the header and their results to out. It stops at
-// the first failure to read or to write, and says so in the outcome.
-BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits = {});
+// the first failure to read or to write, and says so in the outcome. With code, the rows give
+// the design check to it.
+BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits = {},
+                      std::optional<DesignCode> code = std::nullopt);
 
 // Appends the output row of one input row, a line without its line end, and its LF to out;
 // gives whether the row has a moment.

@@ -33,6 +33,10 @@ window computes it; default.txt is neither read nor written.
   tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc
   tarvo-cli --help | --version
 
+Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU; --sheet takes the title block's --project,
+--beam, --designer, --checker and --revision.
+
 One section: prints "Mn = <moment> kN-m" and the verdict on the next line
 (Under-reinforced Section or Over-reinforded Section), the texts of the window;
 without a result only the window's "No result: <why>". --working adds the
@@ -72,8 +76,45 @@ period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than 65536 bytes, its line end left
 out, gives an error row.
 
+Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
+to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
+The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when
+tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when
+compression-controlled (et <= ety = fy/200000), between them in a line; the
+beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65
+from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit
+As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and
+the limit holds; As,req is the least whole mm2 of As for which it is. The
+text adds one "<key> = <value> <unit>" line per design value after the two
+result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);
+--json adds the object "design" (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,
+As_required_note; null where the check has no value); --batch reads Mu from a
+header column "Mu" after fc (an empty field is none) and appends the columns
+"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required" (true/false,
+empty where there is no value); --sheet puts the check on the sheet.
+
+  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25
+  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 400 25
+  tarvo-cli --batch schedule.csv --code sni2847-2019
+  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "Tower A"
+            --beam B1 400 600 60 226 520 942 400 25
+
 Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.)";
+
+// The keys of the codes, as a message and the help list them: "a, b or c".
+QString codeKeys()
+{
+    QString text;
+    for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == kDesignCodes.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        text += QLatin1String(kDesignCodes[i].key);
+    }
+    return text;
+}
 
 // QCommandLineParser reads "-942" as the options -9, -4 and -2, and "-inf" as -i, -n and -f.
 // The only short options are -h and -v, so every other argument that starts with one '-' is a
@@ -183,7 +224,7 @@ private:
                             .arg(m_out.isOpen() ? m_out.errorString()
                                                 : QStringLiteral("standard output is closed")));
     }
-    int batch(const QString &path);
+    int batch(const QString &path, const std::optional<DesignCode> &code);
     int batchOutcome(const BatchOutcome &outcome);
     struct Section
     {
@@ -192,8 +233,15 @@ private:
     };
     // The section the values and the tipe give, or nothing once the fault is reported.
     std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
-    int section(const QStringList &values, const QString &tipe, bool working, bool json);
-    int sheet(const QString &path, const QStringList &values, const QString &tipe);
+    // The design check --code and --mu ask for: none without either; nothing once a fault is
+    // reported.
+    std::optional<std::optional<DesignRequest>> designOf(const QCommandLineParser &parser,
+                                                         const QCommandLineOption &code,
+                                                         const QCommandLineOption &mu);
+    int section(const QStringList &values, const QString &tipe, bool working, bool json,
+                const std::optional<DesignRequest> &design);
+    int sheet(const QString &path, const QStringList &values, const QString &tipe,
+              const std::optional<DesignRequest> &design, const SheetDetails &details);
 
     QIODevice &m_in;
     QIODevice &m_out;
@@ -231,8 +279,33 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("sheet"),
             QStringLiteral("Write the calculation sheet of the section to the PDF file."),
             QStringLiteral("OUT.pdf"));
-    const QList<QCommandLineOption> options{help, version,     tipe,       working,
-                                            json, batchOption, sheetOption};
+    const QCommandLineOption code(
+            QStringLiteral("code"),
+            QStringLiteral("Also check the design to the code: %1.").arg(codeKeys()),
+            QStringLiteral("CODE"));
+    const QCommandLineOption mu(
+            QStringLiteral("mu"),
+            QStringLiteral("The design moment Mu in kN-m for the design check (to %1 without "
+                           "--code).")
+                    .arg(QLatin1String(designCodeInfo(kDefaultDesignCode).key)),
+            QStringLiteral("MU"));
+    // The sheet's title block, each field as given; one not given is left blank.
+    const std::array<QCommandLineOption, 5> detailOptions{{
+            {QStringLiteral("project"), QStringLiteral("The project, on the sheet."),
+             QStringLiteral("TEXT")},
+            {QStringLiteral("beam"), QStringLiteral("The beam mark, on the sheet."),
+             QStringLiteral("TEXT")},
+            {QStringLiteral("designer"), QStringLiteral("Who designed it, on the sheet."),
+             QStringLiteral("NAME")},
+            {QStringLiteral("checker"), QStringLiteral("Who checked it, on the sheet."),
+             QStringLiteral("NAME")},
+            {QStringLiteral("revision"), QStringLiteral("The revision, on the sheet."),
+             QStringLiteral("TEXT")},
+    }};
+    QList<QCommandLineOption> options{help,        version,     tipe, working, json,
+                                      batchOption, sheetOption, code, mu};
+    for (const QCommandLineOption &detail : detailOptions)
+        options.append(detail);
     parser.addOptions(options);
     for (const InputInfo &input : kInputInfo) {
         parser.addPositionalArgument(QString::fromUtf8(input.symbol),
@@ -252,8 +325,20 @@ int Program::run(const QStringList &arguments)
     if (parser.isSet(help))
         return print(parser.helpText().toUtf8(), kSuccess);
 
+    if (!parser.isSet(sheetOption)) {
+        for (const QCommandLineOption &detail : detailOptions) {
+            if (parser.isSet(detail)) {
+                return fail(QStringLiteral("--%1 goes only with --sheet")
+                                    .arg(detail.names().constFirst()));
+            }
+        }
+    }
+    const std::optional<std::optional<DesignRequest>> design = designOf(parser, code, mu);
+    if (!design)
+        return kFailure;
+
     if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other : {tipe, working, json, sheetOption}) {
+        for (const QCommandLineOption &other : {tipe, working, json, sheetOption, mu}) {
             if (parser.isSet(other)) {
                 return fail(QStringLiteral("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
@@ -261,7 +346,8 @@ int Program::run(const QStringList &arguments)
         }
         if (!parser.positionalArguments().isEmpty())
             return fail(QStringLiteral("--batch takes no values: they come from its file"));
-        return batch(parser.value(batchOption));
+        return batch(parser.value(batchOption),
+                     *design ? std::optional<DesignCode>((*design)->code) : std::nullopt);
     }
 
     const QString tipeText = parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1");
@@ -272,25 +358,66 @@ int Program::run(const QStringList &arguments)
                                     .arg(other.names().constFirst()));
             }
         }
-        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText);
+        const SheetDetails details{
+                parser.value(detailOptions[0]), parser.value(detailOptions[1]),
+                parser.value(detailOptions[2]), parser.value(detailOptions[3]),
+                parser.value(detailOptions[4]),
+        };
+        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText, *design,
+                     details);
     }
     return section(parser.positionalArguments(), tipeText, parser.isSet(working),
-                   parser.isSet(json));
+                   parser.isSet(json), *design);
 }
 
-int Program::batch(const QString &path)
+std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLineParser &parser,
+                                                              const QCommandLineOption &code,
+                                                              const QCommandLineOption &mu)
+{
+    if (!parser.isSet(code) && !parser.isSet(mu))
+        return std::optional<DesignRequest>();
+    DesignRequest request;
+    if (parser.isSet(code)) {
+        const std::string key = parser.value(code).toStdString();
+        const std::optional<DesignCode> parsed = parseDesignCode(key);
+        if (!parsed) {
+            fail(QStringLiteral("--code: %1 is not %2")
+                         .arg(QString::fromStdString(cli::quoted(key)), codeKeys()));
+            return std::nullopt;
+        }
+        request.code = *parsed;
+    }
+    if (parser.isSet(mu)) {
+        const std::string text = parser.value(mu).toStdString();
+        const std::optional<double> value = parseStrictNumber(text);
+        if (!value) {
+            fail(QStringLiteral("--mu: %1").arg(QString::fromStdString(notANumber(text))));
+            return std::nullopt;
+        }
+        if (!isDesignMoment(*value)) {
+            fail(QStringLiteral("--mu: %1: %2")
+                         .arg(QString::fromStdString(cli::quoted(text)),
+                              QString::fromUtf8(kDesignMomentRule)));
+            return std::nullopt;
+        }
+        request.MuKNm = *value;
+    }
+    return std::optional<DesignRequest>(request);
+}
+
+int Program::batch(const QString &path, const std::optional<DesignCode> &code)
 {
     if (!m_out.isOpen())
         return cannotWrite();
     if (path == QLatin1String("-")) {
         if (!m_in.isOpen())
             return fail(QStringLiteral("cannot read the input: standard input is closed"));
-        return batchOutcome(runBatch(m_in, m_out));
+        return batchOutcome(runBatch(m_in, m_out, {}, code));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("cannot open %1: %2").arg(shownPath(path), file.errorString()));
-    return batchOutcome(runBatch(file, m_out));
+    return batchOutcome(runBatch(file, m_out, {}, code));
 }
 
 int Program::batchOutcome(const BatchOutcome &outcome)
@@ -340,19 +467,21 @@ std::optional<Program::Section> Program::sectionOf(const QStringList &values, co
     return Section{sectionWithInputs(inputs), *type};
 }
 
-int Program::section(const QStringList &values, const QString &tipe, bool working, bool json)
+int Program::section(const QStringList &values, const QString &tipe, bool working, bool json,
+                     const std::optional<DesignRequest> &design)
 {
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
-    const Calculation calculation = calculate(section->data, section->type);
+    const Calculation calculation = calculate(section->data, section->type, design);
     const int status = calculation.result.hasResult ? kSuccess : kNoResult;
     if (json)
         return print(sectionJson(calculation), status);
     return print(QByteArray::fromStdString(sectionText(calculation, working)), status);
 }
 
-int Program::sheet(const QString &path, const QStringList &values, const QString &tipe)
+int Program::sheet(const QString &path, const QStringList &values, const QString &tipe,
+                   const std::optional<DesignRequest> &design, const SheetDetails &details)
 {
     // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -360,8 +489,8 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
-    const Calculation calculation = calculate(section->data, section->type);
-    const WriteOutcome written = writeSheetPdf(path, calculation);
+    const Calculation calculation = calculate(section->data, section->type, design);
+    const WriteOutcome written = writeSheetPdf(path, calculation, details);
     if (!written.ok && !path.isEmpty() && written.error.contains(path))
         return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)

@@ -48,6 +48,22 @@ std::vector<std::string> everyKeyOf(const CapacityResult &result)
     return keys;
 }
 
+// A design row's value in JSON: its number, word or flag, or null.
+QJsonValue designValue(const DesignRow &row)
+{
+    switch (row.kind) {
+    case DesignRow::Kind::Number:
+        return jsonNumber(row.value);
+    case DesignRow::Kind::Word:
+        return QString::fromStdString(row.word);
+    case DesignRow::Kind::Flag:
+        return row.flag;
+    case DesignRow::Kind::Null:
+        break;
+    }
+    return QJsonValue(QJsonValue::Null);
+}
+
 } // namespace
 
 std::string sectionText(const Calculation &calculation, bool working)
@@ -57,6 +73,14 @@ std::string sectionText(const Calculation &calculation, bool working)
     if (result.hasResult)
         text += "Mn = " + result.momentText + " kN-m\n";
     text += result.statusText + '\n';
+    if (calculation.design) {
+        for (const DesignRow &row : designRows(*calculation.design)) {
+            text += std::string(row.key) + " = " + row.text;
+            if (*row.unit && row.kind != DesignRow::Kind::Null)
+                text += std::string(" ") + row.unit;
+            text += '\n';
+        }
+    }
     if (!working)
         return text;
 
@@ -101,7 +125,7 @@ QByteArray sectionJson(const Calculation &calculation)
     for (const InputWarning warning : calculation.warnings)
         warnings.append(QString::fromUtf8(warningText(warning)));
 
-    const QJsonObject object{
+    QJsonObject object{
             {"tipe", calculation.type == SectionType::Tipe1 ? 1 : 2},
             {"orientation", QString::fromUtf8(typeDescription(calculation.type))},
             {"inputs", inputs},
@@ -113,6 +137,14 @@ QByteArray sectionJson(const Calculation &calculation)
             {"balancedArea", balancedArea},
             {"warnings", warnings},
     };
+    if (calculation.design) {
+        QJsonObject design;
+        for (const DesignRow &row : designRows(*calculation.design)) {
+            if (row.inJson)
+                design.insert(QLatin1String(row.key), designValue(row));
+        }
+        object.insert(QLatin1String("design"), design);
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -13,7 +13,9 @@ namespace tarvo::cli {
 // "Mn = 152.12 kN-m" and the verdict on the next line, or the "No result: ..." text alone.
 // With working, then one "<key> = <value> <unit>" line per row of the report, the balanced
 // steel area ("balanced area: under-reinforced up to As = 2093.4 mm2") and one
-// "warning: <sentence>" line per warning. Every line ends in LF.
+// "warning: <sentence>" line per warning. With a design check, after the two result texts, one
+// "<key> = <value> <unit>" line per row of designRows, in their order, a value the check has
+// not shown as "—" without its unit. Every line ends in LF.
 std::string sectionText(const Calculation &calculation, bool working);
 
 // The calculation as one JSON object, its keys:
@@ -30,6 +32,8 @@ std::string sectionText(const Calculation &calculation, bool working);
 //                   give the force of A's under both its names, Cs and Ts_prime)
 //   "balancedArea"  {"text": the finding in words, "As": mm2, or null when none was found}
 //   "warnings"      [sentences]
+//   "design"        only with a design check: {designRows key: number, word, true/false, or
+//                   null}, the rows for people only (1.2·Mcr) left out
 // Every key is always there. Numbers are written in the shortest form that reads back exactly;
 // one that is not finite, or that the calculation lacks, is null.
 QByteArray sectionJson(const Calculation &calculation);

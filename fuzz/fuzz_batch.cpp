@@ -3,9 +3,13 @@
 // columns (17 after a mark), one for every line that is not blank, not a comment and not the
 // header; the rows without a moment are the ones counted so; every number the rows give reads
 // back in the dialect, with its decimal mark and no other. A line limit of 64 bytes and chunks
-// of 65 bytes meet every edge of the reader, and give the rows large chunks give.
+// of 65 bytes meet every edge of the reader, and give the rows large chunks give. With a design
+// code (the input's length picks one), every row has the design columns after them too: the
+// code's key, true/false or empty for a flag, a number that reads back or empty; and a row
+// that has a moment and no error with the code has the columns it has without.
 #include "batch.h"
 
+#include "design.h"
 #include "numbertext.h"
 
 #include "require.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,14 +81,15 @@ bool isNumberIn(std::string field, cli::CsvDialect dialect)
     return parseStrictNumber(field).has_value();
 }
 
-QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
+QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
+                   std::optional<DesignCode> code = std::nullopt)
 {
     QBuffer in;
     in.setData(input);
     require(in.open(QIODevice::ReadOnly), "the input opens");
     QBuffer out;
     require(out.open(QIODevice::WriteOnly), "the output opens");
-    const cli::BatchOutcome outcome = cli::runBatch(in, out, limits);
+    const cli::BatchOutcome outcome = cli::runBatch(in, out, limits, code);
     require(outcome.error.isEmpty(), "reading and writing memory never fail");
 
     const Lines lines = rowLines(std::string_view(input.constData(), std::size_t(input.size())),
@@ -102,7 +108,8 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
             "the output starts with its header");
     require(records->size() - 1 == outcome.rows, "every row written is counted");
 
-    const std::size_t columns = cli::kBatchColumns + (marked ? 1 : 0);
+    const std::size_t columns
+            = cli::kBatchColumns + (marked ? 1 : 0) + (code ? cli::kBatchDesignColumns : 0);
     const std::size_t first = marked ? 1 : 0; // the tipe's column
     std::uint64_t withoutMoment = 0;
     for (std::size_t i = 0; i < records->size(); ++i) {
@@ -113,6 +120,21 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
         const std::string &moment = record[first + 9];
         const std::string &kondisi = record[first + 10];
         require(!kondisi.empty(), "every row has its Kondisi");
+        if (code) {
+            const std::size_t design = first + cli::kBatchColumns;
+            require(record[design] == designCodeInfo(*code).key, "every row names its code");
+            for (const std::size_t flag : {design + 5, design + 8}) {
+                require(record[flag].empty() || record[flag] == "true" || record[flag] == "false",
+                        "a flag is true, false or empty");
+            }
+            for (const std::size_t number :
+                 {design + 1, design + 2, design + 3, design + 6, design + 7, design + 9}) {
+                require(record[number].empty() || isNumberIn(record[number], dialect),
+                        "a design number reads back in the dialect");
+            }
+            require(!kondisi.starts_with("error: ") || record[design + 2].empty(),
+                    "a row that cannot be read has no design values");
+        }
         if (moment.empty()) {
             ++withoutMoment;
             continue;
@@ -130,7 +152,7 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
         // The first was taken for a header: it cannot be read as a row.
         require(!lines.firstTooLong, "a header is not too long");
         std::string row;
-        require(!cli::appendBatchRow(lines.first, row, {dialect, false})
+        require(!cli::appendBatchRow(lines.first, row, cli::BatchFormat{.dialect = dialect})
                         && row.find("error: ") != std::string::npos,
                 "a header is no row");
     } else {
@@ -140,13 +162,44 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits)
     return output;
 }
 
+// The bytes of the input that the batch with a code reads.
+constexpr qsizetype kCodedBytes = 256;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     batchOf(input, {cli::kMaxLineLength, 4096});
-    const QByteArray small = batchOf(input, {64, 65});
-    require(small == batchOf(input, {64, 4096}), "the rows do not depend on the chunks");
+    const QByteArray smallChunks = batchOf(input, {64, 65});
+    require(smallChunks == batchOf(input, {64, 4096}), "the rows do not depend on the chunks");
+
+    // The check of a row searches As,req, which can take a good part of a second for a section
+    // far from any beam: the code goes with the start of the input only, a few rows.
+    const DesignCode code = kDesignCodes[size % kDesignCodes.size()].code;
+    const QByteArray start = input.left(kCodedBytes);
+    const QByteArray small
+            = start.size() == input.size() ? smallChunks : batchOf(start, {64, 4096});
+    const QByteArray coded = batchOf(start, {64, 4096}, code);
+    const cli::CsvDialect dialect = coded.startsWith("mark;") || coded.startsWith("tipe;")
+            ? cli::CsvDialect::Semicolon
+            : cli::CsvDialect::Comma;
+    const auto plainRecords
+            = test::csvRecords(std::string_view(small.constData(), std::size_t(small.size())),
+                               cli::separatorOf(dialect));
+    const auto codedRecords
+            = test::csvRecords(std::string_view(coded.constData(), std::size_t(coded.size())),
+                               cli::separatorOf(dialect));
+    require(plainRecords && codedRecords && plainRecords->size() == codedRecords->size(),
+            "the code gives a row for every row");
+    for (std::size_t i = 1; i < plainRecords->size(); ++i) {
+        const Record &without = (*plainRecords)[i];
+        const Record &with = (*codedRecords)[i];
+        const std::size_t kondisi = with.size() - cli::kBatchDesignColumns - 6;
+        if (without[kondisi - 1].empty() || with[kondisi].starts_with("error: "))
+            continue;
+        require(std::equal(without.cbegin(), without.cend(), with.cbegin()),
+                "a row with a moment has the columns it has without the code");
+    }
     return 0;
 }

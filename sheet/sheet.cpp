@@ -27,6 +27,8 @@ constexpr double kMarginMm = 15;
 // The drawing's base length on paper, and the most height it may take.
 constexpr double kDrawingUnitMm = 1;
 constexpr double kDrawingMostMm = 100;
+// The least height the drawing is given to keep a sheet with a design check on one page.
+constexpr double kDrawingLeastMm = 40;
 // The step by which the drawing grows where its texts need more room.
 constexpr double kDrawingGrowthMm = 3;
 
@@ -332,6 +334,13 @@ class DrawingBlock : public Block
 public:
     explicit DrawingBlock(const Contents &contents) : m_contents(contents) { }
 
+    // The most height of the drawing, mm.
+    void setMostHeight(double mostMm)
+    {
+        m_mostMm = mostMm;
+        m_laidOut = false;
+    }
+
     bool startsPart() const override { return true; }
     double height(Page &page, int, int) override
     {
@@ -356,7 +365,7 @@ private:
             return;
         m_laidOut = true;
         const Calculation &c = m_contents.calculation;
-        m_layout = sheetDrawingLayout(c, *page.p.device(), page.rect.width());
+        m_layout = sheetDrawingLayout(c, *page.p.device(), page.rect.width(), page.mm(m_mostMm));
         const QString depth = statement(c.result, "c");
         const QString scale = m_layout.geometry.scaleText();
         m_heading = scale.isEmpty()
@@ -365,6 +374,7 @@ private:
     }
 
     const Contents &m_contents;
+    double m_mostMm = kDrawingMostMm;
     bool m_laidOut = false;
     SectionDrawingLayout m_layout;
     QString m_heading;
@@ -520,15 +530,231 @@ private:
     QString m_verdict;
 };
 
-// The blocks of a sheet, in their order.
-std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents)
+// A design value as the sheet states it: "φMn = 119.09 kN-m"; a word (the strain class) speaks
+// for itself.
+QString designStatement(const DesignRow &row)
+{
+    QString value = text(row.text);
+    if (*row.unit)
+        value += QLatin1Char(' ') + text(row.unit);
+    return row.kind == DesignRow::Kind::Number
+            ? QStringLiteral("%1 = %2").arg(text(row.symbol), value)
+            : value;
+}
+
+// The design check to a code, under its heading: the verdict set apart in a frame in bold, φMn
+// against Mu on the left and OK or NOT OK on the right, and below it why the check fails and
+// the warning of less steel than cracking needs.
+class DesignVerdictBlock : public Block
+{
+public:
+    explicit DesignVerdictBlock(const DesignCheck &check)
+    {
+        m_heading = Words::tr("Design check: %1").arg(text(designCodeInfo(check.code).name));
+        const std::vector<DesignRow> rows = designRows(check);
+        const auto statementOf = [&rows](std::string_view key) {
+            const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                          [key](const DesignRow &r) { return r.key == key; });
+            return row == rows.cend() || row->kind == DesignRow::Kind::Null ? QString()
+                                                                            : designStatement(*row);
+        };
+        m_strength = check.phiMn ? statementOf("phiMn") : text(check.capacity.statusText);
+        if (check.Mu)
+            m_strength += QStringLiteral(", ") + statementOf("Mu");
+        if (check.ok)
+            m_verdict = text(*check.ok ? kDesignOk : kDesignNotOk);
+        else
+            m_verdict = Words::tr("No Mu given");
+        for (const std::string &failure : designFailures(check))
+            m_failures << QStringLiteral("• %1").arg(text(failure));
+        if (check.belowCracking)
+            m_failures << QStringLiteral("• %1").arg(text(kBelowCrackingWarning));
+    }
+
+    // Close under the result, as the second part of the verdict.
+    double height(Page &page, int, int) override
+    {
+        double h = headingHeight(page, m_heading) + boxHeight(page);
+        for (const QString &failure : m_failures)
+            h += page.mm(0.5) + page.textHeight(page.rect.width(), failure, page.font(8));
+        return h;
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        const double y = top + paintHeading(page, top, m_heading);
+        const QRectF box(page.rect.left(), y, page.rect.width(), boxHeight(page));
+        page.p.save();
+        page.p.setPen(QPen(Qt::black, page.mm(0.5)));
+        page.p.setBrush(Qt::NoBrush);
+        page.p.drawRect(box);
+        page.p.restore();
+        const double inner = box.width() - page.mm(2 * kPadMm);
+        const double x = box.left() + page.mm(kPadMm);
+        const double line = y + page.mm(kPadMm / 2);
+        page.paragraph(x, line, inner * kStrengthShare, m_strength, page.font(10, true));
+        page.paragraph(x + inner * kStrengthShare, line, inner * (1 - kStrengthShare), m_verdict,
+                       page.font(12, true), Qt::AlignRight);
+        double below = box.bottom();
+        for (const QString &failure : m_failures) {
+            below += page.mm(0.5);
+            below += page.paragraph(page.rect.left(), below, page.rect.width(), failure,
+                                    page.font(8));
+        }
+    }
+
+private:
+    static constexpr double kPadMm = 2.5;
+    static constexpr double kStrengthShare = 0.7; // of the frame's width, φMn and Mu
+
+    double boxHeight(Page &page) const
+    {
+        const double inner = page.rect.width() - page.mm(2 * kPadMm);
+        return std::max(page.textHeight(inner * kStrengthShare, m_strength, page.font(10, true)),
+                        page.textHeight(inner * (1 - kStrengthShare), m_verdict,
+                                        page.font(12, true)))
+                + page.mm(kPadMm);
+    }
+
+    QString m_heading;
+    QString m_strength;
+    QString m_verdict;
+    QStringList m_failures;
+};
+
+// The values of the design check that apply, as statements "εt = 0.003594" in a grid of
+// kColumns columns, split by lines of the grid between pages. The code, the verdict with φMn and
+// Mu, the beam limit, As,req and its note are shown around them.
+class DesignValuesBlock : public Block
+{
+public:
+    explicit DesignValuesBlock(const DesignCheck &check)
+    {
+        for (const DesignRow &row : designRows(check)) {
+            const std::string_view key = row.key;
+            if (row.kind == DesignRow::Kind::Null || key == "code" || key == "limit"
+                || key == "limit_ok" || key == "ok" || key == "As_required" || key == "phiMn"
+                || key == "Mu" || key == "As_required_note")
+                continue;
+            m_values << designStatement(row);
+        }
+    }
+
+    int pieces() const override { return int((m_values.size() + kColumns - 1) / kColumns); }
+    double height(Page &page, int, int count) override
+    {
+        return page.mm(kRowMm) * double(count) + page.mm(0.5);
+    }
+    void paint(Page &page, double top, int first, int count) override
+    {
+        const QFont f = page.font(7.5);
+        page.p.setFont(f);
+        const QFontMetricsF metrics(f, page.p.device());
+        const double width = page.rect.width() / kColumns;
+        for (int line = first; line < first + count; ++line) {
+            for (qsizetype column = 0; column < kColumns; ++column) {
+                const qsizetype i = qsizetype(line) * kColumns + column;
+                if (i >= m_values.size())
+                    break;
+                const QRectF cell(page.rect.left() + double(column) * width,
+                                  top + page.mm(kRowMm) * double(line - first), width - page.mm(1),
+                                  page.mm(kRowMm));
+                page.p.drawText(cell, int(Qt::AlignLeft | Qt::AlignVCenter),
+                                metrics.elidedText(m_values[i], Qt::ElideRight, cell.width()));
+            }
+        }
+    }
+
+private:
+    static constexpr qsizetype kColumns = 5;
+    static constexpr double kRowMm = 3.4;
+
+    QStringList m_values;
+};
+
+// Paragraphs of prose, each a piece, under an optional heading; split between pages by
+// paragraphs.
+class ParagraphsBlock : public Block
+{
+public:
+    ParagraphsBlock(QString heading, QStringList paragraphs, double points)
+        : m_heading(std::move(heading)), m_paragraphs(std::move(paragraphs)), m_points(points)
+    {
+    }
+
+    int pieces() const override { return int(m_paragraphs.size()); }
+    double height(Page &page, int first, int count) override
+    {
+        double h = m_heading.isEmpty() ? 0 : headingHeight(page, continued(m_heading, first));
+        for (int i = first; i < first + count; ++i)
+            h += page.textHeight(page.rect.width(), m_paragraphs[i], page.font(m_points))
+                    + page.mm(0.5);
+        return h;
+    }
+    void paint(Page &page, double top, int first, int count) override
+    {
+        double y = top;
+        if (!m_heading.isEmpty())
+            y += paintHeading(page, y, continued(m_heading, first));
+        for (int i = first; i < first + count; ++i)
+            y += page.paragraph(page.rect.left(), y, page.rect.width(), m_paragraphs[i],
+                                page.font(m_points))
+                    + page.mm(0.5);
+    }
+
+private:
+    QString m_heading;
+    QStringList m_paragraphs;
+    double m_points;
+};
+
+// Below the design values: the beam limit, As,req with its best bar set, the notes on the bar
+// sets and the minimum steel.
+QStringList designNotes(const DesignCheck &check)
+{
+    QStringList notes;
+    const QString code = text(designCodeInfo(check.code).shortName);
+    // A limit that fails is said so above, with the numbers.
+    if (check.limitOk != false)
+        notes << (check.limitOk ? Words::tr("Beam limit of %1: %2; it holds.")
+                                : Words::tr("Beam limit of %1: %2."))
+                         .arg(code, text(check.limit));
+    if (check.required.As) {
+        // What As,req is, said short: the required note says it at length.
+        QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
+                               .arg(*check.required.As);
+        if (const BarSet *best = bestBarSet(check.barSets)) {
+            line += best->fitsOneLayer
+                    ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
+                    : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
+            notes << line << text(barSetNote()) + QLatin1Char(' ') + text(kMinimumSteelNote);
+        } else {
+            notes << line + QLatin1Char('.') << text(kMinimumSteelNote);
+        }
+    } else {
+        if (check.Mu) {
+            // Why there is none, as a sentence of its own.
+            QString why = text(check.required.note);
+            if (!why.isEmpty())
+                why[0] = why[0].toUpper();
+            notes << why + QLatin1Char('.');
+        }
+        notes << text(kMinimumSteelNote);
+    }
+    return notes;
+}
+
+// The blocks of a sheet, in their order; drawing is set to its drawing, or null without one.
+std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBlock *&drawing)
 {
     const Calculation &c = contents.calculation;
     std::vector<std::unique_ptr<Block>> blocks;
     blocks.push_back(std::make_unique<TitleBlock>(contents));
     blocks.push_back(std::make_unique<InputsBlock>(contents));
+    drawing = nullptr;
     if (c.result.hasResult) {
-        blocks.push_back(std::make_unique<DrawingBlock>(contents));
+        auto drawn = std::make_unique<DrawingBlock>(contents);
+        drawing = drawn.get();
+        blocks.push_back(std::move(drawn));
         blocks.push_back(std::make_unique<WorkingBlock>(contents));
         blocks.push_back(
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
@@ -537,6 +763,12 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents)
     if (!c.warnings.empty())
         blocks.push_back(std::make_unique<WarningsBlock>(contents));
     blocks.push_back(std::make_unique<ResultBlock>(contents));
+    if (c.design) {
+        blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design));
+        if (c.result.hasResult)
+            blocks.push_back(std::make_unique<DesignValuesBlock>(*c.design));
+        blocks.push_back(std::make_unique<ParagraphsBlock>(QString(), designNotes(*c.design), 7.5));
+    }
     return blocks;
 }
 
@@ -719,7 +951,7 @@ QString sheetTimeText(const QDateTime &made)
 }
 
 SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
-                                        double width)
+                                        double width, double mostHeight)
 {
     const double mm = device.logicalDpiY() / 25.4;
     SectionDrawingOptions options;
@@ -728,7 +960,7 @@ SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QP
     options.sectionHeading = false;
     // As high as the scale needs, and higher where the texts need the room to stand clear of
     // each other and of the lines.
-    const double most = kDrawingMostMm * mm;
+    const double most = mostHeight > 0 ? mostHeight : kDrawingMostMm * mm;
     QRectF rect(0, 0, width, most);
     const double needed = sectionDrawingGeometry(rect, calculation, options).neededHeight();
     const double growths = std::ceil((most - needed) / (kDrawingGrowthMm * mm));
@@ -750,10 +982,25 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     Page page(painter, QRectF(QPointF(0, 0), paintRect.size()));
     painter.setPen(Qt::black);
     const Contents contents{calculation, made, details};
-    const std::vector<std::unique_ptr<Block>> blocks = blocksOf(contents);
+    DrawingBlock *drawing = nullptr;
+    const std::vector<std::unique_ptr<Block>> blocks = blocksOf(contents, drawing);
     Pagination pagination(page, contents);
     int pages = 1;
-    const std::vector<Placement> placements = pagination.layOut(blocks, pages);
+    std::vector<Placement> placements = pagination.layOut(blocks, pages);
+    // The design check takes room the sheet has not without it: the drawing gives up some of
+    // its own, step by step down to its least height, where that keeps the sheet on one page.
+    if (pages > 1 && drawing && calculation.design) {
+        bool onePage = false;
+        for (double most = kDrawingMostMm - 1; most >= kDrawingLeastMm && !onePage; --most) {
+            drawing->setMostHeight(most);
+            placements = pagination.layOut(blocks, pages);
+            onePage = pages == 1;
+        }
+        if (!onePage) {
+            drawing->setMostHeight(kDrawingMostMm);
+            placements = pagination.layOut(blocks, pages);
+        }
+    }
 
     int current = 0;
     const auto foot = [&] {

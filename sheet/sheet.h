@@ -1,8 +1,10 @@
 // The calculation sheet: the whole of one calculation as it goes into a design file: the
 // program, the date and the title block, the inputs, the method, the section drawn to scale,
-// the working values, the balanced steel area, the warnings and the result. Its layout is
-// computed from what each block needs; what does not fit on the first page goes on to the next,
-// and no block is cut. One paint routine serves the PDF file and the printer.
+// the working values, the balanced steel area, the warnings and the result, and the design check
+// when the calculation carries one. Its layout is computed from what each block needs; what does
+// not fit on the first page goes on to the next, and no block is cut. A sheet with a design check
+// draws the section smaller, down to a least height, where that keeps the sheet on one page. One
+// paint routine serves the PDF file and the printer.
 #pragma once
 
 #include "calculation.h"
@@ -45,9 +47,9 @@ QString sheetTimeText(const QDateTime &made);
 
 // The drawing of calculation as the sheet shows it on device, width wide in the device's units,
 // from the top: at the largest standard scale that fits, and as high as the drawing and its
-// texts need.
+// texts need. mostHeight, in the device's units, is the most it may take; 0 for 100 mm.
 SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QPaintDevice &device,
-                                        double width);
+                                        double width, double mostHeight = 0);
 
 // Paints the sheet of calculation, made at the given time, onto the pages of device through
 // painter, which is active on it: as many pages as the sheet needs, each within the margins of

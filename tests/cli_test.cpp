@@ -10,6 +10,7 @@
 #include "balanced.h"
 #include "capacity.h"
 #include "checks.h"
+#include "design.h"
 #include "numbertext.h"
 #include "report.h"
 #include "sheet.h"
@@ -231,6 +232,8 @@ private slots:
     void sheetIsTheWindowsSheet_data();
     void sheetIsTheWindowsSheet();
     void sheetReportsAFailedWrite();
+    void sheetCarriesTheDesignCheckAndTheTitleBlock_data();
+    void sheetCarriesTheDesignCheckAndTheTitleBlock();
     void sheetSaysWhyItCannotWrite_data();
     void sheetSaysWhyItCannotWrite();
     void sheetStartsOnAnyPlatformSetting_data();
@@ -257,6 +260,20 @@ private slots:
     void batchPassesTheMarkThrough();
     void batchMarkedRowsAreTheUnmarkedRows();
     void batchStopsAtTheFirstFailedWrite();
+
+    void designArgumentsAreChecked_data();
+    void designArgumentsAreChecked();
+    void designTextListsTheDesignRows_data();
+    void designTextListsTheDesignRows();
+    void designTextOfTheWorkedSectionByHand_data();
+    void designTextOfTheWorkedSectionByHand();
+    void jsonDesignHasExactlyItsKeys_data();
+    void jsonDesignHasExactlyItsKeys();
+    void withoutCodeOutputIsTheOutputWithTheCheckLeftOut_data();
+    void withoutCodeOutputIsTheOutputWithTheCheckLeftOut();
+    void batchDesignColumns_data();
+    void batchDesignColumns();
+    void batchDesignRowsAreTheCheck();
 
     void reportsAFailedWrite_data();
     void reportsAFailedWrite();
@@ -442,9 +459,20 @@ void CliTest::helpDocumentsEveryForm()
                              "\"mark\", \"beam\" or \"id\"",
                              "separated by semicolons",
                              "decimal comma",
-                             "QT_QPA_PLATFORM"}) {
+                             "QT_QPA_PLATFORM",
+                             "--code <CODE>",
+                             "--mu <MU>",
+                             "--project <TEXT>",
+                             "--beam <TEXT>",
+                             "--designer <NAME>",
+                             "--checker <NAME>",
+                             "--revision <TEXT>",
+                             "As_required_note",
+                             cli::kBatchDesignHeader.data()}) {
         QVERIFY2(run.out.contains(part), part);
     }
+    for (const DesignCodeInfo &code : kDesignCodes)
+        QVERIFY2(run.out.contains(code.key) && run.out.contains(code.shortName), code.key);
     for (const InputInfo &input : kInputInfo)
         QVERIFY2(run.out.contains(input.meaning), input.meaning);
 }
@@ -716,6 +744,74 @@ void CliTest::sheetIsTheWindowsSheet()
     const QString text = textOf(path);
     QVERIFY2(text.contains(tipe == 1 ? "Tipe 1" : "Tipe 2"), qPrintable(text));
     QCOMPARE(text, textOf(windows));
+}
+
+void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");  // -1 for no check
+    QTest::addColumn<double>("Mu"); // -1 for none
+    QTest::addColumn<QStringList>("details");
+
+    QTest::newRow("a code and Mu, every field of the title block")
+            << QStringList{"--code",    "aci318-19",    "--mu",       "100",        "--project",
+                           "Menara A",  "--beam",       "B-12",       "--designer", "R. Siregar",
+                           "--checker", "D. Wulandari", "--revision", "P2"}
+            << int(DesignCode::Aci318_19) << 100.0
+            << QStringList{"Menara A", "B-12", "R. Siregar", "D. Wulandari", "P2"};
+    QTest::newRow("Mu alone: the default code")
+            << QStringList{"--mu", "120.5"} << int(kDefaultDesignCode) << 120.5
+            << QStringList{"", "", "", "", ""};
+    QTest::newRow("a code without Mu, a beam mark alone")
+            << QStringList{"--code", "sni2847-2002", "--beam", "B1"}
+            << int(DesignCode::Sni2847_2002) << -1.0 << QStringList{"", "B1", "", "", ""};
+    QTest::newRow("a title block without a check")
+            << QStringList{"--project", "Gedung \"C\", lantai 2"} << -1 << -1.0
+            << QStringList{"Gedung \"C\", lantai 2", "", "", "", ""};
+}
+
+// --sheet with a code puts the design check on the sheet, and the title block carries the fields
+// given: the same text as the library's sheet of the same calculation and details.
+void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QFETCH(QStringList, details);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: make test installs poppler-utils");
+    const auto textOf = [&pdftotext](const QString &pdf) {
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        process.waitForFinished();
+        static const QRegularExpression minute(
+                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path} + options + kWorked);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+
+    std::optional<DesignRequest> request;
+    if (code >= 0)
+        request = DesignRequest{DesignCode(code),
+                                Mu < 0 ? std::nullopt : std::optional<double>(Mu)};
+    const SheetDetails sheetDetails{details[0], details[1], details[2], details[3], details[4]};
+    const QString library = dir.filePath(QStringLiteral("library.pdf"));
+    QVERIFY(writeAll(library,
+                     sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request),
+                              QDateTime::currentDateTime(), sheetDetails)));
+    const QString text = textOf(path);
+    QCOMPARE(text, textOf(library));
+    QCOMPARE(text.contains(QStringLiteral("Design check: ")), code >= 0);
+    if (code >= 0)
+        QVERIFY(text.contains(QString::fromUtf8(designCodeInfo(DesignCode(code)).name)));
+    for (const QString &field : details) {
+        if (!field.isEmpty())
+            QVERIFY2(text.contains(field), qPrintable(field));
+    }
 }
 
 void CliTest::sheetReportsAFailedWrite()
@@ -1361,6 +1457,487 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
              QByteArray("tarvo-cli: cannot write the output: Broken pipe\n"));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY2(fed < kMost, "the batch read all its input");
+}
+
+void CliTest::designArgumentsAreChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray codes = "sni2847-2019, aci318-19 or sni2847-2002";
+    QTest::newRow("an unknown code") << QStringList{"--code", "aci318-14"} + kWorked
+                                     << "tarvo-cli: --code: \"aci318-14\" is not " + codes + "\n";
+    QTest::newRow("a code in capitals") << QStringList{"--code", "SNI2847-2019"}
+                    + kWorked << "tarvo-cli: --code: \"SNI2847-2019\" is not " + codes + "\n";
+    QTest::newRow("an empty code")
+            << QStringList{"--code="} + kWorked << "tarvo-cli: --code: \"\" is not " + codes + "\n";
+    QTest::newRow("a decimal comma in Mu") << QStringList{"--code", "aci318-19", "--mu", "12,5"}
+                    + kWorked << QByteArray("tarvo-cli: --mu: \"12,5\" is not a number\n");
+    QTest::newRow("Mu with its unit") << QStringList{"--mu", "100kNm"}
+                    + kWorked << QByteArray("tarvo-cli: --mu: \"100kNm\" is not a number\n");
+    QTest::newRow("Mu empty") << QStringList{"--mu="} + kWorked
+                              << QByteArray("tarvo-cli: --mu: \"\" is not a number\n");
+    QTest::newRow("Mu infinite") << QStringList{"--mu", "inf"} + kWorked
+                                 << QByteArray("tarvo-cli: --mu: \"inf\" is not a number\n");
+    QTest::newRow("Mu beyond a double") << QStringList{"--mu", "1e400"}
+                    + kWorked << QByteArray("tarvo-cli: --mu: \"1e400\" is not a number\n");
+    QTest::newRow("Mu negative")
+            << QStringList{"--code", "sni2847-2002", "--mu", "-5"} + kWorked
+            << QByteArray("tarvo-cli: --mu: \"-5\": Mu is a number of 0 kN-m or more.\n");
+    QTest::newRow("Mu without its value") << kWorked + QStringList{"--mu"}
+                                          << QByteArray("tarvo-cli: Missing value after '--mu'.\n");
+    QTest::newRow("Mu with a batch, whose Mu is a column")
+            << QStringList{"--batch", "-", "--code", "aci318-19", "--mu", "100"}
+            << QByteArray("tarvo-cli: --batch and --mu do not go together\n");
+    QTest::newRow("an unknown code with a batch")
+            << QStringList{"--batch", "-", "--code", "x"}
+            << "tarvo-cli: --code: \"x\" is not " + codes + "\n";
+    QTest::newRow("a project without a sheet") << QStringList{"--project", "Tower A"}
+                    + kWorked << QByteArray("tarvo-cli: --project goes only with --sheet\n");
+    QTest::newRow("a revision with a batch")
+            << QStringList{"--batch", "-", "--revision", "B"}
+            << QByteArray("tarvo-cli: --revision goes only with --sheet\n");
+}
+
+// A wrong code or Mu is one line and the status of wrong arguments, and nothing is printed.
+void CliTest::designArgumentsAreChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, err);
+    const Run run = runCli(arguments, kSchedule);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 2);
+}
+
+void CliTest::designTextListsTheDesignRows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("Mu"); // -1 for none
+
+    const auto codeOf = [](DesignCode code) { return int(code); };
+    for (const DesignCodeInfo &info : kDesignCodes) {
+        const QString key = QLatin1String(info.key);
+        QTest::addRow("%s, no Mu", info.key)
+                << QStringList{"--code", key} << kWorked << codeOf(info.code) << -1.0;
+        QTest::addRow("%s, Mu 100 kN-m", info.key) << QStringList{"--code", key, "--mu", "100"}
+                                                   << kWorked << codeOf(info.code) << 100.0;
+        QTest::addRow("%s, Mu no area can carry", info.key)
+                << QStringList{"--mu", "1e6", "--code", key} << kWorked << codeOf(info.code) << 1e6;
+        QTest::addRow("%s, no result", info.key)
+                << QStringList{"--code", key, "--mu", "100"} << with(kWorked, 4, "0")
+                << codeOf(info.code) << 100.0;
+    }
+    QTest::newRow("Mu without a code: the default code")
+            << QStringList{"--mu", "0"} << kWorked << codeOf(kDefaultDesignCode) << 0.0;
+    QTest::newRow("base compressed, fc above 28 MPa")
+            << QStringList{"--tipe", "2", "--code", "aci318-19", "--mu", "150.5"}
+            << with(kWorked, 7, "40") << codeOf(DesignCode::Aci318_19) << 150.5;
+    QTest::newRow("with the working, the design rows come first")
+            << QStringList{"--working", "--code", "sni2847-2002"} << kWorked
+            << codeOf(DesignCode::Sni2847_2002) << -1.0;
+}
+
+// After the window's two texts, one "<key> = <value> <unit>" line per design row of the
+// check, in their order, the rows for people included; then the working when asked for.
+void CliTest::designTextListsTheDesignRows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, values);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    const bool working = arguments.contains("--working");
+    const SectionType type = arguments.contains("--tipe") ? SectionType::Tipe2 : SectionType::Tipe1;
+    const Run run = runCli(arguments + values);
+    const Run plain = runCli(QStringList{"--tipe", type == SectionType::Tipe1 ? "1" : "2"}
+                             + (working ? QStringList{"--working"} : QStringList()) + values);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, plain.status);
+
+    const DesignCheck check = checkDesign(sectionOf(values), type, DesignCode(code),
+                                          Mu < 0 ? std::nullopt : std::optional<double>(Mu));
+    QList<QByteArray> plainLines = plain.out.split('\n');
+    const qsizetype windowLines = plainLines.first().startsWith("Mn = ") ? 2 : 1;
+    QList<QByteArray> expected = plainLines.mid(0, windowLines);
+    qsizetype shownForPeople = 0;
+    for (const DesignRow &row : designRows(check)) {
+        expected += QByteArray(row.key) + " = " + text(row.text)
+                + (*row.unit && row.kind != DesignRow::Kind::Null ? QByteArray(" ") + row.unit
+                                                                  : QByteArray());
+        shownForPeople += row.inJson ? 0 : 1;
+    }
+    expected += plainLines.mid(windowLines);
+    QCOMPARE(run.out.split('\n'), expected);
+    QCOMPARE(shownForPeople, 1); // 1.2·Mcr
+    QVERIFY(run.out.contains("\ncode = " + QByteArray(designCodeInfo(DesignCode(code)).name)
+                             + "\n"));
+}
+
+void CliTest::designTextOfTheWorkedSectionByHand_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("lines");
+
+    // The worked section: c = 236.56 mm, d = 520 mm, so εt = 0.003·(520 − 236.56)/236.56 =
+    // 0.003594, εty = 400/200000 = 0.002, fc = 25 MPa: β1 = 0.85 for every code.
+    // SNI 2847:2019: φ = 0.65 + 0.25·(0.003594 − 0.002)/(0.005 − 0.002) = 0.783, φMn = 119.09.
+    // ACI 318-19: the tension-controlled limit is εty + 0.003 = 0.005, the same φ.
+    // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·152.119 = 121.70.
+    // Mcr = 0.62·√25·(400·600³/36)/(600/3) = 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64.
+    const QByteArrayList current{"beta1 = 0.8500",
+                                 "Mn = 152.12 kN-m",
+                                 "c = 236.56 mm",
+                                 "eps_t = 0.003594",
+                                 "eps_ty = 0.002000",
+                                 "phi = 0.783",
+                                 "phiMn = 119.09 kN-m",
+                                 "class = transition",
+                                 "limit = net tensile strain εt ≥ 0.004",
+                                 "limit_ok = does not hold",
+                                 "As_max = —",
+                                 "Mcr = 37.20 kN-m",
+                                 "Mcr_1_2 = 44.64 kN-m"};
+    QTest::newRow("SNI 2847:2019, Mu 100: the limit fails")
+            << QStringList{"--code", "sni2847-2019", "--mu", "100"}
+            << QByteArrayList{"code = SNI 2847:2019 (follows ACI 318M-14)"} + current
+                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.840", "ok = NOT OK"};
+    QTest::newRow("ACI 318-19, no Mu") << QStringList{"--code", "aci318-19"}
+                                       << QByteArrayList{"code = ACI 318-19"} + current
+                    + QByteArrayList{"Mu = —", "ratio = —", "ok = —", "As_required = —"};
+    // As,max = (0.75·Cc,b + Cs,b)/fy with c_b = 600·520/1000 = 312 mm, a_b = 265.2 mm: the
+    // apex block 400·265.2²/(2·600) = 23443.68 mm2, Cc,b = 0.85·25·23443.68 = 498178.2 N;
+    // f's,b = min(600·(312 − 60)/312, 400) = 400, Cs,b = 90400 N:
+    // (373633.65 + 90400)/400 = 1160.08 mm2 ≥ 942, so the limit holds, and 121.70 ≥ 120.
+    QTest::newRow("SNI 03-2847-2002, Mu 120: OK")
+            << QStringList{"--code", "sni2847-2002", "--mu", "120"}
+            << QByteArrayList{"code = SNI 03-2847-2002",
+                              "phi = 0.800",
+                              "phiMn = 121.70 kN-m",
+                              "class = —",
+                              "limit = As ≤ As,max = (0.75·Cc,b + Cs,b)/fy",
+                              "limit_ok = holds",
+                              "As_max = 1160.1 mm2",
+                              "Mu = 120.00 kN-m",
+                              "ratio = 0.986",
+                              "ok = OK"};
+}
+
+// The worked section's design lines against the hand calculation.
+void CliTest::designTextOfTheWorkedSectionByHand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, lines);
+    const Run run = runCli(arguments + kWorked);
+    QCOMPARE(run.status, 0);
+    const QByteArrayList printed = run.out.split('\n');
+    QCOMPARE(printed.mid(0, 2), (QByteArrayList{"Mn = 152.12 kN-m", "Under-reinforced Section"}));
+    for (const QByteArray &line : lines)
+        QVERIFY2(printed.contains(line), line.constData());
+}
+
+void CliTest::jsonDesignHasExactlyItsKeys_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("SNI 2847:2019, Mu 100")
+            << QStringList{"--code", "sni2847-2019", "--mu", "100"} << kWorked;
+    QTest::newRow("ACI 318-19, no Mu") << QStringList{"--code", "aci318-19"} << kWorked;
+    QTest::newRow("SNI 03-2847-2002, Mu 120")
+            << QStringList{"--code", "sni2847-2002", "--mu", "120"} << kWorked;
+    QTest::newRow("Mu no area can carry")
+            << QStringList{"--code", "aci318-19", "--mu", "1e6"} << kWorked;
+    QTest::newRow("no result: refused, no search")
+            << QStringList{"--code", "sni2847-2019", "--mu", "100"} << with(kWorked, 4, "0");
+    QTest::newRow("no result, no Mu")
+            << QStringList{"--code", "sni2847-2002"} << with(kWorked, 5, "-942");
+}
+
+// "design" holds exactly its keys, each the check's value to the last bit, null where the
+// check has none; without a result all are null but the code, the limit's words, Mu as given,
+// ok (false) and the note.
+void CliTest::jsonDesignHasExactlyItsKeys()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, values);
+    const Run run = runCli(QStringList{"--json"} + arguments + values);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject design = json["design"].toObject();
+
+    const QStringList keys{"code", "beta1", "Mn",    "c",     "eps_t",       "eps_ty",
+                           "phi",  "phiMn", "class", "limit", "limit_ok",    "As_max",
+                           "Mcr",  "Mu",    "ratio", "ok",    "As_required", "As_required_note"};
+    QStringList sortedKeys = keys;
+    sortedKeys.sort();
+    QCOMPARE(design.keys(), sortedKeys);
+
+    const qsizetype codeAt = arguments.indexOf("--code") + 1;
+    const DesignCode code = *parseDesignCode(arguments[codeAt].toStdString());
+    const qsizetype muAt = arguments.indexOf("--mu");
+    const std::optional<double> Mu
+            = muAt < 0 ? std::nullopt : std::optional<double>(arguments[muAt + 1].toDouble());
+    const DesignCheck check = checkDesign(sectionOf(values), SectionType::Tipe1, code, Mu);
+    const auto number = [&design](const char *key, const std::optional<double> &value) {
+        if (value)
+            QCOMPARE(design[key].toDouble(), *value);
+        else
+            QVERIFY2(design[key].isNull(), key);
+    };
+    const auto flag = [&design](const char *key, const std::optional<bool> &value) {
+        if (value)
+            QCOMPARE(design[key].toBool(), *value);
+        else
+            QVERIFY2(design[key].isNull(), key);
+    };
+    QCOMPARE(design["code"].toString(), QLatin1String(designCodeInfo(code).key));
+    number("beta1", check.beta1);
+    number("Mn", check.Mn);
+    number("c", check.c);
+    number("eps_t", check.epsT);
+    number("eps_ty", check.epsTy);
+    number("phi", check.phi);
+    number("phiMn", check.phiMn);
+    if (check.strainClass)
+        QCOMPARE(design["class"].toString(), QLatin1String(strainClassWord(*check.strainClass)));
+    else
+        QVERIFY(design["class"].isNull());
+    QCOMPARE(design["limit"].toString().toStdString(), beamLimitWords(code));
+    flag("limit_ok", check.limitOk);
+    number("As_max", check.AsMax);
+    number("Mcr", check.Mcr);
+    number("Mu", Mu);
+    number("ratio", check.ratio);
+    std::optional<double> AsRequired;
+    if (check.required.As)
+        AsRequired = double(*check.required.As);
+    number("As_required", AsRequired);
+    QCOMPARE(design["As_required_note"].toString().toStdString(), check.required.note);
+    QVERIFY(!design["As_required_note"].toString().isEmpty());
+
+    const bool hasResult = json["hasResult"].toBool();
+    if (!hasResult) {
+        QCOMPARE(design["ok"], QJsonValue(false));
+        for (const char *key : {"beta1", "Mn", "c", "eps_t", "phi", "phiMn", "limit_ok", "Mcr",
+                                "ratio", "As_required"})
+            QVERIFY2(design[key].isNull(), key);
+    } else {
+        flag("ok", check.ok);
+        QCOMPARE(design["ok"].isNull(), !Mu.has_value());
+        // fc ≤ 28 MPa: every code's Mn is the window's, to the last bit.
+        QCOMPARE(design["Mn"].toDouble(), json["Mn"].toDouble());
+        QCOMPARE(design["class"].isNull(), code == DesignCode::Sni2847_2002);
+        QCOMPARE(design["As_max"].isNull(), code != DesignCode::Sni2847_2002);
+    }
+}
+
+void CliTest::withoutCodeOutputIsTheOutputWithTheCheckLeftOut_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("the two texts") << QStringList();
+    QTest::newRow("the working") << QStringList{"--working", "--tipe", "2"};
+    QTest::newRow("json") << QStringList{"--json"};
+}
+
+// The design check adds to what is printed and changes nothing of it: left out again, the
+// output with --code is byte for byte the output without.
+void CliTest::withoutCodeOutputIsTheOutputWithTheCheckLeftOut()
+{
+    QFETCH(QStringList, options);
+    for (const QStringList &values : {kWorked, with(kWorked, 5, "3000"), with(kWorked, 4, "0")}) {
+        const Run plain = runCli(options + values);
+        const Run checked
+                = runCli(options + QStringList{"--code", "aci318-19", "--mu", "90"} + values);
+        QCOMPARE(checked.status, plain.status);
+        QVERIFY(checked.out != plain.out);
+        QByteArray leftOut;
+        if (options.contains("--json")) {
+            QJsonObject object = QJsonDocument::fromJson(checked.out).object();
+            QVERIFY(object.contains("design"));
+            object.remove("design");
+            leftOut = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        } else {
+            QByteArrayList lines = checked.out.split('\n');
+            const qsizetype first = lines.first().startsWith("Mn = ") ? 2 : 1;
+            lines.remove(first, qsizetype(designRows(DesignCheck{}).size()));
+            leftOut = lines.join('\n');
+        }
+        QCOMPARE(leftOut, plain.out);
+    }
+    const QByteArray rows = batchOf(kSchedule);
+    QByteArray coded;
+    {
+        QBuffer in;
+        in.setData(kSchedule);
+        in.open(QIODevice::ReadOnly);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(cli::runBatch(in, out, {}, DesignCode::Sni2847_2002).error.isEmpty());
+        coded = out.data();
+    }
+    const auto codedRecords = parseCsv(coded);
+    QVERIFY(codedRecords);
+    QByteArrayList firstColumns;
+    for (const Record &record : *codedRecords) {
+        QCOMPARE(std::size_t(record.size()), cli::kBatchColumns + cli::kBatchDesignColumns);
+        Record cut = record.mid(0, qsizetype(cli::kBatchColumns));
+        for (QByteArray &field : cut) {
+            if (field.contains(',') || field.contains('"'))
+                field = '"' + field.replace("\"", "\"\"") + '"';
+        }
+        firstColumns += cut.join(',');
+    }
+    QCOMPARE(firstColumns.join('\n') + '\n', rows);
+}
+
+void CliTest::batchDesignColumns_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("kondisi");
+    QTest::addColumn<QByteArray>("Mu");
+
+    const QByteArray header = "tipe,b,h,d',A's,d,As,fy,fc,Mu\n";
+    const QByteArray worked = "1,400,600,60,226,520,942,400,25";
+    QTest::newRow("a Mu") << header + worked + ",100\n"
+                          << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced)
+                          << QByteArray("100");
+    QTest::newRow("a Mu quoted, in exponent form")
+            << header + worked + ",\"1.5e2\"\n"
+            << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("150");
+    QTest::newRow("an empty Mu: none")
+            << header + worked + ",\n"
+            << QByteArray("sni2847-2002") << QByteArray(kUnderReinforced) << QByteArray();
+    QTest::newRow("no Mu field: none")
+            << header + worked + "\n"
+            << QByteArray("sni2847-2002") << QByteArray(kUnderReinforced) << QByteArray();
+    QTest::newRow("Mu in any case")
+            << "tipe,b,h,d',A's,d,As,fy,fc,MU\n" + worked + ",0\n"
+            << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("0");
+    QTest::newRow("a Mu that is no number")
+            << header + worked + ",abc\n"
+            << QByteArray("aci318-19") << QByteArray("error: Mu: \"abc\" is not a number")
+            << QByteArray();
+    QTest::newRow("a negative Mu")
+            << header + worked + ",-1\n"
+            << QByteArray("aci318-19")
+            << QByteArray("error: Mu: \"-1\": Mu is a number of 0 kN-m or more.") << QByteArray();
+    QTest::newRow("a bad input before a bad Mu: the first is named")
+            << header + "1,400,600,60,226,520,x,400,25,y\n"
+            << QByteArray("aci318-19") << QByteArray("error: As: \"x\" is not a number")
+            << QByteArray();
+    QTest::newRow("a field after Mu")
+            << header + worked + ",100,7\n"
+            << QByteArray("aci318-19") << QByteArray("error: line: more than 10 fields")
+            << QByteArray();
+    QTest::newRow("without a Mu column, a tenth field is too many")
+            << "tipe,b,h,d',A's,d,As,fy,fc\n" + worked + ",100\n"
+            << QByteArray("aci318-19") << QByteArray("error: line: more than 9 fields")
+            << QByteArray();
+    QTest::newRow("a column after fc named otherwise is no Mu")
+            << "tipe,b,h,d',A's,d,As,fy,fc,Mr\n" + worked + ",100\n"
+            << QByteArray("aci318-19") << QByteArray("error: line: more than 9 fields")
+            << QByteArray();
+    QTest::newRow("no header, no Mu column")
+            << worked + "\n"
+            << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced) << QByteArray();
+    QTest::newRow("no tension steel, c all but 0: no finite strain")
+            << header + "1,400,600,0,226,5230,0,400,40,100\n"
+            << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("100");
+    QTest::newRow("no result") << header + "1,400,600,60,226,0,942,400,25,100\n"
+                               << QByteArray("sni2847-2019") << QByteArray("No result: d is 0")
+                               << QByteArray("100");
+}
+
+// The design columns after warnings: the check of the row's section to the code, with the Mu
+// of its column; a Mu that cannot be read makes an error row, which gives the code alone.
+void CliTest::batchDesignColumns()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, kondisi);
+    QFETCH(QByteArray, Mu);
+    const Run run = runCli({"--batch", "-", "--code", QString::fromLatin1(code)}, input);
+    QCOMPARE(run.err, QByteArray());
+    const auto records = parseCsv(run.out);
+    QVERIFY(records && records->size() == 2);
+    QCOMPARE(records->at(0).join(','), header() + ',' + QByteArray(cli::kBatchDesignHeader.data()));
+    const Record &row = records->at(1);
+    QCOMPARE(std::size_t(row.size()), cli::kBatchColumns + cli::kBatchDesignColumns);
+    QCOMPARE(row[10], kondisi);
+    const Record design = row.mid(qsizetype(cli::kBatchColumns));
+    QCOMPARE(design[0], code);
+    QCOMPARE(design[6], Mu);
+    const bool error = kondisi.startsWith("error");
+    QCOMPARE(run.status, kondisi == kUnderReinforced ? 0 : 1);
+    if (error) {
+        QCOMPARE(design.mid(1), Record(qsizetype(cli::kBatchDesignColumns - 1)));
+        return;
+    }
+    const DesignCheck check
+            = checkDesign(sectionOf(QString::fromLatin1(row.mid(1, 8).join(',')).split(',')),
+                          SectionType::Tipe1, *parseDesignCode(code.toStdString()),
+                          Mu.isEmpty() ? std::nullopt : std::optional<double>(Mu.toDouble()));
+    const auto number = [](const std::optional<double> &value) {
+        return value && std::isfinite(*value) ? text(numberToText(*value)) : QByteArray();
+    };
+    const auto flag = [](const std::optional<bool> &value) {
+        return value ? QByteArray(*value ? "true" : "false") : QByteArray();
+    };
+    QCOMPARE(design[1], number(check.phi));
+    QCOMPARE(design[2], number(check.phiMn));
+    QCOMPARE(design[3], number(check.epsT));
+    QCOMPARE(design[4],
+             check.strainClass ? QByteArray(strainClassWord(*check.strainClass)) : QByteArray());
+    QCOMPARE(design[5], flag(check.limitOk));
+    QCOMPARE(design[7], number(check.ratio));
+    QCOMPARE(design[8], flag(check.ok));
+    QCOMPARE(design[9],
+             check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
+    QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
+    if (kondisi == kUnderReinforced) {
+        QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());
+        QCOMPARE(design[8].isEmpty(), Mu.isEmpty());
+    }
+}
+
+// A marked schedule in the semicolon dialect: the Mu column after fc, its decimal comma, and
+// every number of the design columns with a decimal comma; the rows are those of the comma
+// dialect without a mark.
+void CliTest::batchDesignRowsAreTheCheck()
+{
+    const QByteArray semicolons = "Mark;tipe;b;h;d';A's;d;As;fy;fc;Mu\n"
+                                  "B1;1;400;600;60;226;520;942;400;25;100,5\n"
+                                  "B2;2;400;600;60;226;520;942;400;25;\n"
+                                  "B3;1;400;600;60;226;520;942;400;25;100.5\n";
+    const QByteArray commas = "tipe,b,h,d',A's,d,As,fy,fc,Mu\n"
+                              "1,400,600,60,226,520,942,400,25,100.5\n"
+                              "2,400,600,60,226,520,942,400,25,\n";
+    const Run marked = runCli({"--batch", "-", "--code", "sni2847-2019"}, semicolons);
+    const Run plain = runCli({"--batch", "-", "--code", "sni2847-2019"}, commas);
+    QCOMPARE(marked.status, 1); // the third row's Mu has a period
+    const auto markedRecords = test::csvRecords(marked.out.toStdString(), ';');
+    const auto plainRecords = parseCsv(plain.out);
+    QVERIFY(markedRecords && plainRecords);
+    QCOMPARE(markedRecords->size(), std::size_t(4));
+    QCOMPARE(plainRecords->size(), qsizetype(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const test::Record &row = (*markedRecords)[i];
+        QCOMPARE(row.size(), 1 + cli::kBatchColumns + cli::kBatchDesignColumns);
+        Record asCommas;
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            QByteArray field = QByteArray::fromStdString(row[column]);
+            QVERIFY2(i == 0 || column == 11 || !field.contains('.'), field.constData());
+            asCommas += field.replace(',', '.');
+        }
+        QCOMPARE(asCommas, plainRecords->at(qsizetype(i)));
+    }
+    QCOMPARE((*markedRecords)[1][0], std::string("B1"));
+    QCOMPARE((*markedRecords)[1][23], std::string("100,5"));
+    QCOMPARE((*markedRecords)[3][11], std::string("error: Mu: \"100.5\" is not a number"));
 }
 
 void CliTest::reportsAFailedWrite_data()

@@ -42,6 +42,12 @@ QString pdfText(const QString &path)
     return popplerOutput("pdftotext", {path, QStringLiteral("-")}).simplified();
 }
 
+// The text of the PDF at path with its lines as they stand on the page.
+QString layoutText(const QString &path)
+{
+    return popplerOutput("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 
 using Inputs = std::array<double, kInputCount>;
@@ -123,6 +129,11 @@ private slots:
     void drawingOnTheSheetStandsClear();
     void titleBlockGivesTheDetails();
     void emptyDetailsAreLeftBlank();
+    void designCheckIsOnTheSheet_data();
+    void designCheckIsOnTheSheet();
+    void designCheckWithEveryWarningKeepsTheVerdicts_data();
+    void designCheckWithEveryWarningKeepsTheVerdicts();
+    void sheetWithoutDesignCheckHasNone();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -494,6 +505,217 @@ void SheetTest::emptyDetailsAreLeftBlank()
     QVERIFY2(text.contains(QStringLiteral("fibre. Project: Beam mark: B-12 Designed by: Checked "
                                           "by: Revision: Inputs")),
              qPrintable(text));
+}
+
+void SheetTest::designCheckIsOnTheSheet_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("Mu"); // -1 for none
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<bool>("onePage");
+    const Inputs worked{400, 600, 60, 226, 520, 942, 400, 25};
+    const struct
+    {
+        const char *name;
+        Inputs inputs;
+        int tipe;
+        DesignCode code;
+        double Mu;
+        bool onePage;
+    } cases[] = {
+            {"worked section, SNI 2847:2019, Mu 100: the limit fails", worked, 1,
+             DesignCode::Sni2847_2019, 100, true},
+            {"worked section, ACI 318-19, Mu 100", worked, 1, DesignCode::Aci318_19, 100, true},
+            {"worked section, SNI 03-2847-2002, Mu 100: OK", worked, 1, DesignCode::Sni2847_2002,
+             100, true},
+            {"worked section, SNI 03-2847-2002, Mu 130: phiMn too low", worked, 1,
+             DesignCode::Sni2847_2002, 130, true},
+            {"worked section, no Mu", worked, 1, DesignCode::Sni2847_2019, -1, true},
+            {"worked section base up, tension-controlled, Mu 150", worked, 2, DesignCode::Aci318_19,
+             150, true},
+            {"worked section, Mu no area can carry", worked, 1, DesignCode::Aci318_19, 1e6, true},
+            {"little steel: below cracking",
+             {400, 600, 60, 226, 520, 200, 400, 25},
+             1,
+             DesignCode::Sni2847_2019,
+             20,
+             true},
+            {"little steel base up: the bars do not fit in one layer",
+             {400, 600, 60, 226, 520, 200, 400, 25},
+             2,
+             DesignCode::Sni2847_2019,
+             20,
+             true},
+            {"fc 40 MPa: the code's own beta1",
+             {400, 600, 60, 226, 520, 942, 400, 40},
+             1,
+             DesignCode::Sni2847_2019,
+             100,
+             true},
+            {"no result",
+             {400, 600, 60, 226, 0, 942, 400, 25},
+             1,
+             DesignCode::Sni2847_2019,
+             100,
+             true},
+    };
+    for (const auto &c : cases) {
+        for (const bool letter : {false, true}) {
+            QTest::addRow("%s, %s", c.name, letter ? "Letter" : "A4")
+                    << c.inputs << c.tipe << int(c.code) << c.Mu << letter << c.onePage;
+        }
+    }
+}
+
+// A calculation that carries a design check puts it on the sheet: the code, the verdict with
+// φMn and Mu, why it fails, every value that applies, As,req with its best bar set and the
+// notes; the result stays whole on the first page, and the worked section keeps to one page.
+void SheetTest::designCheckIsOnTheSheet()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QFETCH(bool, letter);
+    QFETCH(bool, onePage);
+    if (letter)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const DesignRequest request{DesignCode(code),
+                                Mu < 0 ? std::nullopt : std::optional<double>(Mu)};
+    const Calculation calculation
+            = calculate(sectionWithInputs(inputs),
+                        tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request);
+    QVERIFY(calculation.design);
+    const DesignCheck &check = *calculation.design;
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    if (onePage)
+        QCOMPARE(pageCount(file), 1);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+
+    const CapacityResult &r = calculation.result;
+    const QString first = pageText(file, 1);
+    if (r.hasResult) {
+        QVERIFY(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
+                                       .arg(QString::fromStdString(r.momentText),
+                                            QString::fromStdString(r.Kondisi))));
+    }
+    const QString text = pdfText(file);
+    const auto has = [&text](const QString &part) {
+        if (!text.contains(part))
+            qWarning("missing: %s", qPrintable(part));
+        return text.contains(part);
+    };
+    QVERIFY(has(QStringLiteral("Design check: ")
+                + QString::fromUtf8(designCodeInfo(DesignCode(code)).name)));
+    const QString verdict = !check.ok ? QStringLiteral("No Mu given")
+            : *check.ok               ? QStringLiteral("OK")
+                                      : QStringLiteral("NOT OK");
+    // The frame: φMn (or why there is none) and Mu on the left, the verdict on the right, on
+    // one line of the page.
+    QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN-m").arg(*check.phiMn, 0, 'f', 2)
+                                   : QString::fromStdString(r.statusText);
+    if (check.Mu)
+        strength += QStringLiteral(", Mu = %1 kN-m").arg(*check.Mu, 0, 'f', 2);
+    const QRegularExpression framed(
+            QStringLiteral("^\\s*%1\\s{2,}%2\\s*$")
+                    .arg(QRegularExpression::escape(strength), QRegularExpression::escape(verdict)),
+            QRegularExpression::MultilineOption);
+    QVERIFY2(framed.match(layoutText(file)).hasMatch(), qPrintable(strength));
+    QCOMPARE(check.ok == false, text.contains(QStringLiteral("NOT OK")));
+    for (const std::string &failure : designFailures(check))
+        QVERIFY(has(QString::fromStdString(failure)));
+    QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
+    // The case names say which is below cracking.
+    QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
+    if (QByteArray(QTest::currentDataTag()).contains("do not fit")) {
+        QVERIFY(bestBarSet(check.barSets));
+        QVERIFY(!bestBarSet(check.barSets)->fitsOneLayer);
+    }
+    QVERIFY(has(QString::fromUtf8(kMinimumSteelNote)));
+
+    // Each value that applies as its statement; the strain class by its word.
+    for (const DesignRow &row : designRows(check)) {
+        if (row.kind != DesignRow::Kind::Number || std::string_view(row.key) == "phiMn"
+            || std::string_view(row.key) == "Mu")
+            continue;
+        QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.symbol),
+                                                          QString::fromStdString(row.text));
+        if (*row.unit)
+            statement += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+        QVERIFY(has(statement));
+    }
+    if (check.strainClass)
+        QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
+    if (check.required.As) {
+        QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
+        const BarSet *best = bestBarSet(check.barSets);
+        QVERIFY(best);
+        QVERIFY(has(QString::fromStdString(best->text)
+                    + (best->fitsOneLayer ? QStringLiteral(", which fit in one layer.")
+                                          : QStringLiteral(", which do not fit in one layer."))));
+        QVERIFY(has(QString::fromStdString(barSetNote())));
+    } else {
+        QVERIFY(!text.contains(QStringLiteral("As,req =")));
+        // The note as a sentence of its own, its first letter a capital.
+        if (check.Mu)
+            QVERIFY(has(QString::fromStdString(check.required.note).mid(1) + QLatin1Char('.')));
+    }
+}
+
+void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts_data()
+{
+    QTest::addColumn<bool>("letter");
+    QTest::newRow("A4") << false;
+    QTest::newRow("Letter") << true;
+}
+
+// With all ten warnings and a design check the sheet takes two pages: the result stays on the
+// first, and the design check, its verdict with it, goes on after it.
+void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
+{
+    QFETCH(bool, letter);
+    if (letter)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Calculation calculation
+            = calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
+                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0});
+    QCOMPARE(calculation.warnings.size(), std::size_t(10));
+    QVERIFY(calculation.design && calculation.result.hasResult);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    const int pages = pageCount(file);
+    QVERIFY(pages >= 2);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    const CapacityResult &r = calculation.result;
+    QVERIFY(pageText(file, 1).contains(
+            QStringLiteral("Result Mn = %1 kN-m %2")
+                    .arg(QString::fromStdString(r.momentText), QString::fromStdString(r.Kondisi))));
+    const QString text = pdfText(file);
+    QVERIFY(text.contains(QStringLiteral("Design check: ACI 318-19")));
+    const DesignCheck &check = *calculation.design;
+    QVERIFY(check.ok.has_value());
+    QVERIFY(text.contains(*check.ok ? QStringLiteral("kN-m OK") : QStringLiteral("kN-m NOT OK")));
+    QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    for (const InputWarning warning : calculation.warnings)
+        QVERIFY(text.contains(QString::fromUtf8(warningText(warning))));
+}
+
+// A calculation without a design check has no Design check block, and its sheet keeps the
+// drawing at the scale it has without one.
+void SheetTest::sheetWithoutDesignCheckHasNone()
+{
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
+    const QString text = pdfText(file);
+    QVERIFY(!text.contains(QStringLiteral("Design check")));
+    QVERIFY(!text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(text.contains(QStringLiteral("(scale 1:10)")));
+    QCOMPARE(pageCount(file), 1);
 }
 
 QTEST_MAIN(SheetTest)
