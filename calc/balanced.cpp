@@ -17,7 +17,7 @@ Verdict verdictAt(SectionData section, SectionType type, double As)
     const CapacityResult r = computeCapacity(section, type);
     if (!r.hasResult)
         return Verdict::None;
-    return r.Kondisi == kUnderReinforced ? Verdict::Under : Verdict::Over;
+    return r.failureMode == FailureMode::UnderReinforced ? Verdict::Under : Verdict::Over;
 }
 
 } // namespace

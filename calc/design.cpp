@@ -36,10 +36,10 @@ double codeBeta1(DesignCode code, double fc)
     if (code == DesignCode::Sni2847_2002)
         return Beta1(fc);
     if (fc <= 28)
-        return 0.85;
+        return kBeta1Largest;
     if (fc >= 55)
-        return 0.65;
-    return 0.85 - 0.05 * (fc - 28) / 7;
+        return kBeta1Smallest;
+    return kBeta1Largest - kBeta1Step * (fc - 28) / kBeta1StepStrength;
 }
 
 const char *strainClassWord(StrainClass strainClass)
@@ -87,19 +87,19 @@ double crackingMoment(const SectionData &s, SectionType type)
     const double fr = 0.62 * std::sqrt(s.fc);
     const double Ig = s.b * (s.h * s.h * s.h) / 36;
     const double yt = type == SectionType::Tipe1 ? s.h / 3 : 2 * s.h / 3;
-    return fr * Ig / yt / 1000000;
+    return fr * Ig / yt / kNmmPerKNm;
 }
 
 double maximumTensionSteel2002(const SectionData &s, SectionType type)
 {
-    const double cb = 600 * s.d / (600 + s.fy);
+    const double cb = kBalancedStrainConstant * s.d / (kBalancedStrainConstant + s.fy);
     const double ab = Beta1(s.fc) * cb;
-    const double Ccb = 0.85 * s.fc * compressionBlock(s, type, ab).area;
+    const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
     double Csb = 0;
     if (cb > s.dPrime)
-        Csb = s.AsPrime * std::min(Es * 0.003 * (cb - s.dPrime) / cb, s.fy);
+        Csb = s.AsPrime * std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
     else // A's stretched at c_b
-        Csb = -s.AsPrime * std::min(Es * 0.003 * (s.dPrime - cb) / cb, s.fy);
+        Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
     return (0.75 * Ccb + Csb) / s.fy;
 }
 
@@ -206,7 +206,7 @@ struct Design
         if (!check.capacity.hasResult)
             return check;
         const double c = check.capacity.c;
-        check.epsT = 0.003 * (s.d - c) / c;
+        check.epsT = kConcreteStrain * (s.d - c) / c;
         check.epsTy = s.fy / Es;
         check.reduction = strengthReduction(code, check.epsT, check.epsTy);
         check.phiMn = check.reduction.phi * check.capacity.Mn;
