@@ -186,7 +186,8 @@ CapacityResult search(const SectionData &section, SectionType type, double beta1
     result.Mn = Mn;
     result.aBal = aBal;
     result.momentText = formatMoment(Mn);
-    result.failureMode = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+    result.failureMode
+            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
     result.Kondisi = failureModeText(result.failureMode);
     result.statusText = result.Kondisi;
     return result;

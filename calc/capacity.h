@@ -72,11 +72,11 @@ struct CapacityResult
     FailureMode failureMode = FailureMode::UnderReinforced; // (only with a result)
     NoResult noResult = NoResult::NoBalance; // why there is none (only without a result)
     std::size_t noResultInput = 0; // the input not a number, in kInputInfo (InputNotANumber)
-    double c = 0;           // neutral-axis depth of the last pass, mm
-    double a = 0;           // stress-block depth of the last pass, mm
-    double aBal = 0;        // stress-block depth at balanced strain, mm (only with a result)
-    int passes = 0;         // passes of the search; 0 when the inputs were refused
-    WorkingValues working;  // of the last pass (only when passes > 0)
+    double c = 0;                  // neutral-axis depth of the last pass, mm
+    double a = 0;                  // stress-block depth of the last pass, mm
+    double aBal = 0;               // stress-block depth at balanced strain, mm (only with a result)
+    int passes = 0;                // passes of the search; 0 when the inputs were refused
+    WorkingValues working;         // of the last pass (only when passes > 0)
 };
 
 // Runs the whole calculation for the eight inputs of section in the given orientation.

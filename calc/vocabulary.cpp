@@ -1,6 +1,18 @@
 #include "vocabulary.h"
 
+#include <utility>
+
 namespace tarvo {
+
+std::string withArguments(const char *text, const std::string &first, const std::string &second)
+{
+    std::string filled = text;
+    for (const auto &[mark, argument] : {std::pair{"%1", &first}, std::pair{"%2", &second}}) {
+        if (const std::size_t at = filled.find(mark); at != std::string::npos)
+            filled.replace(at, 2, *argument);
+    }
+    return filled;
+}
 
 const char *noResultTemplate(NoResult reason)
 {
@@ -13,10 +25,8 @@ const char *noResultTemplate(NoResult reason)
 
 std::string noResultText(NoResult reason, std::size_t input)
 {
-    std::string text = noResultTemplate(reason);
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, input < kInputInfo.size() ? kInputInfo[input].symbol : "");
-    return text;
+    return withArguments(noResultTemplate(reason),
+                         input < kInputInfo.size() ? kInputInfo[input].symbol : "");
 }
 
 std::vector<std::string> everyStatusText()

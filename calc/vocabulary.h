@@ -145,6 +145,10 @@ inline constexpr std::array<NoResultInfo, 8> kNoResults{{
          QT_TRANSLATE_NOOP("Calculation", "No result: moment not finite")},
 }};
 
+// text with %1 and %2 replaced by the arguments given, each once.
+std::string withArguments(const char *text, const std::string &first,
+                          const std::string &second = {});
+
 // The text of a reason, with %1 as it stands.
 const char *noResultTemplate(NoResult reason);
 
