@@ -541,27 +541,38 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
 std::vector<std::string> designFailures(const DesignCheck &check)
 {
     std::vector<std::string> failures;
-    const std::string code = std::string(designCodeInfo(check.code).shortName) + ": ";
+    // Each sentence begins with the code's short name, %1.
+    const std::string code = designCodeInfo(check.code).shortName;
     if (!check.capacity.hasResult) {
-        failures.push_back(code + "no design check, the section has no result");
+        failures.push_back(withArguments(
+                QT_TRANSLATE_NOOP("Calculation", "%1: no design check, the section has no result"),
+                code));
         return failures;
     }
     if (check.limitOk == false) {
         if (check.code == DesignCode::Sni2847_2002 && !check.AsMax) {
-            failures.push_back(code + "As,max is no finite number, not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation",
+                                      "%1: As,max is no finite number, not allowed for a beam"),
+                    code));
         } else if (check.code == DesignCode::Sni2847_2002) {
             const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
-            failures.push_back(code + "As = " + As + " mm2 > As,max = " + AsMax
-                               + " mm2, not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation",
+                                      "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
+                    code, As, AsMax));
         } else {
             const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
-            failures.push_back(code + "εt = " + strain + " < " + shortest(kCodeStrainLimit)
-                               + ", not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
+                    code, strain, shortest(kCodeStrainLimit)));
         }
     }
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
-        failures.push_back(code + "φMn = " + phiMn + " kN-m < Mu = " + Mu + " kN-m");
+        failures.push_back(
+                withArguments(QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
+                              code, phiMn, Mu));
     }
     return failures;
 }

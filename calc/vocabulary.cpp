@@ -1,15 +1,33 @@
 #include "vocabulary.h"
 
-#include <utility>
+#include <string_view>
 
 namespace tarvo {
 
-std::string withArguments(const char *text, const std::string &first, const std::string &second)
+std::string withArguments(const char *text, const std::string &first, const std::string &second,
+                          const std::string &third)
 {
-    std::string filled = text;
-    for (const auto &[mark, argument] : {std::pair{"%1", &first}, std::pair{"%2", &second}}) {
-        if (const std::size_t at = filled.find(mark); at != std::string::npos)
-            filled.replace(at, 2, *argument);
+    // Each mark is found in the text, not in an argument filled in before it.
+    std::string filled;
+    const std::string_view rest = text;
+    std::size_t from = 0;
+    while (from < rest.size()) {
+        const std::size_t at = rest.find('%', from);
+        if (at == std::string_view::npos || at + 1 >= rest.size()) {
+            filled.append(rest.substr(from));
+            break;
+        }
+        filled.append(rest.substr(from, at - from));
+        const char digit = rest[at + 1];
+        const std::string *argument = digit == '1' ? &first
+                : digit == '2'                     ? &second
+                : digit == '3'                     ? &third
+                                                   : nullptr;
+        if (argument)
+            filled.append(*argument);
+        else
+            filled.append(rest.substr(at, 2));
+        from = at + 2;
     }
     return filled;
 }

@@ -145,9 +145,10 @@ inline constexpr std::array<NoResultInfo, 8> kNoResults{{
          QT_TRANSLATE_NOOP("Calculation", "No result: moment not finite")},
 }};
 
-// text with %1 and %2 replaced by the arguments given, each once.
+// text with every %1, %2 and %3 replaced by the arguments given, as QString::arg does; the marks
+// are read in text only, never in an argument filled in.
 std::string withArguments(const char *text, const std::string &first,
-                          const std::string &second = {});
+                          const std::string &second = {}, const std::string &third = {});
 
 // The text of a reason, with %1 as it stands.
 const char *noResultTemplate(NoResult reason);

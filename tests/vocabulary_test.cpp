@@ -166,9 +166,15 @@ TEST(Vocabulary, ConstantsAreTheMethodsNumbers)
     EXPECT_EQ(kNmmPerKNm, 1e6); // 1 kN = 1e3 N, 1 m = 1e3 mm
 }
 
-TEST(Vocabulary, WithArgumentsFillsEachPlaceholderOnce)
+TEST(Vocabulary, WithArgumentsFillsTheMarksOfTheTextOnly)
 {
     EXPECT_EQ(withArguments("%1 of %2", "7", "8"), "7 of 8");
-    EXPECT_EQ(withArguments("no placeholder", "7"), "no placeholder");
-    EXPECT_EQ(withArguments("%1 is %1", "b"), "b is %1");
+    EXPECT_EQ(withArguments("%3 > %1 and %2", "a", "b", "c"), "c > a and b");
+    EXPECT_EQ(withArguments("no mark", "7"), "no mark");
+    EXPECT_EQ(withArguments("%1 is %1", "b"), "b is b");
+    // An argument that holds a mark is taken as it is.
+    EXPECT_EQ(withArguments("%1, %2", "%2", "x"), "%2, x");
+    // What is no mark stays: a percent sign at the end or before another character.
+    EXPECT_EQ(withArguments("50% of %1%", "As"), "50% of As%");
+    EXPECT_EQ(withArguments("%4 %1", "b"), "%4 b");
 }
