@@ -39,6 +39,7 @@ inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
         &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
 };
 
+// What each input is, its symbol, meaning and unit: kInputInfo (vocabulary.h), in this order.
 static_assert(kInputInfo.size() == kInputCount);
 
 // A section with the eight inputs given in that order.
