@@ -1,5 +1,6 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
 #include "formtarvo.h"
+#include "language.h"
 #include "version.h"
 
 #include <QApplication>
@@ -16,23 +17,29 @@ struct Options
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption home;
+    QCommandLineOption language;
 };
 
 // The program's description and options, given to parser.
 Options describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-            QStringLiteral("Nominal moment of a doubly reinforced triangular concrete beam. The "
-                           "values are kept in default.txt in the working directory."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+            "Program",
+            "Nominal moment of a doubly reinforced triangular concrete beam. The "
+            "values are kept in default.txt in the working directory."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // The menu entry starts the program this way: its working directory is whatever the
     // desktop chose, and default.txt belongs in one folder of the user's.
-    const QCommandLineOption home(QStringLiteral("home"),
-                                  QStringLiteral("Keep default.txt in your home folder: work "
-                                                 "there, not in the folder started from."));
+    const QCommandLineOption home(
+            QStringLiteral("home"),
+            QCoreApplication::translate("Program",
+                                        "Keep default.txt in your home folder: work "
+                                        "there, not in the folder started from."));
     parser.addOption(home);
-    return {help, version, home};
+    const QCommandLineOption language = tarvo::languageOption();
+    parser.addOption(language);
+    return {help, version, home, language};
 }
 
 } // namespace
@@ -44,17 +51,26 @@ int main(int argc, char *argv[])
 
     // --help and --version need no display: they are answered before the window's application
     // is made, which cannot start without one. Arguments this cannot read (Qt's own options
-    // for the window, such as -style) are left to the parse below.
+    // for the window, such as -style) are left to the parse below. The language of --lang is
+    // put in place first, so that the help is in it.
     {
         const QCoreApplication core(argc, argv);
+        const QString languageFault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
         QCommandLineParser parser;
         const Options options = describe(parser);
         if (parser.parse(QCoreApplication::arguments())
-            && (parser.isSet(options.help) || parser.isSet(options.version)))
+            && (parser.isSet(options.help) || parser.isSet(options.version))) {
+            if (!languageFault.isEmpty())
+                std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(languageFault));
             parser.process(core); // prints, and ends the program
+        }
     }
 
     QApplication app(argc, argv);
+    // The catalogues belong to the application object: the window's gets them anew.
+    if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
+        !fault.isEmpty())
+        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(fault));
     // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
     // window with the entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
@@ -62,15 +78,18 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const Options options = describe(parser);
     parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "tarvo: unexpected argument \"%s\"\n",
-                     qUtf8Printable(parser.positionalArguments().constFirst()));
+    // The messages of the window program; "tarvo" is its name.
+    const auto fail = [](const QString &message) {
+        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
         return 1;
+    };
+    if (!parser.positionalArguments().isEmpty()) {
+        return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
+                            .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(options.home) && !QDir::setCurrent(QDir::homePath())) {
-        std::fprintf(stderr, "tarvo: cannot work in the home folder %s\n",
-                     qUtf8Printable(QDir::toNativeSeparators(QDir::homePath())));
-        return 1;
+        return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
+                            .arg(QDir::toNativeSeparators(QDir::homePath())));
     }
 
     formTarvo window;

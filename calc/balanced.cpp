@@ -17,7 +17,7 @@ Verdict verdictAt(SectionData section, SectionType type, double As)
     const CapacityResult r = computeCapacity(section, type);
     if (!r.hasResult)
         return Verdict::None;
-    return r.Kondisi == kUnderReinforced ? Verdict::Under : Verdict::Over;
+    return r.failureMode == FailureMode::UnderReinforced ? Verdict::Under : Verdict::Over;
 }
 
 } // namespace
@@ -80,16 +80,21 @@ std::string balancedAreaText(const BalancedArea &balanced)
 {
     switch (balanced.kind) {
     case BalancedArea::Kind::Found:
-        return "under-reinforced up to As = " + formatFixed(std::floor(balanced.As * 10) / 10, 1)
-                + " mm2";
+        return withArguments(QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
+                             formatFixed(std::floor(balanced.As * 10) / 10, 1));
     case BalancedArea::Kind::NoResult:
-        return "no balanced steel area: the section has no result";
+        return QT_TRANSLATE_NOOP("Calculation",
+                                 "no balanced steel area: the section has no result");
     case BalancedArea::Kind::AlwaysOver:
-        return "over-reinforced for every As, even without tension steel";
+        return QT_TRANSLATE_NOOP("Calculation",
+                                 "over-reinforced for every As, even without tension steel");
     case BalancedArea::Kind::AlwaysUnder:
-        return "under-reinforced for every As up to " + formatFixed(kLargestArea, 0) + " mm2";
+        return withArguments(
+                QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
+                formatFixed(kLargestArea, 0));
     case BalancedArea::Kind::NotFound:
-        return "no balanced steel area: some tension steel areas give no result";
+        return QT_TRANSLATE_NOOP("Calculation",
+                                 "no balanced steel area: some tension steel areas give no result");
     }
     return {};
 }

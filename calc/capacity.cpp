@@ -12,30 +12,32 @@ namespace tarvo {
 
 namespace {
 
-CapacityResult refuse(std::string reason)
+CapacityResult noResult(CapacityResult result, NoResult reason, std::size_t input = 0)
 {
-    CapacityResult result;
-    result.statusText = "No result: " + std::move(reason);
+    result.noResult = reason;
+    result.noResultInput = input;
+    result.statusText = noResultText(reason, input);
     return result;
 }
 
-// The reason why the inputs cannot enter the search, or an empty text when they can.
-std::string refusalReason(const SectionData &s)
+// Why the inputs cannot enter the search, as noResult gives it; a result with hasResult false
+// and an empty statusText when they can.
+CapacityResult refusal(const SectionData &s)
 {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         if (!std::isfinite(s.*kInputFields[i]))
-            return std::string(kInputInfo[i].symbol) + " is not a number";
+            return noResult({}, NoResult::InputNotANumber, i);
     }
     // Divisors of the block formulas, of the strains at the first trial depth d / 2 and of
     // the balanced depth.
     if (s.b == 0)
-        return "b is 0";
+        return noResult({}, NoResult::BaseIsZero);
     if (s.h == 0)
-        return "h is 0";
+        return noResult({}, NoResult::HeightIsZero);
     if (s.d == 0)
-        return "d is 0";
-    if (600 + s.fy == 0)
-        return "fy is -600";
+        return noResult({}, NoResult::DepthIsZero);
+    if (kBalancedStrainConstant + s.fy == 0)
+        return noResult({}, NoResult::BalancedDivisor);
     return {};
 }
 
@@ -61,7 +63,7 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
     const double Cc = block.Cc;
     const double y0 = block.y0;
 
-    const double epsS = ((d - c) * 0.003) / c;
+    const double epsS = ((d - c) * kConcreteStrain) / c;
     const SteelStress fs = steelStress(s, epsS);
     const double Ts = fs.stress * s.As;
 
@@ -76,7 +78,7 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
     double compressionArm = 0;
     if (compressed) {
         // A's above the neutral axis, compressed; moments about the tension steel.
-        epsSPrime = ((c - dPrime) * 0.003) / c;
+        epsSPrime = ((c - dPrime) * kConcreteStrain) / c;
         fsPrime = steelStress(s, epsSPrime);
         const double Cs = fsPrime.stress * s.AsPrime;
         sumC = Cc + Cs;
@@ -86,7 +88,7 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
         MnNmm = blockArm * Cc + compressionArm * Cs;
     } else {
         // A's at or below the neutral axis, stretched; moments about the line of Cc.
-        epsSPrime = ((dPrime - c) * 0.003) / c;
+        epsSPrime = ((dPrime - c) * kConcreteStrain) / c;
         fsPrime = steelStress(s, epsSPrime);
         const double TsPrime = fsPrime.stress * s.AsPrime;
         sumC = Cc;
@@ -164,29 +166,29 @@ CapacityResult search(const SectionData &section, SectionType type, double beta1
     };
     switch (bisect(bracket, midpoint, probe, stop)) {
     case BisectionEnd::Abandoned:
-        result.statusText = "No result: the trial depth is 0";
-        return result;
+        return noResult(std::move(result), NoResult::TrialDepthIsZero);
     case BisectionEnd::Exhausted:
         keepLastPass();
-        result.statusText = "No result: no balance";
-        return result;
+        return noResult(std::move(result), NoResult::NoBalance);
     case BisectionEnd::Found:
         break;
     }
     keepLastPass();
 
-    const double Mn = pass.MnNmm / 1000000;
+    const double Mn = pass.MnNmm / kNmmPerKNm;
     if (!std::isfinite(Mn)) {
-        result.statusText = "No result: moment not finite";
-        return result;
+        return noResult(std::move(result), NoResult::MomentNotFinite);
     }
 
-    const double aBal = (d * (600 * beta1)) / (600 + section.fy);
+    const double aBal
+            = (d * (kBalancedStrainConstant * beta1)) / (kBalancedStrainConstant + section.fy);
     result.hasResult = true;
     result.Mn = Mn;
     result.aBal = aBal;
     result.momentText = formatMoment(Mn);
-    result.Kondisi = result.a <= aBal ? kUnderReinforced : kOverReinforced;
+    result.failureMode
+            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+    result.Kondisi = failureModeText(result.failureMode);
     result.statusText = result.Kondisi;
     return result;
 }
@@ -202,8 +204,8 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
 CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
                                         std::vector<SearchPass> *trace)
 {
-    if (std::string reason = refusalReason(section); !reason.empty())
-        return refuse(std::move(reason));
+    if (CapacityResult refused = refusal(section); !refused.statusText.empty())
+        return refused;
     if (trace) {
         return search(section, type, beta1,
                       [trace](const SearchPass &pass) { trace->push_back(pass); });

@@ -12,12 +12,8 @@
 
 namespace tarvo {
 
-// The two failure-mode texts of a completed calculation.
-inline constexpr const char *kUnderReinforced = "Under-reinforced Section";
-inline constexpr const char *kOverReinforced = "Over-reinforded Section";
-
-// The force tolerance of the search, N: it ends once the net force is smaller.
-inline constexpr double kForceTolerance = 0.0001;
+// The failure-mode texts (kUnderReinforced, kOverReinforced), the reasons for no result and
+// the force tolerance of the search are in vocabulary.h.
 
 // A layer of reinforcing steel at the trial depth of a pass.
 struct SteelLayer
@@ -70,14 +66,17 @@ struct CapacityResult
 {
     bool hasResult = false; // false: the inputs were refused or the forces never balance
     std::string momentText; // Mn in the picture "00.00", empty without a result
-    std::string statusText; // Kondisi, or a short reason beginning "No result:"
+    std::string statusText; // Kondisi, or the text of noResult, "No result: ..."
     double Mn = 0;          // nominal moment, kN-m (only with a result)
-    std::string Kondisi;    // failure-mode text (only with a result)
-    double c = 0;           // neutral-axis depth of the last pass, mm
-    double a = 0;           // stress-block depth of the last pass, mm
-    double aBal = 0;        // stress-block depth at balanced strain, mm (only with a result)
-    int passes = 0;         // passes of the search; 0 when the inputs were refused
-    WorkingValues working;  // of the last pass (only when passes > 0)
+    std::string Kondisi;    // failure-mode text (only with a result), failureModeText(failureMode)
+    FailureMode failureMode = FailureMode::UnderReinforced; // (only with a result)
+    NoResult noResult = NoResult::NoBalance; // why there is none (only without a result)
+    std::size_t noResultInput = 0; // the input not a number, in kInputInfo (InputNotANumber)
+    double c = 0;                  // neutral-axis depth of the last pass, mm
+    double a = 0;                  // stress-block depth of the last pass, mm
+    double aBal = 0;               // stress-block depth at balanced strain, mm (only with a result)
+    int passes = 0;                // passes of the search; 0 when the inputs were refused
+    WorkingValues working;         // of the last pass (only when passes > 0)
 };
 
 // Runs the whole calculation for the eight inputs of section in the given orientation.

@@ -24,29 +24,9 @@ std::vector<InputWarning> checkInputs(const SectionData &s, const CapacityResult
 
 const char *warningText(InputWarning warning)
 {
-    switch (warning) {
-    case InputWarning::CompressionSteelAboveSection:
-        return "d' is negative: A's lies above the compression fibre, outside the section.";
-    case InputWarning::CompressionSteelBelowSection:
-        return "d' is deeper than h: A's lies below the section.";
-    case InputWarning::TensionSteelAboveSection:
-        return "d is negative: As lies above the compression fibre, outside the section.";
-    case InputWarning::TensionSteelBelowSection:
-        return "d is deeper than h: As lies below the section.";
-    case InputWarning::CompressionSteelNotAboveTension:
-        return "d' is not less than d: A's does not lie above As.";
-    case InputWarning::BlockDeeperThanSection:
-        return "The stress block is deeper than the section (a > h): its formulas extend the "
-               "triangle past its edge, so the moment is not that of the real section.";
-    case InputWarning::NegativeCompressionSteelArea:
-        return "A's is below 0: a steel area cannot be negative.";
-    case InputWarning::NegativeTensionSteelArea:
-        return "As is below 0: a steel area cannot be negative.";
-    case InputWarning::SteelStrengthNotPositive:
-        return "fy is not above 0: the steel has no strength.";
-    case InputWarning::ConcreteStrengthNotPositive:
-        return "fc is not above 0: the concrete has no strength, so any moment comes from the "
-               "steel alone.";
+    for (const InputWarningInfo &info : kInputWarnings) {
+        if (info.warning == warning)
+            return info.text;
     }
     return "";
 }

@@ -36,21 +36,21 @@ double codeBeta1(DesignCode code, double fc)
     if (code == DesignCode::Sni2847_2002)
         return Beta1(fc);
     if (fc <= 28)
-        return 0.85;
+        return kBeta1Largest;
     if (fc >= 55)
-        return 0.65;
-    return 0.85 - 0.05 * (fc - 28) / 7;
+        return kBeta1Smallest;
+    return kBeta1Largest - kBeta1Step * (fc - 28) / kBeta1StepStrength;
 }
 
 const char *strainClassWord(StrainClass strainClass)
 {
     switch (strainClass) {
     case StrainClass::TensionControlled:
-        return "tension-controlled";
+        return QT_TRANSLATE_NOOP("Calculation", "tension-controlled");
     case StrainClass::Transition:
-        return "transition";
+        return QT_TRANSLATE_NOOP("Calculation", "transition");
     case StrainClass::CompressionControlled:
-        return "compression-controlled";
+        return QT_TRANSLATE_NOOP("Calculation", "compression-controlled");
     }
     return "";
 }
@@ -87,19 +87,19 @@ double crackingMoment(const SectionData &s, SectionType type)
     const double fr = 0.62 * std::sqrt(s.fc);
     const double Ig = s.b * (s.h * s.h * s.h) / 36;
     const double yt = type == SectionType::Tipe1 ? s.h / 3 : 2 * s.h / 3;
-    return fr * Ig / yt / 1000000;
+    return fr * Ig / yt / kNmmPerKNm;
 }
 
 double maximumTensionSteel2002(const SectionData &s, SectionType type)
 {
-    const double cb = 600 * s.d / (600 + s.fy);
+    const double cb = kBalancedStrainConstant * s.d / (kBalancedStrainConstant + s.fy);
     const double ab = Beta1(s.fc) * cb;
-    const double Ccb = 0.85 * s.fc * compressionBlock(s, type, ab).area;
+    const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
     double Csb = 0;
     if (cb > s.dPrime)
-        Csb = s.AsPrime * std::min(Es * 0.003 * (cb - s.dPrime) / cb, s.fy);
+        Csb = s.AsPrime * std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
     else // A's stretched at c_b
-        Csb = -s.AsPrime * std::min(Es * 0.003 * (s.dPrime - cb) / cb, s.fy);
+        Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
     return (0.75 * Ccb + Csb) / s.fy;
 }
 
@@ -206,7 +206,7 @@ struct Design
         if (!check.capacity.hasResult)
             return check;
         const double c = check.capacity.c;
-        check.epsT = 0.003 * (s.d - c) / c;
+        check.epsT = kConcreteStrain * (s.d - c) / c;
         check.epsTy = s.fy / Es;
         check.reduction = strengthReduction(code, check.epsT, check.epsTy);
         check.phiMn = check.reduction.phi * check.capacity.Mn;
@@ -269,39 +269,36 @@ std::string floorFixed(double value, int decimals)
     return formatFixed(std::floor(value * scale) / scale, decimals);
 }
 
-// text with %1 and %2 replaced by the numbers given.
-std::string withNumbers(const char *text, const std::string &first, const std::string &second = {})
-{
-    std::string filled = text;
-    for (const auto &[mark, number] : {std::pair{"%1", &first}, std::pair{"%2", &second}}) {
-        if (const std::size_t at = filled.find(mark); at != std::string::npos)
-            filled.replace(at, 2, *number);
-    }
-    return filled;
-}
-
 // The notes of the search for As,req.
 const char *requiredAreaText(RequiredAreaKind kind)
 {
     switch (kind) {
     case RequiredAreaKind::Found:
-        return "the least whole area of tension steel, the other inputs as they are, for which "
-               "φMn ≥ Mu and the beam limit holds";
+        return QT_TRANSLATE_NOOP(
+                "Calculation",
+                "the least whole area of tension steel, the other inputs as they are, for which "
+                "φMn ≥ Mu and the beam limit holds");
     case RequiredAreaKind::NoDesignMoment:
-        return "As,req needs a design moment Mu";
+        return QT_TRANSLATE_NOOP("Calculation", "As,req needs a design moment Mu");
     case RequiredAreaKind::NoResult:
-        return "no As,req: the section has no result";
+        return QT_TRANSLATE_NOOP("Calculation", "no As,req: the section has no result");
     case RequiredAreaKind::NoAreaMeetsLimit:
-        return "no area of tension steel meets the beam limit, not even As = 0";
+        return QT_TRANSLATE_NOOP("Calculation",
+                                 "no area of tension steel meets the beam limit, not even As = 0");
     case RequiredAreaKind::BeyondLimit:
-        return "Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen "
-               "the section";
+        return QT_TRANSLATE_NOOP(
+                "Calculation",
+                "Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen "
+                "the section");
     case RequiredAreaKind::BeyondLargestArea:
-        return "Mu is more than φMn for every As up to %1 mm2";
+        return QT_TRANSLATE_NOOP("Calculation", "Mu is more than φMn for every As up to %1 mm2");
     case RequiredAreaKind::AreaWithoutResult:
-        return "no As,req: some tension steel areas up to the beam limit give no result";
+        return QT_TRANSLATE_NOOP(
+                "Calculation",
+                "no As,req: some tension steel areas up to the beam limit give no result");
     case RequiredAreaKind::SearchTooLong:
-        return "no As,req: not found within %1 passes of the calculation";
+        return QT_TRANSLATE_NOOP("Calculation",
+                                 "no As,req: not found within %1 passes of the calculation");
     }
     return "";
 }
@@ -310,7 +307,7 @@ RequiredArea requiredArea(RequiredAreaKind kind, const std::string &argument = {
 {
     RequiredArea found;
     found.kind = kind;
-    found.note = withNumbers(requiredAreaText(kind), argument);
+    found.note = withArguments(requiredAreaText(kind), argument);
     return found;
 }
 
@@ -483,12 +480,12 @@ std::string beamLimitWords(DesignCode code)
 {
     if (code == DesignCode::Sni2847_2002)
         return kLimit2002Words;
-    return withNumbers(kLimitStrainWords, shortest(kCodeStrainLimit));
+    return withArguments(kLimitStrainWords, shortest(kCodeStrainLimit));
 }
 
 std::string barSetNote()
 {
-    return withNumbers(kBarSetNote, shortest(kBarSideCover), shortest(kBarClearSpacing));
+    return withArguments(kBarSetNote, shortest(kBarSideCover), shortest(kBarClearSpacing));
 }
 
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
@@ -544,27 +541,38 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
 std::vector<std::string> designFailures(const DesignCheck &check)
 {
     std::vector<std::string> failures;
-    const std::string code = std::string(designCodeInfo(check.code).shortName) + ": ";
+    // Each sentence begins with the code's short name, %1.
+    const std::string code = designCodeInfo(check.code).shortName;
     if (!check.capacity.hasResult) {
-        failures.push_back(code + "no design check, the section has no result");
+        failures.push_back(withArguments(
+                QT_TRANSLATE_NOOP("Calculation", "%1: no design check, the section has no result"),
+                code));
         return failures;
     }
     if (check.limitOk == false) {
         if (check.code == DesignCode::Sni2847_2002 && !check.AsMax) {
-            failures.push_back(code + "As,max is no finite number, not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation",
+                                      "%1: As,max is no finite number, not allowed for a beam"),
+                    code));
         } else if (check.code == DesignCode::Sni2847_2002) {
             const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
-            failures.push_back(code + "As = " + As + " mm2 > As,max = " + AsMax
-                               + " mm2, not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation",
+                                      "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
+                    code, As, AsMax));
         } else {
             const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
-            failures.push_back(code + "εt = " + strain + " < " + shortest(kCodeStrainLimit)
-                               + ", not allowed for a beam");
+            failures.push_back(withArguments(
+                    QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
+                    code, strain, shortest(kCodeStrainLimit)));
         }
     }
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
-        failures.push_back(code + "φMn = " + phiMn + " kN-m < Mu = " + Mu + " kN-m");
+        failures.push_back(
+                withArguments(QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
+                              code, phiMn, Mu));
     }
     return failures;
 }
@@ -607,34 +615,52 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
     };
 
     const DesignCodeInfo &code = designCodeInfo(check.code);
-    word("code", "code", "design code", code.key, code.name);
-    number("beta1", "β1", "depth factor of the stress block", "", check.beta1, 4);
-    number("Mn", "Mn", "nominal moment", "kN-m", check.Mn, 2);
-    number("c", "c", "neutral-axis depth", "mm", check.c, 2);
-    number("eps_t", "εt", "net tensile strain of As, 0.003·(d − c)/c", "", check.epsT, 6);
-    number("eps_ty", "εty", "yield strain of the steel, fy / Es", "", check.epsTy, 6);
-    number("phi", "φ", "strength reduction factor", "", check.phi, 3);
-    number("phiMn", "φMn", "design strength φ·Mn", "kN-m", check.phiMn, 2);
+    word("code", "code", QT_TRANSLATE_NOOP("Calculation", "design code"), code.key, code.name);
+    number("beta1", "β1", QT_TRANSLATE_NOOP("Calculation", "depth factor of the stress block"), "",
+           check.beta1, 4);
+    number("Mn", "Mn", QT_TRANSLATE_NOOP("Calculation", "nominal moment"), "kN-m", check.Mn, 2);
+    number("c", "c", QT_TRANSLATE_NOOP("Calculation", "neutral-axis depth"), "mm", check.c, 2);
+    number("eps_t", "εt",
+           QT_TRANSLATE_NOOP("Calculation", "net tensile strain of As, 0.003·(d − c)/c"), "",
+           check.epsT, 6);
+    number("eps_ty", "εty", QT_TRANSLATE_NOOP("Calculation", "yield strain of the steel, fy / Es"),
+           "", check.epsTy, 6);
+    number("phi", "φ", QT_TRANSLATE_NOOP("Calculation", "strength reduction factor"), "", check.phi,
+           3);
+    number("phiMn", "φMn", QT_TRANSLATE_NOOP("Calculation", "design strength φ·Mn"), "kN-m",
+           check.phiMn, 2);
     std::optional<std::string> strainClass;
     if (check.strainClass)
         strainClass = strainClassWord(*check.strainClass);
-    word("class", "class", "strain class", strainClass, strainClass.value_or(""));
-    word("limit", "limit", "the beam limit", check.limit, check.limit);
-    flag("limit_ok", "limit", "whether the beam limit holds", check.limitOk, "holds",
-         "does not hold");
-    number("As_max", "As,max", "largest tension steel, (0.75·Cc,b + Cs,b)/fy", "mm2", check.AsMax,
-           1);
-    number("Mcr", "Mcr", "cracking moment, fr·Ig/yt", "kN-m", check.Mcr, 2);
-    number("Mcr_1_2", "1.2·Mcr", "least φMn for the minimum steel", "kN-m", check.McrFactored, 2);
+    word("class", "class", QT_TRANSLATE_NOOP("Calculation", "strain class"), strainClass,
+         strainClass.value_or(""));
+    word("limit", "limit", QT_TRANSLATE_NOOP("Calculation", "the beam limit"), check.limit,
+         check.limit);
+    flag("limit_ok", "limit", QT_TRANSLATE_NOOP("Calculation", "whether the beam limit holds"),
+         check.limitOk, QT_TRANSLATE_NOOP("Calculation", "holds"),
+         QT_TRANSLATE_NOOP("Calculation", "does not hold"));
+    number("As_max", "As,max",
+           QT_TRANSLATE_NOOP("Calculation", "largest tension steel, (0.75·Cc,b + Cs,b)/fy"), "mm2",
+           check.AsMax, 1);
+    number("Mcr", "Mcr", QT_TRANSLATE_NOOP("Calculation", "cracking moment, fr·Ig/yt"), "kN-m",
+           check.Mcr, 2);
+    number("Mcr_1_2", "1.2·Mcr",
+           QT_TRANSLATE_NOOP("Calculation", "least φMn for the minimum steel"), "kN-m",
+           check.McrFactored, 2);
     rows.back().inJson = false;
-    number("Mu", "Mu", "design moment", "kN-m", check.Mu, 2);
-    number("ratio", "Mu/φMn", "design moment over design strength", "", check.ratio, 3);
-    flag("ok", "check", "φMn ≥ Mu and the beam limit holds", check.ok, kDesignOk, kDesignNotOk);
+    number("Mu", "Mu", QT_TRANSLATE_NOOP("Calculation", "design moment"), "kN-m", check.Mu, 2);
+    number("ratio", "Mu/φMn",
+           QT_TRANSLATE_NOOP("Calculation", "design moment over design strength"), "", check.ratio,
+           3);
+    flag("ok", "check", QT_TRANSLATE_NOOP("Calculation", "φMn ≥ Mu and the beam limit holds"),
+         check.ok, kDesignOk, kDesignNotOk);
     std::optional<double> AsRequired;
     if (check.required.As)
         AsRequired = double(*check.required.As);
-    number("As_required", "As,req", "least tension steel for Mu", "mm2", AsRequired, 0);
-    word("As_required_note", "", "about As,req", check.required.note, check.required.note);
+    number("As_required", "As,req", QT_TRANSLATE_NOOP("Calculation", "least tension steel for Mu"),
+           "mm2", AsRequired, 0);
+    word("As_required_note", "", QT_TRANSLATE_NOOP("Calculation", "about As,req"),
+         check.required.note, check.required.note);
     return rows;
 }
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "capacity.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -38,15 +39,16 @@ enum class DesignCode {
 struct DesignCodeInfo
 {
     DesignCode code;
-    const char *key;       // for scripts and settings: "sni2847-2019"
-    const char *name;      // on screen: "SNI 2847:2019 (follows ACI 318M-14)"
+    const char *key;  // for scripts and settings: "sni2847-2019"
+    const char *name; // on screen: QT_TRANSLATE_NOOP("Calculation", "SNI 2847:2019 (follows ACI
+                      // 318M-14)")
     const char *shortName; // in a sentence: "SNI 2847:2019"
 };
 
 // Every code, in the order a choice lists them.
 inline constexpr std::array<DesignCodeInfo, 3> kDesignCodes{{
-        {DesignCode::Sni2847_2019, "sni2847-2019", "SNI 2847:2019 (follows ACI 318M-14)",
-         "SNI 2847:2019"},
+        {DesignCode::Sni2847_2019, "sni2847-2019",
+         QT_TRANSLATE_NOOP("Calculation", "SNI 2847:2019 (follows ACI 318M-14)"), "SNI 2847:2019"},
         {DesignCode::Aci318_19, "aci318-19", "ACI 318-19", "ACI 318-19"},
         {DesignCode::Sni2847_2002, "sni2847-2002", "SNI 03-2847-2002", "SNI 03-2847-2002"},
 }};
@@ -261,23 +263,28 @@ DesignCurve designCurve(const SectionData &section, SectionType type, DesignCode
                         int samples = 200);
 
 // Texts of the design check, each written once; %1 and %2 stand for the numbers filled in.
-inline constexpr const char *kDesignOk = "OK";
-inline constexpr const char *kDesignNotOk = "NOT OK";
+inline constexpr const char *kDesignOk = QT_TRANSLATE_NOOP("Calculation", "OK");
+inline constexpr const char *kDesignNotOk = QT_TRANSLATE_NOOP("Calculation", "NOT OK");
 inline constexpr const char *kNoValue = "—";
-inline constexpr const char *kLimitStrainWords = "net tensile strain εt ≥ %1";
-inline constexpr const char *kLimit2002Words = "As ≤ As,max = (0.75·Cc,b + Cs,b)/fy";
-inline constexpr const char *kBelowCrackingWarning
-        = "φMn is less than 1.2·Mcr: less steel than cracking needs.";
-inline constexpr const char *kMinimumSteelNote
-        = "The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes' "
-          "minimum-steel formula needs a web width, which a triangle lacks.";
-inline constexpr const char *kBarSetNote
-        = "An indication: the fewest bars of each size whose area reaches As,req, and whether "
-          "they fit in one layer with %1 mm to each side face and a clear spacing of the larger "
-          "of %2 mm and db.";
+inline constexpr const char *kLimitStrainWords
+        = QT_TRANSLATE_NOOP("Calculation", "net tensile strain εt ≥ %1");
+inline constexpr const char *kLimit2002Words
+        = QT_TRANSLATE_NOOP("Calculation", "As ≤ As,max = (0.75·Cc,b + Cs,b)/fy");
+inline constexpr const char *kBelowCrackingWarning = QT_TRANSLATE_NOOP(
+        "Calculation", "φMn is less than 1.2·Mcr: less steel than cracking needs.");
+inline constexpr const char *kMinimumSteelNote = QT_TRANSLATE_NOOP(
+        "Calculation",
+        "The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes' "
+        "minimum-steel formula needs a web width, which a triangle lacks.");
+inline constexpr const char *kBarSetNote = QT_TRANSLATE_NOOP(
+        "Calculation",
+        "An indication: the fewest bars of each size whose area reaches As,req, and whether "
+        "they fit in one layer with %1 mm to each side face and a clear spacing of the larger "
+        "of %2 mm and db.");
 
 // kBarSetNote with its numbers.
 std::string barSetNote();
-inline constexpr const char *kDesignMomentRule = "Mu is a number of 0 kN-m or more.";
+inline constexpr const char *kDesignMomentRule
+        = QT_TRANSLATE_NOOP("Calculation", "Mu is a number of 0 kN-m or more.");
 
 } // namespace tarvo

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "translatable.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -58,42 +60,67 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
     const auto steel = [&](const SteelLayer &layer, bool prime) {
         const char *name = prime ? "A's" : "As";
         number(prime ? "eps_s_prime" : "eps_s", prime ? "ε's" : "εs",
-               prime ? "strain of A's" : "strain of As", "", layer.strain, 6);
+               prime ? QT_TRANSLATE_NOOP("Calculation", "strain of A's")
+                     : QT_TRANSLATE_NOOP("Calculation", "strain of As"),
+               "", layer.strain, 6);
         number(prime ? "f_s_prime" : "f_s", prime ? "f's" : "fs",
-               prime ? "stress of A's" : "stress of As", "MPa", layer.stress, 2);
-        word(prime ? "state_s_prime" : "state_s", name, prime ? "state of A's" : "state of As",
-             std::string(layer.compressed ? "compressed" : "stretched")
-                     + (layer.yielded ? ", yielded" : ", elastic"));
+               prime ? QT_TRANSLATE_NOOP("Calculation", "stress of A's")
+                     : QT_TRANSLATE_NOOP("Calculation", "stress of As"),
+               "MPa", layer.stress, 2);
+        word(prime ? "state_s_prime" : "state_s", name,
+             prime ? QT_TRANSLATE_NOOP("Calculation", "state of A's")
+                   : QT_TRANSLATE_NOOP("Calculation", "state of As"),
+             std::string(layer.compressed ? QT_TRANSLATE_NOOP("Calculation", "compressed")
+                                          : QT_TRANSLATE_NOOP("Calculation", "stretched"))
+                     + (layer.yielded ? QT_TRANSLATE_NOOP("Calculation", ", yielded")
+                                      : QT_TRANSLATE_NOOP("Calculation", ", elastic")));
         const char *forceKey = prime ? (layer.compressed ? "Cs" : "Ts_prime") : "Ts";
         const char *forceSymbol = prime ? (layer.compressed ? "Cs" : "T's") : "Ts";
-        number(forceKey, forceSymbol, prime ? "force of A's" : "force of As", "N", layer.force, 1);
+        number(forceKey, forceSymbol,
+               prime ? QT_TRANSLATE_NOOP("Calculation", "force of A's")
+                     : QT_TRANSLATE_NOOP("Calculation", "force of As"),
+               "N", layer.force, 1);
         number(prime ? "arm_s_prime" : "arm_s", prime ? "z's" : "zs",
-               prime ? "lever arm of A's" : "lever arm of As", "mm", layer.leverArm, 2);
+               prime ? QT_TRANSLATE_NOOP("Calculation", "lever arm of A's")
+                     : QT_TRANSLATE_NOOP("Calculation", "lever arm of As"),
+               "mm", layer.leverArm, 2);
     };
 
-    number("beta1", "β1", "depth factor of the stress block", "", w.beta1, 4);
-    number("c", "c", "neutral-axis depth", "mm", r.c, 2);
-    number("a", "a", "stress-block depth, β1·c", "mm", r.a, 2);
+    number("beta1", "β1", QT_TRANSLATE_NOOP("Calculation", "depth factor of the stress block"), "",
+           w.beta1, 4);
+    number("c", "c", QT_TRANSLATE_NOOP("Calculation", "neutral-axis depth"), "mm", r.c, 2);
+    number("a", "a", QT_TRANSLATE_NOOP("Calculation", "stress-block depth, β1·c"), "mm", r.a, 2);
     if (r.hasResult)
-        number("a_bal", "a_bal", "stress-block depth at balanced strain", "mm", r.aBal, 2);
-    number("c_over_d", "c/d", "neutral-axis depth over d", "", r.c / w.tension.depth, 4);
-    number("block_area", "Ac", "area of the stress block", "mm2", w.block.area, 1);
-    number("Cc", "Cc", "concrete force, 0.85·fc·Ac", "N", w.block.Cc, 1);
-    number("y0", "y0", "depth of the concrete force", "mm", w.block.y0, 2);
-    number("arm_c", "zc", "lever arm of Cc", "mm", w.blockLeverArm, 2);
-    number("eps_y", "εy", "yield strain of the steel, fy / Es", "", w.yieldStrain, 6);
+        number("a_bal", "a_bal",
+               QT_TRANSLATE_NOOP("Calculation", "stress-block depth at balanced strain"), "mm",
+               r.aBal, 2);
+    number("c_over_d", "c/d", QT_TRANSLATE_NOOP("Calculation", "neutral-axis depth over d"), "",
+           r.c / w.tension.depth, 4);
+    number("block_area", "Ac", QT_TRANSLATE_NOOP("Calculation", "area of the stress block"), "mm2",
+           w.block.area, 1);
+    number("Cc", "Cc", QT_TRANSLATE_NOOP("Calculation", "concrete force, 0.85·fc·Ac"), "N",
+           w.block.Cc, 1);
+    number("y0", "y0", QT_TRANSLATE_NOOP("Calculation", "depth of the concrete force"), "mm",
+           w.block.y0, 2);
+    number("arm_c", "zc", QT_TRANSLATE_NOOP("Calculation", "lever arm of Cc"), "mm",
+           w.blockLeverArm, 2);
+    number("eps_y", "εy", QT_TRANSLATE_NOOP("Calculation", "yield strain of the steel, fy / Es"),
+           "", w.yieldStrain, 6);
     steel(w.compression, true);
     steel(w.tension, false);
-    word("moment_axis", "axis", "moments taken about",
-         w.momentAxis == MomentAxis::TensionSteel ? "the tension steel" : "the line of Cc");
-    number("sum_C", "ΣC", "total compression", "N", w.sumC, 1);
-    number("sum_T", "ΣT", "total tension", "N", w.sumT, 1);
-    rows.push_back({"delta_F", "ΔF", "net force ΣT − ΣC", "N", w.deltaF,
-                    formatScientific(w.deltaF, 3), true});
-    number("Mn_Nmm", "Mn", "nominal moment", "N-mm", w.MnNmm, 0);
+    word("moment_axis", "axis", QT_TRANSLATE_NOOP("Calculation", "moments taken about"),
+         w.momentAxis == MomentAxis::TensionSteel
+                 ? QT_TRANSLATE_NOOP("Calculation", "the tension steel")
+                 : QT_TRANSLATE_NOOP("Calculation", "the line of Cc"));
+    number("sum_C", "ΣC", QT_TRANSLATE_NOOP("Calculation", "total compression"), "N", w.sumC, 1);
+    number("sum_T", "ΣT", QT_TRANSLATE_NOOP("Calculation", "total tension"), "N", w.sumT, 1);
+    rows.push_back({"delta_F", "ΔF", QT_TRANSLATE_NOOP("Calculation", "net force ΣT − ΣC"), "N",
+                    w.deltaF, formatScientific(w.deltaF, 3), true});
+    number("Mn_Nmm", "Mn", QT_TRANSLATE_NOOP("Calculation", "nominal moment"), "N-mm", w.MnNmm, 0);
     if (r.hasResult)
-        number("Mn", "Mn", "nominal moment", "kN-m", r.Mn, 4);
-    number("passes", "n", "passes of the search", "", r.passes, 0);
+        number("Mn", "Mn", QT_TRANSLATE_NOOP("Calculation", "nominal moment"), "kN-m", r.Mn, 4);
+    number("passes", "n", QT_TRANSLATE_NOOP("Calculation", "passes of the search"), "", r.passes,
+           0);
     return rows;
 }
 

@@ -12,13 +12,12 @@ SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs)
 
 const char *typeCaption(SectionType type)
 {
-    return type == SectionType::Tipe1 ? "Tipe 1" : "Tipe 2";
+    return orientationInfo(type).caption;
 }
 
 const char *typeDescription(SectionType type)
 {
-    return type == SectionType::Tipe1 ? "the apex is the compression fibre"
-                                      : "the base is the compression fibre";
+    return orientationInfo(type).description;
 }
 
 } // namespace tarvo

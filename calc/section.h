@@ -7,6 +7,8 @@
 // fibre, which is the apex in Tipe1 and the base in Tipe2; forces are magnitudes.
 #pragma once
 
+#include "vocabulary.h"
+
 #include <array>
 #include <string>
 
@@ -37,40 +39,16 @@ inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
         &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
 };
 
-// What each of the eight inputs is, in the same order.
-struct InputInfo
-{
-    const char *symbol;  // as the boxes name it: "b", "d'", "A's"
-    const char *meaning; // "width of the triangle's base"
-    const char *unit;    // "mm", "mm2", "MPa"
-};
-inline constexpr std::array<InputInfo, kInputCount> kInputInfo{{
-        {"b", "width of the triangle's base", "mm"},
-        {"h", "height of the triangle", "mm"},
-        {"d'", "depth of the compression steel A's", "mm"},
-        {"A's", "area of the compression steel", "mm2"},
-        {"d", "depth of the tension steel As", "mm"},
-        {"As", "area of the tension steel", "mm2"},
-        {"fy", "yield strength of the steel", "MPa"},
-        {"fc", "compressive strength of the concrete", "MPa"},
-}};
+// What each input is, its symbol, meaning and unit: kInputInfo (vocabulary.h), in this order.
+static_assert(kInputInfo.size() == kInputCount);
 
 // A section with the eight inputs given in that order.
 SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs);
-
-// SectionType: the orientation of the triangle, which fibre is in compression.
-enum class SectionType {
-    Tipe1, // the apex is the compression fibre
-    Tipe2, // the base is the compression fibre
-};
 
 // The caption of an orientation, as its tab shows it: "Tipe 1", "Tipe 2".
 const char *typeCaption(SectionType type);
 // Which fibre an orientation compresses: "the apex is the compression fibre".
 const char *typeDescription(SectionType type);
-
-// Es: modulus of the steel, MPa.
-inline constexpr double Es = 200000;
 
 // Beta1: depth factor of the equivalent rectangular stress block for a concrete strength fc
 // (MPa): 0.85 up to 30 MPa, falling by 0.05 per 7 MPa, 0.65 above 58 MPa.
@@ -115,13 +93,13 @@ void HitungBlokDesak(const SectionData &section, SectionType type, double a, dou
 
 inline double Beta1(double fc)
 {
-    if (fc <= 30)
-        return 0.85;
-    if (fc > 58)
-        return 0.65;
-    double t = (fc - 30) * 0.05;
-    t = t / 7;
-    return 0.85 - t;
+    if (fc <= kBeta1FirstCorner)
+        return kBeta1Largest;
+    if (fc > kBeta1LastCorner)
+        return kBeta1Smallest;
+    double t = (fc - kBeta1FirstCorner) * kBeta1Step;
+    t = t / kBeta1StepStrength;
+    return kBeta1Largest - t;
 }
 
 inline double yieldStrain(const SectionData &section)
@@ -152,7 +130,7 @@ inline CompressionBlock compressionBlock(const SectionData &section, SectionType
         // A triangle similar to the section, apex at the compression fibre.
         const double r = (2 * h) / b;
         block.area = (a * a) / r;
-        block.Cc = ((0.85 * fc) * (a * a)) / r;
+        block.Cc = ((kBlockStressFactor * fc) * (a * a)) / r;
         block.y0 = (2 * a) / 3;
         return block;
     }
@@ -166,7 +144,7 @@ inline CompressionBlock compressionBlock(const SectionData &section, SectionType
     const double Q = (A1 * a) / 2 + (A2 * a) / 3;
     block.area = Ac;
     block.y0 = Q / Ac;
-    block.Cc = (Ac * 0.85) * fc;
+    block.Cc = (Ac * kBlockStressFactor) * fc;
     return block;
 }
 

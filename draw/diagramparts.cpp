@@ -2,13 +2,11 @@
 #include "layoutbuilder.h"
 
 #include "numbertext.h"
+#include "vocabulary.h"
 
 namespace tarvo::layout {
 
 namespace {
-
-// The concrete strain at the compression fibre that the analysis takes.
-constexpr double kFibreStrain = 0.003;
 
 // The largest strain drawn to scale, as a multiple of the larger of the fibre strain and the
 // yield strain; the strain diagram is cut at its edge beyond.
@@ -21,7 +19,7 @@ void LayoutBuilder::strains()
     const QRectF panel = m_g.strainPanel;
     const WorkingValues &w = result().working;
     const double c = result().c;
-    const double eps0 = kFibreStrain;
+    const double eps0 = kConcreteStrain;
     const double epsY = std::abs(w.yieldStrain);
     // Strains with compression positive, as the diagram reads them.
     const double epsTop = w.compression.compressed ? w.compression.strain : -w.compression.strain;
@@ -166,7 +164,7 @@ void LayoutBuilder::placeStrainTexts()
     const auto free = [](LabelCandidate &) {};
 
     // The fibre strain above the diagram's top, the yield strain below its foot.
-    DrawnLabel fibre = label(numberToQString(kFibreStrain), kTextHeight, kCompression);
+    DrawnLabel fibre = label(numberToQString(kConcreteStrain), kTextHeight, kCompression);
     const QSizeF fibreSize = fibre.rect.size();
     placed(fibre,
            around(QRectF(QPointF(m_fibreStrainAt.x() - fibreSize.width() / 2,

@@ -2,6 +2,8 @@
 
 #include "layoutbuilder.h"
 
+#include "calctext.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -160,8 +162,10 @@ void LayoutBuilder::headingsAndNotes()
     };
     if (m_options.sectionHeading)
         heading(m_g.sectionPanel,
-                m_calculation.type == SectionType::Tipe1 ? tr("Section, Tipe 1: apex compressed")
-                                                         : tr("Section, Tipe 2: base compressed"));
+                //: %1 the orientation's stored caption ("Tipe 1"), %2 which fibre it compresses
+                tr("Section, %1: %2")
+                        .arg(QString::fromUtf8(typeCaption(m_calculation.type)),
+                             orientationCompressed(m_calculation.type)));
     heading(m_g.strainPanel, tr("Strain"));
     heading(m_g.forcePanel, tr("Forces"));
 
@@ -181,7 +185,7 @@ void LayoutBuilder::headingsAndNotes()
     if (!m_g.hasOutline)
         notes << tr("No section to draw: b and h do not give a triangle.");
     if (!result().hasResult) {
-        QString reason = QString::fromStdString(result().statusText);
+        QString reason = shownStatusText(result());
         if (searched())
             reason += tr(": drawn at the last trial depth of the search.");
         notes << reason;

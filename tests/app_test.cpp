@@ -12,7 +12,34 @@ class AppTest : public QObject
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void helpIsInTheLanguageOfLang();
 };
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the window program with arguments where there is no display.
+Run runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_APP), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
 
 void AppTest::answersWithoutADisplay_data()
 {
@@ -50,6 +77,33 @@ void AppTest::answersWithoutADisplay()
     else
         QCOMPARE(out, startOfOutput);
     QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
+// --lang puts its language in place before the help is written; a value that names no language
+// is reported, and the help still comes.
+void AppTest::helpIsInTheLanguageOfLang()
+{
+    const Run english = runWithoutDisplay(
+            {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")});
+    QCOMPARE(english.exitCode, 0);
+    QVERIFY2(english.out.startsWith("Usage: "), english.out.constData());
+    QVERIFY2(english.out.contains("--lang <id|en>"), english.out.constData());
+    QVERIFY2(english.out.contains("The language of the texts"), english.out.constData());
+    QCOMPARE(english.err, QByteArray());
+
+    // The Indonesian catalogue translates the option's own description at least (Qt's own
+    // words, "Usage:", only where Qt has a catalogue for Indonesian).
+    const Run indonesian = runWithoutDisplay(
+            {QStringLiteral("--lang"), QStringLiteral("id"), QStringLiteral("--help")});
+    QCOMPARE(indonesian.exitCode, 0);
+    QVERIFY2(indonesian.out.contains("--lang <id|en>"), indonesian.out.constData());
+    QVERIFY2(!indonesian.out.contains("The language of the texts"), indonesian.out.constData());
+    QCOMPARE(indonesian.err, QByteArray());
+
+    const Run unknown = runWithoutDisplay({QStringLiteral("--lang=xx"), QStringLiteral("--help")});
+    QCOMPARE(unknown.exitCode, 0);
+    QVERIFY2(unknown.out.contains("--lang"), unknown.out.constData());
+    QVERIFY2(unknown.err.contains("\"xx\""), unknown.err.constData());
 }
 
 QTEST_GUILESS_MAIN(AppTest)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace tarvo;
 
@@ -109,6 +110,8 @@ private slots:
     void standardScales_data();
     void standardScales();
     void paperDrawingIsAtAStandardScale();
+    void textsReadTheCalculationsWords_data();
+    void textsReadTheCalculationsWords();
 };
 
 void SectionDrawingTest::everyCaseIsDrawnInsideItsRectangle_data()
@@ -305,6 +308,44 @@ void SectionDrawingTest::textsStandClearOfTextsAndLines()
         const QStringList faults = test::textsInTheWay(layout);
         QVERIFY2(faults.isEmpty(), where(faults.join(QStringLiteral("; "))));
     }
+}
+
+void SectionDrawingTest::textsReadTheCalculationsWords_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<SectionType>("type");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString fibre = QStringLiteral("0.003"); // the concrete strain at the fibre
+    QTest::newRow("apex up: its caption and words, the fibre strain")
+            << kWorkedCase << SectionType::Tipe1
+            << QStringList{QStringLiteral("Section, Tipe 1: apex compressed"), fibre};
+    QTest::newRow("base up: its caption and words, the fibre strain")
+            << kWorkedCase << SectionType::Tipe2
+            << QStringList{QStringLiteral("Section, Tipe 2: base compressed"), fibre};
+    QTest::newRow("no balance: the reason, drawn at the last trial depth")
+            << Inputs{400, 600, 60, 226, 520, -942, 400, 25} << SectionType::Tipe1
+            << QStringList{QStringLiteral(
+                       "No result: no balance: drawn at the last trial depth of the search.")};
+    QTest::newRow("an input not a number: the reason alone")
+            << Inputs{400, 600, 60, 226, 520, 942, 400, std::numeric_limits<double>::quiet_NaN()}
+            << SectionType::Tipe2 << QStringList{QStringLiteral("No result: fc is not a number")};
+}
+
+// The headings name the orientation by its caption and words, and the notes give the reason
+// for no result as the window does.
+void SectionDrawingTest::textsReadTheCalculationsWords()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(SectionType, type);
+    QFETCH(QStringList, expected);
+    const SectionDrawingLayout layout
+            = sectionDrawingLayout(QRectF(8, 8, 704, 444), calculationOf(inputs, type));
+    QStringList texts;
+    for (const DrawnLabel &label : layout.labels)
+        texts << label.text;
+    for (const QString &text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + " is missing: " + texts.join(", ")));
 }
 
 void SectionDrawingTest::dimensionsGiveTheirValues_data()

@@ -1,9 +1,17 @@
 #include "appearance.h"
 
+#include "section.h"
+#include "statustexts.h"
+#include "vocabulary.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+
+#include <algorithm>
+#include <array>
 
 namespace tarvo {
 
@@ -12,54 +20,87 @@ namespace {
 constexpr qreal kControlPointSize = 7.5;
 constexpr qreal kSmallestPointSize = 5;
 
-// A caption and the box it is shown in, in pixels: its stored twips / 15.
-struct StoredCaption
+// The boxes of the stored window the captions are shown in, px.
+struct Box
 {
-    const char *text;
     int width;
     int height;
 };
 
-// Every caption of the stored layout in its box: the eight input labels; each text the
-// failure-mode label can show, its longest "default.txt: 7 of 8 values" among them; the RUN
-// button; and the frames' titles, which have the frame's width less 8 px at each side.
-constexpr StoredCaption kStoredCaptions[] = {
-        {"b (mm)", 49, 19},
-        {"h (mm)", 43, 22},
-        {"d' (mm)", 49, 19},
-        {"A's (mm2)", 57, 19},
-        {"d (mm)", 43, 19},
-        {"As (mm2)", 50, 15},
-        {"fy (MPa)", 43, 16},
-        {"fc (MPa)", 40, 13},
-        {"Under-reinforced Section", 155, 15},
-        {"Over-reinforded Section", 155, 15},
-        {"No result: b is 0", 155, 15},
-        {"No result: h is 0", 155, 15},
-        {"No result: d is 0", 155, 15},
-        {"No result: fy is -600", 155, 15},
-        {"No result: no balance", 155, 15},
-        {"No result: moment not finite", 155, 15},
-        {"default.txt: 7 of 8 values", 155, 15},
-        {"Cannot read default.txt", 155, 15},
-        {"RUN", 180, 25},
-        {"Section", 164, 177},
-        {"Material", 164, 71},
-        {"Momen Nominal (kN-m)", 164, 85},
+// The input labels Label1 to Label8, in the order of kInputInfo.
+constexpr std::array<Box, kInputCount> kInputLabelBoxes{{
+        {49, 19},
+        {43, 22},
+        {49, 19},
+        {57, 19},
+        {43, 19},
+        {50, 15},
+        {43, 16},
+        {40, 13},
+}};
+// The result label Label10.
+constexpr Box kStatusBox{155, 15};
+
+// The stored captions that are not inputs: the RUN button and the three frames' titles.
+struct FixedCaption
+{
+    const char *text;
+    Box box;
+};
+constexpr FixedCaption kFixedCaptions[] = {
+        {"RUN", {180, 25}},
+        {"Section", {164, 177}},
+        {"Material", {164, 71}},
+        {"Momen Nominal (kN-m)", {164, 85}},
 };
 
 bool captionsFit(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    for (const StoredCaption &caption : kStoredCaptions) {
-        if (metrics.horizontalAdvance(QLatin1String(caption.text)) > caption.width
-            || metrics.height() > caption.height)
-            return false;
-    }
-    return true;
+    const QList<StoredCaption> captions = storedCaptions();
+    return std::all_of(captions.begin(), captions.end(), [&metrics](const StoredCaption &c) {
+        return metrics.horizontalAdvance(c.text) <= c.width && metrics.height() <= c.height;
+    });
 }
 
 } // namespace
+
+QList<StoredCaption> storedCaptions()
+{
+    QList<StoredCaption> captions;
+    for (std::size_t i = 0; i < kInputInfo.size(); ++i) {
+        const InputInfo &input = kInputInfo[i];
+        captions.append({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(input.symbol),
+                                                       QString::fromUtf8(input.unit)),
+                         kInputLabelBoxes[i].width, kInputLabelBoxes[i].height});
+    }
+    const auto status = [&captions](const QString &text) {
+        captions.append({text, kStatusBox.width, kStatusBox.height});
+    };
+    // The failure modes are the stored window's, the same in every language.
+    for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
+        status(QString::fromUtf8(failureModeText(mode)));
+    for (const NoResultInfo &info : kNoResults) {
+        const QString text = QCoreApplication::translate(kTextContext, info.text);
+        if (info.reason != NoResult::InputNotANumber) {
+            status(text);
+            continue;
+        }
+        for (const InputInfo &input : kInputInfo)
+            status(text.arg(QString::fromUtf8(input.symbol)));
+    }
+    const auto windowText = [](const char *text) {
+        return QCoreApplication::translate(kStatusTextContext, text);
+    };
+    status(windowText(kCannotReadDefaultFile));
+    status(windowText(kDefaultFileEmpty));
+    // Partly read: fewer values than inputs.
+    for (int read = 0; read < kInputCount; ++read)
+        status(windowText(kDefaultFilePartlyRead).arg(read).arg(kInputCount));
+    for (const FixedCaption &fixed : kFixedCaptions)
+        captions.append({QString::fromUtf8(fixed.text), fixed.box.width, fixed.box.height});
+    return captions;
+}
 
 QFont controlFont()
 {

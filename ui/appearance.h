@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QRect>
+#include <QString>
 
 namespace tarvo {
 
@@ -15,8 +17,23 @@ namespace tarvo {
 QFont controlFont();
 
 // The face family at the largest size, 7.5 points or less in steps of a quarter point, at
-// which every caption of the stored layout fits its stored box; 5 points at the least.
+// which every caption of storedCaptions() fits its stored box; 5 points at the least.
 QFont controlFont(const QString &family);
+
+// A text of the stored window and the box it is shown in, in pixels (its stored twips / 15).
+struct StoredCaption
+{
+    QString text;
+    int width;
+    int height;
+};
+
+// Every text the controls' face must fit into its stored box, as shown in the language in
+// place: the eight input labels (from kInputInfo), every text the result label Label10 can show
+// (the two failure modes, every "No result: ..." reason of kNoResults, translated, and the
+// texts about default.txt of statustexts.h, for every count of values it can name), the RUN
+// button, and the frames' titles, which have the frame's width less 8 px at each side.
+QList<StoredCaption> storedCaptions();
 
 // "Arial Black" 14.25 points bold; without it the heaviest sans-serif face there is, so that
 // the moment still stands out.

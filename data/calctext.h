@@ -1,0 +1,24 @@
+// The texts of the calculation (calc/, which has no Qt) as a person reads them on screen and
+// on paper: translated in the language in place, in the context they were marked in. Machine
+// outputs (the command line's, the stored files') use calc's texts as they are.
+#pragma once
+
+#include "capacity.h"
+
+#include <QString>
+
+namespace tarvo {
+
+// A text of calc/ marked with QT_TRANSLATE_NOOP(kTextContext, ...), translated.
+QString calcText(const char *text);
+
+// The status text of a calculation as the window shows it: the failure mode as stored, the
+// same in every language, or the reason for no result, translated.
+QString shownStatusText(const CapacityResult &result);
+
+// The orientation's description and its short words, translated: "the apex is the
+// compression fibre", "apex compressed".
+QString orientationDescription(SectionType type);
+QString orientationCompressed(SectionType type);
+
+} // namespace tarvo
