@@ -2,9 +2,562 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>Calculation</name>
+    <message>
+        <location filename="../calc/balanced.cpp" line="+83"/>
+        <source>under-reinforced up to As = %1 mm2</source>
+        <translation>bertulangan kurang (under-reinforced) hingga As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no balanced steel area: the section has no result</source>
+        <translation>tidak ada luas tulangan kondisi seimbang: penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>over-reinforced for every As, even without tension steel</source>
+        <translation>bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>under-reinforced for every As up to %1 mm2</source>
+        <translation>bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no balanced steel area: some tension steel areas give no result</source>
+        <translation>tidak ada luas tulangan kondisi seimbang: sebagian luas tulangan tarik tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location filename="../calc/checks.h" line="+39"/>
+        <source>d&apos; is negative: A&apos;s lies above the compression fibre, outside the section.</source>
+        <translation>d&apos; negatif: A&apos;s terletak di atas serat tekan, di luar penampang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d&apos; is deeper than h: A&apos;s lies below the section.</source>
+        <translation>d&apos; lebih dalam dari h: A&apos;s terletak di bawah penampang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>d is negative: As lies above the compression fibre, outside the section.</source>
+        <translation>d negatif: As terletak di atas serat tekan, di luar penampang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d is deeper than h: As lies below the section.</source>
+        <translation>d lebih dalam dari h: As terletak di bawah penampang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>d&apos; is not less than d: A&apos;s does not lie above As.</source>
+        <translation>d&apos; tidak lebih kecil dari d: A&apos;s tidak terletak di atas As.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The stress block is deeper than the section (a &gt; h): its formulas extend the triangle past its edge, so the moment is not that of the real section.</source>
+        <translation>Blok tegangan tekan lebih dalam dari penampang (a &gt; h): rumusnya memperpanjang segitiga melewati tepinya, sehingga momennya bukan momen penampang yang sebenarnya.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A&apos;s is below 0: a steel area cannot be negative.</source>
+        <translation>A&apos;s kurang dari 0: luas tulangan tidak mungkin negatif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As is below 0: a steel area cannot be negative.</source>
+        <translation>As kurang dari 0: luas tulangan tidak mungkin negatif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fy is not above 0: the steel has no strength.</source>
+        <translation>fy tidak lebih dari 0: baja tulangan tidak memiliki kekuatan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fc is not above 0: the concrete has no strength, so any moment comes from the steel alone.</source>
+        <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
+    </message>
+    <message>
+        <location filename="../calc/design.cpp" line="+49"/>
+        <source>tension-controlled</source>
+        <translation>terkendali tarik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>transition</source>
+        <translation>daerah transisi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>compression-controlled</source>
+        <translation>terkendali tekan</translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
+        <translation>luas tulangan tarik bulat terkecil, dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas untuk balok</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>As,req needs a design moment Mu</source>
+        <translation>As,req memerlukan momen terfaktor Mu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no As,req: the section has no result</source>
+        <translation>tidak ada As,req: penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no area of tension steel meets the beam limit, not even As = 0</source>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas untuk balok, bahkan As = 0 pun tidak</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
+        <translation>Mu lebih besar dari φMn pada batas untuk balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mu is more than φMn for every As up to %1 mm2</source>
+        <translation>Mu lebih besar dari φMn untuk setiap As hingga %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no As,req: some tension steel areas up to the beam limit give no result</source>
+        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas untuk balok tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no As,req: not found within %1 passes of the calculation</source>
+        <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>%1: no design check, the section has no result</source>
+        <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: As,max is no finite number, not allowed for a beam</source>
+        <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
+        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: εt = %2 &lt; %3, not allowed for a beam</source>
+        <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
+        <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>design code</source>
+        <translation>peraturan desain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../calc/report.cpp" line="+89"/>
+        <source>depth factor of the stress block</source>
+        <translation>faktor tinggi blok tegangan tekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../calc/report.cpp" line="+30"/>
+        <location line="+2"/>
+        <source>nominal moment</source>
+        <translation>momen nominal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../calc/report.cpp" line="-30"/>
+        <source>neutral-axis depth</source>
+        <translation>kedalaman garis netral</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>net tensile strain of As, 0.003·(d − c)/c</source>
+        <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../calc/report.cpp" line="+16"/>
+        <source>yield strain of the steel, fy / Es</source>
+        <translation>regangan leleh baja tulangan, fy / Es</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>strength reduction factor</source>
+        <translation>faktor reduksi kekuatan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>design strength φ·Mn</source>
+        <translation>kuat rencana φ·Mn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>strain class</source>
+        <translation>klasifikasi regangan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the beam limit</source>
+        <translation>batas untuk balok</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>whether the beam limit holds</source>
+        <translation>apakah batas untuk balok terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>holds</source>
+        <translation>terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>does not hold</source>
+        <translation>tidak terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
+        <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cracking moment, fr·Ig/yt</source>
+        <translation>momen retak, fr·Ig/yt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>least φMn for the minimum steel</source>
+        <translation>φMn terkecil untuk tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>design moment</source>
+        <translation>momen terfaktor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>design moment over design strength</source>
+        <translation>rasio momen terfaktor terhadap kuat rencana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>φMn ≥ Mu and the beam limit holds</source>
+        <translation>φMn ≥ Mu dan batas untuk balok terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>least tension steel for Mu</source>
+        <translation>tulangan tarik perlu terkecil untuk Mu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>about As,req</source>
+        <translation>keterangan As,req</translation>
+    </message>
+    <message>
+        <location filename="../calc/design.h" line="+51"/>
+        <source>SNI 2847:2019 (follows ACI 318M-14)</source>
+        <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOT OK</source>
+        <translation>TIDAK OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>net tensile strain εt ≥ %1</source>
+        <translation>regangan tarik neto εt ≥ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As ≤ As,max = (0.75·Cc,b + Cs,b)/fy</source>
+        <translation>As ≤ As,max = (0.75·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
+        <translation>φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
+        <translation>Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An indication: the fewest bars of each size whose area reaches As,req, and whether they fit in one layer with %1 mm to each side face and a clear spacing of the larger of %2 mm and db.</source>
+        <translation>Sebagai petunjuk: jumlah batang tulangan paling sedikit untuk tiap diameter yang luasnya mencapai As,req, dan apakah batang-batang itu muat dalam satu lapis dengan jarak %1 mm ke tiap sisi samping dan jarak bersih sebesar nilai terbesar dari %2 mm dan db.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Mu is a number of 0 kN-m or more.</source>
+        <translation>Mu berupa angka 0 kN-m atau lebih.</translation>
+    </message>
+    <message>
+        <location filename="../calc/report.cpp" line="-44"/>
+        <source>strain of A&apos;s</source>
+        <translation>regangan A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strain of As</source>
+        <translation>regangan As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>stress of A&apos;s</source>
+        <translation>tegangan A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stress of As</source>
+        <translation>tegangan As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>state of A&apos;s</source>
+        <translation>kondisi A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>state of As</source>
+        <translation>kondisi As</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>compressed</source>
+        <translation>tertekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stretched</source>
+        <translation>tertarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, yielded</source>
+        <translation>, leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, elastic</source>
+        <translation>, elastis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>force of A&apos;s</source>
+        <translation>gaya pada A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>force of As</source>
+        <translation>gaya pada As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>lever arm of A&apos;s</source>
+        <translation>lengan momen A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lever arm of As</source>
+        <translation>lengan momen As</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>stress-block depth, β1·c</source>
+        <translation>tinggi blok tegangan tekan, β1·c</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>stress-block depth at balanced strain</source>
+        <translation>tinggi blok tegangan tekan pada regangan seimbang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>neutral-axis depth over d</source>
+        <translation>rasio kedalaman garis netral terhadap d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>area of the stress block</source>
+        <translation>luas blok tegangan tekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>concrete force, 0.85·fc·Ac</source>
+        <translation>gaya tekan beton, 0.85·fc·Ac</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>depth of the concrete force</source>
+        <translation>kedalaman titik tangkap gaya tekan beton</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lever arm of Cc</source>
+        <translation>lengan momen Cc</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>moments taken about</source>
+        <translation>momen ditinjau terhadap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tension steel</source>
+        <translation>tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the line of Cc</source>
+        <translation>garis kerja Cc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>total compression</source>
+        <translation>gaya tekan total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>total tension</source>
+        <translation>gaya tarik total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net force ΣT − ΣC</source>
+        <translation>selisih gaya ΣT − ΣC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>passes of the search</source>
+        <translation>jumlah iterasi pencarian</translation>
+    </message>
+    <message>
+        <location filename="../calc/vocabulary.h" line="+59"/>
+        <source>width of the triangle&apos;s base</source>
+        <translation>lebar alas segitiga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>height of the triangle</source>
+        <translation>tinggi segitiga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>depth of the compression steel A&apos;s</source>
+        <translation>jarak tulangan tekan A&apos;s dari serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>area of the compression steel</source>
+        <translation>luas tulangan tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>depth of the tension steel As</source>
+        <translation>tinggi efektif (jarak tulangan tarik As dari serat tekan)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>area of the tension steel</source>
+        <translation>luas tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yield strength of the steel</source>
+        <translation>tegangan leleh baja tulangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>compressive strength of the concrete</source>
+        <translation>kuat tekan beton</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the apex is the compression fibre</source>
+        <translation>puncak adalah serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>apex compressed</source>
+        <translation>puncak tertekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the base is the compression fibre</source>
+        <translation>alas adalah serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>base compressed</source>
+        <translation>alas tertekan</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No result: %1 is not a number</source>
+        <translation>Tanpa hasil: %1 bukan angka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: b is 0</source>
+        <translation>Tanpa hasil: b = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: h is 0</source>
+        <translation>Tanpa hasil: h = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: d is 0</source>
+        <translation>Tanpa hasil: d = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: fy is -600</source>
+        <translation>Tanpa hasil: fy = -600</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No result: the trial depth is 0</source>
+        <translation>Tanpa hasil: kedalaman coba = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: no balance</source>
+        <translation>Tanpa hasil: tidak seimbang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No result: moment not finite</source>
+        <translation>Tanpa hasil: momen tak hingga</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+147"/>
+        <location filename="../data/language.cpp" line="+140"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -15,20 +568,43 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <location filename="../app/main.cpp" line="+26"/>
+        <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
+        <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keep default.txt in your home folder: work there, not in the folder started from.</source>
+        <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumen tak terduga &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot work in the home folder %1</source>
+        <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/sheetcommands.cpp" line="+16"/>
-        <location line="+18"/>
+        <location filename="../ui/sheetcommands.cpp" line="+42"/>
+        <location line="+22"/>
         <source>Save calculation sheet</source>
         <translation>Simpan lembar perhitungan</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-18"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumen PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The calculation sheet was not saved.</source>
         <translation>Lembar perhitungan tidak disimpan.</translation>
     </message>
@@ -39,11 +615,32 @@
         <translation>Tidak dapat menulis %1:
 %2</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Saved %1 in %2.</source>
+        <translation>%1 disimpan di %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Calculation sheet</source>
+        <translation>Lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The calculation sheet was saved as %1 in %2.</source>
+        <translation>Lembar perhitungan disimpan sebagai %1 di %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/searchtablemodel.cpp" line="+81"/>
+        <location filename="../ui/searchtablemodel.cpp" line="+106"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -64,6 +661,50 @@
     </message>
 </context>
 <context>
+    <name>SectionDrawing</name>
+    <message>
+        <location filename="../draw/sectionlayout.cpp" line="+166"/>
+        <source>Section, %1: %2</source>
+        <extracomment>%1 the orientation&apos;s stored caption (&quot;Tipe 1&quot;), %2 which fibre it compresses</extracomment>
+        <translation>Penampang, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strain</source>
+        <translation>Regangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forces</source>
+        <translation>Gaya</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No search, no strains or forces.</source>
+        <translation>Tanpa pencarian, tanpa regangan maupun gaya.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No section to draw: b and h do not give a triangle.</source>
+        <translation>Tidak ada penampang untuk digambar: b dan h tidak membentuk segitiga.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: drawn at the last trial depth of the search.</source>
+        <translation>: digambar pada kedalaman coba terakhir dari pencarian.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What lies beyond the drawing is drawn at its edge, marked by a red arrowhead.</source>
+        <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
+    </message>
+    <message>
+        <location filename="../draw/sectionparts.cpp" line="+144"/>
+        <source>N.A.</source>
+        <translation>G.N.</translation>
+    </message>
+</context>
+<context>
     <name>SectionView</name>
     <message>
         <location filename="../ui/sectionview.cpp" line="+45"/>
@@ -72,9 +713,178 @@
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <location filename="../sheet/sheet.cpp" line="+59"/>
+        <source>%1: calculation sheet</source>
+        <translation>%1: lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Strain compatibility: the concrete strain is 0.003 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation>Kompatibilitas regangan: regangan beton 0.003 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Concrete: the equivalent stress block of 0.85 fc over the depth a = β1 c, with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa.</source>
+        <translation>Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es εs di bawah regangan leleh fy / Es dan fy sejak regangan leleh, Es = %1 MPa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
+        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation>Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>%1 (continued)</source>
+        <translation>%1 (lanjutan)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 %2, %3. %4: %5.</source>
+        <translation>%1 %2, %3. %4: %5.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Project:</source>
+        <translation>Proyek:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam mark:</source>
+        <translation>Kode balok:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Designed by:</source>
+        <translation>Direncanakan oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked by:</source>
+        <translation>Diperiksa oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revision:</source>
+        <translation>Revisi:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Inputs</source>
+        <translation>Data masukan</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Method</source>
+        <translation>Metode</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Section at equilibrium, %1</source>
+        <translation>Penampang pada keseimbangan, %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section at equilibrium, %1 (scale %2)</source>
+        <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Working values of the last pass</source>
+        <translation>Nilai antara pada iterasi terakhir</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Warnings</source>
+        <translation>Peringatan</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>Result</source>
+        <translation>Hasil</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Design check: %1</source>
+        <translation>Pemeriksaan desain: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No Mu given</source>
+        <translation>Mu tidak diberikan</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Beam limit of %1: %2; it holds.</source>
+        <translation>Batas untuk balok menurut %1: %2; terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam limit of %1: %2.</source>
+        <translation>Batas untuk balok menurut %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As,req = %1 mm2, the least for which the section is OK</source>
+        <translation>As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; bars: %1, which fit in one layer.</source>
+        <translation>; tulangan: %1, muat dalam satu lapis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; bars: %1, which do not fit in one layer.</source>
+        <translation>; tulangan: %1, tidak muat dalam satu lapis.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Balanced steel area As,b: %1.</source>
+        <translation>Luas tulangan kondisi seimbang As,b: %1.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, continued.</source>
+        <translation>%1, lanjutan.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project: %1.</source>
+        <translation>Proyek: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beam mark: %1.</source>
+        <translation>Kode balok: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Continued on page %1.</source>
+        <translation>Bersambung ke halaman %1.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Page %1 of %2</source>
+        <translation>Halaman %1 dari %2</translation>
+    </message>
+</context>
+<context>
     <name>WorkingWindow</name>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+47"/>
+        <location filename="../ui/workingwindow.cpp" line="+64"/>
         <source>Tipe 1 (apex compressed)</source>
         <translation>Tipe 1 (puncak tertekan)</translation>
     </message>
@@ -99,7 +909,7 @@
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Values</source>
         <translation>Nilai</translation>
     </message>
@@ -112,6 +922,11 @@
         <location line="+1"/>
         <source>Search</source>
         <translation>Pencarian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Design</source>
+        <translation>Desain</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -129,7 +944,7 @@
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+65"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -140,26 +955,30 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+357"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-357"/>
+        <location line="+357"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-357"/>
+        <location line="+357"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-357"/>
+        <location line="+357"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="-313"/>
         <source>|㥏| of each pass</source>
         <translation>|ΔF| tiap iterasi</translation>
     </message>
@@ -180,7 +999,7 @@
         <translation>iterasi</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+140"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -190,7 +1009,7 @@
         <translation>Dihitung untuk %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Balanced steel area: %1.</source>
         <translation>Luas tulangan kondisi seimbang: %1.</translation>
     </message>
@@ -214,31 +1033,169 @@
         <source>%1 with 㥏 of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
+    <message>
+        <location line="+30"/>
+        <source>none</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The design moment Mu in kN-m, with a period or a comma as the decimal mark; empty for none</source>
+        <translation>Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Code:</source>
+        <translation>&amp;Peraturan:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mu (kN-m):</source>
+        <translation>&amp;Mu (kN-m):</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Bars for As,req</source>
+        <translation>Tulangan untuk As,req</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Layer width (mm)</source>
+        <translation>Lebar lapis (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>One layer</source>
+        <translation>Satu lapis</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>As (mm2)</source>
+        <translation>As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moment (kN-m)</source>
+        <translation>momen (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>%1 No Mu is used.</source>
+        <translation>%1 Mu tidak dipakai.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>No design check was asked for with this calculation.</source>
+        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
+        <translation>Batas untuk balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>As,req: %1</source>
+        <translation>As,req: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>fits</source>
+        <translation>muat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>does not fit</source>
+        <translation>tidak muat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>← best</source>
+        <translation>← terbaik</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The section is %1 mm wide at the depth d of As.</source>
+        <translation>Lebar penampang %1 mm pada kedalaman d dari As.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>φMn and Mn against As, %1</source>
+        <translation>φMn dan Mn terhadap As, %1</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>tension-controlled</source>
+        <translation>terkendali tarik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>transition</source>
+        <translation>daerah transisi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>compression-controlled</source>
+        <translation>terkendali tekan</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φMn</source>
+        <translation>φMn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beam limit, As = %1 mm2</source>
+        <translation>batas untuk balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As = %1 mm2</source>
+        <translation>As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,req = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mu = %1 kN-m</source>
+        <translation>Mu = %1 kN-m</translation>
+    </message>
 </context>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+61"/>
+        <location filename="../ui/formtarvo.cpp" line="+75"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+212"/>
+        <location filename="../ui/statustexts.h" line="+15"/>
         <source>Cannot read default.txt</source>
         <translation>Tidak dapat membaca default.txt</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/statustexts.h" line="+2"/>
         <source>default.txt is empty</source>
         <translation>default.txt kosong</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/statustexts.h" line="+3"/>
         <source>default.txt: %1 of %2 values</source>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -258,12 +1215,42 @@
         <translation>Cetak…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>Sheet details…</source>
+        <translation>Data lembar perhitungan…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 reads %2 of “%3”: %4</source>
+        <translation>%1 terbaca %2 dari “%3”: %4</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Click for the working.</source>
         <translation>Klik untuk melihat langkah perhitungan.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+7"/>
+        <source>The boxes have changed since this result: press RUN</source>
+        <translation>Isi kotak berubah sejak hasil ini: tekan RUN</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the decimal point is a period</source>
+        <translation>tanda desimal adalah titik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number has one decimal point</source>
+        <translation>satu angka hanya memiliki satu tanda desimal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a box reads one number</source>
+        <translation>satu kotak berisi satu angka</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>The values were not saved.</source>
         <translation>Nilai-nilai tidak disimpan.</translation>
     </message>
@@ -273,6 +1260,44 @@
 %2</source>
         <translation>Tidak dapat menulis %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::SheetDetailsDialog</name>
+    <message>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+57"/>
+        <source>Sheet details</source>
+        <translation>Data lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The title block of every calculation sheet saved or printed from now on. A field left empty stays blank on the sheet.</source>
+        <translation>Kop setiap lembar perhitungan yang disimpan atau dicetak mulai sekarang. Isian yang dibiarkan kosong tetap kosong pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Proyek:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Beam mark:</source>
+        <translation>&amp;Kode balok:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Designed by:</source>
+        <translation>&amp;Direncanakan oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Checked by:</source>
+        <translation>D&amp;iperiksa oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Revision:</source>
+        <translation>&amp;Revisi:</translation>
     </message>
 </context>
 </TS>
