@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -199,6 +201,45 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The entries of a desktop entry's [Desktop Entry] group by key, "Name" or "Name[id]".
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        } else if (inGroup && !line.startsWith(QLatin1Char('#'))) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                entries.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+    }
+    return entries;
+}
+
+// The texts of the AppStream file's elements of one name, by their language ("" untagged).
+QMultiHash<QString, QString> appStreamTexts(const QString &path, QLatin1String element)
+{
+    QMultiHash<QString, QString> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != element)
+            continue;
+        const QString language = reader.attributes().value(QLatin1String("xml:lang")).toString();
+        texts.insert(language, reader.readElementText().simplified());
+    }
+    return texts;
+}
+
 // A .ts file of one context "C" holding the messages.
 QByteArray tsOf(const char *language, const char *messages)
 {
@@ -249,6 +290,9 @@ private slots:
     void repositoryTranslationsAreComplete();
     void everySourceTextHasItsTranslation();
     void newSourceTextWithoutTranslationIsFound();
+    void desktopEntryTextsHaveTheirIndonesian();
+    void appStreamTextsHaveTheirIndonesian_data();
+    void appStreamTextsHaveTheirIndonesian();
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
@@ -482,6 +526,48 @@ void TranslationsTest::newSourceTextWithoutTranslationIsFound()
     QCOMPARE(known->forms, QStringList{QStringLiteral("Regangan")});
     const auto current = std::count_if(merged.messages.cbegin(), merged.messages.cend(), isCurrent);
     QCOMPARE(current, 2);
+}
+
+// Every text of the desktop entry a menu shows (its locale strings) in Indonesian beside the
+// English, as Key[id]: a menu on an Indonesian desktop lists the program in Indonesian.
+void TranslationsTest::desktopEntryTextsHaveTheirIndonesian()
+{
+    const QHash<QString, QString> entry
+            = desktopEntry(QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.desktop.in"));
+    QVERIFY(entry.contains(QStringLiteral("Name")));
+    QVERIFY(entry.contains(QStringLiteral("Comment")));
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString english = entry.value(QLatin1String(key));
+        if (english.isEmpty())
+            continue;
+        const QString indonesian = entry.value(QLatin1String(key) + QStringLiteral("[id]"));
+        QVERIFY2(!indonesian.isEmpty(), key);
+        QVERIFY2(indonesian != english, key);
+    }
+}
+
+void TranslationsTest::appStreamTextsHaveTheirIndonesian_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("paragraphs of the description") << QStringLiteral("p");
+}
+
+// The software centre's summary and description, each text in Indonesian beside the English.
+void TranslationsTest::appStreamTextsHaveTheirIndonesian()
+{
+    QFETCH(QString, element);
+    const QByteArray name = element.toLatin1();
+    const QMultiHash<QString, QString> texts = appStreamTexts(
+            QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.metainfo.xml.in"), QLatin1String(name));
+    const QStringList english = texts.values(QString());
+    const QStringList indonesian = texts.values(QStringLiteral("id"));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(indonesian.size(), english.size());
+    for (const QString &text : indonesian) {
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(!english.contains(text), qPrintable(text));
+    }
 }
 
 void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
