@@ -75,10 +75,10 @@ private slots:
 
     void captionsHoldTheInputLabelsInTheirBoxes();
     void captionsHoldEveryStatusTextOfTheCalculation();
+    void indonesianCaptionsFitAtTheStoredSize();
     void captionsHoldWhatTheResultLabelShows_data();
     void captionsHoldWhatTheResultLabelShows();
     void captionsFollowTheLanguageInPlace();
-    void indonesianCaptionsFitAtTheStoredSize();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -125,6 +125,28 @@ void AppearanceTest::captionsHoldEveryStatusTextOfTheCalculation()
           "No result: the trial depth is 0", "No result: fy is -600", "default.txt is empty",
           "default.txt: 7 of 8 values", "Cannot read default.txt"})
         QVERIFY2(holds(captions, QString::fromUtf8(text), kondisi), text);
+}
+
+// The Indonesian catalogue's status texts fit the result label at the stored size, as the
+// English ones do: the window looks the same in both languages.
+void AppearanceTest::indonesianCaptionsFitAtTheStoredSize()
+{
+    const QString family = QStringLiteral("Liberation Sans");
+    if (!QFontDatabase::families().contains(family))
+        QSKIP("Liberation Sans is not installed");
+    const QString english = QString::fromLatin1(noResultTemplate(NoResult::NoBalance));
+    QCOMPARE(controlFont(family).pointSizeF(), 7.5);
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    const QList<StoredCaption> captions = storedCaptions();
+    const qreal size = controlFont(family).pointSizeF();
+    QVERIFY(setLanguage(Language::English));
+
+    // The list is the Indonesian one ...
+    QVERIFY(std::none_of(captions.cbegin(), captions.cend(),
+                         [&english](const StoredCaption &c) { return c.text == english; }));
+    // ... and no text of it is too long for its box at the stored size.
+    QCOMPARE(size, 7.5);
 }
 
 void AppearanceTest::captionsHoldWhatTheResultLabelShows_data()
@@ -193,28 +215,6 @@ void AppearanceTest::captionsFollowTheLanguageInPlace()
     QCOMPARE(before, 7.5);
     QVERIFY(during < before);
     QVERIFY(QFontMetrics(controlFont(family)).horizontalAdvance(longText) > 155);
-}
-
-// The Indonesian catalogue's status texts fit the result label at the stored size, as the
-// English ones do: the window looks the same in both languages.
-void AppearanceTest::indonesianCaptionsFitAtTheStoredSize()
-{
-    const QString family = QStringLiteral("Liberation Sans");
-    if (!QFontDatabase::families().contains(family))
-        QSKIP("Liberation Sans is not installed");
-    const QString english = QString::fromLatin1(noResultTemplate(NoResult::NoBalance));
-    QCOMPARE(controlFont(family).pointSizeF(), 7.5);
-
-    QVERIFY(setLanguage(Language::Indonesian));
-    const QList<StoredCaption> captions = storedCaptions();
-    const qreal size = controlFont(family).pointSizeF();
-    QVERIFY(setLanguage(Language::English));
-
-    // The list is the Indonesian one ...
-    QVERIFY(std::none_of(captions.cbegin(), captions.cend(),
-                         [&english](const StoredCaption &c) { return c.text == english; }));
-    // ... and no text of it is too long for its box at the stored size.
-    QCOMPARE(size, 7.5);
 }
 
 QTEST_MAIN(AppearanceTest)
