@@ -545,7 +545,8 @@ private:
 // for itself.
 QString designStatement(const DesignRow &row)
 {
-    QString value = text(row.text);
+    // A word (the strain class) is one of calc's marked texts.
+    QString value = row.kind == DesignRow::Kind::Word ? calcText(row.text.c_str()) : text(row.text);
     if (*row.unit)
         value += QLatin1Char(' ') + text(row.unit);
     return row.kind == DesignRow::Kind::Number
@@ -737,9 +738,7 @@ QStringList designNotes(const DesignCheck &check)
             line += best->fitsOneLayer
                     ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
                     : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
-            notes << line
-                  << calcText(kBarSetNote).arg(constant(kBarSideCover), constant(kBarClearSpacing))
-                            + QLatin1Char(' ') + calcText(kMinimumSteelNote);
+            notes << line << text(barSetNote()) + QLatin1Char(' ') + calcText(kMinimumSteelNote);
         } else {
             notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
         }
