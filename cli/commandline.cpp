@@ -359,8 +359,9 @@ int Program::run(const QStringList &arguments)
             {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
              QStringLiteral("TEXT")},
     }};
+    const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,
-                                      batchOption, sheetOption, code, mu,      languageOption()};
+                                      batchOption, sheetOption, code, mu,      language};
     for (const QCommandLineOption &detail : detailOptions)
         options.append(detail);
     parser.addOptions(options);
