@@ -307,8 +307,10 @@ int Program::run(const QStringList &arguments)
     QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
 
     // The language first, so that the help and every message are in it.
-    if (const QString fault = setLanguageOfRun(arguments); !fault.isEmpty())
-        return fail(fault);
+    // The message names the value as given: its control characters are shown as '?', so that
+    // it stays one line.
+    if (const std::string fault = setLanguageOfRun(arguments).toStdString(); !fault.empty())
+        return fail(QString::fromStdString(shownText(fault, fault.size())));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());

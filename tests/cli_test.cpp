@@ -2051,6 +2051,7 @@ void CliTest::languageMustBeIdOrEn_data()
     QTest::newRow("with the help") << QStringList{"--lang", "fr", "--help"};
     QTest::newRow("with the batch") << QStringList{"--batch", "-", "--lang", "de"};
     QTest::newRow("no code at all") << QStringList{"--lang"};
+    QTest::newRow("a code with a line break in it") << QStringList{"--lang", "id\nen"} + kWorked;
 }
 
 void CliTest::languageMustBeIdOrEn()
