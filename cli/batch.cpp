@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "safesave.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -457,7 +458,9 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
     buffer.reserve(limits.chunk + 4096);
     const auto write = [&] {
         if (!writeWhole(out, QByteArrayView(buffer.data(), qsizetype(buffer.size())))) {
-            outcome.error = QStringLiteral("cannot write the output: %1").arg(out.errorString());
+            outcome.error
+                    = QCoreApplication::translate("CommandLine", "cannot write the output: %1")
+                              .arg(out.errorString());
             return false;
         }
         buffer.clear();
@@ -492,7 +495,8 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
         if (kind == LineReader::Kind::End)
             break;
         if (kind == LineReader::Kind::Failed) {
-            outcome.error = QStringLiteral("cannot read the input: %1").arg(in.errorString());
+            outcome.error = QCoreApplication::translate("CommandLine", "cannot read the input: %1")
+                                    .arg(in.errorString());
             break;
         }
         if (firstLine && line.starts_with("\xEF\xBB\xBF"))

@@ -4,7 +4,9 @@
 #include "sectiontext.h"
 #include "values.h"
 
+#include "calctext.h"
 #include "calculation.h"
+#include "language.h"
 #include "numbertext.h"
 #include "safesave.h"
 #include "sheet.h"
@@ -24,85 +26,121 @@ namespace tarvo::cli {
 
 namespace {
 
-const char *const kDescription
-        = R"(Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
-window computes it; default.txt is neither read nor written.
+// The texts of the command line a person reads, in one context for their translation: the help
+// and the messages. Its machine outputs are not translated.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
-  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc
-  tarvo-cli --batch FILE|-
-  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc
-  tarvo-cli --help | --version
-
-Any of the first three forms takes --code CODE for the design check, one
-section and --sheet also --mu MU; --sheet takes the title block's --project,
---beam, --designer, --checker and --revision.
-
-One section: prints "Mn = <moment> kN-m" and the verdict on the next line
-(Under-reinforced Section or Over-reinforded Section), the texts of the window;
-without a result only the window's "No result: <why>". --working adds the
-working values, one "<name> = <value> <unit>" line each, the balanced steel
-area and the warnings; --json prints all of that as one JSON object, its inputs
-under their box names (b, h, d', A's, d, As, fy, fc).
-
-Sheet: writes the calculation sheet of the section, the window's, as a one-page
-PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
-It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
-platform (an empty one names none), it paints on Qt's offscreen one. A platform
-named there that cannot start is a failure.
-
-Each value is one number and nothing else: an optional sign, digits with an
-optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
-"12,5", "inf" or a number beyond the range of a double is refused. Every
-argument that starts with one "-", but for -h and -v, is a value: "-942" is a
-negative number, and "-inf" is refused as no number; one that starts with "--"
-is an option.
-
-Batch: CSV rows "tipe,b,h,d',A's,d,As,fy,fc" from FILE, or from standard input
-for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
-field, and empty fields after the last, are ignored. Blank lines and lines
-starting with # are skipped, and so is a first line that is not all numbers (a
-header). A header whose first column is "mark", "beam" or "id" (in any case)
-says that each row starts with the beam's mark, which the output passes through
-as its first column, "mark". Prints the CSV header
-"tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings", then one
-row per input row in order: the inputs as read, Mn ("00.00", empty without a
-result), Kondisi (the verdict, "No result: <why>", or "error: <column>: <why>"
-for a row that cannot be read), c, a and a_bal in mm, the passes of the search
-and the warnings joined by "; ". Lines end in LF; fields are quoted as
-RFC 4180 says. A file whose first line (its header, or its first row) is
-separated by semicolons, as spreadsheets save CSV where the decimal mark is a
-comma, is read with ";" between the fields and a decimal comma ("942,5"; a
-period there is refused), and the output is written the same way. Any number
-of rows in constant memory; a line longer than 65536 bytes, its line end left
-out, gives an error row.
-
-Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
-aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
-to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
-The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when
-tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when
-compression-controlled (et <= ety = fy/200000), between them in a line; the
-beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65
-from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit
-As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and
-the limit holds; As,req is the least whole mm2 of As for which it is. The
-text adds one "<key> = <value> <unit>" line per design value after the two
-result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);
---json adds the object "design" (code, beta1, Mn, c, eps_t, eps_ty, phi,
-phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,
-As_required_note; null where the check has no value); --batch reads Mu from a
-header column "Mu" after fc (an empty field is none) and appends the columns
-"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required" (true/false,
-empty where there is no value); --sheet puts the check on the sheet.
-
-  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25
-  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 400 25
-  tarvo-cli --batch schedule.csv --code sni2847-2019
-  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "Tower A"
-            --beam B1 400 600 60 226 520 942 400 25
-
-Exit status: 0 every section has a moment, 1 the section or some row has none,
-2 wrong arguments, or a file that cannot be opened, read or written.)";
+// The help's description, paragraph by paragraph: each is translated as a whole, but for the
+// forms of the command and the examples, which are the same in every language.
+QString description()
+{
+    const QStringList paragraphs{
+            Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
+                      "window computes it; default.txt is neither read nor written."),
+            QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --batch FILE|-\n"
+                           "  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --help | --version"),
+            Words::tr(
+                    "Any of the first three forms takes --code CODE for the design check, one\n"
+                    "section and --sheet also --mu MU; --sheet takes the title block's --project,\n"
+                    "--beam, --designer, --checker and --revision."),
+            Words::tr(
+                    "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
+                    "(Under-reinforced Section or Over-reinforded Section), the texts of the "
+                    "window;\n"
+                    "without a result only the window's \"No result: <why>\". --working adds the\n"
+                    "working values, one \"<name> = <value> <unit>\" line each, the balanced "
+                    "steel\n"
+                    "area and the warnings; --json prints all of that as one JSON object, its "
+                    "inputs\n"
+                    "under their box names (b, h, d', A's, d, As, fy, fc)."),
+            Words::tr("Sheet: writes the calculation sheet of the section, the window's, as a "
+                      "one-page\n"
+                      "PDF to OUT.pdf; a file of that name is replaced only once the new one is "
+                      "whole.\n"
+                      "It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a\n"
+                      "platform (an empty one names none), it paints on Qt's offscreen one. A "
+                      "platform\n"
+                      "named there that cannot start is a failure."),
+            Words::tr(
+                    "Each value is one number and nothing else: an optional sign, digits with an\n"
+                    "optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).\n"
+                    "\"12,5\", \"inf\" or a number beyond the range of a double is refused. Every\n"
+                    "argument that starts with one \"-\", but for -h and -v, is a value: \"-942\" "
+                    "is a\n"
+                    "negative number, and \"-inf\" is refused as no number; one that starts with "
+                    "\"--\"\n"
+                    "is an option."),
+            Words::tr(
+                    "Batch: CSV rows \"tipe,b,h,d',A's,d,As,fy,fc\" from FILE, or from standard "
+                    "input\n"
+                    "for -, each line ending in LF or CR LF. Fields may be quoted; blanks around "
+                    "a\n"
+                    "field, and empty fields after the last, are ignored. Blank lines and lines\n"
+                    "starting with # are skipped, and so is a first line that is not all numbers "
+                    "(a\n"
+                    "header). A header whose first column is \"mark\", \"beam\" or \"id\" (in any "
+                    "case)\n"
+                    "says that each row starts with the beam's mark, which the output passes "
+                    "through\n"
+                    "as its first column, \"mark\". Prints the CSV header\n"
+                    "\"tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings\", then "
+                    "one\n"
+                    "row per input row in order: the inputs as read, Mn (\"00.00\", empty without "
+                    "a\n"
+                    "result), Kondisi (the verdict, \"No result: <why>\", or \"error: <column>: "
+                    "<why>\"\n"
+                    "for a row that cannot be read), c, a and a_bal in mm, the passes of the "
+                    "search\n"
+                    "and the warnings joined by \"; \". Lines end in LF; fields are quoted as\n"
+                    "RFC 4180 says. A file whose first line (its header, or its first row) is\n"
+                    "separated by semicolons, as spreadsheets save CSV where the decimal mark is "
+                    "a\n"
+                    "comma, is read with \";\" between the fields and a decimal comma (\"942,5\"; "
+                    "a\n"
+                    "period there is refused), and the output is written the same way. Any number\n"
+                    "of rows in constant memory; a line longer than 65536 bytes, its line end "
+                    "left\n"
+                    "out, gives an error row."),
+            Words::tr(
+                    "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
+                    "318M-14),\n"
+                    "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks\n"
+                    "to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.\n"
+                    "The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when\n"
+                    "tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when\n"
+                    "compression-controlled (et <= ety = fy/200000), between them in a line; the\n"
+                    "beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65\n"
+                    "from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit\n"
+                    "As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and\n"
+                    "the limit holds; As,req is the least whole mm2 of As for which it is. The\n"
+                    "text adds one \"<key> = <value> <unit>\" line per design value after the two\n"
+                    "result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);\n"
+                    "--json adds the object \"design\" (code, beta1, Mn, c, eps_t, eps_ty, phi,\n"
+                    "phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,\n"
+                    "As_required_note; null where the check has no value); --batch reads Mu from "
+                    "a\n"
+                    "header column \"Mu\" after fc (an empty field is none) and appends the "
+                    "columns\n"
+                    "\"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required\" (true/false,\n"
+                    "empty where there is no value); --sheet puts the check on the sheet."),
+            QStringLiteral("  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25\n"
+                           "  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 "
+                           "400 25\n"
+                           "  tarvo-cli --batch schedule.csv --code sni2847-2019\n"
+                           "  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "
+                           "\"Tower A\"\n"
+                           "            --beam B1 400 600 60 226 520 942 400 25"),
+            Words::tr("Exit status: 0 every section has a moment, 1 the section or some row has "
+                      "none,\n"
+                      "2 wrong arguments, or a file that cannot be opened, read or written."),
+    };
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
 
 // The keys of the codes, as a message and the help list them: "a, b or c".
 QString codeKeys()
@@ -110,10 +148,23 @@ QString codeKeys()
     QString text;
     for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
         if (i > 0)
-            text += i + 1 == kDesignCodes.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+            text += i + 1 == kDesignCodes.size() ? Words::tr(" or ") : QStringLiteral(", ");
         text += QLatin1String(kDesignCodes[i].key);
     }
     return text;
+}
+
+// "1, the apex is the compression fibre": an orientation as the help offers it.
+QString orientationChoice(SectionType type)
+{
+    return QStringLiteral("%1, %2").arg(QLatin1String(orientationInfo(type).number),
+                                        orientationDescription(type));
+}
+
+// Why a text is no input value, as a message says it: "\"12,5\" is not a number".
+QString notANumberMessage(const std::string &text)
+{
+    return Words::tr("%1 is not a number").arg(QString::fromStdString(cli::quoted(text)));
 }
 
 // QCommandLineParser reads "-942" as the options -9, -4 and -2, and "-inf" as -i, -n and -f.
@@ -176,15 +227,17 @@ QString parseError(const QCommandLineParser &parser)
         return QString::fromStdString(shownText(name.toStdString()));
     };
     if (unknown.size() == 1)
-        return QStringLiteral("Unknown option '%1'.").arg(shown(unknown.constFirst()));
+        return Words::tr("Unknown option '%1'.").arg(shown(unknown.constFirst()));
     constexpr qsizetype kNamed = 3;
     QStringList names;
     for (const QString &name : unknown.first(std::min(unknown.size(), kNamed)))
         names += shown(name);
-    QString text = QStringLiteral("Unknown options: %1").arg(names.join(QStringLiteral(", ")));
+    const QString named = names.join(QStringLiteral(", "));
     if (unknown.size() > kNamed)
-        text += QStringLiteral(" and %1 more").arg(unknown.size() - kNamed);
-    return text + QLatin1Char('.');
+        return Words::tr("Unknown options: %1 and %2 more.")
+                .arg(named)
+                .arg(unknown.size() - kNamed);
+    return Words::tr("Unknown options: %1.").arg(named);
 }
 
 bool write(QIODevice &device, const QByteArray &bytes)
@@ -220,9 +273,9 @@ private:
     }
     int cannotWrite()
     {
-        return fail(QStringLiteral("cannot write the output: %1")
+        return fail(Words::tr("cannot write the output: %1")
                             .arg(m_out.isOpen() ? m_out.errorString()
-                                                : QStringLiteral("standard output is closed")));
+                                                : Words::tr("standard output is closed")));
     }
     int batch(const QString &path, const std::optional<DesignCode> &code);
     int batchOutcome(const BatchOutcome &outcome);
@@ -253,63 +306,70 @@ int Program::run(const QStringList &arguments)
     QCoreApplication::setApplicationName(QLatin1String(kCommandName));
     QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
 
+    // The language first, so that the help and every message are in it.
+    // The message names the value as given: its control characters are shown as '?', so that
+    // it stays one line.
+    if (const std::string fault = setLanguageOfRun(arguments).toStdString(); !fault.empty())
+        return fail(QString::fromStdString(shownText(fault, fault.size())));
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.setApplicationDescription(description());
     // Qt's own help option would add --help-all, for options of a GUI that this has not.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help."));
+                                  Words::tr("Print this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version."));
-    const QCommandLineOption tipe(
-            QStringLiteral("tipe"),
-            QStringLiteral("The orientation: 1, the apex is the compression fibre (the default), "
-                           "or 2, the base is."),
-            QStringLiteral("1|2"));
+                                     Words::tr("Print the version."));
+    const QCommandLineOption tipe(QStringLiteral("tipe"),
+                                  Words::tr("The orientation: %1 (the default), or %2.")
+                                          .arg(orientationChoice(SectionType::Tipe1),
+                                               orientationChoice(SectionType::Tipe2)),
+                                  QStringLiteral("1|2"));
     const QCommandLineOption working(
             QStringLiteral("working"),
-            QStringLiteral("Also print the working values, the balanced steel area and the "
-                           "warnings."));
+            Words::tr("Also print the working values, the balanced steel area and the "
+                      "warnings."));
     const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print the section as one JSON object."));
+                                  Words::tr("Print the section as one JSON object."));
     const QCommandLineOption batchOption(
             QStringLiteral("batch"),
-            QStringLiteral("Calculate every row of the CSV file, or of standard input for -."),
+            Words::tr("Calculate every row of the CSV file, or of standard input for -."),
             QStringLiteral("FILE|-"));
     const QCommandLineOption sheetOption(
             QStringLiteral("sheet"),
-            QStringLiteral("Write the calculation sheet of the section to the PDF file."),
+            Words::tr("Write the calculation sheet of the section to the PDF file."),
             QStringLiteral("OUT.pdf"));
     const QCommandLineOption code(
             QStringLiteral("code"),
-            QStringLiteral("Also check the design to the code: %1.").arg(codeKeys()),
+            Words::tr("Also check the design to the code: %1.").arg(codeKeys()),
             QStringLiteral("CODE"));
     const QCommandLineOption mu(
             QStringLiteral("mu"),
-            QStringLiteral("The design moment Mu in kN-m for the design check (to %1 without "
-                           "--code).")
+            Words::tr("The design moment Mu in kN-m for the design check (to %1 without "
+                      "--code).")
                     .arg(QLatin1String(designCodeInfo(kDefaultDesignCode).key)),
             QStringLiteral("MU"));
     // The sheet's title block, each field as given; one not given is left blank.
     const std::array<QCommandLineOption, 5> detailOptions{{
-            {QStringLiteral("project"), QStringLiteral("The project, on the sheet."),
+            {QStringLiteral("project"), Words::tr("The project, on the sheet."),
              QStringLiteral("TEXT")},
-            {QStringLiteral("beam"), QStringLiteral("The beam mark, on the sheet."),
+            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."),
              QStringLiteral("TEXT")},
-            {QStringLiteral("designer"), QStringLiteral("Who designed it, on the sheet."),
+            {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
              QStringLiteral("NAME")},
-            {QStringLiteral("checker"), QStringLiteral("Who checked it, on the sheet."),
+            {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
              QStringLiteral("NAME")},
-            {QStringLiteral("revision"), QStringLiteral("The revision, on the sheet."),
+            {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
              QStringLiteral("TEXT")},
     }};
+    const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,
-                                      batchOption, sheetOption, code, mu};
+                                      batchOption, sheetOption, code, mu,      language};
     for (const QCommandLineOption &detail : detailOptions)
         options.append(detail);
     parser.addOptions(options);
     for (const InputInfo &input : kInputInfo) {
         parser.addPositionalArgument(QString::fromUtf8(input.symbol),
-                                     QStringLiteral("%1, %2").arg(QString::fromUtf8(input.meaning),
+                                     QStringLiteral("%1, %2").arg(calcText(input.meaning),
                                                                   QString::fromUtf8(input.unit)));
     }
 
@@ -328,8 +388,8 @@ int Program::run(const QStringList &arguments)
     if (!parser.isSet(sheetOption)) {
         for (const QCommandLineOption &detail : detailOptions) {
             if (parser.isSet(detail)) {
-                return fail(QStringLiteral("--%1 goes only with --sheet")
-                                    .arg(detail.names().constFirst()));
+                return fail(
+                        Words::tr("--%1 goes only with --sheet").arg(detail.names().constFirst()));
             }
         }
     }
@@ -340,12 +400,12 @@ int Program::run(const QStringList &arguments)
     if (parser.isSet(batchOption)) {
         for (const QCommandLineOption &other : {tipe, working, json, sheetOption, mu}) {
             if (parser.isSet(other)) {
-                return fail(QStringLiteral("--batch and --%1 do not go together")
+                return fail(Words::tr("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
             }
         }
         if (!parser.positionalArguments().isEmpty())
-            return fail(QStringLiteral("--batch takes no values: they come from its file"));
+            return fail(Words::tr("--batch takes no values: they come from its file"));
         return batch(parser.value(batchOption),
                      *design ? std::optional<DesignCode>((*design)->code) : std::nullopt);
     }
@@ -354,7 +414,7 @@ int Program::run(const QStringList &arguments)
     if (parser.isSet(sheetOption)) {
         for (const QCommandLineOption &other : {working, json}) {
             if (parser.isSet(other)) {
-                return fail(QStringLiteral("--sheet and --%1 do not go together")
+                return fail(Words::tr("--sheet and --%1 do not go together")
                                     .arg(other.names().constFirst()));
             }
         }
@@ -381,7 +441,7 @@ std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLine
         const std::string key = parser.value(code).toStdString();
         const std::optional<DesignCode> parsed = parseDesignCode(key);
         if (!parsed) {
-            fail(QStringLiteral("--code: %1 is not %2")
+            fail(Words::tr("--code: %1 is not %2")
                          .arg(QString::fromStdString(cli::quoted(key)), codeKeys()));
             return std::nullopt;
         }
@@ -391,13 +451,13 @@ std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLine
         const std::string text = parser.value(mu).toStdString();
         const std::optional<double> value = parseStrictNumber(text);
         if (!value) {
-            fail(QStringLiteral("--mu: %1").arg(QString::fromStdString(notANumber(text))));
+            fail(QStringLiteral("--mu: %1").arg(notANumberMessage(text)));
             return std::nullopt;
         }
         if (!isDesignMoment(*value)) {
             fail(QStringLiteral("--mu: %1: %2")
                          .arg(QString::fromStdString(cli::quoted(text)),
-                              QString::fromUtf8(kDesignMomentRule)));
+                              calcText(kDesignMomentRule)));
             return std::nullopt;
         }
         request.MuKNm = *value;
@@ -411,12 +471,12 @@ int Program::batch(const QString &path, const std::optional<DesignCode> &code)
         return cannotWrite();
     if (path == QLatin1String("-")) {
         if (!m_in.isOpen())
-            return fail(QStringLiteral("cannot read the input: standard input is closed"));
+            return fail(Words::tr("cannot read the input: standard input is closed"));
         return batchOutcome(runBatch(m_in, m_out, {}, code));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot open %1: %2").arg(shownPath(path), file.errorString()));
+        return fail(Words::tr("cannot open %1: %2").arg(shownPath(path), file.errorString()));
     return batchOutcome(runBatch(file, m_out, {}, code));
 }
 
@@ -433,8 +493,10 @@ std::optional<Program::Section> Program::sectionOf(const QStringList &values, co
 {
     const std::optional<SectionType> type = parseTipe(tipe.toStdString());
     if (!type) {
-        fail(QStringLiteral("--tipe: %1")
-                     .arg(QString::fromStdString(notATipe(tipe.toStdString()))));
+        fail(Words::tr("--tipe: %1 is not %2 or %3")
+                     .arg(QString::fromStdString(cli::quoted(tipe.toStdString())),
+                          QLatin1String(kOrientations[0].number),
+                          QLatin1String(kOrientations[1].number)));
         return std::nullopt;
     }
 
@@ -443,7 +505,7 @@ std::optional<Program::Section> Program::sectionOf(const QStringList &values, co
         symbols += QString::fromUtf8(input.symbol);
     const QString names = symbols.join(QLatin1Char(' '));
     if (values.size() > kInputCount) {
-        fail(QStringLiteral("%1 values given, %2 expected: %3")
+        fail(Words::tr("%1 values given, %2 expected: %3")
                      .arg(values.size())
                      .arg(kInputCount)
                      .arg(names));
@@ -453,13 +515,13 @@ std::optional<Program::Section> Program::sectionOf(const QStringList &values, co
     for (std::size_t i = 0; i < kInputCount; ++i) {
         const QString name = QString::fromUtf8(kInputInfo[i].symbol);
         if (qsizetype(i) >= values.size()) {
-            fail(QStringLiteral("%1: missing value; give the eight values %2").arg(name, names));
+            fail(Words::tr("%1: missing value; give the eight values %2").arg(name, names));
             return std::nullopt;
         }
         const std::string text = values[qsizetype(i)].toStdString();
         const std::optional<double> value = parseStrictNumber(text);
         if (!value) {
-            fail(QStringLiteral("%1: %2").arg(name, QString::fromStdString(notANumber(text))));
+            fail(QStringLiteral("%1: %2").arg(name, notANumberMessage(text)));
             return std::nullopt;
         }
         inputs[i] = *value;
@@ -485,16 +547,16 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
 {
     // Painting needs the fonts of a QGuiApplication, which main makes for --sheet.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return fail(QStringLiteral("--sheet needs a QGuiApplication"));
+        return fail(Words::tr("--sheet needs a QGuiApplication"));
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
     const Calculation calculation = calculate(section->data, section->type, design);
     const WriteOutcome written = writeSheetPdf(path, calculation, details);
     if (!written.ok && !path.isEmpty() && written.error.contains(path))
-        return fail(QStringLiteral("cannot write the sheet: %1").arg(written.error));
+        return fail(Words::tr("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)
-        return fail(QStringLiteral("cannot write %1: %2").arg(shownPath(path), written.error));
+        return fail(Words::tr("cannot write %1: %2").arg(shownPath(path), written.error));
     return calculation.result.hasResult ? kSuccess : kNoResult;
 }
 

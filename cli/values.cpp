@@ -43,16 +43,16 @@ QString shownPath(const QString &path)
 
 std::optional<SectionType> parseTipe(std::string_view text)
 {
-    if (text == "1")
-        return SectionType::Tipe1;
-    if (text == "2")
-        return SectionType::Tipe2;
+    for (const OrientationInfo &orientation : kOrientations) {
+        if (text == orientation.number)
+            return orientation.type;
+    }
     return std::nullopt;
 }
 
 const char *tipeText(SectionType type)
 {
-    return type == SectionType::Tipe1 ? "1" : "2";
+    return orientationInfo(type).number;
 }
 
 std::string notANumber(std::string_view text)
@@ -62,7 +62,7 @@ std::string notANumber(std::string_view text)
 
 std::string notATipe(std::string_view text)
 {
-    return quoted(text) + " is not 1 or 2";
+    return quoted(text) + " is not " + kOrientations[0].number + " or " + kOrientations[1].number;
 }
 
 } // namespace tarvo::cli

@@ -1,5 +1,6 @@
 #include "sheet.h"
 
+#include "calctext.h"
 #include "numbertext.h"
 #include "report.h"
 #include "sectiondrawing.h"
@@ -59,24 +60,36 @@ public:
     static QString title() { return tr("%1: calculation sheet").arg(text(kProgramName)); }
 };
 
+// A constant of the method as the sheet writes it.
+QString constant(double value)
+{
+    return text(numberToText(value));
+}
+
 // The method in a few sentences, with the constants the calculation uses.
 QStringList methodLines()
 {
     return {
-            Words::tr("Strain compatibility: the concrete strain is 0.003 at the compression "
+            Words::tr("Strain compatibility: the concrete strain is %1 at the compression "
                       "fibre and varies linearly with depth; every depth is measured down from "
-                      "the compression fibre."),
-            Words::tr("Concrete: the equivalent stress block of 0.85 fc over the depth a = β1 c, "
-                      "with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above "
-                      "58 MPa."),
+                      "the compression fibre.")
+                    .arg(constant(kConcreteStrain)),
+            Words::tr("Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, "
+                      "with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above "
+                      "%7 MPa.")
+                    .arg(constant(kBlockStressFactor), constant(kBeta1Largest),
+                         constant(kBeta1FirstCorner), constant(kBeta1Step),
+                         constant(kBeta1StepStrength), constant(kBeta1Smallest),
+                         constant(kBeta1LastCorner)),
             Words::tr("Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es "
                       "and fy from it on, Es = %1 MPa.")
-                    .arg(text(numberToText(Es))),
+                    .arg(constant(Es)),
             Words::tr("Balance: the neutral-axis depth c between 0 and d found by bisection until "
                       "the net force ΣT − ΣC is below %1 N.")
-                    .arg(text(numberToText(kForceTolerance))),
-            Words::tr("Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when "
-                      "a ≤ a_bal, otherwise over-reinforced."),
+                    .arg(constant(kForceTolerance)),
+            Words::tr("Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when "
+                      "a ≤ a_bal, otherwise over-reinforced.")
+                    .arg(constant(kBalancedStrainConstant)),
     };
 }
 
@@ -230,7 +243,7 @@ private:
         const QString line = Words::tr("%1 %2, %3. %4: %5.")
                                      .arg(text(kProgramName), text(kProgramVersion),
                                           sheetTimeText(m_contents.made), text(typeCaption(c.type)),
-                                          text(typeDescription(c.type)));
+                                          orientationDescription(c.type));
         y += paint ? page.paragraph(left, y, width, title, page.font(15, true))
                    : page.textHeight(width, title, page.font(15, true));
         y += page.mm(1);
@@ -301,7 +314,7 @@ private:
             QList<QStringList> rows;
             for (std::size_t i = 0; i < kInputFields.size(); ++i) {
                 const InputInfo &info = kInputInfo[i];
-                rows.append({text(info.symbol), text(info.meaning),
+                rows.append({text(info.symbol), calcText(info.meaning),
                              text(numberToText(m_contents.calculation.section.*kInputFields[i])),
                              text(info.unit)});
             }
@@ -387,7 +400,8 @@ public:
     explicit WorkingBlock(const Contents &contents)
     {
         for (const ReportRow &row : reportRows(contents.calculation.result))
-            m_rows.append({text(row.symbol), text(row.meaning), text(row.text), text(row.unit)});
+            m_rows.append(
+                    {text(row.symbol), calcText(row.meaning), text(row.text), text(row.unit)});
     }
 
     bool startsPart() const override { return true; }
@@ -445,7 +459,7 @@ public:
     explicit WarningsBlock(const Contents &contents)
     {
         for (const InputWarning warning : contents.calculation.warnings)
-            m_warnings << QStringLiteral("• %1").arg(text(warningText(warning)));
+            m_warnings << QStringLiteral("• %1").arg(calcText(warningText(warning)));
     }
 
     int pieces() const override { return int(m_warnings.size()); }
@@ -479,12 +493,9 @@ public:
     explicit ResultBlock(const Contents &contents)
     {
         const CapacityResult &r = contents.calculation.result;
-        if (r.hasResult) {
+        if (r.hasResult)
             m_moment = QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText));
-            m_verdict = text(r.Kondisi);
-        } else {
-            m_verdict = text(r.statusText);
-        }
+        m_verdict = shownStatusText(r);
     }
 
     bool keptOnFirstPage() const override { return true; }
@@ -534,7 +545,8 @@ private:
 // for itself.
 QString designStatement(const DesignRow &row)
 {
-    QString value = text(row.text);
+    // A word (the strain class) is one of calc's marked texts.
+    QString value = row.kind == DesignRow::Kind::Word ? calcText(row.text.c_str()) : text(row.text);
     if (*row.unit)
         value += QLatin1Char(' ') + text(row.unit);
     return row.kind == DesignRow::Kind::Number
@@ -550,7 +562,7 @@ class DesignVerdictBlock : public Block
 public:
     explicit DesignVerdictBlock(const DesignCheck &check)
     {
-        m_heading = Words::tr("Design check: %1").arg(text(designCodeInfo(check.code).name));
+        m_heading = Words::tr("Design check: %1").arg(calcText(designCodeInfo(check.code).name));
         const std::vector<DesignRow> rows = designRows(check);
         const auto statementOf = [&rows](std::string_view key) {
             const auto row = std::find_if(rows.cbegin(), rows.cend(),
@@ -558,17 +570,17 @@ public:
             return row == rows.cend() || row->kind == DesignRow::Kind::Null ? QString()
                                                                             : designStatement(*row);
         };
-        m_strength = check.phiMn ? statementOf("phiMn") : text(check.capacity.statusText);
+        m_strength = check.phiMn ? statementOf("phiMn") : shownStatusText(check.capacity);
         if (check.Mu)
             m_strength += QStringLiteral(", ") + statementOf("Mu");
         if (check.ok)
-            m_verdict = text(*check.ok ? kDesignOk : kDesignNotOk);
+            m_verdict = calcText(*check.ok ? kDesignOk : kDesignNotOk);
         else
             m_verdict = Words::tr("No Mu given");
         for (const std::string &failure : designFailures(check))
             m_failures << QStringLiteral("• %1").arg(text(failure));
         if (check.belowCracking)
-            m_failures << QStringLiteral("• %1").arg(text(kBelowCrackingWarning));
+            m_failures << QStringLiteral("• %1").arg(calcText(kBelowCrackingWarning));
     }
 
     // Close under the result, as the second part of the verdict.
@@ -726,9 +738,9 @@ QStringList designNotes(const DesignCheck &check)
             line += best->fitsOneLayer
                     ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
                     : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
-            notes << line << text(barSetNote()) + QLatin1Char(' ') + text(kMinimumSteelNote);
+            notes << line << text(barSetNote()) + QLatin1Char(' ') + calcText(kMinimumSteelNote);
         } else {
-            notes << line + QLatin1Char('.') << text(kMinimumSteelNote);
+            notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
         }
     } else {
         if (check.Mu) {
@@ -738,7 +750,7 @@ QStringList designNotes(const DesignCheck &check)
                 why[0] = why[0].toUpper();
             notes << why + QLatin1Char('.');
         }
-        notes << text(kMinimumSteelNote);
+        notes << calcText(kMinimumSteelNote);
     }
     return notes;
 }
@@ -1069,13 +1081,13 @@ WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, Sect
 
 QString suggestedSheetName(const Calculation &calculation)
 {
-    const QString tipe = calculation.type == SectionType::Tipe1 ? QStringLiteral("tipe1")
-                                                                : QStringLiteral("tipe2");
+    const QString tipe = QLatin1String(orientationInfo(calculation.type).fileWord);
     const CapacityResult &r = calculation.result;
     if (!r.hasResult)
         return tipe + QStringLiteral("-no-result.pdf");
-    const QString verdict = r.Kondisi == kUnderReinforced ? QStringLiteral("under-reinforced")
-                                                          : QStringLiteral("over-reinforced");
+    const QString verdict = r.failureMode == FailureMode::UnderReinforced
+            ? QStringLiteral("under-reinforced")
+            : QStringLiteral("over-reinforced");
     return QStringLiteral("%1-%2kNm-%3.pdf").arg(tipe, text(r.momentText), verdict);
 }
 

@@ -79,6 +79,7 @@ private slots:
     void captionsHoldWhatTheResultLabelShows_data();
     void captionsHoldWhatTheResultLabelShows();
     void captionsFollowTheLanguageInPlace();
+    void openWindowTakesTheFaceOfTheLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -215,6 +216,28 @@ void AppearanceTest::captionsFollowTheLanguageInPlace()
     QCOMPARE(before, 7.5);
     QVERIFY(during < before);
     QVERIFY(QFontMetrics(controlFont(family)).horizontalAdvance(longText) > 155);
+}
+
+// A window open while the language changes takes the face that fits the new language's texts,
+// and the one that fits the old ones again when it changes back.
+void AppearanceTest::openWindowTakesTheFaceOfTheLanguage()
+{
+    const formTarvo w;
+    const QFont before = controlFont();
+    QCOMPARE(w.font().pointSizeF(), before.pointSizeF());
+    LongTranslation translation(noResultTemplate(NoResult::NoBalance),
+                                QStringLiteral("Tidak ada hasil: gaya-gaya tidak pernah seimbang"));
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    QCoreApplication::processEvents();
+    const QFont during = controlFont();
+    QCOMPARE(w.font().family(), during.family());
+    QCOMPARE(w.font().pointSizeF(), during.pointSizeF());
+
+    QCoreApplication::removeTranslator(&translation);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.font().pointSizeF(), before.pointSizeF());
+    if (during.pointSizeF() == before.pointSizeF())
+        QSKIP("the face fits the long text at the same size");
 }
 
 QTEST_MAIN(AppearanceTest)

@@ -278,6 +278,15 @@ private slots:
     void reportsAFailedWrite_data();
     void reportsAFailedWrite();
     void neverTouchesDefaultTxt();
+
+    void machineOutputsAreTheSameInEveryLanguage_data();
+    void machineOutputsAreTheSameInEveryLanguage();
+    void languageMustBeIdOrEn_data();
+    void languageMustBeIdOrEn();
+    void helpIsInTheLanguageAskedFor_data();
+    void helpIsInTheLanguageAskedFor();
+    void messagesAreInTheLanguageAskedFor_data();
+    void messagesAreInTheLanguageAskedFor();
 };
 
 void CliTest::arguments_data()
@@ -1989,6 +1998,129 @@ void CliTest::neverTouchesDefaultTxt()
         QCOMPARE(QDir(without.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
     }
+}
+
+void CliTest::machineOutputsAreTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+
+    const QStringList design{"--code", "sni2847-2019", "--mu", "100"};
+    QTest::newRow("the moment and the verdict") << kWorked << QByteArray() << 0;
+    QTest::newRow("over-reinforced") << with(kWorked, 5, "3000") << QByteArray() << 0;
+    QTest::newRow("no result") << with(kWorked, 4, "0") << QByteArray() << 1;
+    QTest::newRow("no result with the working")
+            << QStringList{"--working"} + with(kWorked, 5, "-942") << QByteArray() << 1;
+    QTest::newRow("the working values") << QStringList{"--working"} + kWorked << QByteArray() << 0;
+    QTest::newRow("the working values with warnings")
+            << QStringList{"--working"} + with(kWorked, 2, "-10") << QByteArray() << 0;
+    QTest::newRow("JSON") << QStringList{"--json", "--tipe", "2"} + kWorked << QByteArray() << 0;
+    QTest::newRow("the design check") << design + kWorked << QByteArray() << 0;
+    QTest::newRow("the design check that fails")
+            << QStringList{"--code", "sni2847-2019", "--mu", "500"} + kWorked << QByteArray() << 0;
+    QTest::newRow("JSON with the design check")
+            << QStringList{"--json"} + design + kWorked << QByteArray() << 0;
+    QTest::newRow("the batch") << QStringList{"--batch", "-"} << kSchedule << 1;
+    QTest::newRow("the batch with the design check")
+            << QStringList{"--batch", "-", "--code", "aci318-19"} << kSchedule << 1;
+}
+
+void CliTest::machineOutputsAreTheSameInEveryLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    const Run english = runCli(QStringList{"--lang", "en"} + arguments, input);
+    const Run indonesian = runCli(QStringList{"--lang=id"} + arguments, input);
+    QCOMPARE(english.status, status);
+    QCOMPARE(english.err, QByteArray());
+    QVERIFY(!english.out.isEmpty());
+    QCOMPARE(indonesian.status, status);
+    QCOMPARE(indonesian.err, QByteArray());
+    QCOMPARE(indonesian.out, english.out);
+}
+
+void CliTest::languageMustBeIdOrEn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a code of no language") << QStringList{"--lang", "xx"} + kWorked;
+    QTest::newRow("a code in capitals") << QStringList{"--lang", "ID"} + kWorked;
+    QTest::newRow("a locale, not a code") << QStringList{"--lang=id_ID"} + kWorked;
+    QTest::newRow("an empty code") << QStringList{"--lang="} + kWorked;
+    QTest::newRow("with the help") << QStringList{"--lang", "fr", "--help"};
+    QTest::newRow("with the batch") << QStringList{"--batch", "-", "--lang", "de"};
+    QTest::newRow("no code at all") << QStringList{"--lang"};
+    QTest::newRow("a code with a line break in it") << QStringList{"--lang", "id\nen"} + kWorked;
+}
+
+void CliTest::languageMustBeIdOrEn()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(arguments, kSchedule);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("tarvo-cli: ") && run.err.contains("lang"), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
+}
+
+void CliTest::helpIsInTheLanguageAskedFor_data()
+{
+    // A text of the English help, which the Indonesian help gives in Indonesian.
+    QTest::addColumn<QByteArray>("english");
+    QTest::newRow("the option --lang") << QByteArray("The language of the texts");
+    QTest::newRow("the description") << QByteArray("Nominal moment Mn of a doubly reinforced");
+    QTest::newRow("the exit status") << QByteArray("Exit status:");
+    QTest::newRow("an option") << QByteArray("Print this help.");
+    QTest::newRow("the orientations") << QByteArray("the apex is the compression fibre");
+    QTest::newRow("an input's meaning") << QByteArray("width of the triangle's base, mm");
+}
+
+void CliTest::helpIsInTheLanguageAskedFor()
+{
+    QFETCH(QByteArray, english);
+    const Run inEnglish = runCli({"--lang", "en", "--help"});
+    const Run inIndonesian = runCli({"--lang", "id", "--help"});
+    QCOMPARE(inEnglish.status, 0);
+    QCOMPARE(inIndonesian.status, 0);
+    QVERIFY2(inEnglish.out.contains(english), inEnglish.out.constData());
+    QVERIFY2(!inIndonesian.out.contains(english), english.constData());
+    // The forms of the command and the examples are the same in both.
+    for (const QByteArray &form :
+         {QByteArray("tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc"),
+          QByteArray("tarvo-cli --batch schedule.csv --code sni2847-2019"),
+          QByteArray("--lang <id|en>")})
+        QVERIFY2(inIndonesian.out.contains(form), form.constData());
+}
+
+void CliTest::messagesAreInTheLanguageAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a value that is no number") << with(kWorked, 5, "12,5");
+    QTest::newRow("a value missing") << kWorked.first(7);
+    QTest::newRow("a tipe that is neither") << QStringList{"--tipe", "3"} + kWorked;
+    QTest::newRow("options that do not go together") << QStringList{"--batch", "-", "--json"};
+    QTest::newRow("a title block field without the sheet")
+            << QStringList{"--project", "Tower A"} + kWorked;
+    QTest::newRow("an unknown option") << QStringList{"--tpie", "2"} + kWorked;
+    QTest::newRow("a code that is none") << QStringList{"--code", "eurocode"} + kWorked;
+    QTest::newRow("a file that cannot be opened")
+            << QStringList{"--batch", "/nonexistent/schedule.csv"};
+}
+
+void CliTest::messagesAreInTheLanguageAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    const Run english = runCli(QStringList{"--lang", "en"} + arguments);
+    const Run indonesian = runCli(QStringList{"--lang", "id"} + arguments);
+    for (const Run &run : {english, indonesian}) {
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("tarvo-cli: "), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+    QVERIFY2(indonesian.err != english.err, english.err.constData());
 }
 
 QTEST_MAIN(CliTest)

@@ -7,6 +7,7 @@
 
 #include "calculation.h"
 #include "designmomenttext.h"
+#include "language.h"
 #include "report.h"
 #include "usersettings.h"
 #include "support/files.h"
@@ -152,6 +153,7 @@ private slots:
     void pageFollowsRunTheTabsAndKosongkan();
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
+    void pageIsInTheLanguageInPlace();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -177,6 +179,7 @@ void DesignPageTest::init()
 
 void DesignPageTest::cleanup()
 {
+    setLanguage(Language::English);
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
     m_settings.reset();
@@ -673,6 +676,71 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
                     ->text()
                     .startsWith(QStringLiteral("No design")));
     QVERIFY(designSeries(working).isEmpty());
+}
+
+namespace {
+
+QStringList headerTexts(const QTableWidget *table)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+// The meaning shown beside each row of the check, by its key.
+QHash<QString, QString> shownMeanings(const WorkingWindow &working)
+{
+    QHash<QString, QString> meanings;
+    const auto *table = control<QTableWidget>(working, "designTable");
+    for (int row = 0; row < table->rowCount(); ++row)
+        meanings.insert(table->item(row, 0)->data(Qt::UserRole).toString(),
+                        table->item(row, 3)->text());
+    return meanings;
+}
+
+// The meanings of the check's rows as the calculation marks them, in the language in place.
+QHash<QString, QString> markedMeanings(const DesignCheck &check)
+{
+    QHash<QString, QString> meanings;
+    for (const DesignRow &row : designRows(check)) {
+        if (row.key != std::string_view("As_required_note"))
+            meanings.insert(QString::fromLatin1(row.key),
+                            QCoreApplication::translate(kTextContext, row.meaning));
+    }
+    return meanings;
+}
+
+} // namespace
+
+// The page's headers and the meanings of the check are in the language in place, at once when
+// it changes; the numbers stay as they are.
+void DesignPageTest::pageIsInTheLanguageInPlace()
+{
+    QVERIFY(setLanguage(Language::Indonesian));
+    const auto w = openedOnWorkedSection();
+    const WorkingWindow &working = *w->workingWindow();
+    const DesignCheck &check = *w->lastCalculation()->design;
+    const auto *table = control<QTableWidget>(working, "designTable");
+    const QStringList sources{"Symbol", "Value", "Unit", "Meaning"};
+    QStringList translated;
+    for (const QString &source : sources)
+        translated << QCoreApplication::translate("WorkingWindow", qPrintable(source));
+    QCOMPARE(headerTexts(table), translated);
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        QVERIFY2(translated[i] != sources[i], qPrintable(sources[i]));
+    QCOMPARE(control<QTabWidget>(working, "pages")->tabText(3),
+             QCoreApplication::translate("WorkingWindow", "Design"));
+    QCOMPARE(shownMeanings(working), markedMeanings(check));
+    const QString moment = shownDesignValue(working, "Mn");
+    QVERIFY(!moment.isEmpty());
+
+    QVERIFY(setLanguage(Language::English));
+    QCoreApplication::processEvents();
+    QCOMPARE(headerTexts(table), sources);
+    QCOMPARE(shownMeanings(working), markedMeanings(check));
+    QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")), QStringLiteral("nominal moment"));
+    QCOMPARE(shownDesignValue(working, "Mn"), moment);
 }
 
 QTEST_MAIN(DesignPageTest)

@@ -6,6 +6,8 @@
 #include "tabstrip.h"
 
 #include "calculation.h"
+#include "language.h"
+#include "statustexts.h"
 
 #include "support/files.h"
 #include "support/window.h"
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +41,7 @@
 
 namespace {
 
+using namespace tarvo;
 using namespace tarvo::test;
 
 } // namespace
@@ -92,6 +96,14 @@ private slots:
     void fileFromAWindowsEditorKeepsItsValues();
     void failedSaveAtStartWarnsOverTheShownWindow();
 
+    // Languages
+    void storedTextsAreTheSameInEveryLanguage_data();
+    void storedTextsAreTheSameInEveryLanguage();
+    void defaultFileTextFollowsTheLanguage();
+    void contextMenuIsInTheLanguageInPlace_data();
+    void contextMenuIsInTheLanguageInPlace();
+    void languageChoiceIsRememberedAndFollowedAtOnce();
+
     // Documents
     void manPageNamesEveryKeyAndMenuEntry();
     void readmeNamesEveryReasonForNoResult_data();
@@ -120,6 +132,7 @@ void FormTarvoTest::init()
 
 void FormTarvoTest::cleanup()
 {
+    setLanguage(Language::English);
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
     m_settings.reset();
@@ -890,6 +903,166 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
 
 // The manual page names each entry of the window's context menu and each key of the window: the
 // entries' shortcuts, the working window's key, and Shift+F10 for the menu itself.
+namespace {
+
+// Every text the stored controls show: the captions, the tabs, the frames' titles, the button
+// and the two result labels.
+QStringList storedTexts(const formTarvo &w)
+{
+    QStringList texts;
+    for (int i = 1; i <= 10; ++i)
+        texts << caption(w, qPrintable(QStringLiteral("Label%1").arg(i)));
+    for (const char *frame : {"Frame1", "Frame2", "Frame3"})
+        texts << control<QGroupBox>(w, frame)->title();
+    texts << control<QPushButton>(w, "Command1")->text();
+    const QTabBar *tabs = control<TabStrip>(w, "SSTab1")->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        texts << tabs->tabText(tab);
+    return texts;
+}
+
+// A text of the main window in the language in place, which must be a translation.
+QString translatedWindowText(const char *source)
+{
+    const QString translated = QCoreApplication::translate(kStatusTextContext, source);
+    if (translated == QString::fromUtf8(source))
+        qWarning("no translation of %s", source);
+    return translated;
+}
+
+} // namespace
+
+void FormTarvoTest::storedTextsAreTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("the first case, apex compressed")
+            << kFirstCase << 0 << QString::fromLatin1(kUnderReinforced);
+    QTest::newRow("the first case, base compressed")
+            << kFirstCase << 1 << QString::fromLatin1(kUnderReinforced);
+    // Ten times the tension steel of the first case.
+    QTest::newRow("much tension steel, over-reinforced")
+            << QByteArray("400,600,60,226,520,9420\r\n400,25\r\n") << 0
+            << QString::fromLatin1(kOverReinforced);
+}
+
+// The stored window, its captions, the moment and the verdict, is the same in every language:
+// in a window opened in it and in one open while the language changes.
+void FormTarvoTest::storedTextsAreTheSameInEveryLanguage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, tab);
+    QFETCH(QString, verdict);
+    QVERIFY(writeAll(this->file(), file));
+    formTarvo english;
+    if (tab != 0)
+        clickTab(english, tab);
+    const QStringList texts = storedTexts(english);
+    QCOMPARE(caption(english, "Label10"), verdict);
+    QVERIFY(!caption(english, "Label9").isEmpty());
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    QCoreApplication::processEvents();
+    QCOMPARE(storedTexts(english), texts);
+
+    QVERIFY(writeAll(this->file(), file));
+    formTarvo indonesian;
+    if (tab != 0)
+        clickTab(indonesian, tab);
+    QCOMPARE(storedTexts(indonesian), texts);
+}
+
+// "default.txt: 3 of 8 values" is the program's own text, not the stored window's: it is
+// translated, in a window already open too.
+void FormTarvoTest::defaultFileTextFollowsTheLanguage()
+{
+    QVERIFY(writeAll(file(), "400,600,60\r\n"));
+    formTarvo w;
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("default.txt: 3 of 8 values"));
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    QCoreApplication::processEvents();
+    const QString translated = translatedWindowText(kDefaultFilePartlyRead).arg(3).arg(8);
+    QVERIFY(translated != QStringLiteral("default.txt: 3 of 8 values"));
+    QCOMPARE(caption(w, "Label10"), translated);
+
+    QVERIFY(setLanguage(Language::English));
+    QCoreApplication::processEvents();
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("default.txt: 3 of 8 values"));
+}
+
+void FormTarvoTest::contextMenuIsInTheLanguageInPlace_data()
+{
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("put in place for the run") << false;
+    QTest::newRow("chosen in an earlier run") << true;
+}
+
+// The context menu's entries are translated; "Language / Bahasa" is the same in both, so that
+// anyone finds it, and checks the language in place.
+void FormTarvoTest::contextMenuIsInTheLanguageInPlace()
+{
+    QFETCH(bool, remembered);
+    if (remembered) {
+        rememberLanguage(Language::Indonesian);
+        QVERIFY(setLanguageOfRun({QStringLiteral("tarvo")}).isEmpty());
+    } else {
+        QVERIFY(setLanguage(Language::Indonesian));
+    }
+    const formTarvo w;
+    const std::pair<const QAction *, const char *> entries[] = {
+            {w.showWorkingAction(), "Show working\u2026"},
+            {w.saveSheetAction(), "Save calculation sheet\u2026"},
+            {w.printSheetAction(), "Print\u2026"},
+    };
+    for (const auto &[action, source] : entries) {
+        const QString translated = QCoreApplication::translate("formTarvo", source);
+        QVERIFY2(translated != QString::fromUtf8(source), source);
+        QCOMPARE(action->text(), translated);
+        QVERIFY(w.actions().contains(action));
+    }
+
+    const QMenu *menu = w.languageMenu();
+    QVERIFY(w.actions().contains(menu->menuAction()));
+    QCOMPARE(menu->title(), QStringLiteral("Language / Bahasa"));
+    QStringList names;
+    QStringList checked;
+    for (const QAction *choice : menu->actions()) {
+        names << choice->text();
+        if (choice->isChecked())
+            checked << choice->text();
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("English"), QStringLiteral("Bahasa Indonesia")}));
+    QCOMPARE(checked, QStringList{QStringLiteral("Bahasa Indonesia")});
+}
+
+// Choosing a language puts it in place at once and keeps it for the next runs.
+void FormTarvoTest::languageChoiceIsRememberedAndFollowedAtOnce()
+{
+    const formTarvo w;
+    QCOMPARE(rememberedLanguage(), std::nullopt);
+    const QString english = w.showWorkingAction()->text();
+    QCOMPARE(english, QStringLiteral("Show working\u2026"));
+
+    control<QAction>(w, "language_id")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(currentLanguage(), Language::Indonesian);
+    QCOMPARE(rememberedLanguage(), Language::Indonesian);
+    QCOMPARE(w.showWorkingAction()->text(),
+             QCoreApplication::translate("formTarvo", "Show working\u2026"));
+    QVERIFY(w.showWorkingAction()->text() != english);
+    QVERIFY(control<QAction>(w, "language_id")->isChecked());
+    QVERIFY(!control<QAction>(w, "language_en")->isChecked());
+
+    control<QAction>(w, "language_en")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(currentLanguage(), Language::English);
+    QCOMPARE(rememberedLanguage(), Language::English);
+    QCOMPARE(w.showWorkingAction()->text(), english);
+    QVERIFY(control<QAction>(w, "language_en")->isChecked());
+}
+
 void FormTarvoTest::manPageNamesEveryKeyAndMenuEntry()
 {
     const QString page = QString::fromUtf8(readAll(QStringLiteral(TARVO_MAN_PAGE)));

@@ -4,11 +4,14 @@
 // drawing under one heading with its scale.
 #include "sheet.h"
 
+#include "calctext.h"
+#include "language.h"
 #include "report.h"
 #include "support/files.h"
 #include "support/layoutchecks.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -134,6 +137,10 @@ private slots:
     void designCheckWithEveryWarningKeepsTheVerdicts_data();
     void designCheckWithEveryWarningKeepsTheVerdicts();
     void sheetWithoutDesignCheckHasNone();
+    void methodStatesTheCalculationsConstants();
+    void sheetSpeaksTheLanguageInPlace_data();
+    void sheetSpeaksTheLanguageInPlace();
+    void paperFollowsTheLocaleNotTheLanguage();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -151,6 +158,7 @@ void SheetTest::init()
 void SheetTest::cleanup()
 {
     QLocale::setDefault(QLocale::system());
+    setLanguage(Language::English);
 }
 
 void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
@@ -716,6 +724,77 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
     QVERIFY(!text.contains(QString::fromUtf8(kMinimumSteelNote)));
     QVERIFY(text.contains(QStringLiteral("(scale 1:10)")));
     QCOMPARE(pageCount(file), 1);
+}
+
+void SheetTest::methodStatesTheCalculationsConstants()
+{
+    // The constants of the rectangular stress block method as the codes give them: a reader
+    // checks the sheet's method against them.
+    QVERIFY(setLanguage(Language::English));
+    const QString file = path("method.pdf");
+    QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
+    const QString text = pdfText(file);
+    for (const char *statement :
+         {"the concrete strain is 0.003 at the compression fibre",
+          "the equivalent stress block of 0.85 fc",
+          "with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa",
+          "Es = 200000 MPa", "below 0.0001 N", "a_bal = d · 600 β1 / (600 + fy)"})
+        QVERIFY2(text.contains(QString::fromUtf8(statement)), statement);
+}
+
+void SheetTest::sheetSpeaksTheLanguageInPlace_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Bahasa Indonesia") << Language::Indonesian;
+}
+
+void SheetTest::sheetSpeaksTheLanguageInPlace()
+{
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    const QString file = path("language.pdf");
+    QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
+    const QString text = pdfText(file);
+
+    // Headings of the sheet, the meaning of an input and the orientation's description, each
+    // as the catalogue of the language gives it, and in Indonesian not the English.
+    const QList<std::pair<QString, QString>> words{
+            {QStringLiteral("Inputs"), QCoreApplication::translate("Sheet", "Inputs")},
+            {QStringLiteral("Method"), QCoreApplication::translate("Sheet", "Method")},
+            {QStringLiteral("Working values of the last pass"),
+             QCoreApplication::translate("Sheet", "Working values of the last pass")},
+            {QStringLiteral("width of the triangle's base"), calcText(kInputInfo[0].meaning)},
+            {QStringLiteral("the apex is the compression fibre"),
+             orientationDescription(SectionType::Tipe1)},
+    };
+    for (const auto &[english, shown] : words) {
+        if (language == Language::English) {
+            QCOMPARE(shown, english);
+        } else {
+            QVERIFY2(shown != english, qPrintable(english + QStringLiteral(" is not translated")));
+            QVERIFY2(!text.contains(english), qPrintable(english));
+        }
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    }
+
+    // The stored verdict and the moment are the same in every language, the numbers with the
+    // period: Mn of the worked section by hand, 152.12 kN-m.
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
+    QVERIFY(text.contains(QStringLiteral("236.56 mm")));
+    QVERIFY(text.contains(QStringLiteral("Tipe 1")));
+}
+
+void SheetTest::paperFollowsTheLocaleNotTheLanguage()
+{
+    // Indonesian words on the paper of a US locale: the paper is Letter still.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(setLanguage(Language::Indonesian));
+    const QString file = path("letter.pdf");
+    QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
+    const QString info = popplerOutput("pdfinfo", {file});
+    QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
 }
 
 QTEST_MAIN(SheetTest)

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -102,6 +103,7 @@ private slots:
     void savedSheetIsToldWithAWayToOpenIt();
     void sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine();
     void sheetDetailsAreRememberedAndOnEverySheet();
+    void detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped();
     void cancelledDetailsAreNotKept();
 
 private:
@@ -410,6 +412,43 @@ void SheetCommandsTest::cancelledDetailsAreNotKept()
     project->setText(QStringLiteral("something else"));
     dialog.reject();
     QCOMPARE(storedSheetDetails().project, kept.project);
+}
+
+namespace {
+
+// A catalogue with one text of the dialog, its title.
+class TitleTranslation : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "tarvo::SheetDetailsDialog") == 0
+            && qstrcmp(source, "Sheet details") == 0)
+            return QStringLiteral("Detail lembar");
+        return {};
+    }
+};
+
+} // namespace
+
+void SheetCommandsTest::detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped()
+{
+    SheetDetailsDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
+    auto *project = dialog.findChild<QLineEdit *>(QStringLiteral("projectBox"));
+    project->setText(QStringLiteral("Gedung Serbaguna"));
+
+    TitleTranslation translation;
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Detail lembar"));
+    QCOMPARE(project->text(), QStringLiteral("Gedung Serbaguna"));
+
+    QCoreApplication::removeTranslator(&translation);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
 }
 
 QTEST_MAIN(SheetCommandsTest)

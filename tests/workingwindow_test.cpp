@@ -7,6 +7,7 @@
 #include "tabstrip.h"
 #include "workingwindow.h"
 
+#include "language.h"
 #include "numbertext.h"
 #include "report.h"
 #include "usersettings.h"
@@ -133,6 +134,8 @@ private slots:
     void frameBesideTheMainWindow_data();
     void frameBesideTheMainWindow();
     void opensBesideTheMainWindowWithinTheScreen();
+    void pagesAreInTheLanguageInPlace_data();
+    void pagesAreInTheLanguageInPlace();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -163,6 +166,7 @@ void WorkingWindowTest::cleanup()
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    tarvo::setLanguage(tarvo::Language::English);
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
     m_settings.reset();
@@ -891,6 +895,68 @@ void WorkingWindowTest::opensBesideTheMainWindowWithinTheScreen()
         QVERIFY(!frame.intersects(main));
     else
         QCOMPARE(frame.width(), 640);
+}
+
+namespace {
+
+// The texts of the working window's own that name its parts: the pages' titles, the headers of
+// the table of values, the buttons.
+QStringList partNames(const WorkingWindow &working)
+{
+    QStringList names;
+    const auto *pages = control<QTabWidget>(working, "pages");
+    for (int page = 0; page < pages->count(); ++page)
+        names << pages->tabText(page);
+    const auto *values = control<QTableWidget>(working, "valuesTable");
+    for (int column = 0; column < values->columnCount(); ++column)
+        names << values->horizontalHeaderItem(column)->text();
+    names << control<QPushButton>(working, "copyButton")->text()
+          << control<QPushButton>(working, "closeButton")->text();
+    return names;
+}
+
+} // namespace
+
+void WorkingWindowTest::pagesAreInTheLanguageInPlace_data()
+{
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("opened in Indonesian") << false;
+    QTest::newRow("open while the language changes") << true;
+}
+
+// The working window speaks the language in place, and follows a change of it at once; the
+// verdict in its summary is the stored one in every language.
+void WorkingWindowTest::pagesAreInTheLanguageInPlace()
+{
+    QFETCH(bool, openBefore);
+    const QStringList english{"Values",  "Section", "Search", "Design", "Symbol",
+                              "Meaning", "Value",   "Unit",   "Copy",   "Close"};
+    std::unique_ptr<formTarvo> w;
+    if (openBefore) {
+        w = openedOnFirstCase();
+        QCOMPARE(partNames(*w->workingWindow()), english);
+    }
+    QVERIFY(tarvo::setLanguage(tarvo::Language::Indonesian));
+    QCoreApplication::processEvents();
+    if (!openBefore)
+        w = openedOnFirstCase();
+    const WorkingWindow &working = *w->workingWindow();
+
+    QStringList indonesian;
+    for (const QString &source : english)
+        indonesian << QCoreApplication::translate("WorkingWindow", qPrintable(source));
+    QCOMPARE(partNames(working), indonesian);
+    // Texts translated already: each of them is a word of Indonesian, not the English one.
+    for (const char *source : {"Values", "Section", "Search", "Symbol", "Copy", "Close"}) {
+        QVERIFY2(QCoreApplication::translate("WorkingWindow", source) != QLatin1String(source),
+                 source);
+    }
+    QVERIFY(summaryOf(working).endsWith(QLatin1String(tarvo::kUnderReinforced)));
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+
+    QVERIFY(tarvo::setLanguage(tarvo::Language::English));
+    QCoreApplication::processEvents();
+    QCOMPARE(partNames(working), english);
 }
 
 QTEST_MAIN(WorkingWindowTest)

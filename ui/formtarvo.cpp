@@ -3,14 +3,18 @@
 #include "appearance.h"
 #include "sheetcommands.h"
 #include "tabstrip.h"
+#include "statustexts.h"
 #include "workingwindow.h"
 
+#include "calctext.h"
 #include "calculation.h"
 #include "inputfile.h"
+#include "language.h"
 #include "numbertext.h"
 #include "usersettings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -99,6 +103,8 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     createWorkingAccess();
     createSheetAccess();
     createMenuKey();
+    createLanguageMenu();
+    retranslate();
     load();
     m_boxes.front()->setFocus();
 }
@@ -167,8 +173,8 @@ void formTarvo::createControls()
             p.setColor(QPalette::Window, p.color(QPalette::Button));
             strip->setPalette(p);
             strip->setAutoFillBackground(true);
-            strip->addTab(QStringLiteral("Tipe 1"));
-            strip->addTab(QStringLiteral("Tipe 2"));
+            for (const OrientationInfo &orientation : kOrientations)
+                strip->addTab(QString::fromUtf8(orientation.caption));
             control = strip;
             break;
         }
@@ -284,12 +290,22 @@ void formTarvo::load()
     // The file is left as it is until the user calculates.
     Label9->clear();
     if (!read.readable)
-        Label10->setText(tr("Cannot read default.txt"));
+        m_fileStatus = kCannotReadDefaultFile;
     else if (read.empty)
-        Label10->setText(tr("default.txt is empty"));
+        m_fileStatus = kDefaultFileEmpty;
     else
-        Label10->setText(tr("default.txt: %1 of %2 values").arg(read.valuesRead).arg(kInputCount));
+        m_fileStatus = kDefaultFilePartlyRead;
+    m_fileValuesRead = read.valuesRead;
+    showFileStatus();
     Label10->setToolTip(read.error);
+}
+
+void formTarvo::showFileStatus()
+{
+    QString text = QCoreApplication::translate(kStatusTextContext, m_fileStatus);
+    if (m_fileStatus == kDefaultFilePartlyRead)
+        text = text.arg(m_fileValuesRead).arg(kInputCount);
+    Label10->setText(text);
 }
 
 void formTarvo::Hitung()
@@ -302,8 +318,9 @@ void formTarvo::Hitung()
         m_section.Kondisi = result.Kondisi;
     }
     Label9->setText(QString::fromStdString(result.momentText));
-    Label10->setText(QString::fromStdString(result.statusText));
+    Label10->setText(shownStatusText(result));
     Label10->setToolTip(QString());
+    m_fileStatus = nullptr;
 
     m_calculation = std::move(calculation);
     m_calculationCurrent = true;
@@ -323,6 +340,7 @@ void formTarvo::Kosongkan()
     Label9->setText(QString());
     Label10->setText(QString());
     m_resultShown = false;
+    m_fileStatus = nullptr;
     markOutdated();
     showWarningCue();
 }
@@ -361,17 +379,15 @@ void formTarvo::setDesignRequest(const DesignRequest &request)
 void formTarvo::createWorkingAccess()
 {
     // The entry of the context menu, and its shortcut anywhere in the window.
-    m_showWorkingAction = new QAction(tr("Show working\u2026"), this);
+    m_showWorkingAction = new QAction(this);
     m_showWorkingAction->setObjectName(QStringLiteral("showWorkingAction"));
     m_showWorkingAction->setShortcut(kWorkingKey);
     m_showWorkingAction->setShortcutContext(Qt::WindowShortcut);
-    m_showWorkingAction->setToolTip(workingHint());
     connect(m_showWorkingAction, &QAction::triggered, this, &formTarvo::showWorking);
     addAction(m_showWorkingAction);
 
     // A double click on either result label opens it too. Label10's own tooltip is the reason
     // why default.txt was not read, so the hint is added to it only when it shows.
-    Label9->setToolTip(workingHint());
     Label9->installEventFilter(this);
     Label10->installEventFilter(this);
     // The boxes keep their edit menus, with the window's entries below; the pictures, which
@@ -389,7 +405,6 @@ void formTarvo::createWorkingAccess()
     m_warningCue->setObjectName(QStringLiteral("warningCue"));
     m_warningCue->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
     m_warningCue->setGeometry(frame->width() - side - 8, 1, side, side);
-    m_warningCue->setAccessibleName(tr("Warnings"));
     m_warningCue->setCursor(Qt::PointingHandCursor);
     m_warningCue->installEventFilter(this);
     m_warningCue->hide();
@@ -397,9 +412,8 @@ void formTarvo::createWorkingAccess()
 
 void formTarvo::createSheetAccess()
 {
-    const auto sheetAction = [this](const QString &text, const char *name,
-                                    QKeySequence::StandardKey key, auto command) {
-        auto *action = new QAction(text, this);
+    const auto sheetAction = [this](const char *name, QKeySequence::StandardKey key, auto command) {
+        auto *action = new QAction(this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -412,15 +426,62 @@ void formTarvo::createSheetAccess()
         addAction(action);
         return action;
     };
-    m_saveSheetAction = sheetAction(tr("Save calculation sheet\u2026"), "saveSheetAction",
-                                    QKeySequence::Save, &saveSheetWithDialog);
-    m_printSheetAction = sheetAction(tr("Print\u2026"), "printSheetAction", QKeySequence::Print,
-                                     &printSheetWithDialog);
-    m_sheetDetailsAction = new QAction(tr("Sheet details\u2026"), this);
+    m_saveSheetAction = sheetAction("saveSheetAction", QKeySequence::Save, &saveSheetWithDialog);
+    m_printSheetAction
+            = sheetAction("printSheetAction", QKeySequence::Print, &printSheetWithDialog);
+    m_sheetDetailsAction = new QAction(this);
     m_sheetDetailsAction->setObjectName(QStringLiteral("sheetDetailsAction"));
     connect(m_sheetDetailsAction, &QAction::triggered, this,
             [this] { editSheetDetails(activeWindowOfMine()); });
     addAction(m_sheetDetailsAction);
+}
+
+void formTarvo::createLanguageMenu()
+{
+    // Its title is in both languages, whichever is in place, so that anyone finds it.
+    m_languageMenu = new QMenu(QStringLiteral("Language / Bahasa"), this);
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_languageMenu->menuAction()->setObjectName(QStringLiteral("languageAction"));
+    auto *choices = new QActionGroup(m_languageMenu);
+    choices->setExclusive(true);
+    for (const Language language : kLanguages) {
+        QAction *choice = m_languageMenu->addAction(languageName(language));
+        choice->setObjectName(QStringLiteral("language_") + languageCode(language));
+        choice->setCheckable(true);
+        choice->setData(QVariant::fromValue(int(language)));
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [language] { chooseLanguage(language); });
+    }
+    addAction(m_languageMenu->menuAction());
+}
+
+void formTarvo::retranslate()
+{
+    m_showWorkingAction->setText(tr("Show working\u2026"));
+    m_showWorkingAction->setToolTip(workingHint());
+    Label9->setToolTip(workingHint());
+    m_warningCue->setAccessibleName(tr("Warnings"));
+    m_saveSheetAction->setText(tr("Save calculation sheet\u2026"));
+    m_printSheetAction->setText(tr("Print\u2026"));
+    m_sheetDetailsAction->setText(tr("Sheet details\u2026"));
+    for (QAction *choice : m_languageMenu->actions())
+        choice->setChecked(Language(choice->data().toInt()) == currentLanguage());
+}
+
+void formTarvo::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_languageMenu)
+        return;
+    // The face is sized to the status texts, which are the language's.
+    setFont(controlFont());
+    retranslate();
+    // Label10's texts of the program follow the language; a stored verdict stays as it is.
+    if (m_fileStatus)
+        showFileStatus();
+    else if (m_resultShown && m_calculation)
+        Label10->setText(shownStatusText(m_calculation->result));
+    showWarningCue();
 }
 
 void formTarvo::createMenuKey()
@@ -473,7 +534,7 @@ void formTarvo::showWarningCue()
     }
     if (m_resultShown && m_calculation) {
         for (const InputWarning warning : m_calculation->warnings)
-            lines << QString::fromUtf8(warningText(warning));
+            lines << calcText(warningText(warning));
         if (m_calculation->design) {
             for (const std::string &failure : designFailures(*m_calculation->design))
                 lines << QString::fromStdString(failure);

@@ -19,6 +19,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMessageBox;
 class QPushButton;
 class TabStrip;
@@ -50,6 +51,8 @@ public:
     WorkingWindow *workingWindow() const { return m_workingWindow; }
     // Opens the working window beside this one, or brings it to the front.
     void showWorking();
+    // The entry "Language / Bahasa" of the context menu: a submenu of the languages.
+    QMenu *languageMenu() const { return m_languageMenu; }
     // The entry "Show working..." of the context menu, with its shortcut.
     QAction *showWorkingAction() const { return m_showWorkingAction; }
     // "Save calculation sheet..." and "Print...": the sheet of the latest calculation, in the
@@ -88,6 +91,8 @@ protected:
     // The window's context menu: its actions, so that entries added to it appear there.
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A change of language: the program's texts, not the stored ones, follow it at once.
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
@@ -109,6 +114,13 @@ private:
     void createSheetAccess();
     // Shift+F10, the context menu from the keyboard on every desktop, as the Menu key is.
     void createMenuKey();
+    // "Language / Bahasa": a choice of the languages, the one in place checked; choosing one
+    // puts it in place for every window and keeps it for the next runs.
+    void createLanguageMenu();
+    // The texts of the actions, tooltips and the language choice, in the language in place.
+    void retranslate();
+    // Label10's text about default.txt (m_fileStatus), in the language in place.
+    void showFileStatus();
     // The context menu of the control with the keyboard focus, at its text cursor or its middle:
     // a box's edit menu with the window's entries, else the window's menu.
     void openMenuFromKeyboard();
@@ -129,6 +141,10 @@ private:
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
     QAction *m_sheetDetailsAction = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
+    const char *m_fileStatus = nullptr;
+    int m_fileValuesRead = 0; // the values read of default.txt, for kDefaultFilePartlyRead
     // A warning sign at the right of Frame3's title, shown while there is something to warn of:
     // a result on screen that the boxes no longer match, a box read only in part, the warnings
     // on the inputs of the result on screen and why its design check fails. They are its

@@ -54,12 +54,8 @@ void storeSheetDetails(const SheetDetails &details)
 SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("sheetDetailsDialog"));
-    setWindowTitle(tr("Sheet details"));
-
-    auto *note = new QLabel(tr("The title block of every calculation sheet saved or printed from "
-                               "now on. A field left empty stays blank on the sheet."),
-                            this);
-    note->setWordWrap(true);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
 
     const auto box = [this](const char *name) {
         auto *edit = new QLineEdit(this);
@@ -74,23 +70,45 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
     m_checker = box("checkerBox");
     m_revision = box("revisionBox");
 
-    auto *form = new QFormLayout;
-    form->addRow(tr("&Project:"), m_project);
-    form->addRow(tr("&Beam mark:"), m_beam);
-    form->addRow(tr("&Designed by:"), m_designer);
-    form->addRow(tr("&Checked by:"), m_checker);
-    form->addRow(tr("&Revision:"), m_revision);
+    m_form = new QFormLayout;
+    for (QLineEdit *field : {m_project, m_beam, m_designer, m_checker, m_revision})
+        m_form->addRow(new QLabel(this), field);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note);
-    layout->addLayout(form);
+    layout->addWidget(m_note);
+    layout->addLayout(m_form);
     layout->addWidget(buttons);
 
+    retranslate();
     setDetails(storedSheetDetails());
+}
+
+void SheetDetailsDialog::retranslate()
+{
+    setWindowTitle(tr("Sheet details"));
+    m_note->setText(tr("The title block of every calculation sheet saved or printed from "
+                       "now on. A field left empty stays blank on the sheet."));
+    const std::pair<QLineEdit *, QString> labels[] = {
+            {m_project, tr("&Project:")},      {m_beam, tr("&Beam mark:")},
+            {m_designer, tr("&Designed by:")}, {m_checker, tr("&Checked by:")},
+            {m_revision, tr("&Revision:")},
+    };
+    for (const auto &[field, text] : labels) {
+        auto *label = static_cast<QLabel *>(m_form->labelForField(field));
+        label->setText(text);
+        label->setBuddy(field);
+    }
+}
+
+void SheetDetailsDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_form)
+        retranslate();
 }
 
 SheetDetails SheetDetailsDialog::details() const

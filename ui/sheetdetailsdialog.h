@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 
 namespace tarvo {
@@ -30,7 +32,15 @@ public:
     // Remembers the details entered and closes.
     void accept() override;
 
+protected:
+    // A change of language: the dialog's texts follow it, the fields keep what is typed.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
+    QLabel *m_note = nullptr;
+    QFormLayout *m_form = nullptr;
     QLineEdit *m_project = nullptr;
     QLineEdit *m_beam = nullptr;
     QLineEdit *m_designer = nullptr;

@@ -4,6 +4,7 @@
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
+#include "calctext.h"
 #include "designmomenttext.h"
 #include "numbertext.h"
 #include "report.h"
@@ -53,16 +54,11 @@ constexpr int kDesignKeyRole = Qt::UserRole;
 const QString kWarningStyle = QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
                                              "border: 1px solid #e0a090; padding: 4px; }");
 
-// The inputs' names and units, in the order of kInputFields.
-constexpr std::pair<const char *, const char *> kInputNames[kInputCount] = {
-        {"b", "mm"}, {"h", "mm"},   {"d'", "mm"},  {"A's", "mm2"},
-        {"d", "mm"}, {"As", "mm2"}, {"fy", "MPa"}, {"fc", "MPa"},
-};
-
+// The orientation with its stored caption: "Tipe 1 (apex compressed)".
 QString orientationText(SectionType type)
 {
-    return type == SectionType::Tipe1 ? WorkingWindow::tr("Tipe 1 (apex compressed)")
-                                      : WorkingWindow::tr("Tipe 2 (base compressed)");
+    return WorkingWindow::tr("%1 (%2)").arg(QString::fromUtf8(orientationInfo(type).caption),
+                                            orientationCompressed(type));
 }
 
 // A table cell's text for a spreadsheet: one line, no tab.
@@ -107,7 +103,7 @@ QString tableText(const QAbstractItemModel *model, const QList<int> &rows)
 
 QString passCount(int passes)
 {
-    return passes == 1 ? WorkingWindow::tr("1 pass") : WorkingWindow::tr("%1 passes").arg(passes);
+    return WorkingWindow::tr("%n pass(es)", nullptr, passes);
 }
 
 QLabel *wrappingLabel(const char *name, QWidget *parent)
@@ -124,7 +120,6 @@ QLabel *wrappingLabel(const char *name, QWidget *parent)
 WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("workingWindow"));
-    setWindowTitle(tr("Working \u2013 Triangle beam with double rebar"));
 
     m_summary = wrappingLabel("summary", this);
     QFont bold = m_summary->font();
@@ -132,7 +127,6 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_summary->setFont(bold);
 
     m_staleNote = wrappingLabel("staleNote", this);
-    m_staleNote->setText(staleText());
     m_staleNote->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #7a4a00; "
                                               "border: 1px solid #e0b000; padding: 4px; }"));
     m_staleNote->hide();
@@ -143,19 +137,17 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->addTab(createValuesPage(), tr("Values"));
-    m_pages->addTab(createSectionPage(), tr("Section"));
-    m_pages->addTab(createSearchPage(), tr("Search"));
-    m_pages->addTab(createDesignPage(), tr("Design"));
+    m_pages->addTab(createValuesPage(), QString());
+    m_pages->addTab(createSectionPage(), QString());
+    m_pages->addTab(createSearchPage(), QString());
+    m_pages->addTab(createDesignPage(), QString());
 
-    m_copyButton = new QPushButton(tr("Copy"), this);
+    m_copyButton = new QPushButton(this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
-    m_copyButton->setToolTip(tr("Copies the table shown as tab-separated text for a spreadsheet "
-                                "(its selected rows, or all), or the drawing as a picture"));
-    auto *closeButton = new QPushButton(tr("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(m_copyButton, &QPushButton::clicked, this, &WorkingWindow::copyPage);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     m_status = new QLabel(this);
@@ -171,7 +163,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_buttons = buttons;
     buttons->addStretch();
     buttons->addWidget(m_copyButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(m_closeButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -182,7 +174,47 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
 
     resize(880, 640);
+    retranslate();
     showCalculation(nullptr);
+}
+
+void WorkingWindow::retranslate()
+{
+    setWindowTitle(tr("Working \u2013 Triangle beam with double rebar"));
+    m_staleNote->setText(staleText());
+    m_pages->setTabText(ValuesPage, tr("Values"));
+    m_pages->setTabText(SectionPage, tr("Section"));
+    m_pages->setTabText(SearchPage, tr("Search"));
+    m_pages->setTabText(DesignPage, tr("Design"));
+    m_copyButton->setText(tr("Copy"));
+    m_copyButton->setToolTip(tr("Copies the table shown as tab-separated text for a spreadsheet "
+                                "(its selected rows, or all), or the drawing as a picture"));
+    m_closeButton->setText(tr("Close"));
+
+    m_valuesTable->setHorizontalHeaderLabels(
+            {tr("Symbol"), tr("Meaning"), tr("Value"), tr("Unit")});
+    m_chart->setTitle(tr("|ΔF| of each pass"));
+    m_netForceSeries->setName(tr("|ΔF| (N)"));
+    m_toleranceSeries->setName(
+            tr("tolerance %1 N").arg(QString::fromStdString(formatFixed(kForceTolerance, 4))));
+    m_passAxis->setTitleText(tr("pass"));
+    m_forceAxis->setTitleText(tr("|ΔF| (N)"));
+
+    for (int i = 0; i < m_codeBox->count(); ++i)
+        m_codeBox->setItemText(i, calcText(kDesignCodes[std::size_t(i)].name));
+    m_designMomentBox->setPlaceholderText(tr("none"));
+    m_designMomentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
+                                     "the decimal mark; empty for none"));
+    m_codeLabel->setText(tr("&Code:"));
+    m_momentLabel->setText(tr("&Mu (kN-m):"));
+    // The meaning last, where a narrow page cuts it rather than the value.
+    m_designTable->setHorizontalHeaderLabels(
+            {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
+    m_barSetsTable->setHorizontalHeaderLabels(
+            {tr("Bars for As,req"), tr("Layer width (mm)"), tr("One layer"), QString()});
+    m_areaAxis->setTitleText(tr("As (mm2)"));
+    m_momentAxis->setTitleText(tr("moment (kN-m)"));
+    showDesignMomentNote();
 }
 
 WorkingWindow::~WorkingWindow() = default;
@@ -233,8 +265,6 @@ QWidget *WorkingWindow::createValuesPage()
 
     m_valuesTable = new QTableWidget(0, 4, page);
     m_valuesTable->setObjectName(QStringLiteral("valuesTable"));
-    m_valuesTable->setHorizontalHeaderLabels(
-            {tr("Symbol"), tr("Meaning"), tr("Value"), tr("Unit")});
     m_valuesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_valuesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_valuesTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -278,22 +308,16 @@ QWidget *WorkingWindow::createSearchPage()
     m_searchTable->horizontalHeader()->setStretchLastSection(true);
 
     m_chart = new QChart;
-    m_chart->setTitle(tr("|\u0394F| of each pass"));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_netForceSeries = new QLineSeries;
-    m_netForceSeries->setName(tr("|\u0394F| (N)"));
     m_toleranceSeries = new QLineSeries;
-    m_toleranceSeries->setName(
-            tr("tolerance %1 N").arg(QString::fromStdString(formatFixed(kForceTolerance, 4))));
     QPen tolerancePen(QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashLine);
     m_toleranceSeries->setPen(tolerancePen);
     m_chart->addSeries(m_netForceSeries);
     m_chart->addSeries(m_toleranceSeries);
     m_passAxis = new QValueAxis;
-    m_passAxis->setTitleText(tr("pass"));
     m_passAxis->setLabelFormat(QStringLiteral("%d"));
     m_forceAxis = new QLogValueAxis;
-    m_forceAxis->setTitleText(tr("|\u0394F| (N)"));
     m_forceAxis->setLabelFormat(QStringLiteral("%.0e"));
     m_chart->addAxis(m_passAxis, Qt::AlignBottom);
     m_chart->addAxis(m_forceAxis, Qt::AlignLeft);
@@ -413,6 +437,13 @@ void WorkingWindow::changeEvent(QEvent *event)
     // Another face or style, the desktop's or the user's: the texts take other widths.
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && m_filled)
         fitTables();
+    // Another language: every text of the window, and its pages filled anew in it.
+    if (event->type() == QEvent::LanguageChange && m_pages) {
+        retranslate();
+        m_filled = false;
+        if (isVisible())
+            fill();
+    }
 }
 
 void WorkingWindow::fillValues()
@@ -431,24 +462,23 @@ void WorkingWindow::fillValues()
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (result.hasResult)
         summary += tr("Mn = %1 kN-m, %2")
-                           .arg(QString::fromStdString(result.momentText),
-                                QString::fromStdString(result.statusText));
+                           .arg(QString::fromStdString(result.momentText), shownStatusText(result));
     else
-        summary += QString::fromStdString(result.statusText);
+        summary += shownStatusText(result);
     m_summary->setText(summary);
 
     QStringList warnings;
     for (const InputWarning warning : calc->warnings)
-        warnings << QStringLiteral("\u26a0 ") + QString::fromUtf8(warningText(warning));
+        warnings << QStringLiteral("\u26a0 ") + calcText(warningText(warning));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
 
     QStringList inputs;
     for (std::size_t i = 0; i < kInputFields.size(); ++i)
         inputs << QStringLiteral("%1 = %2 %3")
-                          .arg(QString::fromLatin1(kInputNames[i].first),
+                          .arg(QString::fromUtf8(kInputInfo[i].symbol),
                                numberToQString(calc->section.*kInputFields[i]),
-                               QString::fromLatin1(kInputNames[i].second));
+                               QString::fromUtf8(kInputInfo[i].unit));
     m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
 
     const std::vector<ReportRow> rows = reportRows(result);
@@ -462,7 +492,7 @@ void WorkingWindow::fillValues()
             m_valuesTable->setItem(int(i), column, cell);
         };
         item(0, QString::fromUtf8(row.symbol));
-        item(1, QString::fromUtf8(row.meaning));
+        item(1, calcText(row.meaning));
         item(2, QString::fromStdString(row.text));
         item(3, QString::fromUtf8(row.unit));
     }
@@ -480,11 +510,11 @@ void WorkingWindow::fillSearch()
     if (!calc) {
         m_searchSummary->setText(noCalculationText());
     } else if (passes == 0) {
-        m_searchSummary->setText(tr("The search did not run: %1.")
-                                         .arg(QString::fromStdString(calc->result.statusText)));
+        m_searchSummary->setText(
+                tr("The search did not run: %1.").arg(shownStatusText(calc->result)));
     } else if (calc->result.hasResult) {
         m_searchSummary->setText(
-                tr("%1 of bisection on c between 0 and d, until |\u0394F| < %2 N; the last "
+                tr("%1 of bisection on c between 0 and d, until |ΔF| < %2 N; the last "
                    "gives c = %3 mm.")
                         .arg(passCount(passes),
                              QString::fromStdString(formatFixed(kForceTolerance, 4)),
@@ -494,7 +524,7 @@ void WorkingWindow::fillSearch()
                                     "without a result at c = %2 mm: %3.")
                                          .arg(passCount(passes),
                                               SearchTableModel::depthText(calc->result.c),
-                                              QString::fromStdString(calc->result.statusText)));
+                                              shownStatusText(calc->result)));
     }
 
     // |ΔF| of every pass a log scale can show, and the tolerance across them all.
@@ -529,7 +559,7 @@ void WorkingWindow::fillSearch()
                           std::pow(10.0, std::ceil(high / step) * step));
 
     if (skipped > 0) {
-        m_chartNote->setText(tr("%1 with \u0394F of 0 or not a finite number not plotted: a "
+        m_chartNote->setText(tr("%1 with ΔF of 0 or not a finite number not plotted: a "
                                 "log scale cannot show them.")
                                      .arg(passCount(skipped)));
     }
@@ -553,15 +583,12 @@ QWidget *WorkingWindow::createDesignPage()
     m_codeBox = new QComboBox(page);
     m_codeBox->setObjectName(QStringLiteral("codeBox"));
     for (const DesignCodeInfo &info : kDesignCodes)
-        m_codeBox->addItem(QString::fromUtf8(info.name), QString::fromLatin1(info.key));
+        m_codeBox->addItem(calcText(info.name), QString::fromLatin1(info.key));
     m_codeBox->setCurrentIndex(
             m_codeBox->findData(QString::fromLatin1(designCodeInfo(kDefaultDesignCode).key)));
 
     m_designMomentBox = new QLineEdit(page);
     m_designMomentBox->setObjectName(QStringLiteral("designMomentBox"));
-    m_designMomentBox->setPlaceholderText(tr("none"));
-    m_designMomentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
-                                     "the decimal mark; empty for none"));
     m_designMomentBox->setMaximumWidth(
             m_designMomentBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16);
     m_designMomentNote = new QLabel(page);
@@ -573,10 +600,12 @@ QWidget *WorkingWindow::createDesignPage()
     moment->addWidget(m_designMomentBox);
     moment->addWidget(m_designMomentNote, 1);
     auto *choices = new QFormLayout;
-    choices->addRow(tr("&Code:"), m_codeBox);
-    auto *momentLabel = new QLabel(tr("&Mu (kN-m):"), page);
-    momentLabel->setBuddy(m_designMomentBox);
-    choices->addRow(momentLabel, moment);
+    m_codeLabel = new QLabel(page);
+    m_codeLabel->setBuddy(m_codeBox);
+    choices->addRow(m_codeLabel, m_codeBox);
+    m_momentLabel = new QLabel(page);
+    m_momentLabel->setBuddy(m_designMomentBox);
+    choices->addRow(m_momentLabel, moment);
 
     const auto requestChanged = [this] {
         showDesignMomentNote();
@@ -589,13 +618,8 @@ QWidget *WorkingWindow::createDesignPage()
 
     m_designTable = new QTableWidget(0, 4, page);
     m_designTable->setObjectName(QStringLiteral("designTable"));
-    // The meaning last, where a narrow page cuts it rather than the value.
-    m_designTable->setHorizontalHeaderLabels(
-            {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
     m_barSetsTable = new QTableWidget(0, 4, page);
     m_barSetsTable->setObjectName(QStringLiteral("barSetsTable"));
-    m_barSetsTable->setHorizontalHeaderLabels(
-            {tr("Bars for As,req"), tr("Layer width (mm)"), tr("One layer"), QString()});
     for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -626,10 +650,8 @@ QWidget *WorkingWindow::createDesignPage()
     m_designChart->setMargins(QMargins(4, 4, 4, 4));
     m_designChart->setBackgroundRoundness(0);
     m_areaAxis = new QValueAxis;
-    m_areaAxis->setTitleText(tr("As (mm2)"));
     m_areaAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_momentAxis = new QValueAxis;
-    m_momentAxis->setTitleText(tr("moment (kN-m)"));
     m_momentAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_momentAxis->setMinorTickCount(1);
     m_areaAxis->setMinorTickCount(1);
@@ -686,7 +708,7 @@ void WorkingWindow::setDesignRequest(const DesignRequest &request)
 void WorkingWindow::showDesignMomentNote()
 {
     const bool valid = readDesignMomentText(m_designMomentBox->text()).valid;
-    m_designMomentNote->setText(tr("%1 No Mu is used.").arg(QString::fromUtf8(kDesignMomentRule)));
+    m_designMomentNote->setText(tr("%1 No Mu is used.").arg(calcText(kDesignMomentRule)));
     m_designMomentNote->setVisible(!valid);
 }
 
@@ -737,7 +759,7 @@ void WorkingWindow::fillDesign()
     for (const std::string &failure : designFailures(*check))
         failures << QString::fromStdString(failure);
     if (check->ok) {
-        const QString word = QString::fromUtf8(*check->ok ? kDesignOk : kDesignNotOk);
+        const QString word = calcText(*check->ok ? kDesignOk : kDesignNotOk);
         QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
         for (const QString &failure : failures)
             text += QStringLiteral("<br>") + failure.toHtmlEscaped();
@@ -775,9 +797,15 @@ void WorkingWindow::fillDesign()
         };
         item(0, QString::fromUtf8(row.symbol))
                 ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
-        QTableWidgetItem *value = item(1, QString::fromStdString(row.text));
+        // The words of a row (a code's name, a strain class, holds or not) are the calculation's
+        // marked texts; a number is no text of a language.
+        QTableWidgetItem *value
+                = item(1,
+                       row.kind == DesignRow::Kind::Number ? QString::fromStdString(row.text)
+                                                           : calcText(row.text.c_str()));
         item(2, QString::fromUtf8(row.unit));
-        item(3, QString::fromUtf8(row.meaning))->setToolTip(QString::fromUtf8(row.meaning));
+        const QString meaning = calcText(row.meaning);
+        item(3, meaning)->setToolTip(meaning);
         if (row.kind == DesignRow::Kind::Flag) {
             QFont bold = value->font();
             bold.setBold(true);
@@ -825,8 +853,8 @@ void WorkingWindow::fillDesign()
                                           widthAtTensionSteel(calc->section, calc->type), 1)));
     }
     if (check->belowCracking)
-        notes << QStringLiteral("\u26a0 ") + QString::fromUtf8(kBelowCrackingWarning);
-    notes << QString::fromUtf8(kMinimumSteelNote);
+        notes << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
+    notes << calcText(kMinimumSteelNote);
     m_designNotes->setText(notes.join(QLatin1Char('\n')));
 
     fillDesignChart(check);
@@ -912,13 +940,13 @@ void WorkingWindow::fillDesignChart(const DesignCheck *check)
         const auto bandName = [](StrainClass strainClass) {
             switch (strainClass) {
             case StrainClass::TensionControlled:
-                return tr("tension-controlled");
+                return calcText(strainClassWord(StrainClass::TensionControlled));
             case StrainClass::Transition:
-                return tr("transition");
+                return calcText(strainClassWord(StrainClass::Transition));
             case StrainClass::CompressionControlled:
                 break;
             }
-            return tr("compression-controlled");
+            return calcText(strainClassWord(StrainClass::CompressionControlled));
         };
         const auto bandColor = [](StrainClass strainClass) {
             switch (strainClass) {

@@ -91,6 +91,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Every text of the window that is not a calculation's, in the language in place.
+    void retranslate();
     QWidget *createValuesPage();
     QWidget *createSectionPage();
     QWidget *createSearchPage();
@@ -146,6 +148,9 @@ private:
     QValueAxis *m_areaAxis = nullptr;
     QValueAxis *m_momentAxis = nullptr;
     QPushButton *m_copyButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_codeLabel = nullptr;
+    QLabel *m_momentLabel = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QLabel *m_status = nullptr;
 };

@@ -1,0 +1,93 @@
+# The documents in Indonesian beside their English originals, so that the two do not drift.
+#   STEP=readme: the README links to README.id.md and README.id.md back to it; README.id.md
+#   shows every example of the README (the console and text blocks, commands and the outputs
+#   as the programs print them) byte for byte, and every picture of the README.
+#   cmake -DSTEP=readme -DENGLISH=<README.md> -DTRANSLATED=<README.id.md>
+#         -P translated_docs_test.cmake
+#   STEP=man: the translated manual page names the same options (--name) and the same keys as
+#   the English one.
+#   cmake -DSTEP=man -DENGLISH=<page.1.in> -DTRANSLATED=<language>/<page.1.in>
+#         -P translated_docs_test.cmake
+
+# A file's text with its semicolons put out of the way of CMake's lists.
+function(read_text file variable)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} does not exist")
+    endif()
+    file(READ ${file} text)
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_text(${ENGLISH} english)
+read_text(${TRANSLATED} translated)
+get_filename_component(english_name ${ENGLISH} NAME)
+get_filename_component(translated_name ${TRANSLATED} NAME)
+set(faults)
+
+if(STEP STREQUAL "readme")
+    string(FIND "${english}" "](${translated_name})" link)
+    if(link EQUAL -1)
+        list(APPEND faults "${english_name} does not link to ${translated_name}")
+    endif()
+    string(FIND "${translated}" "](${english_name})" link)
+    if(link EQUAL -1)
+        list(APPEND faults "${translated_name} does not link back to ${english_name}")
+    endif()
+    string(REGEX MATCHALL "```(console|text)\n[^`]*```\n" examples "${english}")
+    list(LENGTH examples count)
+    if(count EQUAL 0)
+        list(APPEND faults "${english_name} shows no examples")
+    endif()
+    foreach(example ${examples})
+        string(FIND "${translated}" "${example}" found)
+        if(found EQUAL -1)
+            string(REGEX MATCH "```[a-z]+\n([^\n]*)" first_line "${example}")
+            list(APPEND faults "${translated_name} lacks the example that starts ${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "\\(docs/[^)]+\\.png\\)" pictures "${english}")
+    foreach(picture ${pictures})
+        string(FIND "${translated}" "${picture}" found)
+        if(found EQUAL -1)
+            list(APPEND faults "${translated_name} lacks the picture ${picture}")
+        endif()
+    endforeach()
+elseif(STEP STREQUAL "man")
+    # Options as roff writes them (\-\-name), keys as the pages set them in bold.
+    foreach(kind options keys)
+        if(kind STREQUAL "options")
+            set(pattern "\\\\-\\\\-[a-z][a-z-]*")
+        else()
+            set(pattern "\n\\.B (F[0-9]+|Ctrl\\+[A-Z]|Shift\\+F[0-9]+)\n")
+        endif()
+        string(REGEX MATCHALL "${pattern}" english_names "${english}")
+        string(REGEX MATCHALL "${pattern}" translated_names "${translated}")
+        list(TRANSFORM english_names REPLACE "\n(\\.B )?" "")
+        list(TRANSFORM translated_names REPLACE "\n(\\.B )?" "")
+        list(REMOVE_DUPLICATES english_names)
+        list(REMOVE_DUPLICATES translated_names)
+        list(SORT english_names)
+        list(SORT translated_names)
+        list(LENGTH english_names count)
+        if(kind STREQUAL "options" AND count EQUAL 0)
+            list(APPEND faults "${ENGLISH} names no options")
+        endif()
+        if(NOT english_names STREQUAL translated_names)
+            string(REPLACE "\\-" "-" english_names "${english_names}")
+            string(REPLACE "\\-" "-" translated_names "${translated_names}")
+            list(JOIN english_names " " english_names)
+            list(JOIN translated_names " " translated_names)
+            string(CONCAT fault "the ${kind} differ: ${english_names} in ${ENGLISH}, "
+                                "${translated_names} in ${TRANSLATED}")
+            list(APPEND faults "${fault}")
+        endif()
+    endforeach()
+else()
+    message(FATAL_ERROR "STEP is readme or man, not ${STEP}")
+endif()
+
+if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "${faults}")
+endif()
