@@ -747,7 +747,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>keluaran standar tertutup</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Print this help.</source>
         <translation>Cetak bantuan ini.</translation>
     </message>
@@ -1049,11 +1049,11 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>Strain compatibility: the concrete strain is 0.003 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
-        <translation>Kompatibilitas regangan: regangan beton 0.003 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+        <translation type="vanished">Kompatibilitas regangan: regangan beton 0.003 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
     <message>
         <source>Concrete: the equivalent stress block of 0.85 fc over the depth a = β1 c, with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa.</source>
-        <translation>Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
+        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1067,7 +1067,7 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+        <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
         <location line="-14"/>
@@ -1225,19 +1225,19 @@ dibuka, dibaca atau ditulis.</translation>
     <name>WorkingWindow</name>
     <message>
         <source>Tipe 1 (apex compressed)</source>
-        <translation>Tipe 1 (puncak tertekan)</translation>
+        <translation type="vanished">Tipe 1 (puncak tertekan)</translation>
     </message>
     <message>
         <source>Tipe 2 (base compressed)</source>
-        <translation>Tipe 2 (alas tertekan)</translation>
+        <translation type="vanished">Tipe 2 (alas tertekan)</translation>
     </message>
     <message>
         <source>1 pass</source>
-        <translation>1 iterasi</translation>
+        <translation type="vanished">1 iterasi</translation>
     </message>
     <message>
         <source>%1 passes</source>
-        <translation>%1 iterasi</translation>
+        <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
         <location filename="../ui/workingwindow.cpp" line="+183"/>
@@ -1338,11 +1338,11 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>|㥏| of each pass</source>
-        <translation>|ΔF| tiap iterasi</translation>
+        <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
     <message>
         <source>|㥏| (N)</source>
-        <translation>|ΔF| (N)</translation>
+        <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -1376,7 +1376,7 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>%1 of bisection on c between 0 and d, until |㥏| &lt; %2 N; the last gives c = %3 mm.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1385,7 +1385,7 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>%1 with 㥏 of 0 or not a finite number not plotted: a log scale cannot show them.</source>
-        <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
+        <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
         <location line="-318"/>
@@ -1489,15 +1489,15 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>tension-controlled</source>
-        <translation>terkendali tarik</translation>
+        <translation type="vanished">terkendali tarik</translation>
     </message>
     <message>
         <source>transition</source>
-        <translation>daerah transisi</translation>
+        <translation type="vanished">daerah transisi</translation>
     </message>
     <message>
         <source>compression-controlled</source>
-        <translation>terkendali tekan</translation>
+        <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
         <location line="+107"/>
@@ -1623,22 +1623,22 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+57"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+92"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The title block of every calculation sheet saved or printed from now on. A field left empty stays blank on the sheet.</source>
         <translation>Kop setiap lembar perhitungan yang disimpan atau dicetak mulai sekarang. Isian yang dibiarkan kosong tetap kosong pada lembar.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
         <source>&amp;Project:</source>
         <translation>&amp;Proyek:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Beam mark:</source>
         <translation>&amp;Kode balok:</translation>
     </message>
@@ -1648,7 +1648,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>&amp;Direncanakan oleh:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Checked by:</source>
         <translation>D&amp;iperiksa oleh:</translation>
     </message>
