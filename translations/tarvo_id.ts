@@ -391,12 +391,12 @@
     <message>
         <location line="+3"/>
         <source>stress-block depth at balanced strain</source>
-        <translation>tinggi blok tegangan tekan pada regangan seimbang</translation>
+        <translation>tinggi blok tekan saat seimbang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>neutral-axis depth over d</source>
-        <translation>rasio kedalaman garis netral terhadap d</translation>
+        <translation>kedalaman garis netral dibagi d</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -411,7 +411,7 @@
     <message>
         <location line="+2"/>
         <source>depth of the concrete force</source>
-        <translation>kedalaman titik tangkap gaya tekan beton</translation>
+        <translation>kedalaman resultan gaya beton</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -476,7 +476,7 @@
     <message>
         <location line="+1"/>
         <source>depth of the tension steel As</source>
-        <translation>tinggi efektif (jarak tulangan tarik As dari serat tekan)</translation>
+        <translation>tinggi efektif tulangan tarik As</translation>
     </message>
     <message>
         <location line="+1"/>
