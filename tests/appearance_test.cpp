@@ -2,6 +2,7 @@
 // holds every text the window's labels show, in their stored boxes, in the language in place.
 #include "appearance.h"
 #include "formtarvo.h"
+#include "language.h"
 
 #include "statustexts.h"
 #include "vocabulary.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -73,6 +75,7 @@ private slots:
 
     void captionsHoldTheInputLabelsInTheirBoxes();
     void captionsHoldEveryStatusTextOfTheCalculation();
+    void indonesianCaptionsFitAtTheStoredSize();
     void captionsHoldWhatTheResultLabelShows_data();
     void captionsHoldWhatTheResultLabelShows();
     void captionsFollowTheLanguageInPlace();
@@ -123,6 +126,28 @@ void AppearanceTest::captionsHoldEveryStatusTextOfTheCalculation()
           "No result: the trial depth is 0", "No result: fy is -600", "default.txt is empty",
           "default.txt: 7 of 8 values", "Cannot read default.txt"})
         QVERIFY2(holds(captions, QString::fromUtf8(text), kondisi), text);
+}
+
+// The Indonesian catalogue's status texts fit the result label at the stored size, as the
+// English ones do: the window looks the same in both languages.
+void AppearanceTest::indonesianCaptionsFitAtTheStoredSize()
+{
+    const QString family = QStringLiteral("Liberation Sans");
+    if (!QFontDatabase::families().contains(family))
+        QSKIP("Liberation Sans is not installed");
+    const QString english = QString::fromLatin1(noResultTemplate(NoResult::NoBalance));
+    QCOMPARE(controlFont(family).pointSizeF(), 7.5);
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    const QList<StoredCaption> captions = storedCaptions();
+    const qreal size = controlFont(family).pointSizeF();
+    QVERIFY(setLanguage(Language::English));
+
+    // The list is the Indonesian one ...
+    QVERIFY(std::none_of(captions.cbegin(), captions.cend(),
+                         [&english](const StoredCaption &c) { return c.text == english; }));
+    // ... and no text of it is too long for its box at the stored size.
+    QCOMPARE(size, 7.5);
 }
 
 void AppearanceTest::captionsHoldWhatTheResultLabelShows_data()

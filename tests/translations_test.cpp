@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QMultiHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -161,6 +164,82 @@ TsFile readTsFile(const QString &path)
     return readTs(file.readAll());
 }
 
+// The arguments the build gives lupdate before the file's language and path.
+QStringList lupdateArguments()
+{
+    return QStringLiteral(TARVO_LUPDATE_ARGUMENTS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Runs lupdate as `update_translations` does, over the source folders under `sources`, merging
+// their texts into the .ts file at `ts`. Empty when it ran, else what went wrong and its output.
+QString runLupdate(const QString &sources, const QString &ts, const QString &language)
+{
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(sources);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(TARVO_LUPDATE),
+                  lupdateArguments() << QStringLiteral("-target-language") << language
+                                     << QStringLiteral("-ts") << ts);
+    if (!lupdate.waitForFinished(-1))
+        return QStringLiteral("lupdate did not run: ") + lupdate.errorString();
+    const QString output = QString::fromLocal8Bit(lupdate.readAll());
+    if (lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0)
+        return QStringLiteral("lupdate failed (%1):\n%2").arg(lupdate.exitCode()).arg(output);
+    return {};
+}
+
+// A copy of the repository's file of a language in the folder, for lupdate to merge into.
+QString copyOfTs(const QTemporaryDir &dir, const QString &language)
+{
+    const QString copy = dir.filePath(QStringLiteral("tarvo_%1.ts").arg(language));
+    return QFile::copy(tsPath(language), copy) ? copy : QString();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The entries of a desktop entry's [Desktop Entry] group by key, "Name" or "Name[id]".
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        } else if (inGroup && !line.startsWith(QLatin1Char('#'))) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                entries.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+    }
+    return entries;
+}
+
+// The texts of the AppStream file's elements of one name, by their language ("" untagged).
+QMultiHash<QString, QString> appStreamTexts(const QString &path, QLatin1String element)
+{
+    QMultiHash<QString, QString> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != element)
+            continue;
+        const QString language = reader.attributes().value(QLatin1String("xml:lang")).toString();
+        texts.insert(language, reader.readElementText().simplified());
+    }
+    return texts;
+}
+
 // A .ts file of one context "C" holding the messages.
 QByteArray tsOf(const char *language, const char *messages)
 {
@@ -209,6 +288,11 @@ private slots:
     void checkerFindsEveryFault();
     void repositoryTranslationsAreComplete_data();
     void repositoryTranslationsAreComplete();
+    void everySourceTextHasItsTranslation();
+    void newSourceTextWithoutTranslationIsFound();
+    void desktopEntryTextsHaveTheirIndonesian();
+    void appStreamTextsHaveTheirIndonesian_data();
+    void appStreamTextsHaveTheirIndonesian();
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
@@ -372,6 +456,118 @@ void TranslationsTest::repositoryTranslationsAreComplete()
     else
         QVERIFY(std::all_of(file.messages.cbegin(), file.messages.cend(),
                             [](const Message &message) { return message.numerus; }));
+}
+
+// lupdate reads every text of the sources into a copy of the Indonesian file: a text the
+// repository's file lacks comes in unfinished, and a fault. The repository's file is untouched.
+void TranslationsTest::everySourceTextHasItsTranslation()
+{
+    const QString language = languageCode(Language::Indonesian);
+    const QByteArray before = contentsOf(tsPath(language));
+    QVERIFY(!before.isEmpty());
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = copyOfTs(dir, language);
+    QVERIFY(!copy.isEmpty());
+
+    const QString failure = runLupdate(QStringLiteral(TARVO_SOURCE_DIR), copy, language);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const TsFile merged = readTsFile(copy);
+    const QStringList faults = faultsOf(merged);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(std::any_of(merged.messages.cbegin(), merged.messages.cend(), isCurrent));
+    QCOMPARE(contentsOf(tsPath(language)), before);
+}
+
+// The same run over sources of two texts, one the file translates and one it has never seen:
+// only the new one is a fault; every text of the file the sources lack is vanished, none.
+void TranslationsTest::newSourceTextWithoutTranslationIsFound()
+{
+    const QString language = languageCode(Language::Indonesian);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = copyOfTs(dir, language);
+    QVERIFY(!copy.isEmpty());
+    // The folders lupdate is given, each there; the texts in the first.
+    const QDir sources(dir.filePath(QStringLiteral("sources")));
+    QString first;
+    for (const QString &argument : lupdateArguments()) {
+        if (!QFileInfo(QDir(QStringLiteral(TARVO_SOURCE_DIR)), argument).isDir())
+            continue;
+        QVERIFY(sources.mkpath(argument));
+        if (first.isEmpty())
+            first = argument;
+    }
+    QVERIFY(!first.isEmpty());
+    QFile texts(sources.filePath(first + QStringLiteral("/texts.cpp")));
+    QVERIFY(texts.open(QIODevice::WriteOnly));
+    QVERIFY(texts.write("const char *const known = QT_TRANSLATE_NOOP(\"SectionDrawing\", "
+                        "\"Strain\");\n"
+                        "const char *const added = QT_TRANSLATE_NOOP(\"SectionDrawing\", "
+                        "\"A text no catalogue has seen\");\n")
+            > 0);
+    texts.close();
+
+    const QString failure = runLupdate(sources.path(), copy, language);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const TsFile merged = readTsFile(copy);
+    const QStringList faults = faultsOf(merged);
+    // It is unfinished (and empty, for lupdate brings no translation), the only text at fault.
+    const QString added = QStringLiteral("SectionDrawing \"A text no catalogue has seen\": ");
+    QVERIFY2(faults.contains(added + QStringLiteral("unfinished")),
+             qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(std::all_of(faults.cbegin(), faults.cend(),
+                         [&added](const QString &fault) { return fault.startsWith(added); }),
+             qPrintable(faults.join(QLatin1Char('\n'))));
+    const auto known = std::find_if(merged.messages.cbegin(), merged.messages.cend(),
+                                    [](const Message &m) { return m.source == "Strain"; });
+    QVERIFY(known != merged.messages.cend());
+    QVERIFY(isCurrent(*known));
+    QCOMPARE(known->forms, QStringList{QStringLiteral("Regangan")});
+    const auto current = std::count_if(merged.messages.cbegin(), merged.messages.cend(), isCurrent);
+    QCOMPARE(current, 2);
+}
+
+// Every text of the desktop entry a menu shows (its locale strings) in Indonesian beside the
+// English, as Key[id]: a menu on an Indonesian desktop lists the program in Indonesian.
+void TranslationsTest::desktopEntryTextsHaveTheirIndonesian()
+{
+    const QHash<QString, QString> entry
+            = desktopEntry(QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.desktop.in"));
+    QVERIFY(entry.contains(QStringLiteral("Name")));
+    QVERIFY(entry.contains(QStringLiteral("Comment")));
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString english = entry.value(QLatin1String(key));
+        if (english.isEmpty())
+            continue;
+        const QString indonesian = entry.value(QLatin1String(key) + QStringLiteral("[id]"));
+        QVERIFY2(!indonesian.isEmpty(), key);
+        QVERIFY2(indonesian != english, key);
+    }
+}
+
+void TranslationsTest::appStreamTextsHaveTheirIndonesian_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("paragraphs of the description") << QStringLiteral("p");
+}
+
+// The software centre's summary and description, each text in Indonesian beside the English.
+void TranslationsTest::appStreamTextsHaveTheirIndonesian()
+{
+    QFETCH(QString, element);
+    const QByteArray name = element.toLatin1();
+    const QMultiHash<QString, QString> texts = appStreamTexts(
+            QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.metainfo.xml.in"), QLatin1String(name));
+    const QStringList english = texts.values(QString());
+    const QStringList indonesian = texts.values(QStringLiteral("id"));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(indonesian.size(), english.size());
+    for (const QString &text : indonesian) {
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(!english.contains(text), qPrintable(text));
+    }
 }
 
 void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()

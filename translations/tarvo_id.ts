@@ -2,9 +2,890 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>Calculation</name>
+    <message>
+        <location filename="../calc/balanced.cpp" line="+83"/>
+        <source>under-reinforced up to As = %1 mm2</source>
+        <translation>bertulangan kurang (under-reinforced) hingga As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no balanced steel area: the section has no result</source>
+        <translation>tidak ada luas tulangan kondisi seimbang: penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>over-reinforced for every As, even without tension steel</source>
+        <translation>bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>under-reinforced for every As up to %1 mm2</source>
+        <translation>bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no balanced steel area: some tension steel areas give no result</source>
+        <translation>tidak ada luas tulangan kondisi seimbang: sebagian luas tulangan tarik tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location filename="../calc/checks.h" line="+39"/>
+        <source>d&apos; is negative: A&apos;s lies above the compression fibre, outside the section.</source>
+        <translation>d&apos; negatif: A&apos;s terletak di atas serat tekan, di luar penampang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d&apos; is deeper than h: A&apos;s lies below the section.</source>
+        <translation>d&apos; lebih dalam dari h: A&apos;s terletak di bawah penampang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>d is negative: As lies above the compression fibre, outside the section.</source>
+        <translation>d negatif: As terletak di atas serat tekan, di luar penampang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>d is deeper than h: As lies below the section.</source>
+        <translation>d lebih dalam dari h: As terletak di bawah penampang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>d&apos; is not less than d: A&apos;s does not lie above As.</source>
+        <translation>d&apos; tidak lebih kecil dari d: A&apos;s tidak terletak di atas As.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The stress block is deeper than the section (a &gt; h): its formulas extend the triangle past its edge, so the moment is not that of the real section.</source>
+        <translation>Blok tegangan tekan lebih dalam dari penampang (a &gt; h): rumusnya memperpanjang segitiga melewati tepinya, sehingga momennya bukan momen penampang yang sebenarnya.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A&apos;s is below 0: a steel area cannot be negative.</source>
+        <translation>A&apos;s kurang dari 0: luas tulangan tidak mungkin negatif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As is below 0: a steel area cannot be negative.</source>
+        <translation>As kurang dari 0: luas tulangan tidak mungkin negatif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fy is not above 0: the steel has no strength.</source>
+        <translation>fy tidak lebih dari 0: baja tulangan tidak memiliki kekuatan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fc is not above 0: the concrete has no strength, so any moment comes from the steel alone.</source>
+        <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
+    </message>
+    <message>
+        <location filename="../calc/design.cpp" line="+49"/>
+        <source>tension-controlled</source>
+        <translation>terkendali tarik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>transition</source>
+        <translation>daerah transisi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>compression-controlled</source>
+        <translation>terkendali tekan</translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
+        <translation>luas tulangan tarik bulat terkecil, dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas untuk balok</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>As,req needs a design moment Mu</source>
+        <translation>As,req memerlukan momen terfaktor Mu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no As,req: the section has no result</source>
+        <translation>tidak ada As,req: penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no area of tension steel meets the beam limit, not even As = 0</source>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas untuk balok, bahkan As = 0 pun tidak</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
+        <translation>Mu lebih besar dari φMn pada batas untuk balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mu is more than φMn for every As up to %1 mm2</source>
+        <translation>Mu lebih besar dari φMn untuk setiap As hingga %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no As,req: some tension steel areas up to the beam limit give no result</source>
+        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas untuk balok tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no As,req: not found within %1 passes of the calculation</source>
+        <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>%1: no design check, the section has no result</source>
+        <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: As,max is no finite number, not allowed for a beam</source>
+        <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
+        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: εt = %2 &lt; %3, not allowed for a beam</source>
+        <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
+        <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>design code</source>
+        <translation>peraturan desain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../calc/report.cpp" line="+89"/>
+        <source>depth factor of the stress block</source>
+        <translation>faktor tinggi blok tegangan tekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../calc/report.cpp" line="+30"/>
+        <location line="+2"/>
+        <source>nominal moment</source>
+        <translation>momen nominal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../calc/report.cpp" line="-30"/>
+        <source>neutral-axis depth</source>
+        <translation>kedalaman garis netral</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>net tensile strain of As, 0.003·(d − c)/c</source>
+        <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../calc/report.cpp" line="+16"/>
+        <source>yield strain of the steel, fy / Es</source>
+        <translation>regangan leleh baja tulangan, fy / Es</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>strength reduction factor</source>
+        <translation>faktor reduksi kekuatan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>design strength φ·Mn</source>
+        <translation>kuat rencana φ·Mn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>strain class</source>
+        <translation>klasifikasi regangan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the beam limit</source>
+        <translation>batas untuk balok</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>whether the beam limit holds</source>
+        <translation>apakah batas untuk balok terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>holds</source>
+        <translation>terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>does not hold</source>
+        <translation>tidak terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
+        <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cracking moment, fr·Ig/yt</source>
+        <translation>momen retak, fr·Ig/yt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>least φMn for the minimum steel</source>
+        <translation>φMn terkecil untuk tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>design moment</source>
+        <translation>momen terfaktor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>design moment over design strength</source>
+        <translation>rasio momen terfaktor terhadap kuat rencana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>φMn ≥ Mu and the beam limit holds</source>
+        <translation>φMn ≥ Mu dan batas untuk balok terpenuhi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>least tension steel for Mu</source>
+        <translation>tulangan tarik perlu terkecil untuk Mu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>about As,req</source>
+        <translation>keterangan As,req</translation>
+    </message>
+    <message>
+        <location filename="../calc/design.h" line="+51"/>
+        <source>SNI 2847:2019 (follows ACI 318M-14)</source>
+        <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOT OK</source>
+        <translation>TIDAK OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>net tensile strain εt ≥ %1</source>
+        <translation>regangan tarik neto εt ≥ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As ≤ As,max = (0.75·Cc,b + Cs,b)/fy</source>
+        <translation>As ≤ As,max = (0.75·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
+        <translation>φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
+        <translation>Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An indication: the fewest bars of each size whose area reaches As,req, and whether they fit in one layer with %1 mm to each side face and a clear spacing of the larger of %2 mm and db.</source>
+        <translation>Sebagai petunjuk: jumlah batang tulangan paling sedikit untuk tiap diameter yang luasnya mencapai As,req, dan apakah batang-batang itu muat dalam satu lapis dengan jarak %1 mm ke tiap sisi samping dan jarak bersih sebesar nilai terbesar dari %2 mm dan db.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Mu is a number of 0 kN-m or more.</source>
+        <translation>Mu berupa angka 0 kN-m atau lebih.</translation>
+    </message>
+    <message>
+        <location filename="../calc/report.cpp" line="-44"/>
+        <source>strain of A&apos;s</source>
+        <translation>regangan A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strain of As</source>
+        <translation>regangan As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>stress of A&apos;s</source>
+        <translation>tegangan A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stress of As</source>
+        <translation>tegangan As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>state of A&apos;s</source>
+        <translation>kondisi A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>state of As</source>
+        <translation>kondisi As</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>compressed</source>
+        <translation>tertekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stretched</source>
+        <translation>tertarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, yielded</source>
+        <translation>, leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, elastic</source>
+        <translation>, elastis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>force of A&apos;s</source>
+        <translation>gaya pada A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>force of As</source>
+        <translation>gaya pada As</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>lever arm of A&apos;s</source>
+        <translation>lengan momen A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lever arm of As</source>
+        <translation>lengan momen As</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>stress-block depth, β1·c</source>
+        <translation>tinggi blok tegangan tekan, β1·c</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>stress-block depth at balanced strain</source>
+        <translation>tinggi blok tekan saat seimbang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>neutral-axis depth over d</source>
+        <translation>kedalaman garis netral dibagi d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>area of the stress block</source>
+        <translation>luas blok tegangan tekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>concrete force, 0.85·fc·Ac</source>
+        <translation>gaya tekan beton, 0.85·fc·Ac</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>depth of the concrete force</source>
+        <translation>kedalaman resultan gaya beton</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lever arm of Cc</source>
+        <translation>lengan momen Cc</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>moments taken about</source>
+        <translation>momen ditinjau terhadap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tension steel</source>
+        <translation>tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the line of Cc</source>
+        <translation>garis kerja Cc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>total compression</source>
+        <translation>gaya tekan total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>total tension</source>
+        <translation>gaya tarik total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net force ΣT − ΣC</source>
+        <translation>selisih gaya ΣT − ΣC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>passes of the search</source>
+        <translation>jumlah iterasi pencarian</translation>
+    </message>
+    <message>
+        <location filename="../calc/vocabulary.h" line="+59"/>
+        <source>width of the triangle&apos;s base</source>
+        <translation>lebar alas segitiga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>height of the triangle</source>
+        <translation>tinggi segitiga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>depth of the compression steel A&apos;s</source>
+        <translation>jarak tulangan tekan A&apos;s dari serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>area of the compression steel</source>
+        <translation>luas tulangan tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>depth of the tension steel As</source>
+        <translation>tinggi efektif tulangan tarik As</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>area of the tension steel</source>
+        <translation>luas tulangan tarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yield strength of the steel</source>
+        <translation>tegangan leleh baja tulangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>compressive strength of the concrete</source>
+        <translation>kuat tekan beton</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the apex is the compression fibre</source>
+        <translation>puncak adalah serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>apex compressed</source>
+        <translation>puncak tertekan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the base is the compression fibre</source>
+        <translation>alas adalah serat tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>base compressed</source>
+        <translation>alas tertekan</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No result: %1 is not a number</source>
+        <translation>Tanpa hasil: %1 bukan angka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: b is 0</source>
+        <translation>Tanpa hasil: b = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: h is 0</source>
+        <translation>Tanpa hasil: h = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: d is 0</source>
+        <translation>Tanpa hasil: d = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: fy is -600</source>
+        <translation>Tanpa hasil: fy = -600</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No result: the trial depth is 0</source>
+        <translation>Tanpa hasil: kedalaman coba = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: no balance</source>
+        <translation>Tanpa hasil: tidak seimbang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No result: moment not finite</source>
+        <translation>Tanpa hasil: momen tak hingga</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/batch.cpp" line="+462"/>
+        <location filename="../cli/commandline.cpp" line="+276"/>
+        <source>cannot write the output: %1</source>
+        <translation>tidak dapat menulis keluaran: %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>cannot read the input: %1</source>
+        <translation>tidak dapat membaca masukan: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/commandline.cpp" line="-235"/>
+        <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
+window computes it; default.txt is neither read nor written.</source>
+        <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
+yang dihitung jendela program; default.txt tidak dibaca maupun ditulis.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU; --sheet takes the title block&apos;s --project,
+--beam, --designer, --checker and --revision.</source>
+        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
+--project, --beam, --designer, --checker dan --revision.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One section: prints &quot;Mn = &lt;moment&gt; kN-m&quot; and the verdict on the next line
+(Under-reinforced Section or Over-reinforded Section), the texts of the window;
+without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --working adds the
+working values, one &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; line each, the balanced steel
+area and the warnings; --json prints all of that as one JSON object, its inputs
+under their box names (b, h, d&apos;, A&apos;s, d, As, fy, fc).</source>
+        <translation>Satu penampang: mencetak &quot;Mn = &lt;moment&gt; kN-m&quot; dan kesimpulannya di baris
+berikutnya (Under-reinforced Section atau Over-reinforded Section), teks
+jendela program; tanpa hasil hanya &quot;No result: &lt;why&gt;&quot; dari jendela. --working
+menambahkan nilai-nilai antara, satu baris &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap
+nilai, luas tulangan kondisi seimbang dan peringatan; --json mencetak semuanya
+sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h, d&apos;, A&apos;s,
+d, As, fy, fc).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sheet: writes the calculation sheet of the section, the window&apos;s, as a one-page
+PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
+It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
+platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
+named there that cannot start is a failure.</source>
+        <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
+sebagai PDF satu halaman ke OUT.pdf; berkas dengan nama itu baru diganti
+setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan layar:
+kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak menyebut
+platform apa pun), lembar digambar pada platform offscreen Qt. Platform yang
+disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Each value is one number and nothing else: an optional sign, digits with an
+optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
+&quot;12,5&quot;, &quot;inf&quot; or a number beyond the range of a double is refused. Every
+argument that starts with one &quot;-&quot;, but for -h and -v, is a value: &quot;-942&quot; is a
+negative number, and &quot;-inf&quot; is refused as no number; one that starts with &quot;--&quot;
+is an option.</source>
+        <translation>Setiap nilai adalah satu angka saja: tanda opsional, angka dengan pecahan
+opsional setelah titik (5, 5., .5), eksponen opsional (2.5e3). &quot;12,5&quot;, &quot;inf&quot;
+atau angka di luar jangkauan double ditolak. Setiap argumen yang diawali satu
+&quot;-&quot;, kecuali -h dan -v, adalah nilai: &quot;-942&quot; adalah angka negatif, dan &quot;-inf&quot;
+ditolak karena bukan angka; argumen yang diawali &quot;--&quot; adalah opsi.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Batch: CSV rows &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; from FILE, or from standard input
+for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
+field, and empty fields after the last, are ignored. Blank lines and lines
+starting with # are skipped, and so is a first line that is not all numbers (a
+header). A header whose first column is &quot;mark&quot;, &quot;beam&quot; or &quot;id&quot; (in any case)
+says that each row starts with the beam&apos;s mark, which the output passes through
+as its first column, &quot;mark&quot;. Prints the CSV header
+&quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings&quot;, then one
+row per input row in order: the inputs as read, Mn (&quot;00.00&quot;, empty without a
+result), Kondisi (the verdict, &quot;No result: &lt;why&gt;&quot;, or &quot;error: &lt;column&gt;: &lt;why&gt;&quot;
+for a row that cannot be read), c, a and a_bal in mm, the passes of the search
+and the warnings joined by &quot;; &quot;. Lines end in LF; fields are quoted as
+RFC 4180 says. A file whose first line (its header, or its first row) is
+separated by semicolons, as spreadsheets save CSV where the decimal mark is a
+comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;942,5&quot;; a
+period there is refused), and the output is written the same way. Any number
+of rows in constant memory; a line longer than 65536 bytes, its line end left
+out, gives an error row.</source>
+        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari FILE, atau dari
+masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
+tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
+diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
+pertama yang tidak seluruhnya angka (judul kolom). Judul kolom yang kolom
+pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar atau kecil) menyatakan bahwa
+tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
+pertamanya, &quot;mark&quot;. Mencetak judul CSV
+&quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings&quot;, lalu satu
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca,
+Mn (&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;why&gt;&quot;,
+atau &quot;error: &lt;column&gt;: &lt;why&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+a_bal dalam mm, jumlah iterasi pencarian dan peringatan yang digabung dengan &quot;;
+&quot;. Baris diakhiri LF; kolom diapit tanda kutip sesuai RFC 4180. Berkas yang
+baris pertamanya (judul kolom, atau baris pertamanya) dipisah titik koma,
+seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca
+dengan &quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak),
+dan keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
+memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
+menghasilkan baris galat.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
+to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
+The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when
+tension-controlled (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65 when
+compression-controlled (et &lt;= ety = fy/200000), between them in a line; the
+beam limit is et &gt;= 0.004, and beta1 is the code&apos;s (0.85 up to 28 MPa, 0.65
+from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program&apos;s beta1, the limit
+As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn &gt;= Mu and
+the limit holds; As,req is the least whole mm2 of As for which it is. The
+text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line per design value after the two
+result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);
+--json adds the object &quot;design&quot; (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,
+As_required_note; null where the check has no value); --batch reads Mu from a
+header column &quot;Mu&quot; after fc (an empty field is none) and appends the columns
+&quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
+empty where there is no value); --sheet puts the check on the sheet.</source>
+        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu
+saja memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu
+angka 0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi:
+0.90 bila terkendali tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65
+bila terkendali tekan (et &lt;= ety = fy/200000), di antaranya secara linear;
+batas untuk balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85 hingga
+28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari program,
+batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn &gt;= Mu
+dan batasnya terpenuhi; As,req adalah As terkecil dalam mm2 bulat yang
+memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot;
+untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, phiMn
+terkecil untuk tulangan minimum); --json menambahkan objek &quot;design&quot; (code,
+beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, Mcr,
+Mu, ratio, ok, As_required, As_required_note; null bila pemeriksaan tidak
+memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc
+(kolom kosong berarti tidak ada) dan menambahkan kolom
+&quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
+kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
+2 wrong arguments, or a file that cannot be opened, read or written.</source>
+        <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
+baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
+dibuka, dibaca atau ditulis.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source> or </source>
+        <translation> atau </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 is not a number</source>
+        <translation>%1 bukan angka</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opsi tidak dikenal &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unknown options: %1 and %2 more.</source>
+        <translation>Opsi tidak dikenal: %1 dan %2 lainnya.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown options: %1.</source>
+        <translation>Opsi tidak dikenal: %1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>standard output is closed</source>
+        <translation>keluaran standar tertutup</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Print this help.</source>
+        <translation>Cetak bantuan ini.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the version.</source>
+        <translation>Cetak versi program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The orientation: %1 (the default), or %2.</source>
+        <translation>Orientasi penampang: %1 (bawaan), atau %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Also print the working values, the balanced steel area and the warnings.</source>
+        <translation>Cetak juga nilai-nilai antara, luas tulangan kondisi seimbang dan peringatan.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print the section as one JSON object.</source>
+        <translation>Cetak penampang sebagai satu objek JSON.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calculate every row of the CSV file, or of standard input for -.</source>
+        <translation>Hitung setiap baris berkas CSV, atau masukan standar untuk -.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write the calculation sheet of the section to the PDF file.</source>
+        <translation>Tulis lembar perhitungan penampang ke berkas PDF.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Also check the design to the code: %1.</source>
+        <translation>Periksa juga desain menurut peraturan: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The design moment Mu in kN-m for the design check (to %1 without --code).</source>
+        <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The project, on the sheet.</source>
+        <translation>Proyek, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The beam mark, on the sheet.</source>
+        <translation>Kode balok, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Who designed it, on the sheet.</source>
+        <translation>Perencana, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Who checked it, on the sheet.</source>
+        <translation>Pemeriksa, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The revision, on the sheet.</source>
+        <translation>Revisi, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>--%1 goes only with --sheet</source>
+        <translation>--%1 hanya dapat dipakai bersama --sheet</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--batch and --%1 do not go together</source>
+        <translation>--batch dan --%1 tidak dapat dipakai bersama</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--batch takes no values: they come from its file</source>
+        <translation>--batch tidak menerima nilai: nilai-nilai berasal dari berkasnya</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--sheet and --%1 do not go together</source>
+        <translation>--sheet dan --%1 tidak dapat dipakai bersama</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>--code: %1 is not %2</source>
+        <translation>--code: %1 bukan %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>cannot read the input: standard input is closed</source>
+        <translation>tidak dapat membaca masukan: masukan standar tertutup</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open %1: %2</source>
+        <translation>tidak dapat membuka %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--tipe: %1 is not %2 or %3</source>
+        <translation>--tipe: %1 bukan %2 atau %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 values given, %2 expected: %3</source>
+        <translation>%1 nilai diberikan, %2 diharapkan: %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: missing value; give the eight values %2</source>
+        <translation>%1: nilai kurang; berikan kedelapan nilai %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>--sheet needs a QGuiApplication</source>
+        <translation>--sheet memerlukan QGuiApplication</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write the sheet: %1</source>
+        <translation>tidak dapat menulis lembar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write %1: %2</source>
+        <translation>tidak dapat menulis %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+147"/>
+        <location filename="../data/language.cpp" line="+140"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -15,20 +896,43 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <location filename="../app/main.cpp" line="+26"/>
+        <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
+        <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keep default.txt in your home folder: work there, not in the folder started from.</source>
+        <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumen tak terduga &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot work in the home folder %1</source>
+        <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/sheetcommands.cpp" line="+16"/>
-        <location line="+18"/>
+        <location filename="../ui/sheetcommands.cpp" line="+42"/>
+        <location line="+22"/>
         <source>Save calculation sheet</source>
         <translation>Simpan lembar perhitungan</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-18"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumen PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The calculation sheet was not saved.</source>
         <translation>Lembar perhitungan tidak disimpan.</translation>
     </message>
@@ -39,11 +943,32 @@
         <translation>Tidak dapat menulis %1:
 %2</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Saved %1 in %2.</source>
+        <translation>%1 disimpan di %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Calculation sheet</source>
+        <translation>Lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The calculation sheet was saved as %1 in %2.</source>
+        <translation>Lembar perhitungan disimpan sebagai %1 di %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/searchtablemodel.cpp" line="+81"/>
+        <location filename="../ui/searchtablemodel.cpp" line="+106"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -64,6 +989,50 @@
     </message>
 </context>
 <context>
+    <name>SectionDrawing</name>
+    <message>
+        <location filename="../draw/sectionlayout.cpp" line="+166"/>
+        <source>Section, %1: %2</source>
+        <extracomment>%1 the orientation&apos;s stored caption (&quot;Tipe 1&quot;), %2 which fibre it compresses</extracomment>
+        <translation>Penampang, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strain</source>
+        <translation>Regangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forces</source>
+        <translation>Gaya</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No search, no strains or forces.</source>
+        <translation>Tanpa pencarian, tanpa regangan maupun gaya.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No section to draw: b and h do not give a triangle.</source>
+        <translation>Tidak ada penampang untuk digambar: b dan h tidak membentuk segitiga.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: drawn at the last trial depth of the search.</source>
+        <translation>: digambar pada kedalaman coba terakhir dari pencarian.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What lies beyond the drawing is drawn at its edge, marked by a red arrowhead.</source>
+        <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
+    </message>
+    <message>
+        <location filename="../draw/sectionparts.cpp" line="+144"/>
+        <source>N.A.</source>
+        <translation>G.N.</translation>
+    </message>
+</context>
+<context>
     <name>SectionView</name>
     <message>
         <location filename="../ui/sectionview.cpp" line="+45"/>
@@ -72,34 +1041,211 @@
     </message>
 </context>
 <context>
-    <name>WorkingWindow</name>
+    <name>Sheet</name>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+47"/>
-        <source>Tipe 1 (apex compressed)</source>
-        <translation>Tipe 1 (puncak tertekan)</translation>
+        <location filename="../sheet/sheet.cpp" line="+60"/>
+        <source>%1: calculation sheet</source>
+        <translation>%1: lembar perhitungan</translation>
+    </message>
+    <message>
+        <source>Strain compatibility: the concrete strain is 0.003 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation type="vanished">Kompatibilitas regangan: regangan beton 0.003 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <source>Concrete: the equivalent stress block of 0.85 fc over the depth a = β1 c, with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa.</source>
+        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es εs di bawah regangan leleh fy / Es dan fy sejak regangan leleh, Es = %1 MPa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
+        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+    </message>
+    <message>
+        <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
+        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>%1 (continued)</source>
+        <translation>%1 (lanjutan)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 %2, %3. %4: %5.</source>
+        <translation>%1 %2, %3. %4: %5.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Project:</source>
+        <translation>Proyek:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Beam mark:</source>
+        <translation>Kode balok:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Designed by:</source>
+        <translation>Direncanakan oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked by:</source>
+        <translation>Diperiksa oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revision:</source>
+        <translation>Revisi:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Inputs</source>
+        <translation>Data masukan</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Method</source>
+        <translation>Metode</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Section at equilibrium, %1</source>
+        <translation>Penampang pada keseimbangan, %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section at equilibrium, %1 (scale %2)</source>
+        <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Working values of the last pass</source>
+        <translation>Nilai antara pada iterasi terakhir</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Warnings</source>
+        <translation>Peringatan</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+4"/>
+        <source>Result</source>
+        <translation>Hasil</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Design check: %1</source>
+        <translation>Pemeriksaan desain: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No Mu given</source>
+        <translation>Mu tidak diberikan</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Beam limit of %1: %2; it holds.</source>
+        <translation>Batas untuk balok menurut %1: %2; terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam limit of %1: %2.</source>
+        <translation>Batas untuk balok menurut %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As,req = %1 mm2, the least for which the section is OK</source>
+        <translation>As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; bars: %1, which fit in one layer.</source>
+        <translation>; tulangan: %1, muat dalam satu lapis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; bars: %1, which do not fit in one layer.</source>
+        <translation>; tulangan: %1, tidak muat dalam satu lapis.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Balanced steel area As,b: %1.</source>
+        <translation>Luas tulangan kondisi seimbang As,b: %1.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, continued.</source>
+        <translation>%1, lanjutan.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project: %1.</source>
+        <translation>Proyek: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beam mark: %1.</source>
+        <translation>Kode balok: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Continued on page %1.</source>
+        <translation>Bersambung ke halaman %1.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Page %1 of %2</source>
+        <translation>Halaman %1 dari %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingWindow</name>
+    <message>
+        <source>Tipe 1 (apex compressed)</source>
+        <translation type="vanished">Tipe 1 (puncak tertekan)</translation>
+    </message>
+    <message>
         <source>Tipe 2 (base compressed)</source>
-        <translation>Tipe 2 (alas tertekan)</translation>
+        <translation type="vanished">Tipe 2 (alas tertekan)</translation>
     </message>
     <message>
-        <location line="+45"/>
         <source>1 pass</source>
-        <translation>1 iterasi</translation>
+        <translation type="vanished">1 iterasi</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>%1 passes</source>
-        <translation>%1 iterasi</translation>
+        <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../ui/workingwindow.cpp" line="+183"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
         <source>Values</source>
         <translation>Nilai</translation>
     </message>
@@ -114,12 +1260,17 @@
         <translation>Pencarian</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Design</source>
+        <translation>Desain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Salin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copies the table shown as tab-separated text for a spreadsheet (its selected rows, or all), or the drawing as a picture</source>
         <translation>Menyalin tabel yang tampil sebagai teks berpemisah tab untuk lembar kerja (baris yang dipilih, atau semuanya), atau gambar penampang sebagai citra</translation>
     </message>
@@ -129,7 +1280,18 @@
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+4"/>
+        <source>|ΔF| of each pass</source>
+        <translation>|ΔF| tiap iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>|ΔF| (N)</source>
+        <translation>|ΔF| (N)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -139,91 +1301,244 @@
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-63"/>
+        <location line="+17"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-152"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+46"/>
+        <source>%n pass(es)</source>
+        <translation>
+            <numerusform>%n iterasi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location line="+17"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>|㥏| of each pass</source>
-        <translation>|ΔF| tiap iterasi</translation>
+        <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+12"/>
         <source>|㥏| (N)</source>
-        <translation>|ΔF| (N)</translation>
+        <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-13"/>
         <source>tolerance %1 N</source>
         <translation>toleransi %1 N</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>pass</source>
         <translation>iterasi</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+264"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Calculated for %1.</source>
         <translation>Dihitung untuk %1.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Balanced steel area: %1.</source>
         <translation>Luas tulangan kondisi seimbang: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The search did not run: %1.</source>
         <translation>Pencarian tidak dijalankan: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 of bisection on c between 0 and d, until |㥏| &lt; %2 N; the last gives c = %3 mm.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>%1 with 㥏 of 0 or not a finite number not plotted: a log scale cannot show them.</source>
+        <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
+    </message>
+    <message>
+        <location line="-318"/>
+        <source>none</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The design moment Mu in kN-m, with a period or a comma as the decimal mark; empty for none</source>
+        <translation>Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Code:</source>
+        <translation>&amp;Peraturan:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mu (kN-m):</source>
+        <translation>&amp;Mu (kN-m):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bars for As,req</source>
+        <translation>Tulangan untuk As,req</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Layer width (mm)</source>
+        <translation>Lebar lapis (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>One layer</source>
+        <translation>Satu lapis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As (mm2)</source>
+        <translation>As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>moment (kN-m)</source>
+        <translation>momen (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+301"/>
+        <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
+        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>%1 No Mu is used.</source>
+        <translation>%1 Mu tidak dipakai.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>No design check was asked for with this calculation.</source>
+        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
+        <translation>Batas untuk balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>As,req: %1</source>
+        <translation>As,req: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>fits</source>
+        <translation>muat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>does not fit</source>
+        <translation>tidak muat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>← best</source>
+        <translation>← terbaik</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The section is %1 mm wide at the depth d of As.</source>
+        <translation>Lebar penampang %1 mm pada kedalaman d dari As.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>φMn and Mn against As, %1</source>
+        <translation>φMn dan Mn terhadap As, %1</translation>
+    </message>
+    <message>
+        <source>tension-controlled</source>
+        <translation type="vanished">terkendali tarik</translation>
+    </message>
+    <message>
+        <source>transition</source>
+        <translation type="vanished">daerah transisi</translation>
+    </message>
+    <message>
+        <source>compression-controlled</source>
+        <translation type="vanished">terkendali tekan</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φMn</source>
+        <translation>φMn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beam limit, As = %1 mm2</source>
+        <translation>batas untuk balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As = %1 mm2</source>
+        <translation>As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,req = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mu = %1 kN-m</source>
+        <translation>Mu = %1 kN-m</translation>
     </message>
 </context>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+61"/>
+        <location filename="../ui/formtarvo.cpp" line="+79"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location filename="../ui/statustexts.h" line="+15"/>
         <source>Cannot read default.txt</source>
         <translation>Tidak dapat membaca default.txt</translation>
     </message>
@@ -233,37 +1548,67 @@
         <translation>default.txt kosong</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>default.txt: %1 of %2 values</source>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../ui/formtarvo.cpp" line="+381"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+3"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
         <source>Save calculation sheet…</source>
         <translation>Simpan lembar perhitungan…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print…</source>
         <translation>Cetak…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>Sheet details…</source>
+        <translation>Data lembar perhitungan…</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 reads %2 of “%3”: %4</source>
+        <translation>%1 terbaca %2 dari “%3”: %4</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Click for the working.</source>
         <translation>Klik untuk melihat langkah perhitungan.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+7"/>
+        <source>The boxes have changed since this result: press RUN</source>
+        <translation>Isi kotak berubah sejak hasil ini: tekan RUN</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the decimal point is a period</source>
+        <translation>tanda desimal adalah titik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number has one decimal point</source>
+        <translation>satu angka hanya memiliki satu tanda desimal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a box reads one number</source>
+        <translation>satu kotak berisi satu angka</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>The values were not saved.</source>
         <translation>Nilai-nilai tidak disimpan.</translation>
     </message>
@@ -273,6 +1618,44 @@
 %2</source>
         <translation>Tidak dapat menulis %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::SheetDetailsDialog</name>
+    <message>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+92"/>
+        <source>Sheet details</source>
+        <translation>Data lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The title block of every calculation sheet saved or printed from now on. A field left empty stays blank on the sheet.</source>
+        <translation>Kop setiap lembar perhitungan yang disimpan atau dicetak mulai sekarang. Isian yang dibiarkan kosong tetap kosong pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Proyek:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Beam mark:</source>
+        <translation>&amp;Kode balok:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Designed by:</source>
+        <translation>&amp;Direncanakan oleh:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Checked by:</source>
+        <translation>D&amp;iperiksa oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Revision:</source>
+        <translation>&amp;Revisi:</translation>
     </message>
 </context>
 </TS>
