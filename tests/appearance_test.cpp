@@ -8,6 +8,7 @@
 #include "vocabulary.h"
 
 #include "support/files.h"
+#include "support/ownplace.h"
 #include "support/window.h"
 
 #include <QCoreApplication>
@@ -82,22 +83,18 @@ private slots:
     void openWindowTakesTheFaceOfTheLanguage();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<tarvo::test::OwnPlace> m_place;
 };
 
 void AppearanceTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_place = std::make_unique<tarvo::test::OwnPlace>();
+    QVERIFY(m_place->isEntered());
 }
 
 void AppearanceTest::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_place.reset();
 }
 
 void AppearanceTest::captionsHoldTheInputLabelsInTheirBoxes()
