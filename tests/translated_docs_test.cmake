@@ -1,7 +1,9 @@
 # The documents in Indonesian beside their English originals, so that the two do not drift.
 #   STEP=readme: the README links to README.id.md and README.id.md back to it; README.id.md
 #   shows every example of the README (the console and text blocks, commands and the outputs
-#   as the programs print them) byte for byte, and every picture of the README.
+#   as the programs print them) byte for byte, and every picture of the README, the English one
+#   or its translated counterpart of the same name in docs/<language>/; every picture either
+#   shows exists, and every picture in docs/<language>/ is shown.
 #   cmake -DSTEP=readme -DENGLISH=<README.md> -DTRANSLATED=<README.id.md>
 #         -P translated_docs_test.cmake
 #   STEP=man: the translated manual page names the same options (--name) and the same keys as
@@ -46,11 +48,35 @@ if(STEP STREQUAL "readme")
             list(APPEND faults "${translated_name} lacks the example that starts ${CMAKE_MATCH_1}")
         endif()
     endforeach()
+    # Every picture of the README, as it is or in the language's own folder beside it
+    # (docs/<language>/, the language being the one of README.<language>.md).
+    string(REGEX MATCH "\\.([a-z]+)\\.md$" language "${translated_name}")
+    set(language ${CMAKE_MATCH_1})
     string(REGEX MATCHALL "\\(docs/[^)]+\\.png\\)" pictures "${english}")
     foreach(picture ${pictures})
+        string(REGEX REPLACE "^\\(docs/" "(docs/${language}/" own_picture "${picture}")
         string(FIND "${translated}" "${picture}" found)
+        string(FIND "${translated}" "${own_picture}" found_own)
+        if(found EQUAL -1 AND found_own EQUAL -1)
+            list(APPEND faults "${translated_name} lacks the picture ${picture} and ${own_picture}")
+        endif()
+    endforeach()
+    # Every picture either README shows is there, and every picture of the language's folder
+    # is shown.
+    get_filename_component(folder ${TRANSLATED} DIRECTORY)
+    string(REGEX MATCHALL "\\(docs/[^)]+\\.png\\)" shown "${english}${translated}")
+    list(TRANSFORM shown REPLACE "^\\((.*)\\)$" "\\1")
+    list(REMOVE_DUPLICATES shown)
+    foreach(picture ${shown})
+        if(NOT EXISTS ${folder}/${picture})
+            list(APPEND faults "${picture}, shown in a README, does not exist")
+        endif()
+    endforeach()
+    file(GLOB own_pictures RELATIVE ${folder} ${folder}/docs/${language}/*.png)
+    foreach(picture ${own_pictures})
+        string(FIND "${translated}" "(${picture})" found)
         if(found EQUAL -1)
-            list(APPEND faults "${translated_name} lacks the picture ${picture}")
+            list(APPEND faults "${translated_name} does not show ${picture}")
         endif()
     endforeach()
 elseif(STEP STREQUAL "man")
