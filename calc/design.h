@@ -11,7 +11,8 @@
 // calculation and adds εt, φ, φMn and the beam limit; the check of the section, every trial
 // area of the As,req search and every point of the curve go through it, so no view computes a
 // design value of its own. The texts a person reads are English here, each written once, in
-// the block of texts below or beside the row it belongs to.
+// the block of texts below or beside the row it belongs to; a text filled with numbers comes
+// also as its template and arguments (CalcText), for a view to translate.
 //
 // Units: lengths mm, areas mm2, stresses MPa, moments kN-m unless a name says N-mm; strains
 // and factors have no unit.

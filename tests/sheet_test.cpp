@@ -804,14 +804,15 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
 {
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
-    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
-                                              DesignRequest{DesignCode::Sni2847_2019, std::nullopt});
+    const Calculation calculation = calculate(
+            kFirstCase, SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, std::nullopt});
     QCOMPARE(calculation.balanced.kind, BalancedArea::Kind::Found);
     const QString file = path("composed.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
     const QString text = pdfText(file);
 
-    const QString balancedArea = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);
+    const QString balancedArea
+            = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);
     for (const auto &[english, shown] : test::composedTextsOfTheFirstCase(balancedArea)) {
         if (language == Language::English) {
             QCOMPARE(shown, english);

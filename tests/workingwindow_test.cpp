@@ -983,9 +983,9 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
     const WorkingWindow &working = *w->workingWindow();
 
     // The section of kFirstCase, for its balanced area.
-    const tarvo::Calculation calculation = tarvo::calculate(
-            tarvo::sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
-            tarvo::SectionType::Tipe1);
+    const tarvo::Calculation calculation
+            = tarvo::calculate(tarvo::sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
+                               tarvo::SectionType::Tipe1);
     QCOMPARE(calculation.balanced.kind, tarvo::BalancedArea::Kind::Found);
     const QString balancedArea
             = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);

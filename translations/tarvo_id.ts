@@ -269,7 +269,7 @@
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../calc/design.h" line="+52"/>
+        <location filename="../calc/design.h" line="+53"/>
         <source>SNI 2847:2019 (follows ACI 318M-14)</source>
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
