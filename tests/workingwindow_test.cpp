@@ -1005,6 +1005,17 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
     QVERIFY2(cue.contains(texts[1].second), qPrintable(cue));
     QCOMPARE(shownValue(working, "A's"), texts[2].second);
     QCOMPARE(shownValue(working, "As"), texts[3].second);
+    // The beam limit of SNI 2847:2019 in the table of the Design page, its number filled in.
+    const QString limit = QCoreApplication::translate("Calculation", "net tensile strain εt ≥ %1")
+                                  .arg(QStringLiteral("0.004"));
+    const auto *design = control<QTableWidget>(working, "designTable");
+    QString shownLimit;
+    for (int row = 0; row < design->rowCount(); ++row) {
+        if (design->item(row, 0)->data(Qt::UserRole).toString() == QLatin1String("limit"))
+            shownLimit = design->item(row, 1)->text();
+    }
+    QCOMPARE(shownLimit, limit);
+    QCOMPARE(limit != QStringLiteral("net tensile strain εt ≥ 0.004"), indonesian);
     if (indonesian) {
         QVERIFY(!balanced.contains(texts[0].first));
         QVERIFY(!verdict.contains(texts[1].first.toHtmlEscaped()));
