@@ -78,23 +78,31 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
 
 std::string balancedAreaText(const BalancedArea &balanced)
 {
+    return englishText(balancedAreaWords(balanced));
+}
+
+CalcText balancedAreaWords(const BalancedArea &balanced)
+{
     switch (balanced.kind) {
     case BalancedArea::Kind::Found:
-        return withArguments(QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
-                             formatFixed(std::floor(balanced.As * 10) / 10, 1));
+        return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
+                {formatFixed(std::floor(balanced.As * 10) / 10, 1)}};
     case BalancedArea::Kind::NoResult:
-        return QT_TRANSLATE_NOOP("Calculation",
-                                 "no balanced steel area: the section has no result");
+        return {QT_TRANSLATE_NOOP("Calculation",
+                                  "no balanced steel area: the section has no result"),
+                {}};
     case BalancedArea::Kind::AlwaysOver:
-        return QT_TRANSLATE_NOOP("Calculation",
-                                 "over-reinforced for every As, even without tension steel");
+        return {QT_TRANSLATE_NOOP("Calculation",
+                                  "over-reinforced for every As, even without tension steel"),
+                {}};
     case BalancedArea::Kind::AlwaysUnder:
-        return withArguments(
-                QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
-                formatFixed(kLargestArea, 0));
+        return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
+                {formatFixed(kLargestArea, 0)}};
     case BalancedArea::Kind::NotFound:
-        return QT_TRANSLATE_NOOP("Calculation",
-                                 "no balanced steel area: some tension steel areas give no result");
+        return {QT_TRANSLATE_NOOP(
+                        "Calculation",
+                        "no balanced steel area: some tension steel areas give no result"),
+                {}};
     }
     return {};
 }

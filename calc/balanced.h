@@ -4,6 +4,7 @@
 #pragma once
 
 #include "capacity.h"
+#include "vocabulary.h"
 
 #include <string>
 
@@ -32,5 +33,8 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type);
 // The finding in words: "under-reinforced up to As = 2093.4 mm2", or why there is no such area.
 // The area is rounded down to the tenth shown, so the text never claims too much.
 std::string balancedAreaText(const BalancedArea &balanced);
+
+// The same finding as its template and arguments, for a view to translate.
+CalcText balancedAreaWords(const BalancedArea &balanced);
 
 } // namespace tarvo

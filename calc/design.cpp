@@ -307,7 +307,8 @@ RequiredArea requiredArea(RequiredAreaKind kind, const std::string &argument = {
 {
     RequiredArea found;
     found.kind = kind;
-    found.note = withArguments(requiredAreaText(kind), argument);
+    found.words = {requiredAreaText(kind), {argument}};
+    found.note = englishText(found.words);
     return found;
 }
 
@@ -478,14 +479,24 @@ RequiredArea findRequiredArea(const Design &design, double Mu)
 
 std::string beamLimitWords(DesignCode code)
 {
+    return englishText(beamLimitText(code));
+}
+
+CalcText beamLimitText(DesignCode code)
+{
     if (code == DesignCode::Sni2847_2002)
-        return kLimit2002Words;
-    return withArguments(kLimitStrainWords, shortest(kCodeStrainLimit));
+        return {kLimit2002Words, {}};
+    return {kLimitStrainWords, {shortest(kCodeStrainLimit)}};
 }
 
 std::string barSetNote()
 {
-    return withArguments(kBarSetNote, shortest(kBarSideCover), shortest(kBarClearSpacing));
+    return englishText(barSetNoteText());
+}
+
+CalcText barSetNoteText()
+{
+    return {kBarSetNote, {shortest(kBarSideCover), shortest(kBarClearSpacing)}};
 }
 
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
@@ -493,7 +504,8 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
 {
     DesignCheck check;
     check.code = code;
-    check.limit = beamLimitWords(code);
+    check.limitWords = beamLimitText(code);
+    check.limit = englishText(check.limitWords);
     if (MuKNm && isDesignMoment(*MuKNm))
         check.Mu = MuKNm;
 
@@ -541,38 +553,45 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
 std::vector<std::string> designFailures(const DesignCheck &check)
 {
     std::vector<std::string> failures;
+    for (const CalcText &failure : designFailureTexts(check))
+        failures.push_back(englishText(failure));
+    return failures;
+}
+
+std::vector<CalcText> designFailureTexts(const DesignCheck &check)
+{
+    std::vector<CalcText> failures;
     // Each sentence begins with the code's short name, %1.
     const std::string code = designCodeInfo(check.code).shortName;
     if (!check.capacity.hasResult) {
-        failures.push_back(withArguments(
-                QT_TRANSLATE_NOOP("Calculation", "%1: no design check, the section has no result"),
-                code));
+        failures.push_back(
+                {QT_TRANSLATE_NOOP("Calculation", "%1: no design check, the section has no result"),
+                 {code}});
         return failures;
     }
     if (check.limitOk == false) {
         if (check.code == DesignCode::Sni2847_2002 && !check.AsMax) {
-            failures.push_back(withArguments(
-                    QT_TRANSLATE_NOOP("Calculation",
-                                      "%1: As,max is no finite number, not allowed for a beam"),
-                    code));
+            failures.push_back(
+                    {QT_TRANSLATE_NOOP("Calculation",
+                                       "%1: As,max is no finite number, not allowed for a beam"),
+                     {code}});
         } else if (check.code == DesignCode::Sni2847_2002) {
             const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
-            failures.push_back(withArguments(
-                    QT_TRANSLATE_NOOP("Calculation",
-                                      "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
-                    code, As, AsMax));
+            failures.push_back(
+                    {QT_TRANSLATE_NOOP("Calculation",
+                                       "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
+                     {code, As, AsMax}});
         } else {
             const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
-            failures.push_back(withArguments(
-                    QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
-                    code, strain, shortest(kCodeStrainLimit)));
+            failures.push_back(
+                    {QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
+                     {code, strain, shortest(kCodeStrainLimit)}});
         }
     }
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
-        failures.push_back(
-                withArguments(QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
-                              code, phiMn, Mu));
+        failures.push_back({QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
+                            {code, phiMn, Mu}});
     }
     return failures;
 }
@@ -581,41 +600,70 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
 {
     using Kind = DesignRow::Kind;
     std::vector<DesignRow> rows;
-    const auto number = [&rows](const char *key, const char *symbol, const char *meaning,
-                                const char *unit, std::optional<double> value, int decimals) {
+    // A row without a value: kNoValue, in every language.
+    const auto none
+            = [&rows](const char *key, const char *symbol, const char *meaning, const char *unit) {
+                  rows.push_back({key,
+                                  symbol,
+                                  meaning,
+                                  unit,
+                                  Kind::Null,
+                                  0,
+                                  false,
+                                  {},
+                                  kNoValue,
+                                  true,
+                                  {kNoValue, {}}});
+              };
+    const auto number
+            = [&rows, &none](const char *key, const char *symbol, const char *meaning,
+                             const char *unit, std::optional<double> value, int decimals) {
+                  if (!value) {
+                      none(key, symbol, meaning, unit);
+                      return;
+                  }
+                  rows.push_back({key,
+                                  symbol,
+                                  meaning,
+                                  unit,
+                                  Kind::Number,
+                                  *value,
+                                  false,
+                                  {},
+                                  formatFixed(*value, decimals)});
+              };
+    const auto word = [&rows, &none](const char *key, const char *symbol, const char *meaning,
+                                     std::optional<std::string> value, CalcText shown) {
         if (!value) {
-            rows.push_back({key, symbol, meaning, unit, Kind::Null, 0, false, {}, kNoValue});
+            none(key, symbol, meaning, "");
+            return;
+        }
+        std::string text = englishText(shown);
+        rows.push_back({key, symbol, meaning, "", Kind::Word, 0, false, *value, std::move(text),
+                        true, std::move(shown)});
+    };
+    const auto flag = [&rows, &none](const char *key, const char *symbol, const char *meaning,
+                                     std::optional<bool> value, const char *yes, const char *no) {
+        if (!value) {
+            none(key, symbol, meaning, "");
             return;
         }
         rows.push_back({key,
                         symbol,
                         meaning,
-                        unit,
-                        Kind::Number,
+                        "",
+                        Kind::Flag,
+                        0,
                         *value,
-                        false,
                         {},
-                        formatFixed(*value, decimals)});
-    };
-    const auto word = [&rows](const char *key, const char *symbol, const char *meaning,
-                              std::optional<std::string> value, std::string shown) {
-        if (!value) {
-            rows.push_back({key, symbol, meaning, "", Kind::Null, 0, false, {}, kNoValue});
-            return;
-        }
-        rows.push_back({key, symbol, meaning, "", Kind::Word, 0, false, *value, std::move(shown)});
-    };
-    const auto flag = [&rows](const char *key, const char *symbol, const char *meaning,
-                              std::optional<bool> value, const char *yes, const char *no) {
-        if (!value) {
-            rows.push_back({key, symbol, meaning, "", Kind::Null, 0, false, {}, kNoValue});
-            return;
-        }
-        rows.push_back({key, symbol, meaning, "", Kind::Flag, 0, *value, {}, *value ? yes : no});
+                        *value ? yes : no,
+                        true,
+                        {*value ? yes : no, {}}});
     };
 
     const DesignCodeInfo &code = designCodeInfo(check.code);
-    word("code", "code", QT_TRANSLATE_NOOP("Calculation", "design code"), code.key, code.name);
+    word("code", "code", QT_TRANSLATE_NOOP("Calculation", "design code"), code.key,
+         {code.name, {}});
     number("beta1", "β1", QT_TRANSLATE_NOOP("Calculation", "depth factor of the stress block"), "",
            check.beta1, 4);
     number("Mn", "Mn", QT_TRANSLATE_NOOP("Calculation", "nominal moment"), "kN-m", check.Mn, 2);
@@ -633,9 +681,9 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
     if (check.strainClass)
         strainClass = strainClassWord(*check.strainClass);
     word("class", "class", QT_TRANSLATE_NOOP("Calculation", "strain class"), strainClass,
-         strainClass.value_or(""));
+         {check.strainClass ? strainClassWord(*check.strainClass) : "", {}});
     word("limit", "limit", QT_TRANSLATE_NOOP("Calculation", "the beam limit"), check.limit,
-         check.limit);
+         check.limitWords);
     flag("limit_ok", "limit", QT_TRANSLATE_NOOP("Calculation", "whether the beam limit holds"),
          check.limitOk, QT_TRANSLATE_NOOP("Calculation", "holds"),
          QT_TRANSLATE_NOOP("Calculation", "does not hold"));
@@ -660,7 +708,7 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
     number("As_required", "As,req", QT_TRANSLATE_NOOP("Calculation", "least tension steel for Mu"),
            "mm2", AsRequired, 0);
     word("As_required_note", "", QT_TRANSLATE_NOOP("Calculation", "about As,req"),
-         check.required.note, check.required.note);
+         check.required.note, check.required.words);
     return rows;
 }
 

@@ -11,7 +11,8 @@
 // calculation and adds εt, φ, φMn and the beam limit; the check of the section, every trial
 // area of the As,req search and every point of the curve go through it, so no view computes a
 // design value of its own. The texts a person reads are English here, each written once, in
-// the block of texts below or beside the row it belongs to.
+// the block of texts below or beside the row it belongs to; a text filled with numbers comes
+// also as its template and arguments (CalcText), for a view to translate.
 //
 // Units: lengths mm, areas mm2, stresses MPa, moments kN-m unless a name says N-mm; strains
 // and factors have no unit.
@@ -19,6 +20,7 @@
 
 #include "capacity.h"
 #include "translatable.h"
+#include "vocabulary.h"
 
 #include <array>
 #include <cstdint>
@@ -150,6 +152,7 @@ struct RequiredArea
     std::optional<std::int64_t> limitArea; // the largest whole area that meets the beam limit
     std::optional<double> phiMnAtLimit;    // kN-m, at limitArea (BeyondLimit)
     std::string note;                      // the finding in one sentence
+    CalcText words;                        // the same, as its template and arguments
 };
 
 // The design check of a section. Null values, in the order of designRows:
@@ -174,7 +177,8 @@ struct DesignCheck
     std::optional<double> phi;
     std::optional<double> phiMn; // kN-m
     std::optional<StrainClass> strainClass;
-    std::string limit; // the beam limit in words, beamLimitWords
+    std::string limit;   // the beam limit in words, beamLimitWords
+    CalcText limitWords; // the same, as its template and arguments (beamLimitText)
     std::optional<bool> limitOk;
     std::optional<double> AsMax;       // mm2, SNI 03-2847-2002 only
     std::optional<double> Mcr;         // cracking moment fr·Ig/yt, kN-m
@@ -189,6 +193,8 @@ struct DesignCheck
 
 // The beam limit of a code in words: "net tensile strain εt ≥ 0.004".
 std::string beamLimitWords(DesignCode code);
+// The same as its template and arguments, for a view to translate.
+CalcText beamLimitText(DesignCode code);
 
 // Whether MuKNm can be a design moment: a finite number of 0 or more.
 bool isDesignMoment(double MuKNm);
@@ -211,6 +217,8 @@ double maximumTensionSteel2002(const SectionData &section, SectionType type);
 // with as many decimals as it takes to read the comparison true. Empty when the check does
 // not fail.
 std::vector<std::string> designFailures(const DesignCheck &check);
+// The same sentences as their templates and arguments, for a view to translate.
+std::vector<CalcText> designFailureTexts(const DesignCheck &check);
 
 // One design value as a row of a report, keyed for scripts by the JSON names.
 struct DesignRow
@@ -226,6 +234,9 @@ struct DesignRow
     std::string word;   // Word: the value for scripts ("sni2847-2019", "transition")
     std::string text;   // the value as shown; kNoValue for Null
     bool inJson = true; // false for rows shown to people only (1.2·Mcr)
+    // The value as a person reads it, for a view to translate (all but Number): text is its
+    // English.
+    CalcText words{};
 };
 
 // The rows of a check: code, beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok,
@@ -284,6 +295,8 @@ inline constexpr const char *kBarSetNote = QT_TRANSLATE_NOOP(
 
 // kBarSetNote with its numbers.
 std::string barSetNote();
+// The same as its template and arguments, for a view to translate.
+CalcText barSetNoteText();
 inline constexpr const char *kDesignMomentRule
         = QT_TRANSLATE_NOOP("Calculation", "Mu is a number of 0 kN-m or more.");
 

@@ -53,10 +53,13 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
                                 const char *unit, double value, int decimals) {
         rows.push_back({key, symbol, meaning, unit, value, formatFixed(value, decimals), true});
     };
-    const auto word
-            = [&rows](const char *key, const char *symbol, const char *meaning, std::string text) {
-                  rows.push_back({key, symbol, meaning, "", 0, std::move(text), false});
-              };
+    const auto word = [&rows](const char *key, const char *symbol, const char *meaning,
+                              std::vector<const char *> pieces) {
+        std::string text;
+        for (const char *piece : pieces)
+            text += piece;
+        rows.push_back({key, symbol, meaning, "", 0, std::move(text), false, std::move(pieces)});
+    };
     const auto steel = [&](const SteelLayer &layer, bool prime) {
         const char *name = prime ? "A's" : "As";
         number(prime ? "eps_s_prime" : "eps_s", prime ? "ε's" : "εs",
@@ -70,10 +73,10 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
         word(prime ? "state_s_prime" : "state_s", name,
              prime ? QT_TRANSLATE_NOOP("Calculation", "state of A's")
                    : QT_TRANSLATE_NOOP("Calculation", "state of As"),
-             std::string(layer.compressed ? QT_TRANSLATE_NOOP("Calculation", "compressed")
-                                          : QT_TRANSLATE_NOOP("Calculation", "stretched"))
-                     + (layer.yielded ? QT_TRANSLATE_NOOP("Calculation", ", yielded")
-                                      : QT_TRANSLATE_NOOP("Calculation", ", elastic")));
+             {layer.compressed ? QT_TRANSLATE_NOOP("Calculation", "compressed")
+                               : QT_TRANSLATE_NOOP("Calculation", "stretched"),
+              layer.yielded ? QT_TRANSLATE_NOOP("Calculation", ", yielded")
+                            : QT_TRANSLATE_NOOP("Calculation", ", elastic")});
         const char *forceKey = prime ? (layer.compressed ? "Cs" : "Ts_prime") : "Ts";
         const char *forceSymbol = prime ? (layer.compressed ? "Cs" : "T's") : "Ts";
         number(forceKey, forceSymbol,
@@ -109,9 +112,9 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
     steel(w.compression, true);
     steel(w.tension, false);
     word("moment_axis", "axis", QT_TRANSLATE_NOOP("Calculation", "moments taken about"),
-         w.momentAxis == MomentAxis::TensionSteel
-                 ? QT_TRANSLATE_NOOP("Calculation", "the tension steel")
-                 : QT_TRANSLATE_NOOP("Calculation", "the line of Cc"));
+         {w.momentAxis == MomentAxis::TensionSteel
+                  ? QT_TRANSLATE_NOOP("Calculation", "the tension steel")
+                  : QT_TRANSLATE_NOOP("Calculation", "the line of Cc")});
     number("sum_C", "ΣC", QT_TRANSLATE_NOOP("Calculation", "total compression"), "N", w.sumC, 1);
     number("sum_T", "ΣT", QT_TRANSLATE_NOOP("Calculation", "total tension"), "N", w.sumT, 1);
     rows.push_back({"delta_F", "ΔF", QT_TRANSLATE_NOOP("Calculation", "net force ΣT − ΣC"), "N",

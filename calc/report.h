@@ -19,6 +19,9 @@ struct ReportRow
     double value = 0;    // the exact value; for a word row, 0
     std::string text;    // the value as shown, or the word of a word row
     bool isNumber = true;
+    // A word row's words as a person reads them: texts marked for translation, each translated
+    // on its own and joined in this order; text is them joined in English.
+    std::vector<const char *> pieces{};
 };
 
 // The rows of a calculation whose search ran (passes > 0); none for refused inputs. Rows of

@@ -32,6 +32,14 @@ std::string withArguments(const char *text, const std::string &first, const std:
     return filled;
 }
 
+std::string englishText(const CalcText &text)
+{
+    const auto argument = [&text](std::size_t i) {
+        return i < text.arguments.size() ? text.arguments[i] : std::string();
+    };
+    return withArguments(text.source, argument(0), argument(1), argument(2));
+}
+
 const char *noResultTemplate(NoResult reason)
 {
     for (const NoResultInfo &info : kNoResults) {

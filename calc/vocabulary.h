@@ -150,6 +150,20 @@ inline constexpr std::array<NoResultInfo, 8> kNoResults{{
 std::string withArguments(const char *text, const std::string &first,
                           const std::string &second = {}, const std::string &third = {});
 
+// A text a person reads, as calc/ composes it: its template, marked with
+// QT_TRANSLATE_NOOP(kTextContext, ...), and the arguments that fill its %1, %2 and %3 (numbers
+// written with the period, the same in every language). englishText fills the template as it
+// stands; a view translates the template and fills the same arguments (calcText in
+// data/calctext.h), so both follow one rule.
+struct CalcText
+{
+    const char *source = "";
+    std::vector<std::string> arguments;
+};
+
+// The English text: source with its arguments filled in by withArguments.
+std::string englishText(const CalcText &text);
+
 // The text of a reason, with %1 as it stands.
 const char *noResultTemplate(NoResult reason);
 

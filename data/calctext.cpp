@@ -9,6 +9,24 @@ QString calcText(const char *text)
     return QCoreApplication::translate(kTextContext, text);
 }
 
+QString calcText(const CalcText &text)
+{
+    const QByteArray translated = calcText(text.source).toUtf8();
+    CalcText filled = text;
+    filled.source = translated.constData();
+    return QString::fromStdString(englishText(filled));
+}
+
+QString shownRowText(const ReportRow &row)
+{
+    if (row.isNumber || row.pieces.empty())
+        return QString::fromStdString(row.text);
+    QString shown;
+    for (const char *piece : row.pieces)
+        shown += calcText(piece);
+    return shown;
+}
+
 QString shownStatusText(const CapacityResult &result)
 {
     if (result.hasResult)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "capacity.h"
+#include "report.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -11,6 +13,14 @@ namespace tarvo {
 
 // A text of calc/ marked with QT_TRANSLATE_NOOP(kTextContext, ...), translated.
 QString calcText(const char *text);
+
+// A composed text of calc/ as a person reads it: its template translated, then filled with the
+// same arguments as its English (englishText), so numbers keep the period.
+QString calcText(const CalcText &text);
+
+// The value of a report row as a person reads it: a number as written, a word row's pieces
+// each translated and joined.
+QString shownRowText(const ReportRow &row);
 
 // The status text of a calculation as the window shows it: the failure mode as stored, the
 // same in every language, or the reason for no result, translated.

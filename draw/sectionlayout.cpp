@@ -208,8 +208,7 @@ void LayoutBuilder::headingsAndNotes()
 
 QString rowStatement(const ReportRow &row)
 {
-    QString text = QString::fromUtf8(row.symbol) + QStringLiteral(" = ")
-            + QString::fromStdString(row.text);
+    QString text = QString::fromUtf8(row.symbol) + QStringLiteral(" = ") + shownRowText(row);
     if (*row.unit)
         text += QLatin1Char(' ') + QString::fromUtf8(row.unit);
     return text;

@@ -401,7 +401,7 @@ public:
     {
         for (const ReportRow &row : reportRows(contents.calculation.result))
             m_rows.append(
-                    {text(row.symbol), calcText(row.meaning), text(row.text), text(row.unit)});
+                    {text(row.symbol), calcText(row.meaning), shownRowText(row), text(row.unit)});
     }
 
     bool startsPart() const override { return true; }
@@ -545,8 +545,8 @@ private:
 // for itself.
 QString designStatement(const DesignRow &row)
 {
-    // A word (the strain class) is one of calc's marked texts.
-    QString value = row.kind == DesignRow::Kind::Word ? calcText(row.text.c_str()) : text(row.text);
+    // A word (the strain class, the limit, the note) is one of calc's texts, translated.
+    QString value = row.kind == DesignRow::Kind::Word ? calcText(row.words) : text(row.text);
     if (*row.unit)
         value += QLatin1Char(' ') + text(row.unit);
     return row.kind == DesignRow::Kind::Number
@@ -577,8 +577,8 @@ public:
             m_verdict = calcText(*check.ok ? kDesignOk : kDesignNotOk);
         else
             m_verdict = Words::tr("No Mu given");
-        for (const std::string &failure : designFailures(check))
-            m_failures << QStringLiteral("• %1").arg(text(failure));
+        for (const CalcText &failure : designFailureTexts(check))
+            m_failures << QStringLiteral("• %1").arg(calcText(failure));
         if (check.belowCracking)
             m_failures << QStringLiteral("• %1").arg(calcText(kBelowCrackingWarning));
     }
@@ -729,7 +729,7 @@ QStringList designNotes(const DesignCheck &check)
     if (check.limitOk != false)
         notes << (check.limitOk ? Words::tr("Beam limit of %1: %2; it holds.")
                                 : Words::tr("Beam limit of %1: %2."))
-                         .arg(code, text(check.limit));
+                         .arg(code, calcText(check.limitWords));
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
         QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
@@ -738,14 +738,15 @@ QStringList designNotes(const DesignCheck &check)
             line += best->fitsOneLayer
                     ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
                     : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
-            notes << line << text(barSetNote()) + QLatin1Char(' ') + calcText(kMinimumSteelNote);
+            notes << line
+                  << calcText(barSetNoteText()) + QLatin1Char(' ') + calcText(kMinimumSteelNote);
         } else {
             notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
         }
     } else {
         if (check.Mu) {
             // Why there is none, as a sentence of its own.
-            QString why = text(check.required.note);
+            QString why = calcText(check.required.words);
             if (!why.isEmpty())
                 why[0] = why[0].toUpper();
             notes << why + QLatin1Char('.');
@@ -770,7 +771,7 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBl
         blocks.push_back(std::make_unique<WorkingBlock>(contents));
         blocks.push_back(
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
-                                                    .arg(text(balancedAreaText(c.balanced)))));
+                                                    .arg(calcText(balancedAreaWords(c.balanced)))));
     }
     if (!c.warnings.empty())
         blocks.push_back(std::make_unique<WarningsBlock>(contents));

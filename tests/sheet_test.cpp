@@ -7,6 +7,7 @@
 #include "calctext.h"
 #include "language.h"
 #include "report.h"
+#include "support/composedtexts.h"
 #include "support/files.h"
 #include "support/layoutchecks.h"
 
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <cmath>
 #include <memory>
 
 using namespace tarvo;
@@ -140,6 +142,8 @@ private slots:
     void methodStatesTheCalculationsConstants();
     void sheetSpeaksTheLanguageInPlace_data();
     void sheetSpeaksTheLanguageInPlace();
+    void composedTextsAreInTheLanguageInPlace_data();
+    void composedTextsAreInTheLanguageInPlace();
     void paperFollowsTheLocaleNotTheLanguage();
 
 private:
@@ -784,6 +788,40 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("236.56 mm")));
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
+}
+
+void SheetTest::composedTextsAreInTheLanguageInPlace_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Bahasa Indonesia") << Language::Indonesian;
+}
+
+// The texts the calculation puts together from a template and numbers (the balanced area, a
+// design failure, the state of the steel) are in the language in place, the numbers with the
+// period; in English as they always were.
+void SheetTest::composedTextsAreInTheLanguageInPlace()
+{
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    const Calculation calculation = calculate(
+            kFirstCase, SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, std::nullopt});
+    QCOMPARE(calculation.balanced.kind, BalancedArea::Kind::Found);
+    const QString file = path("composed.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    const QString text = pdfText(file);
+
+    const QString balancedArea
+            = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);
+    for (const auto &[english, shown] : test::composedTextsOfTheFirstCase(balancedArea)) {
+        if (language == Language::English) {
+            QCOMPARE(shown, english);
+        } else {
+            QVERIFY2(shown != english, qPrintable(english + QStringLiteral(" is not translated")));
+            QVERIFY2(!text.contains(english), qPrintable(english));
+        }
+        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
+    }
 }
 
 void SheetTest::paperFollowsTheLocaleNotTheLanguage()

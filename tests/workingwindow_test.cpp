@@ -11,6 +11,7 @@
 #include "numbertext.h"
 #include "report.h"
 #include "usersettings.h"
+#include "support/composedtexts.h"
 #include "support/files.h"
 #include "support/ownplace.h"
 #include "support/window.h"
@@ -137,6 +138,8 @@ private slots:
     void opensBesideTheMainWindowWithinTheScreen();
     void pagesAreInTheLanguageInPlace_data();
     void pagesAreInTheLanguageInPlace();
+    void composedTextsAreInTheLanguageInPlace_data();
+    void composedTextsAreInTheLanguageInPlace();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -949,6 +952,66 @@ void WorkingWindowTest::pagesAreInTheLanguageInPlace()
     QVERIFY(tarvo::setLanguage(tarvo::Language::English));
     QCoreApplication::processEvents();
     QCOMPARE(partNames(working), english);
+}
+
+void WorkingWindowTest::composedTextsAreInTheLanguageInPlace_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::newRow("English") << false;
+    QTest::newRow("Bahasa Indonesia") << true;
+}
+
+// The texts the calculation puts together from a template and numbers are in the language in
+// place: the balanced area on the values page, the state of the steel in the table of values,
+// the design failure in the verdict of the Design page and in the main window's warning sign;
+// in English as they always were.
+void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
+{
+    QFETCH(bool, indonesian);
+    tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2019);
+    QVERIFY(tarvo::setLanguage(indonesian ? tarvo::Language::Indonesian
+                                          : tarvo::Language::English));
+    const auto w = openedOnFirstCase();
+    const WorkingWindow &working = *w->workingWindow();
+
+    // The section of kFirstCase, for its balanced area.
+    const tarvo::Calculation calculation
+            = tarvo::calculate(tarvo::sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
+                               tarvo::SectionType::Tipe1);
+    QCOMPARE(calculation.balanced.kind, tarvo::BalancedArea::Kind::Found);
+    const QString balancedArea
+            = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);
+    const auto texts = tarvo::test::composedTextsOfTheFirstCase(balancedArea);
+    QCOMPARE(texts.size(), 4);
+    for (const auto &[english, shown] : texts) {
+        if (indonesian)
+            QVERIFY2(shown != english, qPrintable(english + QStringLiteral(" is not translated")));
+        else
+            QCOMPARE(shown, english);
+    }
+    const QString balanced = control<QLabel>(working, "balancedArea")->text();
+    QVERIFY2(balanced.contains(texts[0].second), qPrintable(balanced));
+    const QString verdict = control<QLabel>(working, "designVerdict")->text();
+    QVERIFY2(verdict.contains(texts[1].second.toHtmlEscaped()), qPrintable(verdict));
+    const QString cue = control(*w, "warningCue")->toolTip();
+    QVERIFY2(cue.contains(texts[1].second), qPrintable(cue));
+    QCOMPARE(shownValue(working, "A's"), texts[2].second);
+    QCOMPARE(shownValue(working, "As"), texts[3].second);
+    // The beam limit of SNI 2847:2019 in the table of the Design page, its number filled in.
+    const QString limit = QCoreApplication::translate("Calculation", "net tensile strain εt ≥ %1")
+                                  .arg(QStringLiteral("0.004"));
+    const auto *design = control<QTableWidget>(working, "designTable");
+    QString shownLimit;
+    for (int row = 0; row < design->rowCount(); ++row) {
+        if (design->item(row, 0)->data(Qt::UserRole).toString() == QLatin1String("limit"))
+            shownLimit = design->item(row, 1)->text();
+    }
+    QCOMPARE(shownLimit, limit);
+    QCOMPARE(limit != QStringLiteral("net tensile strain εt ≥ 0.004"), indonesian);
+    if (indonesian) {
+        QVERIFY(!balanced.contains(texts[0].first));
+        QVERIFY(!verdict.contains(texts[1].first.toHtmlEscaped()));
+    }
 }
 
 QTEST_MAIN(WorkingWindowTest)

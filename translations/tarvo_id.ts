@@ -4,7 +4,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../calc/balanced.cpp" line="+83"/>
+        <location filename="../calc/balanced.cpp" line="+88"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>bertulangan kurang (under-reinforced) hingga As = %1 mm2</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>tidak ada luas tulangan kondisi seimbang: penampang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>over-reinforced for every As, even without tension steel</source>
         <translation>bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+268"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
@@ -154,18 +154,18 @@
         <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+72"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../calc/report.cpp" line="+89"/>
+        <location line="+2"/>
+        <location filename="../calc/report.cpp" line="+92"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -269,12 +269,12 @@
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../calc/design.h" line="+51"/>
+        <location filename="../calc/design.h" line="+53"/>
         <source>SNI 2847:2019 (follows ACI 318M-14)</source>
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+224"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -309,7 +309,7 @@
         <translation>Sebagai petunjuk: jumlah batang tulangan paling sedikit untuk tiap diameter yang luasnya mencapai As,req, dan apakah batang-batang itu muat dalam satu lapis dengan jarak %1 mm ke tiap sisi samping dan jarak bersih sebesar nilai terbesar dari %2 mm dan db.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Mu is a number of 0 kN-m or more.</source>
         <translation>Mu berupa angka 0 kN-m atau lebih.</translation>
     </message>
@@ -1191,7 +1191,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang As,b: %1.</translation>
     </message>
@@ -1240,7 +1240,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+183"/>
+        <location filename="../ui/workingwindow.cpp" line="+184"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1365,12 +1365,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Dihitung untuk %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Balanced steel area: %1.</source>
         <translation>Luas tulangan kondisi seimbang: %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The search did not run: %1.</source>
         <translation>Pencarian tidak dijalankan: %1.</translation>
     </message>
@@ -1458,7 +1458,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Batas untuk balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>

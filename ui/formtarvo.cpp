@@ -536,8 +536,8 @@ void formTarvo::showWarningCue()
         for (const InputWarning warning : m_calculation->warnings)
             lines << calcText(warningText(warning));
         if (m_calculation->design) {
-            for (const std::string &failure : designFailures(*m_calculation->design))
-                lines << QString::fromStdString(failure);
+            for (const CalcText &failure : designFailureTexts(*m_calculation->design))
+                lines << calcText(failure);
         }
     }
     const QString text = lines.join(QLatin1Char('\n'));

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using namespace tarvo;
 
@@ -493,12 +494,12 @@ void WorkingWindow::fillValues()
         };
         item(0, QString::fromUtf8(row.symbol));
         item(1, calcText(row.meaning));
-        item(2, QString::fromStdString(row.text));
+        item(2, shownRowText(row));
         item(3, QString::fromUtf8(row.unit));
     }
 
-    m_balancedArea->setText(tr("Balanced steel area: %1.")
-                                    .arg(QString::fromStdString(balancedAreaText(calc->balanced))));
+    m_balancedArea->setText(
+            tr("Balanced steel area: %1.").arg(calcText(balancedAreaWords(calc->balanced))));
 }
 
 void WorkingWindow::fillSearch()
@@ -756,8 +757,8 @@ void WorkingWindow::fillDesign()
 
     // The verdict set apart: OK or NOT OK with Mu, and why the check fails.
     QStringList failures;
-    for (const std::string &failure : designFailures(*check))
-        failures << QString::fromStdString(failure);
+    for (const CalcText &failure : designFailureTexts(*check))
+        failures << calcText(failure);
     if (check->ok) {
         const QString word = calcText(*check->ok ? kDesignOk : kDesignNotOk);
         QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
@@ -780,9 +781,11 @@ void WorkingWindow::fillDesign()
     for (const DesignRow &row : rows) {
         if (row.key == kRequiredNoteKey) {
             if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
-                const QString note = QString::fromStdString(row.text);
-                notes << (note.startsWith(QLatin1String("As,req")) ? note
-                                                                   : tr("As,req: %1").arg(note));
+                // A note that names As,req itself is shown as it is, in every language.
+                const QString note = calcText(row.words);
+                notes << (std::string_view(row.words.source).starts_with("As,req")
+                                  ? note
+                                  : tr("As,req: %1").arg(note));
             }
             continue;
         }
@@ -802,7 +805,7 @@ void WorkingWindow::fillDesign()
         QTableWidgetItem *value
                 = item(1,
                        row.kind == DesignRow::Kind::Number ? QString::fromStdString(row.text)
-                                                           : calcText(row.text.c_str()));
+                                                           : calcText(row.words));
         item(2, QString::fromUtf8(row.unit));
         const QString meaning = calcText(row.meaning);
         item(3, meaning)->setToolTip(meaning);
@@ -847,7 +850,7 @@ void WorkingWindow::fillDesign()
     }
     m_barSetsTable->setVisible(!sets.empty());
     if (!check->barSets.empty()) {
-        notes << QString::fromStdString(barSetNote()) + QLatin1Char(' ')
+        notes << calcText(barSetNoteText()) + QLatin1Char(' ')
                         + tr("The section is %1 mm wide at the depth d of As.")
                                   .arg(QString::fromStdString(formatFixed(
                                           widthAtTensionSteel(calc->section, calc->type), 1)));
