@@ -8,7 +8,6 @@
 #include "vocabulary.h"
 
 #include "support/files.h"
-#include "support/ownplace.h"
 #include "support/window.h"
 
 #include <QCoreApplication>
@@ -83,18 +82,22 @@ private slots:
     void openWindowTakesTheFaceOfTheLanguage();
 
 private:
-    std::unique_ptr<tarvo::test::OwnPlace> m_place;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
 };
 
 void AppearanceTest::init()
 {
-    m_place = std::make_unique<tarvo::test::OwnPlace>();
-    QVERIFY(m_place->isEntered());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void AppearanceTest::cleanup()
 {
-    m_place.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
 }
 
 void AppearanceTest::captionsHoldTheInputLabelsInTheirBoxes()

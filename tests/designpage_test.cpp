@@ -11,7 +11,6 @@
 #include "report.h"
 #include "usersettings.h"
 #include "support/files.h"
-#include "support/ownplace.h"
 #include "support/window.h"
 
 #include <QAreaSeries>
@@ -162,19 +161,28 @@ private:
     // page.
     std::unique_ptr<formTarvo> openedOnWorkedSection();
 
-    std::unique_ptr<tarvo::test::OwnPlace> m_place;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QString m_previousDir;
 };
 
 void DesignPageTest::init()
 {
-    m_place = std::make_unique<tarvo::test::OwnPlace>();
-    QVERIFY(m_place->isEntered());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
 }
 
 void DesignPageTest::cleanup()
 {
     setLanguage(Language::English);
-    m_place.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+    m_settings.reset();
 }
 
 std::unique_ptr<formTarvo> DesignPageTest::openedOnWorkedSection()
@@ -267,7 +275,7 @@ void DesignPageTest::codeIsRememberedAcrossWindows()
         QCOMPARE(w->designRequest().code, DesignCode::Aci318_19);
     }
     // In the user's settings, where the language is kept too.
-    QCOMPARE(QSettings(m_place->settingsPath() + QStringLiteral("/tarvo/tarvo.conf"),
+    QCOMPARE(QSettings(m_settings->path() + QStringLiteral("/tarvo/tarvo.conf"),
                        QSettings::IniFormat)
                      .value(QStringLiteral("designCode"))
                      .toString(),

@@ -10,7 +10,6 @@
 #include "statustexts.h"
 
 #include "support/files.h"
-#include "support/ownplace.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -114,20 +113,29 @@ private slots:
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
 
-    std::unique_ptr<tarvo::test::OwnPlace> m_place;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QString m_previousDir;
 };
 
 // Each case in a working directory and with user settings of its own, none chosen yet.
 void FormTarvoTest::init()
 {
-    m_place = std::make_unique<tarvo::test::OwnPlace>();
-    QVERIFY(m_place->isEntered());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
 }
 
 void FormTarvoTest::cleanup()
 {
     setLanguage(Language::English);
-    m_place.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+    m_settings.reset();
 }
 
 void FormTarvoTest::controlsHaveTheirStoredPlaces_data()

@@ -13,7 +13,6 @@
 #include "usersettings.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
-#include "support/ownplace.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -146,7 +145,9 @@ private:
     // A main window on the first worked case, shown, with its working window open.
     std::unique_ptr<formTarvo> openedOnFirstCase();
 
-    std::unique_ptr<tarvo::test::OwnPlace> m_place;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QString m_previousDir;
 };
 
 // Each case in a working directory and with user settings of its own. The design check is to
@@ -154,8 +155,13 @@ private:
 // what a case is about (the design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
-    m_place = std::make_unique<tarvo::test::OwnPlace>();
-    QVERIFY(m_place->isEntered());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
 }
 
@@ -164,7 +170,9 @@ void WorkingWindowTest::cleanup()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     tarvo::setLanguage(tarvo::Language::English);
-    m_place.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+    m_settings.reset();
 }
 
 std::unique_ptr<formTarvo> WorkingWindowTest::openedOnFirstCase()
