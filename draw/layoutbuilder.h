@@ -165,6 +165,8 @@ private:
     double y(double depth) const { return m_g.yOfDepth(depth); }
     double halfWidth(double depth) const { return m_g.halfWidthAt(depth, m_calculation.type); }
     double halfBase() const { return m_g.halfBase(); }
+    // The corners of the section's triangle, in the drawing.
+    QPolygonF triangle() const;
     // The deepest depth the diagrams reach, mm: the section or the tension steel, whichever
     // is deeper, within the drawn range.
     double diagramDepth() const

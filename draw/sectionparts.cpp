@@ -83,7 +83,7 @@ QLineF clippedToConvex(const QLineF &line, const QPolygonF &polygon)
 
 } // namespace
 
-void LayoutBuilder::outline(bool stroke)
+QPolygonF LayoutBuilder::triangle() const
 {
     const double x = m_g.axisX;
     const double w = halfBase();
@@ -94,6 +94,12 @@ void LayoutBuilder::outline(bool stroke)
         points << pt(x, top) << pt(x + w, bottom) << pt(x - w, bottom);
     else
         points << pt(x - w, top) << pt(x + w, top) << pt(x, bottom);
+    return points;
+}
+
+void LayoutBuilder::outline(bool stroke)
+{
+    const QPolygonF points = triangle();
     if (stroke)
         polygon(points, pen(kInk, 0.28), Qt::NoBrush, true);
     else
@@ -102,18 +108,9 @@ void LayoutBuilder::outline(bool stroke)
 
 void LayoutBuilder::stressBlock()
 {
-    const double x = m_g.axisX;
-    const double w = halfBase();
-    const double top = y(0);
-    const double bottom = y(m_g.height);
-    QPolygonF triangle;
-    if (m_calculation.type == SectionType::Tipe1)
-        triangle << pt(x, top) << pt(x + w, bottom) << pt(x - w, bottom);
-    else
-        triangle << pt(x - w, top) << pt(x + w, top) << pt(x, bottom);
     // The part of the triangle between the fibre and the depth a.
     const double a = result().a;
-    const QPolygonF block = clippedToBand(triangle, std::min(y(0), y(a)), std::max(y(0), y(a)));
+    const QPolygonF block = clippedToBand(triangle(), std::min(y(0), y(a)), std::max(y(0), y(a)));
     if (block.size() < 3 || !(block.boundingRect().height() > 0))
         return;
     polygon(block, Qt::NoPen, kBlockFill, false);

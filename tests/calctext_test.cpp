@@ -2,6 +2,8 @@
 // translated by the catalogue in place, and the stored failure modes the same in every language.
 #include "calctext.h"
 
+#include "support/sections.h"
+
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
@@ -32,11 +34,7 @@ SectionData worked()
     return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
-SectionData with(SectionData s, double SectionData::*field, double value)
-{
-    s.*field = value;
-    return s;
-}
+using test::with;
 
 } // namespace
 

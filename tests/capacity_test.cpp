@@ -3,6 +3,7 @@
 #include "capacity.h"
 
 #include "support/tablerow.h"
+#include "support/sections.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,7 @@ TEST_P(WorkedCases, ShowMomentAndFailureMode)
     EXPECT_EQ(formatMoment(r.Mn), r.momentText);
 }
 
-SectionData with(SectionData s, double SectionData::*field, double value)
-{
-    s.*field = value;
-    return s;
-}
+using test::with;
 
 const char *under = kUnderReinforced;
 const char *over = kOverReinforced;

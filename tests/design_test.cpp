@@ -9,6 +9,7 @@
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"
+#include "support/sections.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,7 @@ SectionData workedSection()
     return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
-SectionData with(SectionData s, double SectionData::*field, double value)
-{
-    s.*field = value;
-    return s;
-}
+using test::with;
 
 constexpr DesignCode sni2019 = DesignCode::Sni2847_2019;
 constexpr DesignCode aci = DesignCode::Aci318_19;

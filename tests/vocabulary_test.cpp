@@ -3,6 +3,8 @@
 #include "capacity.h"
 #include "vocabulary.h"
 
+#include "support/sections.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +24,7 @@ SectionData workedSection()
     return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
-SectionData with(SectionData s, double SectionData::*field, double value)
-{
-    s.*field = value;
-    return s;
-}
+using test::with;
 
 // A section that gives a reason, and the text it must show, written out by hand.
 struct ReasonCase

@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include "support/tablerow.h"
+#include "support/sections.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,7 @@ SectionData firstWorkedCase()
     return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
-SectionData with(SectionData s, double SectionData::*field, double value)
-{
-    s.*field = value;
-    return s;
-}
+using test::with;
 
 const char *verdictWith(SectionData s, SectionType type, double As)
 {

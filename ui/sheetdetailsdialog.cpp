@@ -1,25 +1,17 @@
 #include "sheetdetailsdialog.h"
 
-#include <QCoreApplication>
+#include "usersettings.h"
+
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace tarvo {
 
 namespace {
-
-// The user's settings of the program, in a folder of its own among the user's settings.
-std::unique_ptr<QSettings> settings()
-{
-    const QString name = QCoreApplication::applicationName();
-    return std::make_unique<QSettings>(QSettings::UserScope, name, name);
-}
 
 // Each field of the details with its key in the settings.
 struct Field
@@ -37,18 +29,18 @@ constexpr Field kFields[] = {
 
 SheetDetails storedSheetDetails()
 {
-    const std::unique_ptr<QSettings> stored = settings();
+    const QSettings stored = userSettings();
     SheetDetails details;
     for (const Field &field : kFields)
-        details.*field.member = stored->value(QLatin1String(field.key)).toString();
+        details.*field.member = stored.value(QLatin1String(field.key)).toString();
     return details;
 }
 
 void storeSheetDetails(const SheetDetails &details)
 {
-    const std::unique_ptr<QSettings> stored = settings();
+    QSettings stored = userSettings();
     for (const Field &field : kFields)
-        stored->setValue(QLatin1String(field.key), details.*field.member);
+        stored.setValue(QLatin1String(field.key), details.*field.member);
 }
 
 SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
