@@ -14,12 +14,13 @@ using namespace tarvo;
 
 namespace {
 
-void sheetOf(benchmark::State &state, const SectionData &section)
+void sheetOf(benchmark::State &state, const SectionData &section,
+             const std::optional<DesignRequest> &design = std::nullopt)
 {
     const QDateTime made = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1), made);
+        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1, design), made);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
@@ -29,6 +30,13 @@ void sheetOf(benchmark::State &state, const SectionData &section)
 void BM_SheetOfWorkedCase(benchmark::State &state)
 {
     sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}));
+}
+
+// The sheet the window saves: with the design check to the default code and Mu = 100 kN-m.
+void BM_SheetOfWorkedCaseWithDesignCheck(benchmark::State &state)
+{
+    sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
+            DesignRequest{DesignCode::Sni2847_2019, 100.0});
 }
 
 void BM_SheetWithEveryWarning(benchmark::State &state)
@@ -51,6 +59,7 @@ void BM_DrawingLayoutInTheWindow(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_SheetOfWorkedCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetOfWorkedCaseWithDesignCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetWithEveryWarning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLayoutInTheWindow)->Unit(benchmark::kMillisecond);
 
