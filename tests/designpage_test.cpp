@@ -2,6 +2,7 @@
 // of the latest calculation to the code chosen, shown against the check itself and by hand; the
 // code remembered across windows, Mu for the session; the chart; the warning sign when the
 // check fails. Each case runs in a working directory and with user settings of its own.
+#include "chartview.h"
 #include "formtarvo.h"
 #include "workingwindow.h"
 
@@ -10,19 +11,16 @@
 #include "language.h"
 #include "report.h"
 #include "usersettings.h"
+#include "support/chartchecks.h"
 #include "support/files.h"
 #include "support/window.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -89,16 +87,17 @@ QString rowText(const DesignCheck &check, const char *key)
     return {};
 }
 
-QList<QAbstractSeries *> designSeries(const WorkingWindow &working)
+const Chart &designChartOf(const WorkingWindow &working)
 {
-    return control<QChartView>(working, "designChart")->chart()->series();
+    return control<ChartView>(working, "designChart")->chart();
 }
 
-QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
+// The first line of the design chart whose name starts so; null without one.
+const ChartLine *lineNamed(const WorkingWindow &working, const QString &start)
 {
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->name().startsWith(start))
-            return qobject_cast<QLineSeries *>(series);
+    for (const ChartLine &line : designChartOf(working).lines) {
+        if (line.name.startsWith(start))
+            return &line;
     }
     return nullptr;
 }
@@ -106,10 +105,8 @@ QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
 QStringList bandNames(const WorkingWindow &working)
 {
     QStringList names;
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->type() == QAbstractSeries::SeriesTypeArea)
-            names << series->name();
-    }
+    for (const ChartBand &band : designChartOf(working).bands)
+        names << band.name;
     return names;
 }
 
@@ -230,7 +227,7 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(QString::fromStdString(check.required.note)));
-    QCOMPARE(control<QChartView>(working, "designChart")->chart()->title(),
+    QCOMPARE(designChartOf(working).title,
              QStringLiteral("\u03c6Mn and Mn against As, ")
                      + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName));
 }
@@ -363,7 +360,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     if (Mu < 0) {
         QCOMPARE(shownDesignValue(working, "Mu"), QString::fromUtf8(kNoValue));
         QCOMPARE(shownDesignValue(working, "ok"), QString::fromUtf8(kNoValue));
-        QVERIFY(!seriesNamed(working, QStringLiteral("Mu")));
+        QVERIFY(!lineNamed(working, QStringLiteral("Mu")));
         return;
     }
     QCOMPARE(*check.Mu, Mu);
@@ -372,7 +369,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
     QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.826"));
     QVERIFY(control<QLabel>(working, "designVerdict")->text().contains(QStringLiteral(">OK<")));
-    QVERIFY(seriesNamed(working, QStringLiteral("Mu")));
+    QVERIFY(lineNamed(working, QStringLiteral("Mu")));
 }
 
 void DesignPageTest::requiredSteelShowsEveryBarSetWithTheBestMarked()
@@ -551,55 +548,54 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
 
     QCOMPARE(bandNames(working), bands);
     // The bands side by side, each from one class area to the next.
-    const QList<QAbstractSeries *> all = designSeries(working);
-    std::vector<std::pair<double, double>> spans;
-    for (QAbstractSeries *series : all) {
-        if (const auto *band = qobject_cast<QAreaSeries *>(series))
-            spans.emplace_back(band->upperSeries()->at(0).x(), band->upperSeries()->at(1).x());
-    }
+    const std::vector<ChartBand> &spans = designChartOf(working).bands;
     if (!bands.isEmpty()) {
         QCOMPARE(spans.size(), std::size_t(3));
-        QCOMPARE(spans[0].first, 0.0);
-        QCOMPARE(spans[0].second, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].first, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].second, *curve.AsCompressionControlled);
-        QCOMPARE(spans[2].first, *curve.AsCompressionControlled);
+        QCOMPARE(spans[0].from, 0.0);
+        QCOMPARE(spans[0].to, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].from, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].to, *curve.AsCompressionControlled);
+        QCOMPARE(spans[2].from, *curve.AsCompressionControlled);
     }
 
     // φMn and Mn at every point of the curve.
-    const QLineSeries *design = seriesNamed(working, QStringLiteral("\u03c6Mn"));
-    const QLineSeries *nominal = seriesNamed(working, QStringLiteral("Mn"));
+    const ChartLine *design = lineNamed(working, QStringLiteral("\u03c6Mn"));
+    const ChartLine *nominal = lineNamed(working, QStringLiteral("Mn"));
     QVERIFY(design && nominal);
-    QCOMPARE(design->count(), int(curve.points.size()));
-    for (int i = 0; i < design->count(); ++i) {
-        QCOMPARE(design->at(i).x(), curve.points[std::size_t(i)].As);
-        QCOMPARE(design->at(i).y(), curve.points[std::size_t(i)].phiMn);
-        QCOMPARE(nominal->at(i).y(), curve.points[std::size_t(i)].Mn);
+    QCOMPARE(design->points.size(), curve.points.size());
+    for (std::size_t i = 0; i < design->points.size(); ++i) {
+        QCOMPARE(design->points[i].x(), curve.points[i].As);
+        QCOMPARE(design->points[i].y(), curve.points[i].phiMn);
+        QCOMPARE(nominal->points[i].y(), curve.points[i].Mn);
     }
     // The current As, As,req, the beam limit upright; Mu level.
-    const QLineSeries *As = seriesNamed(working, QStringLiteral("As = 942 mm2"));
+    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm2"));
     QVERIFY(As);
-    QCOMPARE(As->at(0).x(), 942.0);
-    QCOMPARE(As->at(1).x(), 942.0);
-    const QLineSeries *required = seriesNamed(working, QStringLiteral("As,req = "));
+    QCOMPARE(As->kind, ChartLine::Kind::Upright);
+    QCOMPARE(As->at, 942.0);
+    const ChartLine *required = lineNamed(working, QStringLiteral("As,req = "));
     QVERIFY(required);
-    QCOMPARE(required->at(0).x(), double(*check.required.As));
-    const QLineSeries *limit = seriesNamed(working, QStringLiteral("beam limit"));
+    QCOMPARE(required->at, double(*check.required.As));
+    const ChartLine *limit = lineNamed(working, QStringLiteral("beam limit"));
     QVERIFY(limit);
-    QCOMPARE(limit->at(0).x(), *curve.AsBeamLimit);
-    const QLineSeries *Mu = seriesNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
+    QCOMPARE(limit->at, *curve.AsBeamLimit);
+    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
     QVERIFY(Mu);
-    QCOMPARE(Mu->at(0).y(), 100.0);
-    QCOMPARE(Mu->at(1).y(), 100.0);
-    // Each in the legend below the chart.
-    const QString legend = control<QLabel>(working, "designLegend")->text();
-    for (QAbstractSeries *series : all) {
-        const QString name = series->name()
-                                     .toHtmlEscaped()
-                                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-                                     .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
-        QVERIFY2(legend.contains(name), qPrintable(series->name()));
-    }
+    QCOMPARE(Mu->kind, ChartLine::Kind::Level);
+    QCOMPARE(Mu->at, 100.0);
+    // Each in the legend of the chart as the page paints it, whole, every text clear.
+    const ChartView *view = control<ChartView>(working, "designChart");
+    QVERIFY(view->isVisible());
+    const ChartLayout layout = view->chartLayout();
+    QStringList legend;
+    for (const ChartLegendEntry &entry : layout.legend)
+        legend << entry.name;
+    for (const ChartLine &line : layout.chart.lines)
+        QVERIFY2(legend.contains(line.name), qPrintable(line.name));
+    for (const QString &band : bands)
+        QVERIFY2(legend.contains(band), qPrintable(band));
+    const QStringList faults = chartFaults(layout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void DesignPageTest::pageFollowsRunTheTabsAndKosongkan()
@@ -675,7 +671,8 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
     QVERIFY(control<QLabel>(working, "designVerdict")
                     ->text()
                     .startsWith(QStringLiteral("No design")));
-    QVERIFY(designSeries(working).isEmpty());
+    QVERIFY(designChartOf(working).lines.empty());
+    QVERIFY(designChartOf(working).bands.empty());
 }
 
 namespace {
