@@ -555,6 +555,75 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <location filename="../draw/designchart.cpp" line="+85"/>
+        <source>As (mm2)</source>
+        <translation>As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moment (kN-m)</source>
+        <translation>momen (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φMn and Mn against As, %1</source>
+        <translation>φMn dan Mn terhadap As, %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>φMn</source>
+        <translation>φMn</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>beam limit, As = %1 mm2</source>
+        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As = %1 mm2</source>
+        <translation>As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,req = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mu = %1 kN-m</source>
+        <translation>Mu = %1 kN-m</translation>
+    </message>
+    <message>
+        <location filename="../draw/searchchart.cpp" line="+25"/>
+        <source>|ΔF| of each pass</source>
+        <translation>|ΔF| tiap iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pass</source>
+        <translation>iterasi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>|ΔF| (N)</source>
+        <translation>|ΔF| (N)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>tolerance %1 N</source>
+        <translation>toleransi %1 N</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
@@ -1027,7 +1096,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+144"/>
+        <location filename="../draw/sectionparts.cpp" line="+141"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -1240,7 +1309,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+184"/>
+        <location filename="../ui/workingwindow.cpp" line="+186"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1280,18 +1349,15 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>|ΔF| of each pass</source>
-        <translation>|ΔF| tiap iterasi</translation>
+        <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+4"/>
         <source>|ΔF| (N)</source>
-        <translation>|ΔF| (N)</translation>
+        <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1301,13 +1367,13 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+17"/>
+        <location line="-55"/>
+        <location line="+11"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-146"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1320,19 +1386,19 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <location line="+89"/>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-11"/>
+        <location line="+11"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-11"/>
+        <location line="+11"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
@@ -1345,17 +1411,15 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>tolerance %1 N</source>
-        <translation>toleransi %1 N</translation>
+        <translation type="vanished">toleransi %1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>pass</source>
-        <translation>iterasi</translation>
+        <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+278"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -1388,7 +1452,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-344"/>
         <source>none</source>
         <translation>tidak ada</translation>
     </message>
@@ -1423,32 +1487,30 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Satu lapis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>As (mm2)</source>
-        <translation>As (mm2)</translation>
+        <translation type="vanished">As (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>moment (kN-m)</source>
-        <translation>momen (kN-m)</translation>
+        <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+329"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+18"/>
         <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+132"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>No design check was asked for with this calculation.</source>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
@@ -1483,9 +1545,8 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Lebar penampang %1 mm pada kedalaman d dari As.</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>φMn and Mn against As, %1</source>
-        <translation>φMn dan Mn terhadap As, %1</translation>
+        <translation type="vanished">φMn dan Mn terhadap As, %1</translation>
     </message>
     <message>
         <source>tension-controlled</source>
@@ -1500,40 +1561,34 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
-        <location line="+107"/>
         <source>Mn</source>
-        <translation>Mn</translation>
+        <translation type="vanished">Mn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>φMn</source>
-        <translation>φMn</translation>
+        <translation type="vanished">φMn</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>beam limit, As = %1 mm2</source>
-        <translation>batas untuk balok, As = %1 mm2</translation>
+        <translation type="vanished">batas untuk balok, As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>As = %1 mm2</source>
-        <translation>As = %1 mm2</translation>
+        <translation type="vanished">As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>As,req = %1 mm2</source>
-        <translation>As,req = %1 mm2</translation>
+        <translation type="vanished">As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Mu = %1 kN-m</source>
-        <translation>Mu = %1 kN-m</translation>
+        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
 </context>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+79"/>
+        <location filename="../ui/formtarvo.cpp" line="+80"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -1623,7 +1678,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+92"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+84"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
