@@ -26,6 +26,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -151,6 +154,8 @@ private slots:
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
     void pageIsInTheLanguageInPlace();
+    void everyValueShowsWholeAtTheFirstSize_data();
+    void everyValueShowsWholeAtTheFirstSize();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -738,6 +743,154 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(shownMeanings(working), markedMeanings(check));
     QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")), QStringLiteral("nominal moment"));
     QCOMPARE(shownDesignValue(working, "Mn"), moment);
+}
+
+namespace {
+
+// A working window at its first-start size showing calculation on its Design page, its face
+// scale times the desktop's.
+std::unique_ptr<WorkingWindow> designPageAt(qreal scale, const Calculation &calculation)
+{
+    auto working = std::make_unique<WorkingWindow>();
+    const QSize first = working->size();
+    QFont face = working->font();
+    face.setPointSizeF(face.pointSizeF() * scale);
+    working->setFont(face);
+    working->showCalculation(std::make_shared<const Calculation>(calculation));
+    control<QTabWidget>(*working, "pages")->setCurrentIndex(3);
+    working->resize(first);
+    working->show();
+    if (!QTest::qWaitForWindowExposed(working.get()))
+        qFatal("the working window is not shown");
+    QTest::qWait(0);
+    return working;
+}
+
+// The largest face, in steps of an eighth of the desktop's, at which the working window's
+// least size keeps within its first-start size.
+qreal largestFaceAllowed(const Calculation &calculation)
+{
+    qreal largest = 1;
+    for (qreal scale = 1.125; scale <= 4; scale += 0.125) {
+        const auto working = designPageAt(scale, calculation);
+        const QSize least = working->minimumSizeHint().expandedTo(working->minimumSize());
+        if (least.width() > working->size().width() || least.height() > working->size().height()
+            || working->size() != WorkingWindow().size())
+            break;
+        largest = scale;
+    }
+    return largest;
+}
+
+// What of a table's texts its cells cut, one line each: a cell is cut where its column does not
+// show whole in the table's viewport, or its text with the style's margins is wider than the
+// column; a meaning may be cut where its tooltip holds it whole.
+QStringList cutTexts(const QTableWidget *table, int meaningColumn)
+{
+    QStringList cut;
+    const QRect viewport = table->viewport()->rect();
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1)
+            + (table->showGrid() ? 1 : 0);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int left = table->columnViewportPosition(column);
+        const int width = table->columnWidth(column);
+        const QString header = table->horizontalHeaderItem(column)->text();
+        if (left < viewport.left() || left + width > viewport.right() + 1)
+            cut << QStringLiteral("column %1 (%2) shows in part").arg(column).arg(header);
+        if (table->horizontalHeader()->sectionSizeHint(column) > width && column != meaningColumn)
+            cut << QStringLiteral("header %1 is cut").arg(header);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *cell = table->item(row, column);
+            if (!cell || cell->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + margins;
+            if (needed <= width)
+                continue;
+            if (column == meaningColumn && cell->toolTip() == cell->text())
+                continue;
+            cut << QStringLiteral("%1 needs %2 px of %3").arg(cell->text()).arg(needed).arg(width);
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<bool>("largest");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("Mu"); // -1 for none
+    const struct
+    {
+        const char *name;
+        int tipe;
+        DesignCode code;
+        double Mu;
+    } cases[] = {
+            {"worked section to SNI 2847:2019, Mu 100", 1, DesignCode::Sni2847_2019, 100},
+            {"worked section base up to ACI 318-19, Mu 150", 2, DesignCode::Aci318_19, 150},
+            {"worked section to SNI 03-2847-2002, no Mu", 1, DesignCode::Sni2847_2002, -1},
+    };
+    for (const auto &c : cases) {
+        for (const bool indonesian : {false, true}) {
+            for (const bool largest : {false, true})
+                QTest::addRow("%s, %s, %s", c.name, indonesian ? "Indonesian" : "English",
+                              largest ? "the largest face allowed" : "the desktop's face")
+                        << indonesian << largest << c.tipe << int(c.code) << c.Mu;
+        }
+    }
+}
+
+// At the working window's first-start size, no value, unit or meaning of the Design page is cut,
+// in either language, with the desktop's face and with the largest the window allows at that
+// size: every column of its tables shows whole, each text in its cell; a meaning too long for its
+// column shows whole in its tooltip. The chart's texts stand whole and clear too.
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(bool, largest);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
+    const Calculation calculation = calculate(
+            kWorked, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+            DesignRequest{DesignCode(code), Mu < 0 ? std::nullopt : std::optional<double>(Mu)});
+    qreal scale = 1;
+    if (largest) {
+        scale = largestFaceAllowed(calculation);
+        // The page is made for faces up to half as large again as the desktop's at the least.
+        QVERIFY2(scale >= 1.5, qPrintable(QString::number(scale)));
+        qInfo("the largest face allowed: %g times the desktop's", scale);
+    }
+    const auto working = designPageAt(scale, calculation);
+    QCOMPARE(working->size(), WorkingWindow().size());
+
+    const QRect window = working->rect();
+    const auto *scroll = control<QScrollArea>(*working, "designScroll");
+    const QRect page(scroll->viewport()->mapTo(working.get(), QPoint(0, 0)),
+                     scroll->viewport()->size());
+    QVERIFY(window.contains(page));
+    for (const char *name : {"designTable", "barSetsTable"}) {
+        const auto *table = control<QTableWidget>(*working, name);
+        if (!table->isVisibleTo(working.get()))
+            continue;
+        QVERIFY(table->rowCount() > 0);
+        // The whole table across the page.
+        const QRect placed(table->mapTo(working.get(), QPoint(0, 0)), table->size());
+        QVERIFY2(placed.left() >= page.left() && placed.right() <= page.right(), name);
+        const QStringList cut = cutTexts(table, QByteArray(name) == "designTable" ? 3 : -1);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QString::fromLatin1(name) + QStringLiteral(": ")
+                            + cut.join(QStringLiteral("; "))));
+    }
+    const ChartView *chart = control<ChartView>(*working, "designChart");
+    QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+    const QStringList faults = chartFaults(chart->chartLayout());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(DesignPageTest)

@@ -387,6 +387,12 @@ void WorkingWindow::fitTables()
     for (const int column : {0, 1, 2})
         m_designTable->resizeColumnToContents(column);
     m_barSetsTable->resizeColumnsToContents();
+    // The Mu box as wide as a long moment or the word for none, in its face.
+    const QFontMetrics boxMetrics = m_designMomentBox->fontMetrics();
+    m_designMomentBox->setMaximumWidth(
+            std::max(boxMetrics.horizontalAdvance(QStringLiteral("0000000.000")),
+                     boxMetrics.horizontalAdvance(m_designMomentBox->placeholderText()))
+            + 16);
     m_designSplit->setFirstWidth(designResultsWidth());
     // The page never narrower than its results with every column whole.
     m_designScroll->setMinimumWidth(m_designSplit->minimumSizeHint().width()
@@ -413,14 +419,20 @@ void WorkingWindow::fitTables()
 
 namespace {
 
-// The width of a table's columns from first to last, with its frame and room for its vertical
-// scroll bar.
-int tableWidth(const QTableView *table, int first, int last)
+// The width of a table with its frame and room for its vertical scroll bar: its columns before
+// the last as they are, and the last lastWidth wide, or where it stretches to the table's width,
+// never narrower than the header lets it be.
+int tableWidth(const QTableView *table, int lastWidth)
 {
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
     int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    for (int column = first; column <= last; ++column)
+    for (int column = 0; column < last; ++column)
         width += table->columnWidth(column);
-    return width;
+    if (header->stretchLastSection())
+        lastWidth = std::max({lastWidth, header->sectionSizeHint(last),
+                              header->defaultSectionSize(), header->minimumSectionSize()});
+    return width + lastWidth;
 }
 
 } // namespace
@@ -444,13 +456,11 @@ int WorkingWindow::designResultsWidth() const
 {
     // The design table's symbols, values and units whole, and room for a meaning, which shows
     // whole in its tooltip where it is longer; every column of the bar sets whole.
-    const QHeaderView *header = m_designTable->horizontalHeader();
-    // The stretched last column is never made narrower than the header's default size.
-    const int meaning
-            = std::max({header->sectionSizeHint(3), header->defaultSectionSize(),
-                        kLeastMeaningCharacters * m_designTable->fontMetrics().averageCharWidth()});
-    const int design = tableWidth(m_designTable, 0, 2) + meaning;
-    const int barSets = tableWidth(m_barSetsTable, 0, m_barSetsTable->columnCount() - 1);
+    const int design
+            = tableWidth(m_designTable,
+                         kLeastMeaningCharacters * m_designTable->fontMetrics().averageCharWidth());
+    const int barSets = tableWidth(m_barSetsTable,
+                                   m_barSetsTable->columnWidth(m_barSetsTable->columnCount() - 1));
     return std::max(design, m_barSetsTable->rowCount() > 0 ? barSets : 0);
 }
 
@@ -585,8 +595,6 @@ QWidget *WorkingWindow::createDesignPage()
 
     m_designMomentBox = new QLineEdit(page);
     m_designMomentBox->setObjectName(QStringLiteral("designMomentBox"));
-    m_designMomentBox->setMaximumWidth(
-            m_designMomentBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16);
     m_designMomentNote = new QLabel(page);
     m_designMomentNote->setObjectName(QStringLiteral("designMomentNote"));
     m_designMomentNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
@@ -624,8 +632,9 @@ QWidget *WorkingWindow::createDesignPage()
         table->setAlternatingRowColors(true);
         table->installEventFilter(this);
     }
+    // The meanings take the design table's width; the bar sets' columns are as wide as their
+    // texts.
     m_designTable->horizontalHeader()->setStretchLastSection(true);
-    m_barSetsTable->horizontalHeader()->setStretchLastSection(true);
 
     m_designNotes = wrappingLabel("designNotes", page);
     QFont small = m_designNotes->font();
