@@ -44,7 +44,8 @@ struct ChartLine
     double at = 0;
 };
 
-// A shaded band across the whole height, from x = from to x = to.
+// A shaded band across the whole height, from x = from to x = to; an infinite end reaches the
+// axis' end.
 struct ChartBand
 {
     QString name; // its entry in the legend

@@ -454,9 +454,11 @@ private:
     void drawPlot()
     {
         const QRectF &plot = m_layout.plot;
+        // A point held to the plot, so that every coordinate painted is finite.
         const auto within = [&plot](double x, double y) {
-            return QPointF(std::clamp(x, plot.left(), plot.right()),
-                           std::clamp(y, plot.top(), plot.bottom()));
+            return QPointF(std::isnan(x) ? plot.left() : std::clamp(x, plot.left(), plot.right()),
+                           std::isnan(y) ? plot.bottom()
+                                         : std::clamp(y, plot.top(), plot.bottom()));
         };
         for (const ChartBand &band : m_layout.chart.bands) {
             const QPointF a = within(m_layout.xOf(band.from), plot.top());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tarvo {
@@ -43,7 +44,8 @@ std::optional<StrainClass> classNear(const DesignCurve &curve, double As)
     return nearest ? nearest->strainClass : std::nullopt;
 }
 
-// The strain classes side by side from 0 to end, each from one class area to the next.
+// The strain classes side by side from 0 to end, each from one class area to the next; the
+// last reaches on to the axis' end.
 std::vector<ChartBand> strainBands(const DesignCurve &curve, double end)
 {
     std::vector<ChartBand> bands;
@@ -65,6 +67,8 @@ std::vector<ChartBand> strainBands(const DesignCurve &curve, double end)
         bands.push_back({calcText(strainClassWord(*strainClass)), bandColour(*strainClass),
                          edges[i], edges[i + 1]});
     }
+    if (!bands.empty())
+        bands.back().to = std::numeric_limits<double>::infinity();
     return bands;
 }
 

@@ -1,9 +1,10 @@
 // The calculation sheet: the whole of one calculation as it goes into a design file: the
 // program, the date and the title block, the inputs, the method, the section drawn to scale,
 // the working values, the balanced steel area, the warnings and the result, and the design check
-// when the calculation carries one. Its layout is computed from what each block needs; what does
-// not fit on the first page goes on to the next, and no block is cut. A sheet with a design check
-// draws the section smaller, down to a least height, where that keeps the sheet on one page. One
+// with its chart when the calculation carries one. Its layout is computed from what each block
+// needs; what does not fit on the first page goes on to the next, and no block is cut. A sheet
+// with a design check draws the section smaller, down to a least height, where that keeps the
+// check on the first page; its chart follows there where it fits, else on the next page. One
 // paint routine serves the PDF file and the printer.
 #pragma once
 

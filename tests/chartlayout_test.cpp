@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace tarvo;
@@ -390,7 +391,8 @@ void ChartLayoutTest::designChartShowsTheCurvesTheMarksAndTheBands()
         QCOMPARE(chart.bands[1].from, *curve.AsTensionControlled);
         QCOMPARE(chart.bands[1].to, *curve.AsCompressionControlled);
         QCOMPARE(chart.bands[2].from, *curve.AsCompressionControlled);
-        QCOMPARE(chart.bands[2].to, chart.x.to);
+        // The last on to the axis' end.
+        QCOMPARE(chart.bands[2].to, std::numeric_limits<double>::infinity());
     }
 
     const auto named = [&chart](const QString &start) -> const ChartLine * {
