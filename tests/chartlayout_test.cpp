@@ -74,6 +74,14 @@ const Case kCases[] = {
          {400, 600, 60, 0, 520, 0, 400, 0},
          SectionType::Tipe1,
          DesignRequest{DesignCode::Sni2847_2019, std::nullopt}},
+        {"a huge section",
+         {1e300, 1e300, 1e299, 1e290, 9e299, 1e295, 400, 25},
+         SectionType::Tipe2,
+         DesignRequest{DesignCode::Sni2847_2019, 1e300}},
+        {"negative sizes and areas",
+         {-400, -600, -60, -226, -520, -942, -400, -25},
+         SectionType::Tipe1,
+         DesignRequest{DesignCode::Aci318_19, 100.0}},
         {"refused before the search",
          {400, 600, 60, 226, 0, 942, 400, 25},
          SectionType::Tipe1,
@@ -313,21 +321,25 @@ void ChartLayoutTest::everyTextStandsWholeAndClearAtEverySize()
 
 void ChartLayoutTest::searchChartShowsEveryPassALogScaleCan_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<QString>("calculation");
     QTest::addColumn<int>("unplotted");
-    QTest::newRow("worked section") << 0 << 0;
-    QTest::newRow("the longest search, without a result") << 6 << 0;
+    QTest::newRow("worked section") << "worked section to SNI 2847:2019, Mu 100" << 0;
+    QTest::newRow("the longest search, without a result") << "no result: the longest search" << 0;
     // The first pass balances with a net force of exactly 0.
-    QTest::newRow("a net force of 0") << 7 << 1;
-    QTest::newRow("no search") << 8 << 0;
+    QTest::newRow("a net force of 0") << "no steel and no concrete: a net force of 0" << 1;
+    QTest::newRow("no search") << "refused before the search" << 0;
 }
 
 // One point a pass a log scale can show, at its |ΔF|; the tolerance a dashed level.
 void ChartLayoutTest::searchChartShowsEveryPassALogScaleCan()
 {
-    QFETCH(int, calculation);
+    QFETCH(QString, calculation);
     QFETCH(int, unplotted);
-    const Case &c = kCases[calculation];
+    const auto found = std::find_if(std::begin(kCases), std::end(kCases), [&](const Case &c) {
+        return calculation == QLatin1String(c.name);
+    });
+    QVERIFY(found != std::end(kCases));
+    const Case &c = *found;
     const Calculation calc = calculationOf(c.inputs, c.type, c.request);
     const SearchChart search = searchChart(&calc);
     QCOMPARE(search.unplotted, unplotted);
