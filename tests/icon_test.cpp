@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
 namespace {
 
@@ -17,14 +16,23 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The little-endian number of size bytes at at; 0 where the bytes end before it.
+quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | (at + i < bytes.size() ? quint8(bytes.at(at + i)) : 0u);
+    return value;
+}
+
 quint16 word(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return quint16(littleEndian(bytes, at, 2));
 }
 
 quint32 doubleWord(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return littleEndian(bytes, at, 4);
 }
 
 } // namespace
