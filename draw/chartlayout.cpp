@@ -41,6 +41,12 @@ const QColor kText(0x20, 0x20, 0x20);
 const QColor kAxisColour(0x50, 0x50, 0x50);
 const QColor kGridColour(0xe2, 0xe2, 0xe2);
 
+// value held within low to high, or at low where the room is none (high below low).
+double held(double value, double low, double high)
+{
+    return std::max(low, std::min(value, high));
+}
+
 const QPaintDevice *referenceDevice()
 {
     static const QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -435,8 +441,7 @@ private:
         if (!chart.x.title.isEmpty()) {
             const QString text = m_texts.elided(chart.x.title, m_inner.width());
             const double w = m_texts.width(text);
-            const double x
-                    = std::clamp(plot.center().x() - w / 2, m_inner.left(), m_inner.right() - w);
+            const double x = held(plot.center().x() - w / 2, m_inner.left(), m_inner.right() - w);
             m_layout.labels.push_back(m_texts.label(
                     text,
                     QPointF(x,
@@ -456,9 +461,8 @@ private:
         const QRectF &plot = m_layout.plot;
         // A point held to the plot, so that every coordinate painted is finite.
         const auto within = [&plot](double x, double y) {
-            return QPointF(std::isnan(x) ? plot.left() : std::clamp(x, plot.left(), plot.right()),
-                           std::isnan(y) ? plot.bottom()
-                                         : std::clamp(y, plot.top(), plot.bottom()));
+            return QPointF(std::isnan(x) ? plot.left() : held(x, plot.left(), plot.right()),
+                           std::isnan(y) ? plot.bottom() : held(y, plot.top(), plot.bottom()));
         };
         for (const ChartBand &band : m_layout.chart.bands) {
             const QPointF a = within(m_layout.xOf(band.from), plot.top());

@@ -306,7 +306,8 @@ void ChartLayoutTest::everyTextStandsWholeAndClearAtEverySize()
     QFETCH(int, calculation);
     QFETCH(bool, indonesian);
     QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
-    const Surface &on = surfaces()[std::size_t(surface)];
+    const std::vector<Surface> all = surfaces();
+    const Surface &on = all[std::size_t(surface)];
     const std::unique_ptr<QPaintDevice> device = on.device();
     const Case &c = kCases[calculation];
     const Calculation calc = calculationOf(c.inputs, c.type, c.request);
