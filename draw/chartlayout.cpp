@@ -264,6 +264,42 @@ public:
         return m_layout;
     }
 
+    // The size the chart needs at the least by the room of each part: the widest legend entry,
+    // word of the title or axis title, or the axes' texts beside a plot of the least size; and
+    // the title, the axes and the legend above and below that plot at that width.
+    QSizeF estimatedLeastSize() const
+    {
+        const Chart &chart = m_layout.chart;
+        const double plot = kLeastPlot * m_em;
+        double inner = m_texts.width(chart.x.title);
+        for (const Entry &entry : m_entries)
+            inner = std::max(inner, entry.width);
+        for (const QString &word : chart.title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            inner = std::max(inner, m_texts.boldWidth(word));
+        const AxisTicks y = chosenTicks(chart.y, [&](const AxisTicks &ticks) {
+            return plot >= double(ticks.values.size() - 1) * kTickTextPitch * m_em;
+        });
+        const AxisTicks x = chosenTicks(chart.x, [&](const AxisTicks &ticks) {
+            return m_texts.widestTick(ticks) + kTickTextGap * m_em
+                    <= plot / double(ticks.values.size() - 1);
+        });
+        inner = std::max(
+                inner,
+                (chart.y.title.isEmpty() ? 0 : (1 + kAxisTitleGap) * m_em) + m_texts.widestTick(y)
+                        + (kTickGap + kTickLength) * m_em + plot
+                        + (x.values.empty() ? 0 : m_texts.tickWidth(x, x.values.back()) / 2));
+        const double title = chart.title.isEmpty()
+                ? 0
+                : double(m_texts.wrappedBold(chart.title, inner).size()) * m_texts.boldLine();
+        const double rows = double(legendRows(inner).size());
+        const double legend = rows > 0 ? (rows + (rows - 1) * kRowGap + kLegendGap) * m_em : 0;
+        const double below = (kTickLength + kTickGap + 1) * m_em
+                + (chart.x.title.isEmpty() ? 0 : (kAxisTitleGap + 1) * m_em);
+        const double height = title + kTitleGap * m_em
+                + std::max(plot, m_texts.width(chart.y.title)) + below + legend;
+        return {inner + 2 * kPad * m_em, height + 2 * kPad * m_em};
+    }
+
 private:
     void addEntry(Entry entry)
     {
@@ -312,13 +348,14 @@ private:
     }
 
     // The legend's entries flowed into rows at the foot, each row centred; gives the y above it.
-    double placeLegend()
+    // The legend's entries flowed into rows of at most width, by their indices.
+    std::vector<std::vector<std::size_t>> legendRows(double width) const
     {
         std::vector<std::vector<std::size_t>> rows;
         double rowWidth = 0;
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             const double w = m_entries[i].width;
-            if (rows.empty() || rowWidth + kEntryGap * m_em + w > m_inner.width()) {
+            if (rows.empty() || rowWidth + kEntryGap * m_em + w > width) {
                 rows.push_back({i});
                 rowWidth = w;
             } else {
@@ -326,6 +363,12 @@ private:
                 rowWidth += kEntryGap * m_em + w;
             }
         }
+        return rows;
+    }
+
+    double placeLegend()
+    {
+        const std::vector<std::vector<std::size_t>> rows = legendRows(m_inner.width());
         if (rows.empty())
             return m_inner.bottom();
         const double height = double(rows.size()) * m_em + double(rows.size() - 1) * kRowGap * m_em;
@@ -563,19 +606,14 @@ QSizeF chartMinimumSize(const Chart &chart, const ChartOptions &options, const Q
     const auto fits = [&](double w, double h) {
         return chartLayout(QRectF(0, 0, w, h), chart, options, device).fits;
     };
-    // The least width at a generous height, then the least height at that width, a step of
-    // half a line at a time; then both grown together until the layout fits.
-    const double step = em / 2;
-    const double tall = 100 * em;
-    double width = 2 * (kPad + kLeastPlot) * em;
-    for (int i = 0; i < 400 && !fits(width, tall); ++i)
-        width += step;
-    double height = 2 * (kPad + kLeastPlot) * em;
-    for (int i = 0; i < 400 && !fits(width, height); ++i)
-        height += step;
-    for (int i = 0; i < 40 && !fits(width, height); ++i) {
-        width += step;
-        height += step;
+    // The size each part needs at the least, grown a quarter of a line at a time where the
+    // layout, the judge, does not fit it yet.
+    const QSizeF estimate = Builder(QRectF(), chart, options, device).estimatedLeastSize();
+    double width = estimate.width();
+    double height = estimate.height();
+    for (int i = 0; i < 400 && !fits(width, height); ++i) {
+        width += em / 4;
+        height += em / 4;
     }
     return {std::ceil(width), std::ceil(height)};
 }

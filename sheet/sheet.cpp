@@ -1097,15 +1097,23 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
         });
     };
     if (!onePage() && drawing && calculation.design) {
-        bool shrunk = false;
-        for (double most = kDrawingMostMm - 1; most >= kDrawingLeastMm && !shrunk; --most) {
+        const auto layOutWithin = [&](double most) {
             drawing->setMostHeight(most);
             placements = pagination.layOut(blocks, pages);
-            shrunk = onePage();
-        }
-        if (!shrunk) {
-            drawing->setMostHeight(kDrawingMostMm);
-            placements = pagination.layOut(blocks, pages);
+            return onePage();
+        };
+        // The largest whole millimetre that keeps it there, halving the range between one that
+        // does and one that does not; where the least does not, the drawing at its full height.
+        if (layOutWithin(kDrawingLeastMm)) {
+            double fits = kDrawingLeastMm;
+            double tooHigh = kDrawingMostMm;
+            while (tooHigh - fits > 1) {
+                const double most = std::floor((fits + tooHigh) / 2);
+                (layOutWithin(most) ? fits : tooHigh) = most;
+            }
+            layOutWithin(fits);
+        } else {
+            layOutWithin(kDrawingMostMm);
         }
     }
 
