@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -264,14 +266,51 @@ protected:
     }
 };
 
-// A text of Qt's own standard dialogs, and its translation in the test's Qt catalogue.
+// A text of Qt's own standard dialogs, as the program's catalogue of Qt's texts gives it in
+// Indonesian and the test's stand-in for a catalogue of Qt's words otherwise; and a text of a
+// dialog the programs never show, which only the stand-in translates.
 const char *const kQtContext = "QPlatformTheme";
 const char *const kQtText = "Cancel";
 const char *const kQtTextInIndonesian = "Batal";
+const char *const kOtherQtContext = "QColorDialog";
+const char *const kOtherQtText = "Select Color";
+const char *const kOtherQtTextInIndonesian = "Pilih Warna";
 
 QString qtText()
 {
     return QCoreApplication::translate(kQtContext, kQtText);
+}
+
+QString otherQtText()
+{
+    return QCoreApplication::translate(kOtherQtContext, kOtherQtText);
+}
+
+// The program's catalogue of Qt's own texts in a language.
+QString qtTsPath(Language language)
+{
+    return QStringLiteral(TARVO_TRANSLATIONS_DIR "/qtbase_%1.ts").arg(languageCode(language));
+}
+
+// The bytes of Qt's libraries that hold the texts the program's catalogue of Qt's texts
+// translates, where QLibraryInfo finds them; empty where it does not (a static Qt).
+QByteArray qtLibraries()
+{
+    QByteArray bytes;
+    for (const QLibraryInfo::LibraryPath where :
+         {QLibraryInfo::LibrariesPath, QLibraryInfo::BinariesPath}) {
+        const QDir folder(QLibraryInfo::path(where));
+        for (const char *module : {"Core", "Gui", "Widgets", "PrintSupport"}) {
+            const QStringList names{QStringLiteral("libQt6%1.so.6").arg(QLatin1String(module)),
+                                    QStringLiteral("Qt6%1.dll").arg(QLatin1String(module))};
+            for (const QString &name : folder.entryList(names, QDir::Files)) {
+                QFile library(folder.filePath(name));
+                if (library.open(QIODevice::ReadOnly))
+                    bytes += library.readAll() + '\0';
+            }
+        }
+    }
+    return bytes;
 }
 
 } // namespace
@@ -296,6 +335,8 @@ private slots:
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
+
+    void qtTextsAreQtsOwn();
 
     void switchingReplacesTheCatalogues();
     void qtCatalogueIsLoadedWhenPresent();
@@ -438,14 +479,19 @@ void TranslationsTest::checkerFindsEveryFault()
 void TranslationsTest::repositoryTranslationsAreComplete_data()
 {
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("path");
     for (const Language language : kLanguages)
-        QTest::newRow(qPrintable(languageName(language))) << language;
+        QTest::newRow(qPrintable(languageName(language)))
+                << language << tsPath(languageCode(language));
+    QTest::newRow("Qt's own texts in Bahasa Indonesia")
+            << Language::Indonesian << qtTsPath(Language::Indonesian);
 }
 
 void TranslationsTest::repositoryTranslationsAreComplete()
 {
     QFETCH(Language, language);
-    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    QFETCH(QString, path);
+    const TsFile file = readTsFile(path);
     const QStringList faults = faultsOf(file);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The plural rule is the file's own language.
@@ -576,11 +622,13 @@ void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
 }
 
 // The catalogue in the resources is the one built from the repository's file: every
-// translation of the file is what tr() gives, for every count of a plural text.
+// translation of the file is what tr() gives, for every count of a plural text (Qt's own
+// texts too, as Qt asks for them).
 void TranslationsTest::builtCatalogueHoldsEveryTranslation()
 {
     QFETCH(Language, language);
-    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    QFETCH(QString, path);
+    const TsFile file = readTsFile(path);
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
     QVERIFY(setLanguage(language));
     for (const Message &message : file.messages) {
@@ -650,17 +698,63 @@ void TranslationsTest::switchingReplacesTheCatalogues()
     QCoreApplication::instance()->removeEventFilter(&changes);
 }
 
+// Every context and source text of the program's catalogue of Qt's texts is one of Qt's own,
+// spelt as the libraries hold it: a text Qt never asks for would stay English. Qt keeps one of
+// them in a char array, which the compiler writes out as stores rather than as a string: Qt is
+// made to ask for that one, opening a folder as a file.
+void TranslationsTest::qtTextsAreQtsOwn()
+{
+    const QByteArray libraries = qtLibraries();
+    if (libraries.isEmpty())
+        QSKIP("Qt's libraries are not where QLibraryInfo says: a static Qt");
+    const TsFile file = readTsFile(qtTsPath(Language::Indonesian));
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QVERIFY(!file.messages.isEmpty());
+    // Each as a C string of the libraries: a literal, or the end of a longer one.
+    const auto held = [&libraries](const QString &text) {
+        const QByteArray bytes = text.toUtf8() + '\0';
+        return std::search(libraries.cbegin(), libraries.cend(),
+                           std::boyer_moore_horspool_searcher(bytes.cbegin(), bytes.cend()))
+                != libraries.cend();
+    };
+    QStringList contexts;
+    QStringList notHeld;
+    for (const Message &message : file.messages) {
+        if (!contexts.contains(message.context)) {
+            contexts << message.context;
+            QVERIFY2(held(message.context), qPrintable(message.context));
+        }
+        if (!held(message.source) || (!message.comment.isEmpty() && !held(message.comment)))
+            notHeld << message.context + QStringLiteral(": ") + message.source;
+    }
+    const char *const inAnArray = "file to open is a directory";
+    QCOMPARE(notHeld, QStringList{QStringLiteral("QIODevice: ") + QLatin1String(inAnArray)});
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    QFile folder(QDir::tempPath());
+    QVERIFY(!folder.open(QIODevice::ReadOnly));
+    const QString asked = folder.errorString();
+    QCOMPARE(asked, QCoreApplication::translate("QIODevice", inAnArray));
+    QVERIFY(asked != QLatin1String(inAnArray));
+}
+
+// Qt's catalogue where Qt has one: its texts in the language, but for those the program's
+// catalogue of Qt's texts words itself.
 void TranslationsTest::qtCatalogueIsLoadedWhenPresent()
 {
     const QString catalogues = QStringLiteral(TARVO_TEST_QT_CATALOGUES);
     QVERIFY(QFile::exists(catalogues + QStringLiteral("/qtbase_id.qm")));
     QVERIFY(setLanguage(Language::Indonesian, catalogues));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtTextInIndonesian));
     QCOMPARE(qtText(), QLatin1String(kQtTextInIndonesian));
-    // That folder has no English catalogue: the Indonesian one is gone all the same.
+    // That folder has no English catalogue: the Indonesian ones are gone all the same.
     QVERIFY(setLanguage(Language::English, catalogues));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtText));
     QCOMPARE(qtText(), QLatin1String(kQtText));
 }
 
+// Without Qt's catalogue (Qt 6.4 has no Indonesian one), the Qt texts the programs show are in
+// Indonesian from their own catalogue.
 void TranslationsTest::missingQtCatalogueIsNoFailure()
 {
     const QTemporaryDir noCatalogues;
@@ -669,7 +763,8 @@ void TranslationsTest::missingQtCatalogueIsNoFailure()
     QVERIFY(setLanguage(Language::Indonesian, noCatalogues.path()));
     QCOMPARE(currentLanguage(), Language::Indonesian);
     QVERIFY(languageOption().description() != english);
-    QCOMPARE(qtText(), QLatin1String(kQtText));
+    QCOMPARE(qtText(), QLatin1String(kQtTextInIndonesian));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtText));
 }
 
 void TranslationsTest::codesNameTheLanguages_data()
