@@ -2075,6 +2075,10 @@ void CliTest::helpIsInTheLanguageAskedFor_data()
     QTest::newRow("an option") << QByteArray("Print this help.");
     QTest::newRow("the orientations") << QByteArray("the apex is the compression fibre");
     QTest::newRow("an input's meaning") << QByteArray("width of the triangle's base, mm");
+    QTest::newRow("Qt's usage line") << QByteArray("Usage:");
+    QTest::newRow("Qt's heading of the options") << QByteArray("Options:");
+    QTest::newRow("Qt's heading of the values") << QByteArray("Arguments:");
+    QTest::newRow("Qt's mark of the options") << QByteArray("[options]");
 }
 
 void CliTest::helpIsInTheLanguageAskedFor()
@@ -2104,6 +2108,7 @@ void CliTest::messagesAreInTheLanguageAskedFor_data()
     QTest::newRow("a title block field without the sheet")
             << QStringList{"--project", "Tower A"} + kWorked;
     QTest::newRow("an unknown option") << QStringList{"--tpie", "2"} + kWorked;
+    QTest::newRow("an option without its value, Qt's message") << QStringList{"--sheet"};
     QTest::newRow("a code that is none") << QStringList{"--code", "eurocode"} + kWorked;
     QTest::newRow("a file that cannot be opened")
             << QStringList{"--batch", "/nonexistent/schedule.csv"};
