@@ -885,7 +885,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+140"/>
+        <location filename="../data/language.cpp" line="+146"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -966,6 +966,14 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
 </context>
 <context>
+    <name>SafeSave</name>
+    <message>
+        <location filename="../data/safesave.cpp" line="+49"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 bukan berkas biasa</translation>
+    </message>
+</context>
+<context>
     <name>SearchTableModel</name>
     <message>
         <location filename="../ui/searchtablemodel.cpp" line="+106"/>
@@ -1027,7 +1035,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+144"/>
+        <location filename="../draw/sectionparts.cpp" line="+141"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -1623,7 +1631,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+92"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+84"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
