@@ -1051,7 +1051,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+60"/>
+        <location filename="../sheet/sheet.cpp" line="+66"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1078,7 +1078,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-37"/>
+        <source>Triangle beam with double rebar</source>
+        <translation>Balok segitiga tulangan rangkap</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
@@ -1158,7 +1163,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>under-reinforced section</source>
+        <translation>penampang bertulangan kurang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>over-reinforced section</source>
+        <translation>penampang bertulangan lebih</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+4"/>
         <source>Result</source>
         <translation>Hasil</translation>
