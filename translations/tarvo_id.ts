@@ -558,7 +558,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
-        <location filename="../cli/commandline.cpp" line="+276"/>
+        <location filename="../cli/commandline.cpp" line="+301"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -568,18 +568,48 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-235"/>
+        <location filename="../cli/commandline.cpp" line="-261"/>
+        <source>FILE</source>
+        <comment>the placeholder of --batch&apos;s file</comment>
+        <translation>BERKAS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OUT.pdf</source>
+        <comment>the placeholder of --sheet&apos;s file</comment>
+        <translation>KELUARAN.pdf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CODE</source>
+        <comment>the placeholder of --code&apos;s value</comment>
+        <translation>PERATURAN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TEXT</source>
+        <comment>the placeholder of a title block field</comment>
+        <translation>TEKS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NAME</source>
+        <comment>the placeholder of a title block field</comment>
+        <translation>NAMA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
 yang dihitung jendela program; default.txt tidak dibaca maupun ditulis.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU; --sheet takes the title block&apos;s --project,
 --beam, --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+        <translation>Ketiga bentuk pertama menerima --code PERATURAN untuk pemeriksaan desain, satu
 penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
 --project, --beam, --designer, --checker dan --revision.</translation>
     </message>
@@ -591,13 +621,13 @@ without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --wo
 working values, one &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; line each, the balanced steel
 area and the warnings; --json prints all of that as one JSON object, its inputs
 under their box names (b, h, d&apos;, A&apos;s, d, As, fy, fc).</source>
-        <translation>Satu penampang: mencetak &quot;Mn = &lt;moment&gt; kN-m&quot; dan kesimpulannya di baris
-berikutnya (Under-reinforced Section atau Over-reinforded Section), teks
-jendela program; tanpa hasil hanya &quot;No result: &lt;why&gt;&quot; dari jendela. --working
-menambahkan nilai-nilai antara, satu baris &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap
-nilai, luas tulangan kondisi seimbang dan peringatan; --json mencetak semuanya
-sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h, d&apos;, A&apos;s,
-d, As, fy, fc).</translation>
+        <translation>Satu penampang: mencetak &quot;Mn = &lt;momen&gt; kN-m&quot; dan kesimpulannya di baris
+berikutnya (Under-reinforced Section atau Over-reinforded Section), teks jendela
+program; tanpa hasil hanya &quot;No result: &lt;alasan&gt;&quot; dari jendela. --working
+menambahkan nilai-nilai antara, satu baris &quot;&lt;nama&gt; = &lt;nilai&gt; &lt;satuan&gt;&quot; untuk
+tiap nilai, luas tulangan kondisi seimbang dan peringatan; --json mencetak
+semuanya sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h,
+d&apos;, A&apos;s, d, As, fy, fc).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -607,7 +637,7 @@ It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
 platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
 named there that cannot start is a failure.</source>
         <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
-sebagai PDF satu halaman ke OUT.pdf; berkas dengan nama itu baru diganti
+sebagai PDF satu halaman ke KELUARAN.pdf; berkas dengan nama itu baru diganti
 setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan layar:
 kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak menyebut
 platform apa pun), lembar digambar pada platform offscreen Qt. Platform yang
@@ -647,7 +677,7 @@ comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than 65536 bytes, its line end left
 out, gives an error row.</source>
-        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari FILE, atau dari
+        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari BERKAS, atau dari
 masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
 tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
 diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
@@ -656,15 +686,15 @@ pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar a
 tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
 pertamanya, &quot;mark&quot;. Mencetak judul CSV
 &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings&quot;, lalu satu
-baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca,
-Mn (&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;why&gt;&quot;,
-atau &quot;error: &lt;column&gt;: &lt;why&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca, Mn
+(&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;alasan&gt;&quot;,
+atau &quot;error: &lt;kolom&gt;: &lt;alasan&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
 a_bal dalam mm, jumlah iterasi pencarian dan peringatan yang digabung dengan &quot;;
 &quot;. Baris diakhiri LF; kolom diapit tanda kutip sesuai RFC 4180. Berkas yang
 baris pertamanya (judul kolom, atau baris pertamanya) dipisah titik koma,
-seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca
-dengan &quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak),
-dan keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
+seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca dengan
+&quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak), dan
+keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
 memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
@@ -698,7 +728,7 @@ batas untuk balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85 hingg
 28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari program,
 batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn &gt;= Mu
 dan batasnya terpenuhi; As,req adalah As terkecil dalam mm2 bulat yang
-memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot;
+memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;kunci&gt; = &lt;nilai&gt; &lt;satuan&gt;&quot;
 untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, phiMn
 terkecil untuk tulangan minimum); --json menambahkan objek &quot;design&quot; (code,
 beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, Mcr,
@@ -787,7 +817,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The design moment Mu in kN-m for the design check (to %1 without --code).</source>
         <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
     </message>
@@ -797,12 +827,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Proyek, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The beam mark, on the sheet.</source>
         <translation>Kode balok, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Who designed it, on the sheet.</source>
         <translation>Perencana, pada lembar.</translation>
     </message>
