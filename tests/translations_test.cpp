@@ -332,6 +332,7 @@ private slots:
     void desktopEntryTextsHaveTheirIndonesian();
     void appStreamTextsHaveTheirIndonesian_data();
     void appStreamTextsHaveTheirIndonesian();
+    void appStreamNameIsTheMenuEntrysName();
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
@@ -595,6 +596,7 @@ void TranslationsTest::desktopEntryTextsHaveTheirIndonesian()
 void TranslationsTest::appStreamTextsHaveTheirIndonesian_data()
 {
     QTest::addColumn<QString>("element");
+    QTest::newRow("name") << QStringLiteral("name");
     QTest::newRow("summary") << QStringLiteral("summary");
     QTest::newRow("paragraphs of the description") << QStringLiteral("p");
 }
@@ -614,6 +616,18 @@ void TranslationsTest::appStreamTextsHaveTheirIndonesian()
         QVERIFY(!text.isEmpty());
         QVERIFY2(!english.contains(text), qPrintable(text));
     }
+}
+
+// The software centre and the menu name the program alike, in each language.
+void TranslationsTest::appStreamNameIsTheMenuEntrysName()
+{
+    const QMultiHash<QString, QString> names = appStreamTexts(
+            QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.metainfo.xml.in"), QLatin1String("name"));
+    const QHash<QString, QString> entry
+            = desktopEntry(QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.desktop.in"));
+    QCOMPARE(names.values(QString()), QStringList{entry.value(QStringLiteral("Name"))});
+    QCOMPARE(names.values(QStringLiteral("id")),
+             QStringList{entry.value(QStringLiteral("Name[id]"))});
 }
 
 void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
