@@ -6,27 +6,27 @@
     <message>
         <location filename="../calc/balanced.cpp" line="+88"/>
         <source>under-reinforced up to As = %1 mm2</source>
-        <translation>bertulangan kurang (under-reinforced) hingga As = %1 mm2</translation>
+        <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no balanced steel area: the section has no result</source>
-        <translation>tidak ada luas tulangan kondisi seimbang: penampang tidak memberikan hasil</translation>
+        <translation>As,b: tidak ada, karena penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>over-reinforced for every As, even without tension steel</source>
-        <translation>bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+        <translation>As,b: tidak ada; penampang bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>under-reinforced for every As up to %1 mm2</source>
-        <translation>bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+        <translation>As,b: tidak ada; penampang bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
-        <translation>tidak ada luas tulangan kondisi seimbang: sebagian luas tulangan tarik tidak memberikan hasil</translation>
+        <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
     <message>
         <location filename="../calc/checks.h" line="+39"/>
@@ -96,7 +96,7 @@
     <message>
         <location line="+224"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
-        <translation>luas tulangan tarik bulat terkecil, dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas untuk balok</translation>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -111,12 +111,12 @@
     <message>
         <location line="+2"/>
         <source>no area of tension steel meets the beam limit, not even As = 0</source>
-        <translation>tidak ada luas tulangan tarik yang memenuhi batas untuk balok, bahkan As = 0 pun tidak</translation>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas tulangan maksimum balok, bahkan As = 0 pun tidak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
-        <translation>Mu lebih besar dari φMn pada batas untuk balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+        <translation>Mu lebih besar dari φMn pada batas tulangan maksimum balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -126,7 +126,7 @@
     <message>
         <location line="+2"/>
         <source>no As,req: some tension steel areas up to the beam limit give no result</source>
-        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas untuk balok tidak memberikan hasil</translation>
+        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas tulangan maksimum balok tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -211,12 +211,12 @@
     <message>
         <location line="+2"/>
         <source>the beam limit</source>
-        <translation>batas untuk balok</translation>
+        <translation>batas tulangan maksimum balok</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>whether the beam limit holds</source>
-        <translation>apakah batas untuk balok terpenuhi</translation>
+        <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -241,7 +241,7 @@
     <message>
         <location line="+3"/>
         <source>least φMn for the minimum steel</source>
-        <translation>φMn terkecil untuk tulangan minimum</translation>
+        <translation>batas bawah φMn untuk syarat tulangan minimum (1.2·Mcr)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -256,7 +256,7 @@
     <message>
         <location line="+2"/>
         <source>φMn ≥ Mu and the beam limit holds</source>
-        <translation>φMn ≥ Mu dan batas untuk balok terpenuhi</translation>
+        <translation>φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -311,7 +311,7 @@
     <message>
         <location line="+11"/>
         <source>Mu is a number of 0 kN-m or more.</source>
-        <translation>Mu berupa angka 0 kN-m atau lebih.</translation>
+        <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
         <location filename="../calc/report.cpp" line="-44"/>
@@ -391,7 +391,7 @@
     <message>
         <location line="+3"/>
         <source>stress-block depth at balanced strain</source>
-        <translation>tinggi blok tekan saat seimbang</translation>
+        <translation>tinggi blok tegangan tekan pada kondisi seimbang</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -476,7 +476,7 @@
     <message>
         <location line="+1"/>
         <source>depth of the tension steel As</source>
-        <translation>tinggi efektif tulangan tarik As</translation>
+        <translation>tinggi efektif penampang (serat tekan ke titik berat As)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="+1"/>
         <source>No result: no balance</source>
-        <translation>Tanpa hasil: tidak seimbang</translation>
+        <translation>Tanpa hasil: keseimbangan gaya tidak tercapai</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -719,20 +719,20 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet.</source>
         <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
-318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu
-saja memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu
-angka 0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi:
-0.90 bila terkendali tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65
-bila terkendali tekan (et &lt;= ety = fy/200000), di antaranya secara linear;
-batas untuk balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85 hingga
-28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari program,
-batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn &gt;= Mu
-dan batasnya terpenuhi; As,req adalah As terkecil dalam mm2 bulat yang
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu saja
+memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu angka
+0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi: 0.90 bila
+terkendali tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65 bila
+terkendali tekan (et &lt;= ety = fy/200000), di antaranya secara linear; batas
+tulangan maksimum balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85
+hingga 28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari
+program, batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn
+&gt;= Mu dan batasnya terpenuhi; As,req adalah As terkecil (dalam mm2 penuh) yang
 memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;kunci&gt; = &lt;nilai&gt; &lt;satuan&gt;&quot;
-untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, phiMn
-terkecil untuk tulangan minimum); --json menambahkan objek &quot;design&quot; (code,
-beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, Mcr,
-Mu, ratio, ok, As_required, As_required_note; null bila pemeriksaan tidak
+untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, batas
+bawah phiMn untuk syarat tulangan minimum); --json menambahkan objek &quot;design&quot;
+(code, beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max,
+Mcr, Mu, ratio, ok, As_required, As_required_note; null bila pemeriksaan tidak
 memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc
 (kolom kosong berarti tidak ada) dan menambahkan kolom
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
@@ -894,7 +894,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+10"/>
         <source>%1: missing value; give the eight values %2</source>
-        <translation>%1: nilai kurang; berikan kedelapan nilai %2</translation>
+        <translation>%1: nilai belum diberikan; berikan kedelapan nilai %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1096,7 +1096,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+24"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es εs di bawah regangan leleh fy / Es dan fy sejak regangan leleh, Es = %1 MPa.</translation>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1221,12 +1221,12 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+151"/>
         <source>Beam limit of %1: %2; it holds.</source>
-        <translation>Batas untuk balok menurut %1: %2; terpenuhi.</translation>
+        <translation>Batas tulangan maksimum balok menurut %1: %2; terpenuhi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beam limit of %1: %2.</source>
-        <translation>Batas untuk balok menurut %1: %2.</translation>
+        <translation>Batas tulangan maksimum balok menurut %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1246,7 +1246,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+33"/>
         <source>Balanced steel area As,b: %1.</source>
-        <translation>Luas tulangan kondisi seimbang As,b: %1.</translation>
+        <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1420,7 +1420,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+19"/>
         <source>Balanced steel area: %1.</source>
-        <translation>Luas tulangan kondisi seimbang: %1.</translation>
+        <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1468,7 +1468,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+0"/>
         <source>Layer width (mm)</source>
-        <translation>Lebar lapis (mm)</translation>
+        <translation>Lebar perlu (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1508,7 +1508,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+24"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas untuk balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1533,7 +1533,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+17"/>
         <source>The section is %1 mm wide at the depth d of As.</source>
-        <translation>Lebar penampang %1 mm pada kedalaman d dari As.</translation>
+        <translation>Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1565,7 +1565,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+2"/>
         <source>beam limit, As = %1 mm2</source>
-        <translation>batas untuk balok, As = %1 mm2</translation>
+        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
     </message>
     <message>
         <location line="+4"/>
