@@ -333,6 +333,8 @@ private slots:
     void appStreamTextsHaveTheirIndonesian_data();
     void appStreamTextsHaveTheirIndonesian();
     void appStreamNameIsTheMenuEntrysName();
+    void correctedTermsAreUsedEverywhere_data();
+    void correctedTermsAreUsedEverywhere();
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
@@ -628,6 +630,117 @@ void TranslationsTest::appStreamNameIsTheMenuEntrysName()
     QCOMPARE(names.values(QString()), QStringList{entry.value(QStringLiteral("Name"))});
     QCOMPARE(names.values(QStringLiteral("id")),
              QStringList{entry.value(QStringLiteral("Name[id]"))});
+}
+
+// The Indonesian texts a reader meets, each with single blanks: "catalogue" (the translations
+// of tarvo_id.ts in use), "README.id.md", "man tarvo" and "man tarvo-cli" (packaging/id/).
+QString indonesianText(const QString &document)
+{
+    if (document == QLatin1String("catalogue")) {
+        QStringList texts;
+        for (const Message &message : readTsFile(tsPath(QStringLiteral("id"))).messages) {
+            if (isCurrent(message))
+                texts << message.forms;
+        }
+        return texts.join(QLatin1Char('\n')).simplified();
+    }
+    const QString path = document == QLatin1String("README.id.md")
+            ? QStringLiteral(TARVO_SOURCE_DIR "/README.id.md")
+            : QStringLiteral(TARVO_PACKAGING_DIR "/id/%1.1.in").arg(document.mid(4));
+    return QString::fromUtf8(contentsOf(path)).simplified();
+}
+
+void TranslationsTest::correctedTermsAreUsedEverywhere_data()
+{
+    QTest::addColumn<QString>("old");       // a pattern of the wordings it replaces
+    QTest::addColumn<QString>("corrected"); // the wording in use
+    QTest::addColumn<QStringList>("where"); // the documents that use it
+
+    const QString catalogue = QStringLiteral("catalogue");
+    const QString readme = QStringLiteral("README.id.md");
+    const QString manCli = QStringLiteral("man tarvo-cli");
+    const QString manWindow = QStringLiteral("man tarvo");
+    QTest::newRow("the beam limit") << QStringLiteral("batas (untuk )?balok")
+                                    << QStringLiteral("batas tulangan maksimum balok")
+                                    << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the least whole area") << QStringLiteral("(mm2|mm²|tarik) bulat")
+                                          << QStringLiteral("terkecil (dalam mm2 penuh)")
+                                          << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the width at the depth of As")
+            << QStringLiteral("pada kedalaman d dari As")
+            << QStringLiteral("Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm")
+            << QStringList{catalogue};
+    QTest::newRow("the balanced steel area")
+            << QStringLiteral("As,b: bertulangan kurang|kurang \\(under-reinforced\\) hingga As")
+            << QStringLiteral(
+                       "As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk "
+                       "As ≤ As,b")
+            << QStringList{catalogue};
+    QTest::newRow("the balanced steel area of the worked section")
+            << QStringLiteral("hingga As = 1471")
+            << QStringLiteral("As,b = 1471.4 mm2; penampang bertulangan kurang (under-reinforced) "
+                              "untuk As ≤ As,b")
+            << QStringList{readme};
+    QTest::newRow("the stress-block depth at balance")
+            << QStringLiteral("saat seimbang")
+            << QStringLiteral("tinggi blok tegangan tekan pada kondisi seimbang")
+            << QStringList{catalogue};
+    QTest::newRow("the minimum steel's φMn")
+            << QStringLiteral("(φ|phi)Mn terkecil untuk tulangan minimum")
+            << QStringLiteral("batas bawah φMn untuk syarat tulangan minimum")
+            << QStringList{catalogue, readme};
+    QTest::newRow("no balance") << QStringLiteral("Tanpa hasil: tidak seimbang")
+                                << QStringLiteral("Tanpa hasil: keseimbangan gaya tidak tercapai")
+                                << QStringList{catalogue};
+    QTest::newRow("the Mu box's rule")
+            << QStringLiteral("Mu berupa angka") << QStringLiteral("Mu harus berupa angka ≥ 0 kN-m")
+            << QStringList{catalogue};
+    QTest::newRow("a missing value")
+            << QStringLiteral("nilai kurang") << QStringLiteral("nilai belum diberikan")
+            << QStringList{catalogue};
+    QTest::newRow("the width the bars need")
+            << QStringLiteral("Lebar lapis") << QStringLiteral("Lebar perlu (mm)")
+            << QStringList{catalogue};
+    QTest::newRow("the verdict") << QStringLiteral("\\bputusan") << QStringLiteral("kesimpulan")
+                                 << QStringList{catalogue, readme, manCli};
+    QTest::newRow("a row that cannot be read")
+            << QStringLiteral("baris error") << QStringLiteral("baris galat")
+            << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the header of a CSV")
+            << QStringLiteral("kepala|(?<!\\()\\bheader") << QStringLiteral("judul kolom (header)")
+            << QStringList{readme, manCli};
+    QTest::newRow("one number") << QStringLiteral("angka utuh")
+                                << QStringLiteral("satu angka saja, tanpa teks lain")
+                                << QStringList{manCli};
+    QTest::newRow("the steel's law")
+            << QStringLiteral("sejak regangan leleh")
+            << QStringLiteral("fs = Es·εs bila εs < εy = fy/Es, dan fs = fy bila εs ≥ εy")
+            << QStringList{catalogue};
+    QTest::newRow("the effective depth")
+            << QStringLiteral("tinggi efektif(,| dan| tulangan)")
+            << QStringLiteral("tinggi efektif penampang (serat tekan ke titik berat As)")
+            << QStringList{catalogue, readme, manCli, manWindow};
+}
+
+// The Indonesian terms as corrected, in every document that uses them, and the wordings they
+// replace in none.
+void TranslationsTest::correctedTermsAreUsedEverywhere()
+{
+    QFETCH(QString, old);
+    QFETCH(QString, corrected);
+    QFETCH(QStringList, where);
+    const QRegularExpression replaced(old, QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(replaced.isValid(), qPrintable(replaced.errorString()));
+    for (const char *document : {"catalogue", "README.id.md", "man tarvo-cli", "man tarvo"}) {
+        const QString text = indonesianText(QLatin1String(document));
+        QVERIFY2(!text.isEmpty(), document);
+        const QRegularExpressionMatch match = replaced.match(text);
+        QVERIFY2(!match.hasMatch(),
+                 qPrintable(QStringLiteral("%1: %2").arg(
+                         QLatin1String(document), text.mid(match.capturedStart() - 40, 100))));
+        if (where.contains(QLatin1String(document)))
+            QVERIFY2(text.contains(corrected), document);
+    }
 }
 
 void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
