@@ -546,7 +546,7 @@
     <message>
         <location line="+1"/>
         <source>No result: no balance</source>
-        <translation>Tanpa hasil: keseimbangan gaya tidak tercapai</translation>
+        <translation>Tanpa hasil: gaya tak setimbang</translation>
     </message>
     <message>
         <location line="+2"/>
