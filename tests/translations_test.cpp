@@ -689,8 +689,10 @@ void TranslationsTest::correctedTermsAreUsedEverywhere_data()
             << QStringLiteral("(φ|phi)Mn terkecil untuk tulangan minimum")
             << QStringLiteral("batas bawah φMn untuk syarat tulangan minimum")
             << QStringList{catalogue, readme};
+    // The forces' equilibrium, not the balanced strain, in as few words as the result label
+    // holds at its stored size.
     QTest::newRow("no balance") << QStringLiteral("Tanpa hasil: tidak seimbang")
-                                << QStringLiteral("Tanpa hasil: keseimbangan gaya tidak tercapai")
+                                << QStringLiteral("Tanpa hasil: gaya tak setimbang")
                                 << QStringList{catalogue};
     QTest::newRow("the Mu box's rule")
             << QStringLiteral("Mu berupa angka") << QStringLiteral("Mu harus berupa angka ≥ 0 kN-m")
