@@ -246,6 +246,8 @@ void QtTextsTest::shownInIndonesian_data()
     QTest::addColumn<Place>("place");
     QTest::addColumn<QStringList>("indonesian"); // a few of the texts it shows in Indonesian
 
+    // Windows shows its own file and print dialogs, in the system's language.
+#if !defined(Q_OS_WIN)
     QTest::newRow("the save dialog") << Place([] {
         QWidget window;
         window.show();
@@ -272,6 +274,7 @@ void QtTextsTest::shownInIndonesian_data()
                 });
     }) << QStringList{"Cetak",   "Pencetak",          "Cetak ke Berkas (PDF)", "Properti",
                       "Salinan", "Properti Pencetak", "Ukuran halaman:",       "Potret"};
+#endif
 
     QTest::newRow("the message of a saved sheet") << Place([] {
         QWidget window;

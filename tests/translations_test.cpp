@@ -292,23 +292,17 @@ QString qtTsPath(Language language)
     return QStringLiteral(TARVO_TRANSLATIONS_DIR "/qtbase_%1.ts").arg(languageCode(language));
 }
 
-// The bytes of Qt's libraries that hold the texts the program's catalogue of Qt's texts
-// translates, where QLibraryInfo finds them; empty where it does not (a static Qt).
+// The bytes of Qt's shared libraries for X11 and Wayland, whose dialogs the program's catalogue
+// of Qt's texts translates, where QLibraryInfo finds them; empty where it does not (a static Qt,
+// or Windows, which shows its own dialogs).
 QByteArray qtLibraries()
 {
     QByteArray bytes;
-    for (const QLibraryInfo::LibraryPath where :
-         {QLibraryInfo::LibrariesPath, QLibraryInfo::BinariesPath}) {
-        const QDir folder(QLibraryInfo::path(where));
-        for (const char *module : {"Core", "Gui", "Widgets", "PrintSupport"}) {
-            const QStringList names{QStringLiteral("libQt6%1.so.6").arg(QLatin1String(module)),
-                                    QStringLiteral("Qt6%1.dll").arg(QLatin1String(module))};
-            for (const QString &name : folder.entryList(names, QDir::Files)) {
-                QFile library(folder.filePath(name));
-                if (library.open(QIODevice::ReadOnly))
-                    bytes += library.readAll() + '\0';
-            }
-        }
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::LibrariesPath));
+    for (const char *module : {"Core", "Gui", "Widgets", "PrintSupport"}) {
+        QFile library(folder.filePath(QStringLiteral("libQt6%1.so.6").arg(QLatin1String(module))));
+        if (library.open(QIODevice::ReadOnly))
+            bytes += library.readAll() + '\0';
     }
     return bytes;
 }
@@ -835,7 +829,7 @@ void TranslationsTest::qtTextsAreQtsOwn()
 {
     const QByteArray libraries = qtLibraries();
     if (libraries.isEmpty())
-        QSKIP("Qt's libraries are not where QLibraryInfo says: a static Qt");
+        QSKIP("no shared Qt libraries for X11 and Wayland where QLibraryInfo says");
     const TsFile file = readTsFile(qtTsPath(Language::Indonesian));
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
     QVERIFY(!file.messages.isEmpty());
