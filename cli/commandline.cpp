@@ -33,17 +33,42 @@ class Words
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// The placeholders of the option values in the help, named as the manual page of the language
+// names them.
+QString filePlaceholder()
+{
+    return Words::tr("FILE", "the placeholder of --batch's file");
+}
+QString outputPlaceholder()
+{
+    return Words::tr("OUT.pdf", "the placeholder of --sheet's file");
+}
+QString codePlaceholder()
+{
+    return Words::tr("CODE", "the placeholder of --code's value");
+}
+QString textPlaceholder()
+{
+    return Words::tr("TEXT", "the placeholder of a title block field");
+}
+QString namePlaceholder()
+{
+    return Words::tr("NAME", "the placeholder of a title block field");
+}
+
 // The help's description, paragraph by paragraph: each is translated as a whole, but for the
-// forms of the command and the examples, which are the same in every language.
+// forms of the command, with the placeholders of the language, and the examples, which are the
+// same in every language.
 QString description()
 {
     const QStringList paragraphs{
             Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
                       "window computes it; default.txt is neither read nor written."),
             QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --batch FILE|-\n"
-                           "  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --help | --version"),
+                           "  tarvo-cli --batch %1|-\n"
+                           "  tarvo-cli --sheet %2 [--tipe 1|2] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --help | --version")
+                    .arg(filePlaceholder(), outputPlaceholder()),
             Words::tr(
                     "Any of the first three forms takes --code CODE for the design check, one\n"
                     "section and --sheet also --mu MU; --sheet takes the title block's --project,\n"
@@ -333,15 +358,14 @@ int Program::run(const QStringList &arguments)
     const QCommandLineOption batchOption(
             QStringLiteral("batch"),
             Words::tr("Calculate every row of the CSV file, or of standard input for -."),
-            QStringLiteral("FILE|-"));
+            filePlaceholder() + QStringLiteral("|-"));
     const QCommandLineOption sheetOption(
             QStringLiteral("sheet"),
             Words::tr("Write the calculation sheet of the section to the PDF file."),
-            QStringLiteral("OUT.pdf"));
+            outputPlaceholder());
     const QCommandLineOption code(
             QStringLiteral("code"),
-            Words::tr("Also check the design to the code: %1.").arg(codeKeys()),
-            QStringLiteral("CODE"));
+            Words::tr("Also check the design to the code: %1.").arg(codeKeys()), codePlaceholder());
     const QCommandLineOption mu(
             QStringLiteral("mu"),
             Words::tr("The design moment Mu in kN-m for the design check (to %1 without "
@@ -350,16 +374,14 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("MU"));
     // The sheet's title block, each field as given; one not given is left blank.
     const std::array<QCommandLineOption, 5> detailOptions{{
-            {QStringLiteral("project"), Words::tr("The project, on the sheet."),
-             QStringLiteral("TEXT")},
-            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."),
-             QStringLiteral("TEXT")},
+            {QStringLiteral("project"), Words::tr("The project, on the sheet."), textPlaceholder()},
+            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."), textPlaceholder()},
             {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
-             QStringLiteral("TEXT")},
+             textPlaceholder()},
     }};
     const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,

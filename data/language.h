@@ -51,11 +51,12 @@ void rememberLanguage(Language language);
 Language startupLanguage();
 
 // Puts language in place for every tr() of the program: removes the catalogues installed
-// before and installs the program's own (from the resources) and Qt's own for the standard
+// before and installs the program's own (from the resources), Qt's own for the standard
 // dialogs (qtbase_<code>.qm in qtTranslations, when it is there: Qt does not have one for
-// every language). QCoreApplication sends LanguageChange to every widget. Needs the
-// application object. Returns whether the program's catalogue was loaded; it always is unless
-// the build lost it.
+// every language) and, over it, the program's catalogue of the Qt texts it shows (from the
+// resources, for Indonesian, which Qt lacks). QCoreApplication sends LanguageChange to every
+// widget. Needs the application object. Returns whether the program's catalogue was loaded; it
+// always is unless the build lost it.
 bool setLanguage(Language language,
                  const QString &qtTranslations
                  = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,5 +1,6 @@
 #include "safesave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,7 +46,7 @@ WriteOutcome writeInPlace(const QString &path, const QByteArray &bytes)
 
 QString notRegularFile(const QString &path)
 {
-    return QStringLiteral("%1 is not a regular file").arg(path);
+    return QCoreApplication::translate("SafeSave", "%1 is not a regular file").arg(path);
 }
 
 bool writeWhole(QIODevice &device, QByteArrayView bytes)

@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "language.h"
 #include "numbertext.h"
 #include "report.h"
 #include "sectiondrawing.h"
@@ -51,13 +52,18 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// The program's name in the sheet's title, translated: the English is kProgramName.
+constexpr const char *kTitleName = QT_TRANSLATE_NOOP("Sheet", "Triangle beam with double rebar");
+static_assert(std::string_view(kTitleName) == kProgramName);
+
 // The texts of the sheet, in one context for their translation.
 class Words
 {
     Q_DECLARE_TR_FUNCTIONS(Sheet)
 
 public:
-    static QString title() { return tr("%1: calculation sheet").arg(text(kProgramName)); }
+    // The sheet's heading and the PDF's title, in the language.
+    static QString title() { return tr("%1: calculation sheet").arg(tr(kTitleName)); }
 };
 
 // A constant of the method as the sheet writes it.
@@ -485,6 +491,20 @@ private:
     QStringList m_warnings;
 };
 
+// The verdict as the sheet states it: the stored text, which is English in every language, and
+// in another language its meaning after it: "Under-reinforced Section (penampang bertulangan
+// kurang)". Without a result, the reason.
+QString sheetVerdict(const CapacityResult &result)
+{
+    const QString stored = shownStatusText(result);
+    if (!result.hasResult || currentLanguage() == Language::English)
+        return stored;
+    const char *meaning = result.failureMode == FailureMode::UnderReinforced
+            ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
+            : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
+    return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
+}
+
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
 // there is none.
 class ResultBlock : public Block
@@ -495,7 +515,7 @@ public:
         const CapacityResult &r = contents.calculation.result;
         if (r.hasResult)
             m_moment = QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText));
-        m_verdict = shownStatusText(r);
+        m_verdict = sheetVerdict(r);
     }
 
     bool keptOnFirstPage() const override { return true; }

@@ -91,13 +91,14 @@ void AppTest::helpIsInTheLanguageOfLang()
     QVERIFY2(english.out.contains("The language of the texts"), english.out.constData());
     QCOMPARE(english.err, QByteArray());
 
-    // The Indonesian catalogue translates the option's own description at least (Qt's own
-    // words, "Usage:", only where Qt has a catalogue for Indonesian).
+    // The program's words and Qt's own ("Usage:", the help and version options) in Indonesian.
     const Run indonesian = runWithoutDisplay(
             {QStringLiteral("--lang"), QStringLiteral("id"), QStringLiteral("--help")});
     QCOMPARE(indonesian.exitCode, 0);
+    QVERIFY2(indonesian.out.startsWith("Penggunaan: "), indonesian.out.constData());
     QVERIFY2(indonesian.out.contains("--lang <id|en>"), indonesian.out.constData());
-    QVERIFY2(!indonesian.out.contains("The language of the texts"), indonesian.out.constData());
+    for (const char *text : {"The language of the texts", "Usage:", "Options:", "Displays"})
+        QVERIFY2(!indonesian.out.contains(text), text);
     QCOMPARE(indonesian.err, QByteArray());
 
     const Run unknown = runWithoutDisplay({QStringLiteral("--lang=xx"), QStringLiteral("--help")});

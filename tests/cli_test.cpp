@@ -285,6 +285,8 @@ private slots:
     void languageMustBeIdOrEn();
     void helpIsInTheLanguageAskedFor_data();
     void helpIsInTheLanguageAskedFor();
+    void helpNamesTheValuesAsTheManualPageDoes_data();
+    void helpNamesTheValuesAsTheManualPageDoes();
     void messagesAreInTheLanguageAskedFor_data();
     void messagesAreInTheLanguageAskedFor();
 };
@@ -2075,6 +2077,10 @@ void CliTest::helpIsInTheLanguageAskedFor_data()
     QTest::newRow("an option") << QByteArray("Print this help.");
     QTest::newRow("the orientations") << QByteArray("the apex is the compression fibre");
     QTest::newRow("an input's meaning") << QByteArray("width of the triangle's base, mm");
+    QTest::newRow("Qt's usage line") << QByteArray("Usage:");
+    QTest::newRow("Qt's heading of the options") << QByteArray("Options:");
+    QTest::newRow("Qt's heading of the values") << QByteArray("Arguments:");
+    QTest::newRow("Qt's mark of the options") << QByteArray("[options]");
 }
 
 void CliTest::helpIsInTheLanguageAskedFor()
@@ -2094,6 +2100,56 @@ void CliTest::helpIsInTheLanguageAskedFor()
         QVERIFY2(inIndonesian.out.contains(form), form.constData());
 }
 
+void CliTest::helpNamesTheValuesAsTheManualPageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral(TARVO_PACKAGING_DIR "/tarvo-cli.1.in");
+    QTest::newRow("Bahasa Indonesia")
+            << QStringLiteral("id") << QStringLiteral(TARVO_PACKAGING_DIR "/id/tarvo-cli.1.in");
+}
+
+// Each option's value in the help has the name the manual page of the language gives it in its
+// synopsis ("--batch BERKAS|-" there, "--batch <BERKAS|->" here), in the forms of the command
+// too.
+void CliTest::helpNamesTheValuesAsTheManualPageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The synopsis: an option on one line, its value in italics on the next.
+    static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+)\\s*$"));
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i + 1 < lines.size() && !lines[i + 1].startsWith(".SH DESC"); ++i) {
+        const QRegularExpressionMatch match = option.match(lines[i]);
+        if (!match.hasMatch() || !lines[i + 1].startsWith(QLatin1String(".I")))
+            continue;
+        QString value = lines[i + 1].section(QLatin1Char(' '), 1);
+        value.remove(QLatin1Char(' ')).replace(QLatin1String("\\-"), QLatin1String("-"));
+        while (value.endsWith(QLatin1Char(']')) || value.endsWith(QLatin1Char('.')))
+            value.chop(1);
+        values.insert(match.captured(1), value);
+    }
+    for (const char *name : {"batch", "sheet", "code", "mu", "project", "beam", "designer",
+                             "checker", "revision", "lang"})
+        QVERIFY2(values.contains(QLatin1String(name)), name);
+
+    const Run run = runCli({"--lang", language, "--help"});
+    QCOMPARE(run.status, 0);
+    const QString help = QString::fromUtf8(run.out);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString named = QStringLiteral("--%1 <%2>").arg(it.key(), it.value());
+        QVERIFY2(help.contains(named), qPrintable(named + QStringLiteral(" not in:\n") + help));
+    }
+    for (const char *form : {"batch", "sheet"}) {
+        const QString named = QStringLiteral("tarvo-cli --%1 %2").arg(form, values.value(form));
+        QVERIFY2(help.contains(named), qPrintable(named));
+    }
+}
+
 void CliTest::messagesAreInTheLanguageAskedFor_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -2104,6 +2160,7 @@ void CliTest::messagesAreInTheLanguageAskedFor_data()
     QTest::newRow("a title block field without the sheet")
             << QStringList{"--project", "Tower A"} + kWorked;
     QTest::newRow("an unknown option") << QStringList{"--tpie", "2"} + kWorked;
+    QTest::newRow("an option without its value, Qt's message") << QStringList{"--sheet"};
     QTest::newRow("a code that is none") << QStringList{"--code", "eurocode"} + kWorked;
     QTest::newRow("a file that cannot be opened")
             << QStringList{"--batch", "/nonexistent/schedule.csv"};

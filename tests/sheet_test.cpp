@@ -142,6 +142,8 @@ private slots:
     void methodStatesTheCalculationsConstants();
     void sheetSpeaksTheLanguageInPlace_data();
     void sheetSpeaksTheLanguageInPlace();
+    void titleAndVerdictAreInTheLanguageInPlace_data();
+    void titleAndVerdictAreInTheLanguageInPlace();
     void composedTextsAreInTheLanguageInPlace_data();
     void composedTextsAreInTheLanguageInPlace();
     void paperFollowsTheLocaleNotTheLanguage();
@@ -788,6 +790,63 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("236.56 mm")));
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
+}
+
+void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<double>("As"); // mm2
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("verdict");
+    const QString english = QStringLiteral("Triangle beam with double rebar: calculation sheet");
+    const QString indonesian
+            = QStringLiteral("Balok segitiga tulangan rangkap: lembar perhitungan");
+    QTest::newRow("English, under-reinforced")
+            << Language::English << 942.0 << english << QStringLiteral("Under-reinforced Section");
+    QTest::newRow("English, over-reinforced")
+            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforded Section");
+    QTest::newRow("Indonesian, under-reinforced")
+            << Language::Indonesian << 942.0 << indonesian
+            << QStringLiteral("Under-reinforced Section (penampang bertulangan kurang)");
+    QTest::newRow("Indonesian, over-reinforced")
+            << Language::Indonesian << 3000.0 << indonesian
+            << QStringLiteral("Over-reinforded Section (penampang bertulangan lebih)");
+}
+
+// The sheet's heading and the PDF's title are in the language, the program's name in the
+// version line as it is; the stored verdict stays as stored, and in Indonesian its meaning
+// follows it.
+void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
+{
+    QFETCH(Language, language);
+    QFETCH(double, As);
+    QFETCH(QString, title);
+    QFETCH(QString, verdict);
+    QVERIFY(setLanguage(language));
+    SectionData section = kFirstCase;
+    section.As = As;
+    const Calculation calculation = calculate(section, SectionType::Tipe1);
+    const QString file = path("title.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+
+    const QStringList lines = layoutText(file).split(u'\n');
+    QCOMPARE(lines.value(0).trimmed(), title);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Triangle beam with double rebar 1.0, ")),
+             qPrintable(lines.value(1)));
+    const QString info = popplerOutput("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Title:\\s+%1\\n").arg(QRegularExpression::escape(title)))),
+             qPrintable(info));
+
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(
+                     QStringLiteral("Mn = %1 kN-m %2")
+                             .arg(QString::fromStdString(calculation.result.momentText), verdict)),
+             qPrintable(text));
+    const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
+    QCOMPARE(text.count(stored), 1);
+    if (language == Language::English)
+        QVERIFY(!text.contains(stored + QStringLiteral(" (")));
 }
 
 void SheetTest::composedTextsAreInTheLanguageInPlace_data()
