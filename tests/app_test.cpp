@@ -2,7 +2,9 @@
 // none, the help and the version, is printed all the same.
 #include "version.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class AppTest : public QObject
@@ -13,6 +15,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void helpIsInTheLanguageOfLang();
+    void messagesQuoteAShortTextWithoutControlCharacters_data();
+    void messagesQuoteAShortTextWithoutControlCharacters();
 };
 
 namespace {
@@ -104,6 +108,49 @@ void AppTest::helpIsInTheLanguageOfLang()
     QCOMPARE(unknown.exitCode, 0);
     QVERIFY2(unknown.out.contains("--lang"), unknown.out.constData());
     QVERIFY2(unknown.err.contains("\"xx\""), unknown.err.constData());
+}
+
+void AppTest::messagesQuoteAShortTextWithoutControlCharacters_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    const QByteArray forty(40, 'x');
+    QTest::newRow("a --lang of 100 kB, with --help")
+            << QStringList{QStringLiteral("--lang"), QString(100'000, u'x'), QStringLiteral("-h")}
+            << "tarvo: --lang: \"" + forty + "...\" is neither id nor en\n"
+            << 0;
+    QTest::newRow("a long unknown option")
+            << QStringList{QStringLiteral("--") + QString(1000, u'x')}
+            << "tarvo: unknown option \"" + forty + "...\"\n"
+            << 1;
+    QTest::newRow("control characters in an argument")
+            << QStringList{QStringLiteral("a\x1b[2J\ab")}
+            << QByteArray("tarvo: unexpected argument \"a?[2J?b\"\n") << 1;
+}
+
+// A message of the window program quotes at most 40 bytes of what was typed, with "...", and
+// shows its control characters as '?', as tarvo-cli does.
+void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QTemporaryDir runtime; // as a desktop session gives, else Qt's platform warns of it
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TARVO_APP), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), err);
+    QCOMPARE(process.exitCode(), status);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("default.txt"))));
 }
 
 QTEST_GUILESS_MAIN(AppTest)
