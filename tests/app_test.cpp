@@ -2,10 +2,13 @@
 // none, the help and the version, is printed all the same.
 #include "version.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class AppTest : public QObject
 {
@@ -15,6 +18,7 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void helpIsInTheLanguageOfLang();
+    void helpDoesNotWaitForASettingsPipe();
     void messagesQuoteAShortTextWithoutControlCharacters_data();
     void messagesQuoteAShortTextWithoutControlCharacters();
 };
@@ -108,6 +112,27 @@ void AppTest::helpIsInTheLanguageOfLang()
     QCOMPARE(unknown.exitCode, 0);
     QVERIFY2(unknown.out.contains("--lang"), unknown.out.constData());
     QVERIFY2(unknown.err.contains("\"xx\""), unknown.err.constData());
+}
+
+// A named pipe in place of the settings file is not opened, which would wait for a writer for
+// ever: the help comes at once, in the system's language.
+void AppTest::helpDoesNotWaitForASettingsPipe()
+{
+    QTemporaryDir configuration;
+    QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
+    QVERIFY(mkfifo(QFile::encodeName(configuration.filePath(QStringLiteral("tarvo/tarvo.conf"))),
+                   0600)
+            == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_APP), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().contains("The language of the texts"));
 }
 
 void AppTest::messagesQuoteAShortTextWithoutControlCharacters_data()
