@@ -1,11 +1,11 @@
 #include "language.h"
 
+#include "showntext.h"
 #include "usersettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
 namespace tarvo {
@@ -91,13 +91,12 @@ Language systemLanguage()
 
 std::optional<Language> rememberedLanguage()
 {
-    return languageFromCode(userSettings().value(QLatin1String(kLanguageKey)).toString());
+    return languageFromCode(userSettingValue(QLatin1String(kLanguageKey)).toString());
 }
 
-void rememberLanguage(Language language)
+WriteOutcome rememberLanguage(Language language)
 {
-    QSettings settings = userSettings();
-    settings.setValue(QLatin1String(kLanguageKey), languageCode(language));
+    return keepUserSettingValues({{QLatin1String(kLanguageKey), languageCode(language)}});
 }
 
 Language startupLanguage()
@@ -127,10 +126,10 @@ Language currentLanguage()
     return installed().language;
 }
 
-void chooseLanguage(Language language)
+WriteOutcome chooseLanguage(Language language)
 {
     setLanguage(language);
-    rememberLanguage(language);
+    return rememberLanguage(language);
 }
 
 QLocale textLocale(Language language)
@@ -170,7 +169,7 @@ QString setLanguageOfRun(const QStringList &arguments)
     setLanguage(language.value_or(startupLanguage()));
     if (asked && !language) {
         return QCoreApplication::translate("Language", "--lang: \"%1\" is neither id nor en")
-                .arg(*asked);
+                .arg(shownText(*asked));
     }
     return {};
 }

@@ -6,6 +6,8 @@
 // formatting (numbertext.h), with the period as the decimal mark, as the stored window does.
 #pragma once
 
+#include "safesave.h"
+
 #include <QCommandLineOption>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -43,8 +45,9 @@ Language systemLanguage();
 // none was chosen (or the setting holds no language's code).
 std::optional<Language> rememberedLanguage();
 
-// Keeps language as the user's choice for the next runs of both programs.
-void rememberLanguage(Language language);
+// Keeps language as the user's choice for the next runs of both programs; the outcome says why
+// it could not be kept (usersettings.h).
+WriteOutcome rememberLanguage(Language language);
 
 // The language a run starts in when --lang does not say: the one the user chose last, or else
 // the system's.
@@ -64,8 +67,9 @@ bool setLanguage(Language language,
 // The language set last by setLanguage(), English before the first.
 Language currentLanguage();
 
-// setLanguage() and rememberLanguage(): the user's choice in the window.
-void chooseLanguage(Language language);
+// setLanguage() and rememberLanguage(): the user's choice in the window. The language is put in
+// place whether or not it can be kept.
+WriteOutcome chooseLanguage(Language language);
 
 // The locale of the language's words: the names of months and days in a date, say. Not for
 // numbers: the Indonesian locale writes a decimal comma, and the program's numbers keep the
@@ -83,8 +87,8 @@ std::optional<QString> languageArgument(const QStringList &arguments);
 
 // Installs the language a run starts in: the one --lang names among arguments, else
 // startupLanguage(). Returns the message to report when --lang names no language (the run then
-// starts in startupLanguage()), else an empty text. --lang is for this run only: it is not
-// remembered.
+// starts in startupLanguage()), which quotes the value as showntext.h says, else an empty text.
+// --lang is for this run only: it is not remembered.
 QString setLanguageOfRun(const QStringList &arguments);
 
 } // namespace tarvo

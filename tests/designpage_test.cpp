@@ -174,7 +174,7 @@ void DesignPageTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
 }
 
 void DesignPageTest::cleanup()

@@ -361,7 +361,7 @@ void TranslationsTest::init()
 {
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
     QVERIFY(setLanguage(Language::English));
 }
 

@@ -558,7 +558,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
-        <location filename="../cli/commandline.cpp" line="+301"/>
+        <location filename="../cli/commandline.cpp" line="+348"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -568,7 +568,7 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-261"/>
+        <location filename="../cli/commandline.cpp" line="-299"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -645,6 +645,13 @@ disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>--sheet - writes the PDF to standard output, which is refused when that is a
+terminal.</source>
+        <translation>--sheet - menulis PDF ke keluaran standar, yang ditolak bila keluaran itu berupa
+terminal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Each value is one number and nothing else: an optional sign, digits with an
 optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
 &quot;12,5&quot;, &quot;inf&quot; or a number beyond the range of a double is refused. Every
@@ -700,6 +707,17 @@ menghasilkan baris galat.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <source>So that a spreadsheet takes a mark for text, not for a formula, a mark that begins
+with =, +, @, a tab or a carriage return is written with an apostrophe (&apos;) before
+it, and a control character in a mark is written as ?; any other mark is passed
+through byte for byte.</source>
+        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+yang diawali =, +, @, tab atau carriage return ditulis dengan apostrof (&apos;) di
+depannya, dan karakter kendali dalam kode ditulis sebagai ?; kode lain diteruskan
+byte demi byte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
 to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
@@ -747,7 +765,7 @@ baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
 dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+36"/>
         <source> or </source>
         <translation> atau </translation>
     </message>
@@ -772,12 +790,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Opsi tidak dikenal: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>standard output is closed</source>
         <translation>keluaran standar tertutup</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+36"/>
+        <source>the settings are not read: %1; the defaults apply</source>
+        <translation>pengaturan tidak dibaca: %1; nilai bawaan yang berlaku</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Print this help.</source>
         <translation>Cetak bantuan ini.</translation>
     </message>
@@ -808,11 +831,15 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Write the calculation sheet of the section to the PDF file.</source>
-        <translation>Tulis lembar perhitungan penampang ke berkas PDF.</translation>
+        <source>Write the calculation sheet of the section to the PDF file, or to standard output for -.</source>
+        <translation>Tulis lembar perhitungan penampang ke berkas PDF, atau ke keluaran standar untuk -.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>Write the calculation sheet of the section to the PDF file.</source>
+        <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
@@ -867,7 +894,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>--sheet dan --%1 tidak dapat dipakai bersama</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>--%1: longer than %2 characters</source>
+        <translation>--%1: lebih panjang dari %2 karakter</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
@@ -902,7 +934,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>--sheet memerlukan QGuiApplication</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>--sheet -: standard output is a terminal; send the PDF to a file or a pipe</source>
+        <translation>--sheet -: keluaran standar adalah terminal; kirim PDF ke berkas atau pipa</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>cannot write the sheet: %1</source>
         <translation>tidak dapat menulis lembar: %1</translation>
     </message>
@@ -915,7 +952,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+146"/>
+        <location filename="../data/language.cpp" line="+145"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -928,7 +965,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+26"/>
+        <location filename="../app/main.cpp" line="+27"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -938,7 +975,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opsi tidak dikenal &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
@@ -951,18 +993,18 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/sheetcommands.cpp" line="+42"/>
-        <location line="+22"/>
+        <location filename="../ui/sheetcommands.cpp" line="+44"/>
+        <location line="+24"/>
         <source>Save calculation sheet</source>
         <translation>Simpan lembar perhitungan</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumen PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The calculation sheet was not saved.</source>
         <translation>Lembar perhitungan tidak disimpan.</translation>
     </message>
@@ -974,18 +1016,18 @@ dibuka, dibaca atau ditulis.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Saved %1 in %2.</source>
         <translation>%1 disimpan di %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>Buka</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-6"/>
         <source>Calculation sheet</source>
         <translation>Lembar perhitungan</translation>
     </message>
@@ -998,7 +1040,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../data/safesave.cpp" line="+49"/>
+        <location filename="../data/safesave.cpp" line="+120"/>
         <source>%1 is not a regular file</source>
         <translation>%1 bukan berkas biasa</translation>
     </message>
@@ -1081,7 +1123,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+66"/>
+        <location filename="../sheet/sheet.cpp" line="+68"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1128,7 +1170,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+194"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
@@ -1138,17 +1180,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Project:</source>
         <translation>Proyek:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Beam mark:</source>
         <translation>Kode balok:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Designed by:</source>
         <translation>Direncanakan oleh:</translation>
     </message>
@@ -1163,7 +1205,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1249,12 +1291,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Project: %1.</source>
         <translation>Proyek: %1.</translation>
     </message>
@@ -1269,7 +1311,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+229"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
@@ -1586,7 +1628,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+79"/>
+        <location filename="../ui/formtarvo.cpp" line="+73"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -1606,7 +1648,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+381"/>
+        <location filename="../ui/formtarvo.cpp" line="+264"/>
+        <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
+        <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -1636,7 +1683,27 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
+        <source>default.txt was not read whole: its text is kept in default.txt.bak</source>
+        <translation>default.txt tidak terbaca utuh: teksnya disimpan di default.txt.bak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings are not read: %1. The defaults apply.</source>
+        <translation>Pengaturan tidak dibaca: %1. Nilai bawaan yang berlaku.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The language choice cannot be saved: %1</source>
+        <translation>Pilihan bahasa tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The design code choice cannot be saved: %1</source>
+        <translation>Pilihan peraturan desain tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Click for the working.</source>
         <translation>Klik untuk melihat langkah perhitungan.</translation>
     </message>
@@ -1676,7 +1743,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+84"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+106"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
@@ -1709,6 +1776,16 @@ dibuka, dibaca atau ditulis.</translation>
         <location line="+1"/>
         <source>&amp;Revision:</source>
         <translation>&amp;Revisi:</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The sheet details cannot be saved: %1</source>
+        <translation>Data lembar perhitungan tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They are on every sheet until the program is closed.</source>
+        <translation>Data itu tetap dipakai di setiap lembar sampai program ditutup.</translation>
     </message>
 </context>
 </TS>
