@@ -1,5 +1,8 @@
 #include "usersettings.h"
 
+#include <array>
+#include <utility>
+
 namespace tarvo {
 
 namespace {
@@ -7,6 +10,17 @@ namespace {
 const char *const kSettingsOrganization = "tarvo";
 const char *const kSettingsApplication = "tarvo";
 const char *const kDesignCodeKey = "designCode";
+// The sizes of the detailing, mm, each under its key.
+const char *const kCoverKey = "barCover";
+const char *const kStirrupKey = "stirrupDiameter";
+const char *const kAggregateKey = "aggregateSize";
+
+// The detailing's sizes with their keys.
+constexpr std::array<std::pair<const char *, double BarDetailing::*>, 3> kDetailingSizes{{
+        {kCoverKey, &BarDetailing::cover},
+        {kStirrupKey, &BarDetailing::stirrup},
+        {kAggregateKey, &BarDetailing::aggregate},
+}};
 
 } // namespace
 
@@ -26,6 +40,26 @@ void rememberDesignCode(DesignCode code)
 {
     QSettings settings = userSettings();
     settings.setValue(QLatin1String(kDesignCodeKey), QString::fromLatin1(designCodeInfo(code).key));
+}
+
+BarDetailing rememberedBarDetailing()
+{
+    const QSettings settings = userSettings();
+    BarDetailing detailing;
+    for (const auto &[key, size] : kDetailingSizes) {
+        bool ok = false;
+        const double mm = settings.value(QLatin1String(key)).toDouble(&ok);
+        if (ok && isDetailingSize(mm))
+            detailing.*size = mm;
+    }
+    return detailing;
+}
+
+void rememberBarDetailing(const BarDetailing &detailing)
+{
+    QSettings settings = userSettings();
+    for (const auto &[key, size] : kDetailingSizes)
+        settings.setValue(QLatin1String(key), detailing.*size);
 }
 
 } // namespace tarvo
