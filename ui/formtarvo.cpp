@@ -96,6 +96,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setGeometry(233, 175, 533, 381);
     m_designRequest.code = rememberedDesignCode().value_or(kDefaultDesignCode);
+    m_designRequest.detailing = rememberedBarDetailing();
 
     createControls();
     setTabOrder();
@@ -358,10 +359,14 @@ void formTarvo::markOutdated()
 void formTarvo::setDesignRequest(const DesignRequest &request)
 {
     // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
-    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
+    const bool sameDetailing = request.detailing == m_designRequest.detailing;
+    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm
+        && sameDetailing)
         return;
     if (request.code != m_designRequest.code)
         rememberDesignCode(request.code);
+    if (!sameDetailing)
+        rememberBarDetailing(request.detailing);
     m_designRequest = request;
     if (!m_calculation)
         return;
