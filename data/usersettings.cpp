@@ -11,15 +11,10 @@ const char *const kSettingsOrganization = "tarvo";
 const char *const kSettingsApplication = "tarvo";
 const char *const kDesignCodeKey = "designCode";
 // The sizes of the detailing, mm, each under its key.
-const char *const kCoverKey = "barCover";
-const char *const kStirrupKey = "stirrupDiameter";
-const char *const kAggregateKey = "aggregateSize";
-
-// The detailing's sizes with their keys.
 constexpr std::array<std::pair<const char *, double BarDetailing::*>, 3> kDetailingSizes{{
-        {kCoverKey, &BarDetailing::cover},
-        {kStirrupKey, &BarDetailing::stirrup},
-        {kAggregateKey, &BarDetailing::aggregate},
+        {"barCover", &BarDetailing::cover},
+        {"stirrupDiameter", &BarDetailing::stirrup},
+        {"aggregateSize", &BarDetailing::aggregate},
 }};
 
 } // namespace

@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DesignMomentText commas = readDesignMomentText(withCommas);
     require(commas.valid == read.valid && commas.MuKNm == read.MuKNm, "a comma reads as a period");
 
-    const DetailingSizeText size = readDetailingSizeText(text);
-    require(size.valid == read.valid && size.mm == read.MuKNm,
+    const DetailingSizeText detailing = readDetailingSizeText(text);
+    require(detailing.valid == read.valid && detailing.mm == read.MuKNm,
             "a size reads as a design moment does");
-    require(!size.mm || isDetailingSize(*size.mm), "a size read is a size");
+    require(!detailing.mm || isDetailingSize(*detailing.mm), "a size read is a size");
     return 0;
 }
