@@ -91,6 +91,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setGeometry(233, 175, 533, 381);
     m_settingsFault = userSettingsFault();
     m_designRequest.code = rememberedDesignCode().value_or(kDefaultDesignCode);
+    m_designRequest.detailing = rememberedBarDetailing();
 
     createControls();
     setTabOrder();
@@ -370,11 +371,17 @@ void formTarvo::markOutdated()
 void formTarvo::setDesignRequest(const DesignRequest &request)
 {
     // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
-    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
+    const bool sameDetailing = request.detailing == m_designRequest.detailing;
+    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm
+        && sameDetailing)
         return;
     if (request.code != m_designRequest.code) {
         const WriteOutcome kept = rememberDesignCode(request.code);
         m_designCodeNotSaved = kept.ok ? QString() : kept.error;
+    }
+    if (!sameDetailing) {
+        const WriteOutcome kept = rememberBarDetailing(request.detailing);
+        m_detailingNotSaved = kept.ok ? QString() : kept.error;
     }
     m_designRequest = request;
     if (!m_calculation) {
@@ -569,6 +576,8 @@ void formTarvo::showWarningCue()
         lines << tr("The language choice cannot be saved: %1").arg(m_languageNotSaved);
     if (!m_designCodeNotSaved.isEmpty())
         lines << tr("The design code choice cannot be saved: %1").arg(m_designCodeNotSaved);
+    if (!m_detailingNotSaved.isEmpty())
+        lines << tr("The bar detailing cannot be saved: %1").arg(m_detailingNotSaved);
     const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
     m_warningCue->setAccessibleDescription(text);
