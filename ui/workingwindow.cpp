@@ -204,11 +204,24 @@ void WorkingWindow::retranslate()
                                      "the decimal mark; empty for none"));
     m_codeLabel->setText(tr("&Code:"));
     m_momentLabel->setText(tr("&Mu (kN-m):"));
+    m_detailingLabel->setText(tr("&Bars (mm):"));
+    m_coverLabel->setText(tr("cover cc"));
+    m_stirrupLabel->setText(tr("stirrup ds"));
+    m_aggregateLabel->setText(tr("aggregate dagg"));
+    const BarDetailing defaults;
+    m_coverBox->setToolTip(tr("The clear cover cc to the stirrup, mm; empty for %1 mm")
+                                   .arg(numberToQString(defaults.cover)));
+    m_stirrupBox->setToolTip(tr("The diameter ds of the stirrup, mm; empty for %1 mm")
+                                     .arg(numberToQString(defaults.stirrup)));
+    m_aggregateBox->setToolTip(tr("The largest size dagg of the aggregate, mm; empty for %1 mm")
+                                       .arg(numberToQString(defaults.aggregate)));
+    m_detailingNote->setText(tr("%1 Its default is used.").arg(calcText(kDetailingSizeRule)));
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
-    m_barSetsTable->setHorizontalHeaderLabels(
-            {tr("Bars for As,req"), tr("Layer width (mm)"), tr("One layer"), QString()});
+    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm2)"),
+                                               tr("Chord needed (mm)"), tr("Chord at d (mm)"),
+                                               tr("One layer"), QString()});
     showDesignMomentNote();
 }
 
@@ -611,18 +624,49 @@ QWidget *WorkingWindow::createDesignPage()
     m_momentLabel->setBuddy(m_designMomentBox);
     choices->addRow(m_momentLabel, moment);
 
+    // How the bars are detailed: the clear cover to the stirrup, the stirrup and the aggregate,
+    // each in mm.
+    const BarDetailing defaults;
+    auto *detailing = new QHBoxLayout;
+    const auto sizeBox = [page, detailing](const char *name, QLabel *&label, double mm) {
+        label = new QLabel(page);
+        auto *box = new QLineEdit(page);
+        box->setObjectName(QLatin1String(name));
+        box->setText(numberToQString(mm));
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16);
+        label->setBuddy(box);
+        detailing->addWidget(label);
+        detailing->addWidget(box);
+        return box;
+    };
+    m_coverBox = sizeBox("coverBox", m_coverLabel, defaults.cover);
+    m_stirrupBox = sizeBox("stirrupBox", m_stirrupLabel, defaults.stirrup);
+    m_aggregateBox = sizeBox("aggregateBox", m_aggregateLabel, defaults.aggregate);
+    m_detailingNote = new QLabel(page);
+    m_detailingNote->setObjectName(QStringLiteral("detailingNote"));
+    m_detailingNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
+    m_detailingNote->hide();
+    detailing->addWidget(m_detailingNote, 1);
+    detailing->addStretch();
+    m_detailingLabel = new QLabel(page);
+    m_detailingLabel->setBuddy(m_coverBox);
+    choices->addRow(m_detailingLabel, detailing);
+
     const auto requestChanged = [this] {
         showDesignMomentNote();
+        showDetailingNote();
         emit designRequestChanged(designRequest());
     };
     connect(m_codeBox, &QComboBox::activated, this, requestChanged);
     connect(m_designMomentBox, &QLineEdit::textEdited, this, requestChanged);
+    for (QLineEdit *box : {m_coverBox, m_stirrupBox, m_aggregateBox})
+        connect(box, &QLineEdit::textEdited, this, requestChanged);
 
     m_designVerdict = wrappingLabel("designVerdict", page);
 
     m_designTable = new QTableWidget(0, 4, page);
     m_designTable->setObjectName(QStringLiteral("designTable"));
-    m_barSetsTable = new QTableWidget(0, 4, page);
+    m_barSetsTable = new QTableWidget(0, 6, page);
     m_barSetsTable->setObjectName(QStringLiteral("barSetsTable"));
     for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -680,6 +724,13 @@ DesignRequest WorkingWindow::designRequest() const
     request.code = parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())))
                            .value_or(kDefaultDesignCode);
     request.MuKNm = readDesignMomentText(m_designMomentBox->text()).MuKNm;
+    const BarDetailing defaults;
+    const auto size = [](const QLineEdit *box, double byDefault) {
+        return readDetailingSizeText(box->text()).mm.value_or(byDefault);
+    };
+    request.detailing.cover = size(m_coverBox, defaults.cover);
+    request.detailing.stirrup = size(m_stirrupBox, defaults.stirrup);
+    request.detailing.aggregate = size(m_aggregateBox, defaults.aggregate);
     return request;
 }
 
@@ -690,7 +741,26 @@ void WorkingWindow::setDesignRequest(const DesignRequest &request)
     // The box keeps what the user typed where it reads as the moment asked for.
     if (readDesignMomentText(m_designMomentBox->text()).MuKNm != request.MuKNm)
         m_designMomentBox->setText(request.MuKNm ? numberToQString(*request.MuKNm) : QString());
+    const std::pair<QLineEdit *, double> sizes[] = {
+            {m_coverBox, request.detailing.cover},
+            {m_stirrupBox, request.detailing.stirrup},
+            {m_aggregateBox, request.detailing.aggregate},
+    };
+    for (const auto &[box, mm] : sizes) {
+        if (readDetailingSizeText(box->text()).mm != mm)
+            box->setText(numberToQString(mm));
+    }
     showDesignMomentNote();
+    showDetailingNote();
+}
+
+void WorkingWindow::showDetailingNote()
+{
+    const QLineEdit *const boxes[] = {m_coverBox, m_stirrupBox, m_aggregateBox};
+    const bool valid = std::all_of(std::begin(boxes), std::end(boxes), [](const QLineEdit *box) {
+        return readDetailingSizeText(box->text()).valid;
+    });
+    m_detailingNote->setVisible(!valid);
 }
 
 void WorkingWindow::showDesignMomentNote()
@@ -755,16 +825,20 @@ void WorkingWindow::fillDesign()
                        "and the least tension steel."));
     }
 
-    QStringList notes;
+    // The notes in three paragraphs: As,req and its bars; the code's rules beside the window's;
+    // the cracking moment and the minimum steel.
+    QStringList required;
     const std::vector<DesignRow> rows = designRows(*check);
     for (const DesignRow &row : rows) {
         if (row.key == kRequiredNoteKey) {
             if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
                 // A note that names As,req itself is shown as it is, in every language.
                 const QString note = calcText(row.words);
-                notes << (std::string_view(row.words.source).starts_with("As,req")
-                                  ? note
-                                  : tr("As,req: %1").arg(note));
+                // A sentence of its own in the paragraph.
+                required << (std::string_view(row.words.source).starts_with("As,req")
+                                     ? note
+                                     : tr("As,req: %1").arg(note))
+                                + (note.endsWith(u'.') ? QString() : QStringLiteral("."));
             }
             continue;
         }
@@ -780,13 +854,17 @@ void WorkingWindow::fillDesign()
         item(0, QString::fromUtf8(row.symbol))
                 ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
         // The words of a row (a code's name, a strain class, holds or not) are the calculation's
-        // marked texts; a number is no text of a language.
-        QTableWidgetItem *value
-                = item(1,
-                       row.kind == DesignRow::Kind::Number ? QString::fromStdString(row.text)
-                                                           : calcText(row.words));
+        // marked texts; a number is no text of a language, but a power of ten is written raised.
+        QTableWidgetItem *value = item(1,
+                                       row.kind == DesignRow::Kind::Number
+                                               ? engineersText(QString::fromStdString(row.text))
+                                               : calcText(row.words));
         item(2, QString::fromUtf8(row.unit));
-        const QString meaning = calcText(row.meaning);
+        // The meaning with the clause of its rule.
+        QString meaning = calcText(row.meaning);
+        if (row.clause)
+            meaning = tr("%1 (%2)").arg(meaning, calcText(row.clause));
+        meaning = engineersText(meaning);
         item(3, meaning)->setToolTip(meaning);
         if (row.kind == DesignRow::Kind::Flag) {
             QFont bold = value->font();
@@ -796,30 +874,33 @@ void WorkingWindow::fillDesign()
         }
     }
 
-    // Every bar set that gives As,req: the one named beside it first and marked, then the
-    // others by bar size.
-    const BarSet *best = bestBarSet(check->barSets);
+    // Every bar set that gives As,req: the one proposed first and marked, then the others by
+    // bar size.
+    const BarSet *proposed = proposedBarSet(check->barSets);
     std::vector<const BarSet *> sets;
-    if (best)
-        sets.push_back(best);
+    if (proposed)
+        sets.push_back(proposed);
     for (const BarSet &set : check->barSets) {
-        if (&set != best)
+        if (&set != proposed)
             sets.push_back(&set);
     }
     m_barSetsTable->setRowCount(int(sets.size()));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const BarSet &set = *sets[i];
         const QString cells[] = {
-                QString::fromStdString(set.text),
-                QString::fromStdString(formatFixed(set.layerWidth, 0)),
+                QStringLiteral("%1 D%2").arg(set.count).arg(set.db),
+                QString::fromStdString(formatFixed(set.area, 0)),
+                QString::fromStdString(formatFixed(set.chordNeeded, 1)),
+                set.chord ? QString::fromStdString(formatFixed(*set.chord, 1))
+                          : QString::fromUtf8(kNoValue),
                 set.fitsOneLayer ? tr("fits") : tr("does not fit"),
-                &set == best ? tr("\u2190 best") : QString(),
+                &set == proposed ? tr("\u2190 proposed") : QString(),
         };
-        for (int column = 0; column < 4; ++column) {
+        for (int column = 0; column < 6; ++column) {
             auto *cell = new QTableWidgetItem(cells[column]);
-            if (column == 1)
+            if (column >= 1 && column <= 3)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (&set == best) {
+            if (&set == proposed) {
                 QFont bold = cell->font();
                 bold.setBold(true);
                 cell->setFont(bold);
@@ -829,14 +910,50 @@ void WorkingWindow::fillDesign()
     }
     m_barSetsTable->setVisible(!sets.empty());
     if (!check->barSets.empty()) {
-        notes << calcText(barSetNoteText()) + QLatin1Char(' ')
-                        + tr("The section is %1 mm wide at the depth d of As.")
-                                  .arg(QString::fromStdString(formatFixed(
-                                          widthAtTensionSteel(calc->section, calc->type), 1)));
+        if (!proposed)
+            required << calcText(noBarSetFitsText(calc->section));
+        required << calcText(barSetNoteText(check->detailing));
     }
+    QStringList rules;
+
+    // The code's rules beside the window's: its β1 where it differs, and the concrete that
+    // compression steel inside the block displaces.
+    const CapacityResult &window = calc->result;
+    const double windowBeta1 = Beta1(calc->section.fc);
+    const bool otherBeta1 = check->beta1 && *check->beta1 != windowBeta1 && window.passes > 0;
+    const auto depth = [](double c) { return QString::fromStdString(formatFixed(c, 2)); };
+    if (otherBeta1) {
+        rules << tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, "
+                    "%6 mm in the window's result.")
+                         .arg(QString::fromUtf8(designCodeInfo(check->code).shortName),
+                              QString::fromStdString(formatFixed(*check->beta1, 4)),
+                              calcText(designCodeInfo(check->code).clauses.beta1),
+                              QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check->c),
+                              depth(window.c));
+    }
+    rules << calcText(kDisplacedConcreteRule)
+          << tr("The window's own result takes Cs = A's·f's throughout.");
+    if (check->c && check->capacity.working.compression.displacesConcrete) {
+        const QString dPrime = numberToQString(calc->section.dPrime);
+        const QString a = depth(check->capacity.a);
+        rules << (otherBeta1 || window.passes == 0
+                          ? tr("Here A's lies inside the stress block (d' = %1 mm < a = %2 mm).")
+                                    .arg(dPrime, a)
+                          : tr("Here A's lies inside the stress block (d' = %1 mm < a = %2 mm): "
+                               "c = %3 mm in this check, %4 mm in the window's result.")
+                                    .arg(dPrime, a, depth(*check->c), depth(window.c)));
+    }
+    QStringList cracking;
+    if (check->cracking)
+        cracking << calcText(crackingMomentText(*check, calc->section)) + QLatin1Char('.');
     if (check->belowCracking)
-        notes << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
-    notes << calcText(kMinimumSteelNote);
+        cracking << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
+    cracking << calcText(kMinimumSteelNote);
+    QStringList notes;
+    for (const QStringList *paragraph : {&required, &rules, &cracking}) {
+        if (!paragraph->isEmpty())
+            notes << engineersText(paragraph->join(QLatin1Char(' ')));
+    }
     m_designNotes->setText(notes.join(QLatin1Char('\n')));
 
     m_designChart->setChart(designChart(calc));

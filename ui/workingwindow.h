@@ -55,8 +55,9 @@ public:
     // The sentence it shows once the boxes have changed.
     static QString staleText();
 
-    // The code and the design moment of the Design page, as the user set them there; setting
-    // them here emits no designRequestChanged.
+    // The code, the design moment and the bars' detailing of the Design page, as the user set
+    // them there (a detailing box left empty, or not read, gives its default); setting them
+    // here emits no designRequestChanged.
     tarvo::DesignRequest designRequest() const;
     void setDesignRequest(const tarvo::DesignRequest &request);
 
@@ -102,6 +103,8 @@ private:
     void fillSearch();
     void fillDesign();
     void showDesignMomentNote();
+    // The note beside the detailing boxes, shown while one of them is not read.
+    void showDetailingNote();
     // Fits the rows and columns of both tables to their texts in the tables' font and style.
     void fitTables();
     // The least width of the Design page's results: their tables with every column whole.
@@ -134,6 +137,14 @@ private:
     QComboBox *m_codeBox = nullptr;
     QLineEdit *m_designMomentBox = nullptr;
     QLabel *m_designMomentNote = nullptr;
+    QLabel *m_detailingLabel = nullptr;
+    QLabel *m_coverLabel = nullptr;
+    QLabel *m_stirrupLabel = nullptr;
+    QLabel *m_aggregateLabel = nullptr;
+    QLineEdit *m_coverBox = nullptr;     // cc, mm
+    QLineEdit *m_stirrupBox = nullptr;   // ds, mm
+    QLineEdit *m_aggregateBox = nullptr; // dagg, mm
+    QLabel *m_detailingNote = nullptr;
     QLabel *m_designVerdict = nullptr;
     QTableWidget *m_designTable = nullptr;
     QTableWidget *m_barSetsTable = nullptr;
