@@ -1107,9 +1107,9 @@ public:
         if (pages == 1 && follow(placements, following, false, pages))
             return placements;
         if (pages == 1) {
-            // The rest on the first page in its order, with the room of the page numbers and
-            // of the line that says where the sheet goes on; what follows it on the next page.
-            std::vector<Placement> first = flow(all, m_page.mm(kFooterMm), 0, true);
+            // The rest on the first page in its order, with the room of the page numbers, which
+            // say there where the sheet goes on; what follows it on the next page.
+            std::vector<Placement> first = flow(all, m_page.mm(kFooterMm), 0, false);
             if (!first.empty() && first.back().page == 0) {
                 placements = std::move(first);
                 follow(placements, following, true, pages);
@@ -1147,8 +1147,8 @@ public:
 
     // The blocks that follow the rest, after its last part: on its page where they fit, with
     // the room of the page numbers at the foot where the sheet has more pages, else each on a
-    // page of its own when newPages, the part before it saying where the sheet goes on. Gives
-    // false, the placements as they were, where one does not fit and !newPages.
+    // page of its own when newPages, the foot of the page before saying where the sheet goes
+    // on. Gives false, the placements as they were, where one does not fit and !newPages.
     bool follow(std::vector<Placement> &placements, const std::vector<Block *> &following,
                 bool newPages, int &pages)
     {
@@ -1158,8 +1158,7 @@ public:
         for (Block *block : following) {
             const double gap = m_page.mm(kRuleGapMm);
             const double height = block->height(m_page, 0, block->pieces());
-            const double bottom = m_page.rect.bottom()
-                    - (newPages ? m_page.mm(kFooterMm) + noteHeight(page + 2) : 0);
+            const double bottom = m_page.rect.bottom() - (newPages ? m_page.mm(kFooterMm) : 0);
             if (after.empty() || y + gap + height <= bottom) {
                 after.push_back({block, page, y + gap, 0, block->pieces(), !after.empty(), false});
                 y += gap + height;
@@ -1167,7 +1166,6 @@ public:
             }
             if (!newPages)
                 return false;
-            after.back().continues = true;
             ++page;
             y = continuationTop();
             after.push_back({block, page, y, 0, block->pieces(), false, false});
@@ -1373,12 +1371,24 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     }
 
     int current = 0;
+    // Whether the page in hand says where the sheet goes on, below a block that does.
+    bool saysWhere = false;
     const auto foot = [&] {
-        if (pages > 1)
-            page.paragraph(page.rect.left(), page.rect.bottom() - page.mm(kFooterMm) + page.mm(2),
-                           page.rect.width(),
-                           Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
-                           Qt::AlignRight);
+        if (pages <= 1)
+            return;
+        const double top = page.rect.bottom() - page.mm(kFooterMm) + page.mm(2);
+        page.paragraph(page.rect.left(), top, page.rect.width(),
+                       Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
+                       Qt::AlignRight);
+        // Where no block on the page says where the sheet goes on, its foot does.
+        if (!saysWhere && current + 1 < pages) {
+            page.p.save();
+            page.p.setPen(QColor(0x55, 0x55, 0x55));
+            page.paragraph(page.rect.left(), top, page.rect.width() / 2, continuesText(current + 2),
+                           pagination.noteFont());
+            page.p.restore();
+        }
+        saysWhere = false;
     };
     for (const Placement &placement : placements) {
         if (placement.page != current) {
@@ -1393,6 +1403,7 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
             page.rule(placement.top - page.mm(kRuleGapMm) / 2);
         placement.block->paint(page, placement.top, placement.first, placement.count);
         if (placement.continues) {
+            saysWhere = true;
             const double below = placement.top
                     + placement.block->height(page, placement.first, placement.count);
             page.p.save();
