@@ -1,6 +1,8 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "chartlayout.h"
+#include "designchart.h"
 #include "language.h"
 #include "numbertext.h"
 #include "report.h"
@@ -32,8 +34,10 @@ constexpr double kMarginMm = 15;
 // The drawing's base length on paper, and the most height it may take.
 constexpr double kDrawingUnitMm = 1;
 constexpr double kDrawingMostMm = 100;
-// The least height the drawing is given to keep a sheet with a design check on one page.
-constexpr double kDrawingLeastMm = 40;
+// The least height the drawing is given to keep the design check on the first page, with the
+// room of the page numbers where its chart follows on the next: a section 600 mm high at 1:50,
+// as Letter paper takes it.
+constexpr double kDrawingLeastMm = 28;
 // The step by which the drawing grows where its texts need more room.
 constexpr double kDrawingGrowthMm = 3;
 
@@ -318,6 +322,9 @@ public:
     // Whether it stays whole on the first page, the others going on to the next page before
     // it does.
     virtual bool keptOnFirstPage() const { return false; }
+    // Whether it follows every other block, whole, where they end when it fits on that page,
+    // else on the next: it moves none of them.
+    virtual bool followsTheRest() const { return false; }
     virtual int pieces() const { return 1; }
     // The height of the pieces [first, first + count), with the heading.
     virtual double height(Page &page, int first, int count) = 0;
@@ -876,6 +883,41 @@ private:
     QStringList m_values;
 };
 
+// The chart of the design check, as the working window shows it, under its title: after the
+// rest of the sheet, on the first page where it fits there, else on the next.
+class DesignChartBlock : public Block
+{
+public:
+    explicit DesignChartBlock(const Calculation &calculation) : m_chart(designChart(&calculation))
+    {
+        // The heading names it, as the sheet's blocks are named.
+        m_heading = m_chart.title;
+        m_chart.title.clear();
+    }
+
+    bool startsPart() const override { return true; }
+    bool followsTheRest() const override { return true; }
+    double height(Page &page, int, int) override
+    {
+        return headingHeight(page, m_heading) + page.mm(kChartMm);
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        const double below = top + paintHeading(page, top, m_heading);
+        const QRectF rect(page.rect.left(), below, page.rect.width(), page.mm(kChartMm));
+        paintChart(page.p, rect, m_chart, {page.font(kTextPoints), page.mm(kLineUnitMm)});
+    }
+
+private:
+    static constexpr double kChartMm = 75;
+    static constexpr double kTextPoints = 7.5;
+    // A stroke's width of 1, mm: the working window's pixel on paper.
+    static constexpr double kLineUnitMm = 0.15;
+
+    Chart m_chart;
+    QString m_heading;
+};
+
 // Paragraphs of prose, each a piece, under an optional heading; split between pages by
 // paragraphs.
 class ParagraphsBlock : public Block
@@ -1000,6 +1042,8 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBl
             blocks.push_back(std::make_unique<DesignValuesBlock>(*c.design));
         blocks.push_back(std::make_unique<ParagraphsBlock>(QString(),
                                                            designNotes(*c.design, c.section), 7.5));
+        if (c.result.hasResult)
+            blocks.push_back(std::make_unique<DesignChartBlock>(c));
     }
     return blocks;
 }
@@ -1055,12 +1099,23 @@ public:
     std::vector<Placement> layOut(const std::vector<std::unique_ptr<Block>> &blocks, int &pages)
     {
         std::vector<Block *> all;
+        std::vector<Block *> following;
         for (const std::unique_ptr<Block> &block : blocks)
-            all.push_back(block.get());
+            (block->followsTheRest() ? following : all).push_back(block.get());
         std::vector<Placement> placements = flow(all, 0, 0, false);
         pages = placements.empty() ? 1 : placements.back().page + 1;
-        if (pages == 1)
+        if (pages == 1 && follow(placements, following, false, pages))
             return placements;
+        if (pages == 1) {
+            // The rest on the first page in its order, with the room of the page numbers, which
+            // say there where the sheet goes on; what follows it on the next page.
+            std::vector<Placement> first = flow(all, m_page.mm(kFooterMm), 0, false);
+            if (!first.empty() && first.back().page == 0) {
+                placements = std::move(first);
+                follow(placements, following, true, pages);
+                return placements;
+            }
+        }
 
         // With the page numbers at the foot, the first page keeps room for the blocks that
         // stay on it.
@@ -1086,7 +1141,39 @@ public:
         }
         placements.insert(at, first.begin(), first.end());
         pages = placements.back().page + 1;
+        follow(placements, following, true, pages);
         return placements;
+    }
+
+    // The blocks that follow the rest, after its last part: on its page where they fit, with
+    // the room of the page numbers at the foot where the sheet has more pages, else each on a
+    // page of its own when newPages, the foot of the page before saying where the sheet goes
+    // on. Gives false, the placements as they were, where one does not fit and !newPages.
+    bool follow(std::vector<Placement> &placements, const std::vector<Block *> &following,
+                bool newPages, int &pages)
+    {
+        std::vector<Placement> after = placements;
+        int page = after.empty() ? 0 : after.back().page;
+        double y = after.empty() ? m_page.rect.top() : after.back().top + partHeight(after.back());
+        for (Block *block : following) {
+            const double gap = m_page.mm(kRuleGapMm);
+            const double height = block->height(m_page, 0, block->pieces());
+            const double bottom = m_page.rect.bottom() - (newPages ? m_page.mm(kFooterMm) : 0);
+            if (after.empty() || y + gap + height <= bottom) {
+                after.push_back({block, page, y + gap, 0, block->pieces(), !after.empty(), false});
+                y += gap + height;
+                continue;
+            }
+            if (!newPages)
+                return false;
+            ++page;
+            y = continuationTop();
+            after.push_back({block, page, y, 0, block->pieces(), false, false});
+            y += height;
+        }
+        placements = std::move(after);
+        pages = placements.empty() ? 1 : placements.back().page + 1;
+        return true;
     }
 
     double partHeight(const Placement &p) const
@@ -1255,27 +1342,53 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     int pages = 1;
     std::vector<Placement> placements = pagination.layOut(blocks, pages);
     // The design check takes room the sheet has not without it: the drawing gives up some of
-    // its own, step by step down to its least height, where that keeps the sheet on one page.
-    if (pages > 1 && drawing && calculation.design) {
-        bool onePage = false;
-        for (double most = kDrawingMostMm - 1; most >= kDrawingLeastMm && !onePage; --most) {
+    // its own, step by step down to its least height, where that keeps the sheet on one page,
+    // but for what follows the rest (the design chart), which goes on to the next.
+    const auto onePage = [&placements] {
+        return std::all_of(placements.begin(), placements.end(), [](const Placement &p) {
+            return p.page == 0 || p.block->followsTheRest();
+        });
+    };
+    if (!onePage() && drawing && calculation.design) {
+        const auto layOutWithin = [&](double most) {
             drawing->setMostHeight(most);
             placements = pagination.layOut(blocks, pages);
-            onePage = pages == 1;
-        }
-        if (!onePage) {
-            drawing->setMostHeight(kDrawingMostMm);
-            placements = pagination.layOut(blocks, pages);
+            return onePage();
+        };
+        // The largest whole millimetre that keeps it there, halving the range between one that
+        // does and one that does not; where the least does not, the drawing at its full height.
+        if (layOutWithin(kDrawingLeastMm)) {
+            double fits = kDrawingLeastMm;
+            double tooHigh = kDrawingMostMm;
+            while (tooHigh - fits > 1) {
+                const double most = std::floor((fits + tooHigh) / 2);
+                (layOutWithin(most) ? fits : tooHigh) = most;
+            }
+            layOutWithin(fits);
+        } else {
+            layOutWithin(kDrawingMostMm);
         }
     }
 
     int current = 0;
+    // Whether the page in hand says where the sheet goes on, below a block that does.
+    bool saysWhere = false;
     const auto foot = [&] {
-        if (pages > 1)
-            page.paragraph(page.rect.left(), page.rect.bottom() - page.mm(kFooterMm) + page.mm(2),
-                           page.rect.width(),
-                           Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
-                           Qt::AlignRight);
+        if (pages <= 1)
+            return;
+        const double top = page.rect.bottom() - page.mm(kFooterMm) + page.mm(2);
+        page.paragraph(page.rect.left(), top, page.rect.width(),
+                       Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
+                       Qt::AlignRight);
+        // Where no block on the page says where the sheet goes on, its foot does.
+        if (!saysWhere && current + 1 < pages) {
+            page.p.save();
+            page.p.setPen(QColor(0x55, 0x55, 0x55));
+            page.paragraph(page.rect.left(), top, page.rect.width() / 2, continuesText(current + 2),
+                           pagination.noteFont());
+            page.p.restore();
+        }
+        saysWhere = false;
     };
     for (const Placement &placement : placements) {
         if (placement.page != current) {
@@ -1290,6 +1403,7 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
             page.rule(placement.top - page.mm(kRuleGapMm) / 2);
         placement.block->paint(page, placement.top, placement.first, placement.count);
         if (placement.continues) {
+            saysWhere = true;
             const double below = placement.top
                     + placement.block->height(page, placement.first, placement.count);
             page.p.save();

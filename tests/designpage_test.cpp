@@ -2,6 +2,7 @@
 // of the latest calculation to the code chosen, shown against the check itself and by hand; the
 // code remembered across windows, Mu for the session; the chart; the warning sign when the
 // check fails. Each case runs in a working directory and with user settings of its own.
+#include "chartview.h"
 #include "formtarvo.h"
 #include "workingwindow.h"
 
@@ -11,24 +12,24 @@
 #include "language.h"
 #include "report.h"
 #include "usersettings.h"
+#include "support/chartchecks.h"
 #include "support/files.h"
 #include "support/window.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -90,16 +91,17 @@ QString rowText(const DesignCheck &check, const char *key)
     return {};
 }
 
-QList<QAbstractSeries *> designSeries(const WorkingWindow &working)
+const Chart &designChartOf(const WorkingWindow &working)
 {
-    return control<QChartView>(working, "designChart")->chart()->series();
+    return control<ChartView>(working, "designChart")->chart();
 }
 
-QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
+// The first line of the design chart whose name starts so; null without one.
+const ChartLine *lineNamed(const WorkingWindow &working, const QString &start)
 {
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->name().startsWith(start))
-            return qobject_cast<QLineSeries *>(series);
+    for (const ChartLine &line : designChartOf(working).lines) {
+        if (line.name.startsWith(start))
+            return &line;
     }
     return nullptr;
 }
@@ -107,10 +109,8 @@ QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
 QStringList bandNames(const WorkingWindow &working)
 {
     QStringList names;
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->type() == QAbstractSeries::SeriesTypeArea)
-            names << series->name();
-    }
+    for (const ChartBand &band : designChartOf(working).bands)
+        names << band.name;
     return names;
 }
 
@@ -159,6 +159,8 @@ private slots:
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
     void pageIsInTheLanguageInPlace();
+    void everyValueShowsWholeAtTheFirstSize_data();
+    void everyValueShowsWholeAtTheFirstSize();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -239,7 +241,7 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(QString::fromStdString(check.required.note)));
-    QCOMPARE(control<QChartView>(working, "designChart")->chart()->title(),
+    QCOMPARE(designChartOf(working).title,
              QStringLiteral("\u03c6Mn and Mn against As, ")
                      + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName));
 }
@@ -386,7 +388,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     if (Mu < 0) {
         QCOMPARE(shownDesignValue(working, "Mu"), QString::fromUtf8(kNoValue));
         QCOMPARE(shownDesignValue(working, "ok"), QString::fromUtf8(kNoValue));
-        QVERIFY(!seriesNamed(working, QStringLiteral("Mu")));
+        QVERIFY(!lineNamed(working, QStringLiteral("Mu")));
         return;
     }
     QCOMPARE(*check.Mu, Mu);
@@ -395,7 +397,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
     QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.830"));
     QVERIFY(control<QLabel>(working, "designVerdict")->text().contains(QStringLiteral(">OK<")));
-    QVERIFY(seriesNamed(working, QStringLiteral("Mu")));
+    QVERIFY(lineNamed(working, QStringLiteral("Mu")));
 }
 
 void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
@@ -718,55 +720,54 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
 
     QCOMPARE(bandNames(working), bands);
     // The bands side by side, each from one class area to the next.
-    const QList<QAbstractSeries *> all = designSeries(working);
-    std::vector<std::pair<double, double>> spans;
-    for (QAbstractSeries *series : all) {
-        if (const auto *band = qobject_cast<QAreaSeries *>(series))
-            spans.emplace_back(band->upperSeries()->at(0).x(), band->upperSeries()->at(1).x());
-    }
+    const std::vector<ChartBand> &spans = designChartOf(working).bands;
     if (!bands.isEmpty()) {
         QCOMPARE(spans.size(), std::size_t(3));
-        QCOMPARE(spans[0].first, 0.0);
-        QCOMPARE(spans[0].second, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].first, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].second, *curve.AsCompressionControlled);
-        QCOMPARE(spans[2].first, *curve.AsCompressionControlled);
+        QCOMPARE(spans[0].from, 0.0);
+        QCOMPARE(spans[0].to, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].from, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].to, *curve.AsCompressionControlled);
+        QCOMPARE(spans[2].from, *curve.AsCompressionControlled);
     }
 
     // φMn and Mn at every point of the curve.
-    const QLineSeries *design = seriesNamed(working, QStringLiteral("\u03c6Mn"));
-    const QLineSeries *nominal = seriesNamed(working, QStringLiteral("Mn"));
+    const ChartLine *design = lineNamed(working, QStringLiteral("\u03c6Mn"));
+    const ChartLine *nominal = lineNamed(working, QStringLiteral("Mn"));
     QVERIFY(design && nominal);
-    QCOMPARE(design->count(), int(curve.points.size()));
-    for (int i = 0; i < design->count(); ++i) {
-        QCOMPARE(design->at(i).x(), curve.points[std::size_t(i)].As);
-        QCOMPARE(design->at(i).y(), curve.points[std::size_t(i)].phiMn);
-        QCOMPARE(nominal->at(i).y(), curve.points[std::size_t(i)].Mn);
+    QCOMPARE(design->points.size(), curve.points.size());
+    for (std::size_t i = 0; i < design->points.size(); ++i) {
+        QCOMPARE(design->points[i].x(), curve.points[i].As);
+        QCOMPARE(design->points[i].y(), curve.points[i].phiMn);
+        QCOMPARE(nominal->points[i].y(), curve.points[i].Mn);
     }
     // The current As, As,req, the beam limit upright; Mu level.
-    const QLineSeries *As = seriesNamed(working, QStringLiteral("As = 942 mm2"));
+    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm2"));
     QVERIFY(As);
-    QCOMPARE(As->at(0).x(), 942.0);
-    QCOMPARE(As->at(1).x(), 942.0);
-    const QLineSeries *required = seriesNamed(working, QStringLiteral("As,req = "));
+    QCOMPARE(As->kind, ChartLine::Kind::Upright);
+    QCOMPARE(As->at, 942.0);
+    const ChartLine *required = lineNamed(working, QStringLiteral("As,req = "));
     QVERIFY(required);
-    QCOMPARE(required->at(0).x(), double(*check.required.As));
-    const QLineSeries *limit = seriesNamed(working, QStringLiteral("beam limit"));
+    QCOMPARE(required->at, double(*check.required.As));
+    const ChartLine *limit = lineNamed(working, QStringLiteral("beam limit"));
     QVERIFY(limit);
-    QCOMPARE(limit->at(0).x(), *curve.AsBeamLimit);
-    const QLineSeries *Mu = seriesNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
+    QCOMPARE(limit->at, *curve.AsBeamLimit);
+    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
     QVERIFY(Mu);
-    QCOMPARE(Mu->at(0).y(), 100.0);
-    QCOMPARE(Mu->at(1).y(), 100.0);
-    // Each in the legend below the chart.
-    const QString legend = control<QLabel>(working, "designLegend")->text();
-    for (QAbstractSeries *series : all) {
-        const QString name = series->name()
-                                     .toHtmlEscaped()
-                                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-                                     .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
-        QVERIFY2(legend.contains(name), qPrintable(series->name()));
-    }
+    QCOMPARE(Mu->kind, ChartLine::Kind::Level);
+    QCOMPARE(Mu->at, 100.0);
+    // Each in the legend of the chart as the page paints it, whole, every text clear.
+    const ChartView *view = control<ChartView>(working, "designChart");
+    QVERIFY(view->isVisible());
+    const ChartLayout layout = view->chartLayout();
+    QStringList legend;
+    for (const ChartLegendEntry &entry : layout.legend)
+        legend << entry.name;
+    for (const ChartLine &line : layout.chart.lines)
+        QVERIFY2(legend.contains(line.name), qPrintable(line.name));
+    for (const QString &band : bands)
+        QVERIFY2(legend.contains(band), qPrintable(band));
+    const QStringList faults = chartFaults(layout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void DesignPageTest::pageFollowsRunTheTabsAndKosongkan()
@@ -844,7 +845,8 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
     QVERIFY(control<QLabel>(working, "designVerdict")
                     ->text()
                     .startsWith(QStringLiteral("No design")));
-    QVERIFY(designSeries(working).isEmpty());
+    QVERIFY(designChartOf(working).lines.empty());
+    QVERIFY(designChartOf(working).bands.empty());
 }
 
 namespace {
@@ -916,6 +918,154 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")),
              QStringLiteral("nominal moment (clause 22.2.2.4.1)"));
     QCOMPARE(shownDesignValue(working, "Mn"), moment);
+}
+
+namespace {
+
+// A working window at its first-start size showing calculation on its Design page, its face
+// scale times the desktop's.
+std::unique_ptr<WorkingWindow> designPageAt(qreal scale, const Calculation &calculation)
+{
+    auto working = std::make_unique<WorkingWindow>();
+    const QSize first = working->size();
+    QFont face = working->font();
+    face.setPointSizeF(face.pointSizeF() * scale);
+    working->setFont(face);
+    working->showCalculation(std::make_shared<const Calculation>(calculation));
+    control<QTabWidget>(*working, "pages")->setCurrentIndex(3);
+    working->resize(first);
+    working->show();
+    if (!QTest::qWaitForWindowExposed(working.get()))
+        qFatal("the working window is not shown");
+    QTest::qWait(0);
+    return working;
+}
+
+// The largest face, in steps of an eighth of the desktop's, at which the working window's
+// least size keeps within its first-start size.
+qreal largestFaceAllowed(const Calculation &calculation)
+{
+    qreal largest = 1;
+    for (qreal scale = 1.125; scale <= 4; scale += 0.125) {
+        const auto working = designPageAt(scale, calculation);
+        const QSize least = working->minimumSizeHint().expandedTo(working->minimumSize());
+        if (least.width() > working->size().width() || least.height() > working->size().height()
+            || working->size() != WorkingWindow().size())
+            break;
+        largest = scale;
+    }
+    return largest;
+}
+
+// What of a table's texts its cells cut, one line each: a cell is cut where its column does not
+// show whole in the table's viewport, or its text with the style's margins is wider than the
+// column; a meaning may be cut where its tooltip holds it whole.
+QStringList cutTexts(const QTableWidget *table, int meaningColumn)
+{
+    QStringList cut;
+    const QRect viewport = table->viewport()->rect();
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1)
+            + (table->showGrid() ? 1 : 0);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int left = table->columnViewportPosition(column);
+        const int width = table->columnWidth(column);
+        const QString header = table->horizontalHeaderItem(column)->text();
+        if (left < viewport.left() || left + width > viewport.right() + 1)
+            cut << QStringLiteral("column %1 (%2) shows in part").arg(column).arg(header);
+        if (table->horizontalHeader()->sectionSizeHint(column) > width && column != meaningColumn)
+            cut << QStringLiteral("header %1 is cut").arg(header);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *cell = table->item(row, column);
+            if (!cell || cell->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + margins;
+            if (needed <= width)
+                continue;
+            if (column == meaningColumn && cell->toolTip() == cell->text())
+                continue;
+            cut << QStringLiteral("%1 needs %2 px of %3").arg(cell->text()).arg(needed).arg(width);
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<bool>("largest");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("Mu"); // -1 for none
+    const struct
+    {
+        const char *name;
+        int tipe;
+        DesignCode code;
+        double Mu;
+    } cases[] = {
+            {"worked section to SNI 2847:2019, Mu 100", 1, DesignCode::Sni2847_2019, 100},
+            {"worked section base up to ACI 318-19, Mu 150", 2, DesignCode::Aci318_19, 150},
+            {"worked section to SNI 03-2847-2002, no Mu", 1, DesignCode::Sni2847_2002, -1},
+    };
+    for (const auto &c : cases) {
+        for (const bool indonesian : {false, true}) {
+            for (const bool largest : {false, true})
+                QTest::addRow("%s, %s, %s", c.name, indonesian ? "Indonesian" : "English",
+                              largest ? "the largest face allowed" : "the desktop's face")
+                        << indonesian << largest << c.tipe << int(c.code) << c.Mu;
+        }
+    }
+}
+
+// At the working window's first-start size, no value, unit or meaning of the Design page is cut,
+// in either language, with the desktop's face and with the largest the window allows at that
+// size: every column of its tables shows whole, each text in its cell; a meaning too long for its
+// column shows whole in its tooltip. The chart's texts stand whole and clear too.
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(bool, largest);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
+    const Calculation calculation = calculate(
+            kWorked, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+            DesignRequest{DesignCode(code), Mu < 0 ? std::nullopt : std::optional<double>(Mu)});
+    qreal scale = 1;
+    if (largest) {
+        scale = largestFaceAllowed(calculation);
+        // The page is made for faces up to half as large again as the desktop's at the least.
+        QVERIFY2(scale >= 1.5, qPrintable(QString::number(scale)));
+        qInfo("the largest face allowed: %g times the desktop's", scale);
+    }
+    const auto working = designPageAt(scale, calculation);
+    QCOMPARE(working->size(), WorkingWindow().size());
+
+    const QRect window = working->rect();
+    const auto *scroll = control<QScrollArea>(*working, "designScroll");
+    const QRect page(scroll->viewport()->mapTo(working.get(), QPoint(0, 0)),
+                     scroll->viewport()->size());
+    QVERIFY(window.contains(page));
+    for (const char *name : {"designTable", "barSetsTable"}) {
+        const auto *table = control<QTableWidget>(*working, name);
+        if (!table->isVisibleTo(working.get()))
+            continue;
+        QVERIFY(table->rowCount() > 0);
+        // The whole table across the page.
+        const QRect placed(table->mapTo(working.get(), QPoint(0, 0)), table->size());
+        QVERIFY2(placed.left() >= page.left() && placed.right() <= page.right(), name);
+        const QStringList cut = cutTexts(table, QByteArray(name) == "designTable" ? 3 : -1);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QString::fromLatin1(name) + QStringLiteral(": ")
+                            + cut.join(QStringLiteral("; "))));
+    }
+    const ChartView *chart = control<ChartView>(*working, "designChart");
+    QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+    const QStringList faults = chartFaults(chart->chartLayout());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(DesignPageTest)

@@ -5,6 +5,7 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "designchart.h"
 #include "language.h"
 #include "report.h"
 #include "support/sections.h"
@@ -60,6 +61,14 @@ QString layoutText(const QString &path)
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 
 using Inputs = std::array<double, kInputCount>;
+
+// Whether text holds part, with the words broken at their hyphens or after a slash at the end of
+// a line read joined.
+bool holds(QString text, QString part)
+{
+    text.remove(u'-').replace(QStringLiteral("/ "), QStringLiteral("/"));
+    return text.contains(part.remove(u'-'));
+}
 
 // The text of one page of the PDF at path.
 QString pageText(const QString &path, int page)
@@ -146,6 +155,8 @@ private slots:
     void designCheckIsOnTheSheet();
     void designCheckWithEveryWarningKeepsTheVerdicts_data();
     void designCheckWithEveryWarningKeepsTheVerdicts();
+    void designChartFollowsTheCheck_data();
+    void designChartFollowsTheCheck();
     void sheetWithoutDesignCheckHasNone();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
@@ -704,7 +715,8 @@ void SheetTest::designCheckIsOnTheSheet_data()
 
 // A calculation that carries a design check puts it on the sheet: the code, the verdict with
 // φMn and Mu, why it fails, every value that applies, As,req with its best bar set and the
-// notes; the result stays whole on the first page, and the worked section keeps to one page.
+// notes; the result and the design check stay whole on the first page, and the design chart
+// follows them, there or on the next page.
 void SheetTest::designCheckIsOnTheSheet()
 {
     QFETCH(Inputs, inputs);
@@ -724,8 +736,6 @@ void SheetTest::designCheckIsOnTheSheet()
     const DesignCheck &check = *calculation.design;
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
-    if (onePage)
-        QCOMPARE(pageCount(file), 1);
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 
@@ -736,6 +746,25 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
                                        .arg(QString::fromStdString(r.momentText),
                                             QString::fromStdString(r.Kondisi))));
+    }
+    // The design check whole on the first page, its chart after it there or alone on the next.
+    const QString chartTitle = QStringLiteral("\u03c6Mn and Mn against As, ")
+            + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName);
+    if (onePage) {
+        QVERIFY(first.contains(QStringLiteral("Design check: ")));
+        QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+        const int pages = pageCount(file);
+        QVERIFY(pages == 1 || pages == 2);
+        if (r.hasResult) {
+            const QString chartPage = pageText(file, pages);
+            QVERIFY(chartPage.contains(chartTitle));
+            QVERIFY(chartPage.contains(QStringLiteral("As (mm2)")));
+            if (pages == 2)
+                QVERIFY(!chartPage.contains(QStringLiteral("Design check")));
+        } else {
+            QCOMPARE(pages, 1);
+            QVERIFY(!pdfText(file).contains(chartTitle));
+        }
     }
     // A word broken at its hyphen at the end of a line reads joined, so hyphens are left out;
     // one broken after a slash reads with a blank there.
@@ -855,6 +884,92 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
 }
 
+namespace {
+
+// The words of one page of the PDF at path with their boxes, in points.
+std::vector<std::pair<QString, QRectF>> wordBoxes(const QString &path, int page)
+{
+    const QString number = QString::number(page);
+    const QString boxes = popplerOutput("pdftotext",
+                                        {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                         QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<QString, QRectF>> words;
+    for (const QString &line : boxes.split(u'\n')) {
+        const QRegularExpressionMatch w = word.match(line);
+        if (w.hasMatch())
+            words.emplace_back(w.captured(5),
+                               QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())));
+    }
+    return words;
+}
+
+} // namespace
+
+void SheetTest::designChartFollowsTheCheck_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("pages");
+    // A4 and Letter hold the worked section's check on the first page and its chart on the next;
+    // A3 holds both.
+    QTest::newRow("A4: the chart on the second page") << int(QPageSize::A4) << 2;
+    QTest::newRow("Letter: the chart on the second page") << int(QPageSize::Letter) << 2;
+    QTest::newRow("A3: the chart on the first page") << int(QPageSize::A3) << 1;
+}
+
+// The design chart after the design check, where it fits on the check's page, else alone on the
+// next page, which says that it continues the sheet; every line and band named in its legend,
+// and no word of it on another.
+void SheetTest::designChartFollowsTheCheck()
+{
+    QFETCH(int, paper);
+    QFETCH(int, pages);
+    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
+                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    const QPageLayout layout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
+                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QString file = path("sheet.pdf");
+    QVERIFY(tarvo::test::writeAll(file,
+                                  sheetPdf(calculation, QDateTime::currentDateTime(), {}, layout)));
+    QCOMPARE(pageCount(file), pages);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+
+    const QString first = pageText(file, 1);
+    const QString last = pageText(file, pages);
+    QVERIFY(first.contains(
+            QStringLiteral("Result Mn = %1 kN-m")
+                    .arg(QString::fromStdString(calculation.design->capacity.momentText))));
+    QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+    const Chart chart = designChart(&calculation);
+    QVERIFY(last.contains(chart.title));
+    for (const ChartLine &line : chart.lines)
+        QVERIFY2(last.contains(line.name), qPrintable(line.name));
+    for (const ChartBand &band : chart.bands)
+        QVERIFY2(last.contains(band.name), qPrintable(band.name));
+    QVERIFY(last.contains(chart.x.title));
+    if (pages == 2) {
+        QVERIFY(!first.contains(chart.title));
+        QVERIFY(first.contains(QStringLiteral("Continued on page 2.")));
+        QVERIFY(first.contains(QStringLiteral("Page 1 of 2")));
+        QVERIFY(last.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
+                                               "sheet, continued.")));
+        QVERIFY(!last.contains(QStringLiteral("Design check")));
+    }
+    // No word on another, the chart's ones among them.
+    const std::vector<std::pair<QString, QRectF>> words = wordBoxes(file, pages);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const QRectF overlap = words[i].second.intersected(words[j].second);
+            QVERIFY2(overlap.width() < 0.3 || overlap.height() < 0.3,
+                     qPrintable(words[i].first + QStringLiteral(" on ") + words[j].first));
+        }
+    }
+}
+
 // A calculation without a design check has no Design check block, and its sheet keeps the
 // drawing at the scale it has without one.
 void SheetTest::sheetWithoutDesignCheckHasNone()
@@ -927,7 +1042,9 @@ void SheetTest::sheetToACodeIsOneCalculation()
                                               DesignRequest{DesignCode(code), 100.0});
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
-    QCOMPARE(pageCount(file), 1);
+    // One page, but for the design chart, which follows on the next.
+    QVERIFY(pageCount(file) <= 2);
+    QVERIFY(holds(pageText(file, 1), QString::fromUtf8(kMinimumSteelNote)));
     QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
     if (!window.isEmpty()) {

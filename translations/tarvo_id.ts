@@ -654,6 +654,75 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <location filename="../draw/designchart.cpp" line="+90"/>
+        <source>As (mm2)</source>
+        <translation>As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moment (kN-m)</source>
+        <translation>momen (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φMn and Mn against As, %1</source>
+        <translation>φMn dan Mn terhadap As, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φMn</source>
+        <translation>φMn</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>beam limit, As = %1 mm2</source>
+        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>As = %1 mm2</source>
+        <translation>As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,req = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mu = %1 kN-m</source>
+        <translation>Mu = %1 kN-m</translation>
+    </message>
+    <message>
+        <location filename="../draw/searchchart.cpp" line="+25"/>
+        <source>|ΔF| of each pass</source>
+        <translation>|ΔF| tiap iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pass</source>
+        <translation>iterasi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>|ΔF| (N)</source>
+        <translation>|ΔF| (N)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>tolerance %1 N</source>
+        <translation>toleransi %1 N</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
@@ -1304,7 +1373,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+72"/>
+        <location filename="../sheet/sheet.cpp" line="+76"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1386,7 +1455,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+200"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
@@ -1492,7 +1561,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+188"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
@@ -1548,7 +1617,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
@@ -1568,7 +1637,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+293"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
@@ -1592,7 +1661,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+184"/>
+        <location filename="../ui/workingwindow.cpp" line="+186"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1632,18 +1701,15 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>|ΔF| of each pass</source>
-        <translation>|ΔF| tiap iterasi</translation>
+        <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+4"/>
         <source>|ΔF| (N)</source>
-        <translation>|ΔF| (N)</translation>
+        <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -1698,7 +1764,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1708,7 +1774,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="+646"/>
+        <location line="+631"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
@@ -1733,19 +1799,19 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="-767"/>
-        <location line="+29"/>
+        <location line="-744"/>
+        <location line="+23"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+826"/>
+        <location line="-158"/>
+        <location line="+803"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location line="-780"/>
+        <location line="-757"/>
         <source>%n pass(es)</source>
         <translation>
             <numerusform>%n iterasi</numerusform>
@@ -1753,19 +1819,19 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+89"/>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+29"/>
+        <location line="-23"/>
+        <location line="+23"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+29"/>
+        <location line="-23"/>
+        <location line="+23"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
@@ -1778,17 +1844,15 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="-25"/>
         <source>tolerance %1 N</source>
-        <translation>toleransi %1 N</translation>
+        <translation type="vanished">toleransi %1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>pass</source>
-        <translation>iterasi</translation>
+        <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+289"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -1821,7 +1885,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-367"/>
         <source>none</source>
         <translation>tidak ada</translation>
     </message>
@@ -1855,32 +1919,30 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Satu lapis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>As (mm2)</source>
-        <translation>As (mm2)</translation>
+        <translation type="vanished">As (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>moment (kN-m)</source>
-        <translation>momen (kN-m)</translation>
+        <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+339"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+18"/>
         <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+188"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>No design check was asked for with this calculation.</source>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
@@ -1913,9 +1975,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
     </message>
     <message>
-        <location line="+77"/>
         <source>φMn and Mn against As, %1</source>
-        <translation>φMn dan Mn terhadap As, %1</translation>
+        <translation type="vanished">φMn dan Mn terhadap As, %1</translation>
     </message>
     <message>
         <source>tension-controlled</source>
@@ -1930,40 +1991,34 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
-        <location line="+107"/>
         <source>Mn</source>
-        <translation>Mn</translation>
+        <translation type="vanished">Mn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>φMn</source>
-        <translation>φMn</translation>
+        <translation type="vanished">φMn</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>beam limit, As = %1 mm2</source>
-        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+        <translation type="vanished">batas tulangan maksimum balok, As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>As = %1 mm2</source>
-        <translation>As = %1 mm2</translation>
+        <translation type="vanished">As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>As,req = %1 mm2</source>
-        <translation>As,req = %1 mm2</translation>
+        <translation type="vanished">As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Mu = %1 kN-m</source>
-        <translation>Mu = %1 kN-m</translation>
+        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
 </context>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+73"/>
+        <location filename="../ui/formtarvo.cpp" line="+74"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>

@@ -13,20 +13,18 @@
 #include <memory>
 #include <optional>
 
+class BesideOrBelow;
+class ChartView;
 class QAction;
-class QChart;
 class QHBoxLayout;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QLogValueAxis;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
-class QValueAxis;
 class SearchTableModel;
 class SectionView;
 
@@ -104,13 +102,16 @@ private:
     void fillValues();
     void fillSearch();
     void fillDesign();
-    void fillDesignChart(const tarvo::DesignCheck *check);
-    void fillDesignLegend();
     void showDesignMomentNote();
     // The note beside the detailing boxes, shown while one of them is not read.
     void showDetailingNote();
     // Fits the rows and columns of both tables to their texts in the tables' font and style.
     void fitTables();
+    // The least width of the Design page's results: their tables with every column whole.
+    int designResultsWidth() const;
+    // The Design page's tables at their whole height where the chart is below them, else as
+    // high as the page makes them.
+    void fitDesignTableHeights();
     void showStale();
     QString valuesTableText() const;
     QString searchTableText() const;
@@ -131,12 +132,7 @@ private:
     QLabel *m_searchSummary = nullptr;
     QTableView *m_searchTable = nullptr;
     SearchTableModel *m_searchModel = nullptr;
-    QChartView *m_chartView = nullptr;
-    QChart *m_chart = nullptr;
-    QLineSeries *m_netForceSeries = nullptr;
-    QLineSeries *m_toleranceSeries = nullptr;
-    QValueAxis *m_passAxis = nullptr;
-    QLogValueAxis *m_forceAxis = nullptr;
+    ChartView *m_searchChart = nullptr;
     QLabel *m_chartNote = nullptr;
     QComboBox *m_codeBox = nullptr;
     QLineEdit *m_designMomentBox = nullptr;
@@ -153,11 +149,10 @@ private:
     QTableWidget *m_designTable = nullptr;
     QTableWidget *m_barSetsTable = nullptr;
     QLabel *m_designNotes = nullptr;
-    QChartView *m_designChartView = nullptr;
-    QChart *m_designChart = nullptr;
-    QLabel *m_designLegend = nullptr;
-    QValueAxis *m_areaAxis = nullptr;
-    QValueAxis *m_momentAxis = nullptr;
+    QScrollArea *m_designScroll = nullptr;
+    BesideOrBelow *m_designSplit = nullptr;
+    bool m_designBelow = false; // the chart below the results
+    ChartView *m_designChart = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_closeButton = nullptr;
     QLabel *m_codeLabel = nullptr;
