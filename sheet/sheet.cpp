@@ -30,6 +30,9 @@ namespace tarvo {
 namespace {
 
 constexpr double kMarginMm = 15;
+// The margin at the foot, narrower: the page numbers of a longer sheet stand above it, so the
+// sheet's parts keep about as much room as the other margins leave them.
+constexpr double kFootMarginMm = 10;
 
 // The drawing's base length on paper, and the most height it may take.
 constexpr double kDrawingUnitMm = 1;
@@ -1284,7 +1287,7 @@ QPageSize sheetPageSize(const QLocale &locale)
 QPageLayout sheetPageLayout(const QLocale &locale)
 {
     return QPageLayout(sheetPageSize(locale), QPageLayout::Portrait,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kFootMarginMm),
                        QPageLayout::Millimeter);
 }
 

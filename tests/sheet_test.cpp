@@ -87,14 +87,15 @@ int pageCount(const QString &path)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-// The words of the PDF at path that stand outside the margins of its pages (15 mm, with half a
-// point for the rounding of the boxes), as "word at y": what would be cut by the paper's edge
-// or run into the margin.
+// The words of the PDF at path that stand outside the margins of its pages (those of the sheet's
+// page layout, 15 mm and 10 mm at the foot, with half a point for the rounding of the boxes), as
+// "word at y": what would be cut by the paper's edge or run into the margin.
 QStringList wordsOutsideTheMargins(const QString &path)
 {
     const QString boxes
             = popplerOutput("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    const double margin = 15 / 25.4 * 72 - 0.5;
+    const QMarginsF margins = tarvo::sheetPageLayout().margins(QPageLayout::Point);
+    const auto lessRounding = [](double points) { return points - 0.5; };
     QStringList outside;
     static const QRegularExpression page(
             QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
@@ -113,9 +114,10 @@ QStringList wordsOutsideTheMargins(const QString &path)
         const QRegularExpressionMatch w = word.match(line);
         if (!w.hasMatch())
             continue;
-        if (w.captured(1).toDouble() < margin || w.captured(2).toDouble() < margin
-            || w.captured(3).toDouble() > width - margin
-            || w.captured(4).toDouble() > height - margin)
+        if (w.captured(1).toDouble() < lessRounding(margins.left())
+            || w.captured(2).toDouble() < lessRounding(margins.top())
+            || w.captured(3).toDouble() > width - lessRounding(margins.right())
+            || w.captured(4).toDouble() > height - lessRounding(margins.bottom()))
             outside << QStringLiteral("%1 at %2").arg(w.captured(5), w.captured(2));
     }
     return outside;
