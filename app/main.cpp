@@ -1,6 +1,7 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
 #include "formtarvo.h"
 #include "language.h"
+#include "showntext.h"
 #include "version.h"
 
 #include <QApplication>
@@ -75,17 +76,24 @@ int main(int argc, char *argv[])
     // window with the entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
 
-    QCommandLineParser parser;
-    const Options options = describe(parser);
-    parser.process(app);
-    // The messages of the window program; "tarvo" is its name.
+    // The messages of the window program; "tarvo" is its name. A text of the user's in them is
+    // shown short and without control characters.
     const auto fail = [](const QString &message) {
         std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
         return 1;
     };
+    QCommandLineParser parser;
+    const Options options = describe(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return fail(unknown.isEmpty()
+                            ? parser.errorText()
+                            : QCoreApplication::translate("Program", "unknown option \"%1\"")
+                                      .arg(tarvo::shownText(unknown.constFirst())));
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
-                            .arg(parser.positionalArguments().constFirst()));
+                            .arg(tarvo::shownText(parser.positionalArguments().constFirst())));
     }
     if (parser.isSet(options.home) && !QDir::setCurrent(QDir::homePath())) {
         return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")

@@ -10,12 +10,21 @@
 #include "numbertext.h"
 #include "safesave.h"
 #include "sheet.h"
+#include "showntext.h"
+#include "usersettings.h"
 #include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+
+#if defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -33,21 +42,46 @@ class Words
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// The placeholders of the option values in the help, named as the manual page of the language
+// names them.
+QString filePlaceholder()
+{
+    return Words::tr("FILE", "the placeholder of --batch's file");
+}
+QString outputPlaceholder()
+{
+    return Words::tr("OUT.pdf", "the placeholder of --sheet's file");
+}
+QString codePlaceholder()
+{
+    return Words::tr("CODE", "the placeholder of --code's value");
+}
+QString textPlaceholder()
+{
+    return Words::tr("TEXT", "the placeholder of a title block field");
+}
+QString namePlaceholder()
+{
+    return Words::tr("NAME", "the placeholder of a title block field");
+}
+
 // The help's description, paragraph by paragraph: each is translated as a whole, but for the
-// forms of the command and the examples, which are the same in every language.
+// forms of the command, with the placeholders of the language, and the examples, which are the
+// same in every language.
 QString description()
 {
     const QStringList paragraphs{
             Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
                       "window computes it; default.txt is neither read nor written."),
             QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --batch FILE|-\n"
-                           "  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --help | --version"),
-            Words::tr(
-                    "Any of the first three forms takes --code CODE for the design check, one\n"
-                    "section and --sheet also --mu MU; --sheet takes the title block's --project,\n"
-                    "--beam, --designer, --checker and --revision."),
+                           "  tarvo-cli --batch %1|-\n"
+                           "  tarvo-cli --sheet %2|- [--tipe 1|2] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --help | --version")
+                    .arg(filePlaceholder(), outputPlaceholder()),
+            Words::tr("Any of the first three forms takes --code CODE for the design check, one\n"
+                      "section and --sheet also --mu MU and the bars' --cover, --stirrup and\n"
+                      "--aggregate MM; --sheet takes the title block's --project, --beam,\n"
+                      "--designer, --checker and --revision."),
             Words::tr(
                     "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
                     "(Under-reinforced Section or Over-reinforded Section), the texts of the "
@@ -66,6 +100,9 @@ QString description()
                       "platform (an empty one names none), it paints on Qt's offscreen one. A "
                       "platform\n"
                       "named there that cannot start is a failure."),
+            Words::tr("--sheet - writes the PDF to standard output, which is refused when that is "
+                      "a\n"
+                      "terminal."),
             Words::tr(
                     "Each value is one number and nothing else: an optional sign, digits with an\n"
                     "optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).\n"
@@ -106,28 +143,45 @@ QString description()
                     "of rows in constant memory; a line longer than 65536 bytes, its line end "
                     "left\n"
                     "out, gives an error row."),
+            Words::tr("So that a spreadsheet takes a mark for text, not for a formula, a mark that "
+                      "begins\n"
+                      "with =, +, @, a tab or a carriage return is written with an apostrophe (') "
+                      "before\n"
+                      "it, and a control character in a mark is written as ?; any other mark is "
+                      "passed\n"
+                      "through byte for byte."),
             Words::tr(
                     "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
                     "318M-14),\n"
-                    "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks\n"
-                    "to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.\n"
-                    "The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when\n"
-                    "tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when\n"
-                    "compression-controlled (et <= ety = fy/200000), between them in a line; the\n"
-                    "beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65\n"
-                    "from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit\n"
-                    "As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and\n"
-                    "the limit holds; As,req is the least whole mm2 of As for which it is. The\n"
-                    "text adds one \"<key> = <value> <unit>\" line per design value after the two\n"
-                    "result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);\n"
-                    "--json adds the object \"design\" (code, beta1, Mn, c, eps_t, eps_ty, phi,\n"
-                    "phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,\n"
-                    "As_required_note; null where the check has no value); --batch reads Mu from "
-                    "a\n"
+                    "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
+                    "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
+                    "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
+                    "its beta1 (0.85 up to 28 MPa, 0.65 from 55 MPa; SNI 03-2847-2002: the\n"
+                    "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
+                    "(f's - 0.85 fc). The net tensile strain et = 0.003(d - c)/c gives phi: 0.90\n"
+                    "when tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65\n"
+                    "when compression-controlled (et <= ety = fy/200000), between them in a line;\n"
+                    "the beam limit is et >= 0.004. SNI 03-2847-2002: phi = 0.80, the limit\n"
+                    "As <= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = 0.62 sqrt(fc)\n"
+                    "(SNI 03-2847-2002: 0.7 sqrt(fc)). The section is OK when phiMn >= Mu and the\n"
+                    "limit holds; As,req is the least whole mm2 of As for which it is, and its\n"
+                    "bars the fewest of one size, D13 to D32 and two at least, that fit in one\n"
+                    "layer: the section inset by the cover (--cover, 40 mm), the stirrup\n"
+                    "(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,\n"
+                    "4/3 of --aggregate, 20 mm). The text adds one \"<key> = <value> <unit>\" "
+                    "line\n"
+                    "per design value after the two result lines (Mcr_1_2 is 1.2 Mcr, the least\n"
+                    "phiMn for the minimum steel); --json adds the object \"design\" (code, "
+                    "beta1,\n"
+                    "Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, "
+                    "yt,\n"
+                    "Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,\n"
+                    "diameter, area}; null where the check has no value); --batch reads Mu from a\n"
                     "header column \"Mu\" after fc (an empty field is none) and appends the "
                     "columns\n"
                     "\"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required\" (true/false,\n"
-                    "empty where there is no value); --sheet puts the check on the sheet."),
+                    "empty where there is no value); --sheet puts the check on the sheet, as one\n"
+                    "calculation to the code."),
             QStringLiteral("  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25\n"
                            "  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 "
                            "400 25\n"
@@ -140,6 +194,29 @@ QString description()
                       "2 wrong arguments, or a file that cannot be opened, read or written."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// Whether device is a terminal: the standard output of a program run at the prompt.
+bool isTerminal(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || !file->isOpen() || file->handle() < 0)
+        return false;
+#if defined(Q_OS_WIN)
+    return _isatty(file->handle()) != 0;
+#else
+    return isatty(file->handle()) != 0;
+#endif
+}
+
+// Puts device, a file of the system's, in binary mode, so that every byte goes out as it is:
+// Windows turns LF into CR LF on a file in text mode. Elsewhere files have no text mode.
+void setBinary([[maybe_unused]] QIODevice &device)
+{
+#if defined(Q_OS_WIN)
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->handle() >= 0)
+        _setmode(file->handle(), _O_BINARY);
+#endif
 }
 
 // The keys of the codes, as a message and the help list them: "a, b or c".
@@ -260,9 +337,14 @@ public:
     int run(const QStringList &arguments);
 
 private:
-    int fail(const QString &message)
+    // A message on its own line.
+    void say(const QString &message)
     {
         write(m_err, QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), message).toUtf8());
+    }
+    int fail(const QString &message)
+    {
+        say(message);
         return kFailure;
     }
     int print(const QByteArray &bytes, int status)
@@ -288,9 +370,11 @@ private:
     std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
     // The design check --code and --mu ask for: none without either; nothing once a fault is
     // reported.
-    std::optional<std::optional<DesignRequest>> designOf(const QCommandLineParser &parser,
-                                                         const QCommandLineOption &code,
-                                                         const QCommandLineOption &mu);
+    // The detailing sizes, each with the member of BarDetailing it sets.
+    using DetailingOption = std::pair<QCommandLineOption, double BarDetailing::*>;
+    std::optional<std::optional<DesignRequest>>
+    designOf(const QCommandLineParser &parser, const QCommandLineOption &code,
+             const QCommandLineOption &mu, const std::array<DetailingOption, 3> &detailing);
     int section(const QStringList &values, const QString &tipe, bool working, bool json,
                 const std::optional<DesignRequest> &design);
     int sheet(const QString &path, const QStringList &values, const QString &tipe,
@@ -307,10 +391,11 @@ int Program::run(const QStringList &arguments)
     QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
 
     // The language first, so that the help and every message are in it.
-    // The message names the value as given: its control characters are shown as '?', so that
-    // it stays one line.
-    if (const std::string fault = setLanguageOfRun(arguments).toStdString(); !fault.empty())
-        return fail(QString::fromStdString(shownText(fault, fault.size())));
+    if (const QString fault = setLanguageOfRun(arguments); !fault.isEmpty())
+        return fail(fault);
+    // Settings that are not read are said once; the run goes on with the defaults.
+    if (const QString fault = userSettingsFault(); !fault.isEmpty())
+        say(Words::tr("the settings are not read: %1; the defaults apply").arg(fault));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
@@ -333,15 +418,15 @@ int Program::run(const QStringList &arguments)
     const QCommandLineOption batchOption(
             QStringLiteral("batch"),
             Words::tr("Calculate every row of the CSV file, or of standard input for -."),
-            QStringLiteral("FILE|-"));
+            filePlaceholder() + QStringLiteral("|-"));
     const QCommandLineOption sheetOption(
             QStringLiteral("sheet"),
-            Words::tr("Write the calculation sheet of the section to the PDF file."),
-            QStringLiteral("OUT.pdf"));
+            Words::tr("Write the calculation sheet of the section to the PDF file, or to "
+                      "standard output for -."),
+            outputPlaceholder() + QStringLiteral("|-"));
     const QCommandLineOption code(
             QStringLiteral("code"),
-            Words::tr("Also check the design to the code: %1.").arg(codeKeys()),
-            QStringLiteral("CODE"));
+            Words::tr("Also check the design to the code: %1.").arg(codeKeys()), codePlaceholder());
     const QCommandLineOption mu(
             QStringLiteral("mu"),
             Words::tr("The design moment Mu in kN-m for the design check (to %1 without "
@@ -350,20 +435,39 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("MU"));
     // The sheet's title block, each field as given; one not given is left blank.
     const std::array<QCommandLineOption, 5> detailOptions{{
-            {QStringLiteral("project"), Words::tr("The project, on the sheet."),
-             QStringLiteral("TEXT")},
-            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."),
-             QStringLiteral("TEXT")},
+            {QStringLiteral("project"), Words::tr("The project, on the sheet."), textPlaceholder()},
+            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."), textPlaceholder()},
             {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
-             QStringLiteral("TEXT")},
+             textPlaceholder()},
+    }};
+    // How the bars are detailed, for the bar sets of the design check.
+    const BarDetailing defaults;
+    const std::array<DetailingOption, 3> detailingOptions{{
+            {{QStringLiteral("cover"),
+              Words::tr("The clear cover cc to the stirrup in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.cover)),
+              QStringLiteral("MM")},
+             &BarDetailing::cover},
+            {{QStringLiteral("stirrup"),
+              Words::tr("The stirrup diameter ds in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.stirrup)),
+              QStringLiteral("MM")},
+             &BarDetailing::stirrup},
+            {{QStringLiteral("aggregate"),
+              Words::tr("The largest aggregate size dagg in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.aggregate)),
+              QStringLiteral("MM")},
+             &BarDetailing::aggregate},
     }};
     const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,
                                       batchOption, sheetOption, code, mu,      language};
+    for (const auto &[option, size] : detailingOptions)
+        options.append(option);
     for (const QCommandLineOption &detail : detailOptions)
         options.append(detail);
     parser.addOptions(options);
@@ -393,12 +497,15 @@ int Program::run(const QStringList &arguments)
             }
         }
     }
-    const std::optional<std::optional<DesignRequest>> design = designOf(parser, code, mu);
+    const std::optional<std::optional<DesignRequest>> design
+            = designOf(parser, code, mu, detailingOptions);
     if (!design)
         return kFailure;
 
     if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other : {tipe, working, json, sheetOption, mu}) {
+        for (const QCommandLineOption &other :
+             {tipe, working, json, sheetOption, mu, detailingOptions[0].first,
+              detailingOptions[1].first, detailingOptions[2].first}) {
             if (parser.isSet(other)) {
                 return fail(Words::tr("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
@@ -418,6 +525,13 @@ int Program::run(const QStringList &arguments)
                                     .arg(other.names().constFirst()));
             }
         }
+        for (const QCommandLineOption &detail : detailOptions) {
+            if (parser.value(detail).size() > kSheetFieldMostLength) {
+                return fail(Words::tr("--%1: longer than %2 characters")
+                                    .arg(detail.names().constFirst())
+                                    .arg(kSheetFieldMostLength));
+            }
+        }
         const SheetDetails details{
                 parser.value(detailOptions[0]), parser.value(detailOptions[1]),
                 parser.value(detailOptions[2]), parser.value(detailOptions[3]),
@@ -430,11 +544,14 @@ int Program::run(const QStringList &arguments)
                    parser.isSet(json), *design);
 }
 
-std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLineParser &parser,
-                                                              const QCommandLineOption &code,
-                                                              const QCommandLineOption &mu)
+std::optional<std::optional<DesignRequest>>
+Program::designOf(const QCommandLineParser &parser, const QCommandLineOption &code,
+                  const QCommandLineOption &mu, const std::array<DetailingOption, 3> &detailing)
 {
-    if (!parser.isSet(code) && !parser.isSet(mu))
+    const bool detailed
+            = std::any_of(detailing.cbegin(), detailing.cend(),
+                          [&parser](const auto &size) { return parser.isSet(size.first); });
+    if (!parser.isSet(code) && !parser.isSet(mu) && !detailed)
         return std::optional<DesignRequest>();
     DesignRequest request;
     if (parser.isSet(code)) {
@@ -461,6 +578,24 @@ std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLine
             return std::nullopt;
         }
         request.MuKNm = *value;
+    }
+    for (const auto &[option, size] : detailing) {
+        if (!parser.isSet(option))
+            continue;
+        const std::string text = parser.value(option).toStdString();
+        const std::optional<double> value = parseStrictNumber(text);
+        const QString name = option.names().constFirst();
+        if (!value) {
+            fail(QStringLiteral("--%1: %2").arg(name, notANumberMessage(text)));
+            return std::nullopt;
+        }
+        if (!isDetailingSize(*value)) {
+            fail(QStringLiteral("--%1: %2: %3")
+                         .arg(name, QString::fromStdString(cli::quoted(text)),
+                              calcText(kDetailingSizeRule)));
+            return std::nullopt;
+        }
+        request.detailing.*size = *value;
     }
     return std::optional<DesignRequest>(request);
 }
@@ -552,12 +687,24 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     if (!section)
         return kFailure;
     const Calculation calculation = calculate(section->data, section->type, design);
+    const int status = calculation.result.hasResult ? kSuccess : kNoResult;
+    if (path == QLatin1String("-")) {
+        if (!m_out.isOpen())
+            return cannotWrite();
+        if (isTerminal(m_out))
+            return fail(Words::tr("--sheet -: standard output is a terminal; send the PDF to a "
+                                  "file or a pipe"));
+        setBinary(m_out);
+        return print(sheetPdf(calculation, QDateTime::currentDateTime(), details), status);
+    }
+    // What an earlier sheet of that name left behind when it was cut off.
+    removeStaleTemporaries(path);
     const WriteOutcome written = writeSheetPdf(path, calculation, details);
-    if (!written.ok && !path.isEmpty() && written.error.contains(path))
+    if (!written.ok && !path.isEmpty() && written.error.contains(shownPath(path)))
         return fail(Words::tr("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)
         return fail(Words::tr("cannot write %1: %2").arg(shownPath(path), written.error));
-    return calculation.result.hasResult ? kSuccess : kNoResult;
+    return status;
 }
 
 } // namespace

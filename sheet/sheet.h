@@ -1,10 +1,15 @@
 // The calculation sheet: the whole of one calculation as it goes into a design file: the
 // program, the date and the title block, the inputs, the method, the section drawn to scale,
 // the working values, the balanced steel area, the warnings and the result, and the design check
-// when the calculation carries one. Its layout is computed from what each block needs; what does
-// not fit on the first page goes on to the next, and no block is cut. A sheet with a design check
-// draws the section smaller, down to a least height, where that keeps the sheet on one page. One
-// paint routine serves the PDF file and the printer.
+// with its chart when the calculation carries one. With a design check the sheet is one
+// calculation to its code (calculationToCode): the method states the code's rules with their
+// clauses, and the working, the drawing and the result are the check's, with the window's own
+// result in one line under the result where it differs. Every text is written as an engineer
+// writes it on paper (engineersText): fc′, powers of ten, a number kept with its unit; forces in
+// kN. Its layout is computed from what each block needs; what does not fit on the first page goes
+// on to the next, and no block is cut. A sheet with a design check draws the section smaller,
+// down to a least height, where that keeps the check on the first page; its chart follows there
+// where it fits, else on the next page. One paint routine serves the PDF file and the printer.
 #pragma once
 
 #include "calculation.h"
@@ -25,7 +30,8 @@ class QPainter;
 namespace tarvo {
 
 // The title block of a sheet: what the engineer enters once for the sheets of a project. An
-// empty field is left blank on the sheet.
+// empty field is left blank on the sheet; each field is one line there (sheetFieldLine), elided
+// where it is wider than its room.
 struct SheetDetails
 {
     QString project;
@@ -34,6 +40,16 @@ struct SheetDetails
     QString checker;  // checked by
     QString revision;
 };
+
+// The most characters a field of the title block takes where it is entered, in the dialog and on
+// the command line: UTF-16 units, as Qt's line edits count them. A longer field (from settings
+// written by hand) is cut on the sheet.
+inline constexpr qsizetype kSheetFieldMostLength = 200;
+
+// A field of the title block as the sheet shows it, on one line: each line break (CR LF as one),
+// tab or other control character a space, and cut after kSheetFieldMostLength characters with
+// "…" after it.
+QString sheetFieldLine(const QString &field);
 
 // The sheet's paper: Letter where the locale measures in US units, A4 everywhere else.
 QPageSize sheetPageSize(const QLocale &locale = QLocale());
@@ -71,8 +87,8 @@ WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation,
 WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type,
                            const SheetDetails &details = {});
 
-// A file name for the sheet, from the orientation and the result, as
-// "tipe1-152.12kNm-under-reinforced.pdf" or "tipe2-no-result.pdf".
+// A file name for the sheet, from the orientation and the result it shows (with a design check,
+// the code's), as "tipe1-152.12kNm-under-reinforced.pdf" or "tipe2-no-result.pdf".
 QString suggestedSheetName(const Calculation &calculation);
 
 } // namespace tarvo

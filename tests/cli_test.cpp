@@ -39,6 +39,7 @@
 #include <set>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,12 +59,15 @@ struct Run
 };
 
 // The test's environment, with the runtime folder a desktop session gives: without one, Qt's
-// platform warns of it on stderr.
+// platform warns of it on stderr; and a folder of configuration files of its own, so that no
+// settings of the user's come in.
 QProcessEnvironment sessionEnvironment()
 {
     static QTemporaryDir runtime;
+    static QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
     return environment;
 }
 
@@ -238,6 +242,15 @@ private slots:
     void sheetSaysWhyItCannotWrite();
     void sheetStartsOnAnyPlatformSetting_data();
     void sheetStartsOnAnyPlatformSetting();
+    void sheetTitleFieldsTakeAtMostTheMostCharacters_data();
+    void sheetTitleFieldsTakeAtMostTheMostCharacters();
+    void sheetGoesToStandardOutputForADash_data();
+    void sheetGoesToStandardOutputForADash();
+    void sheetToATerminalIsRefused();
+    void sheetRemovesWhatAnEarlierSheetCutOffLeft();
+    void sheetCutOffByARequestToEndLeavesNoTemporaryFile();
+    void oddSettingsAreSaidOnceOnStandardError_data();
+    void oddSettingsAreSaidOnceOnStandardError();
 
     void batchGivesOneRowPerInputRow();
     void batchReadsStandardInput();
@@ -260,6 +273,7 @@ private slots:
     void batchPassesTheMarkThrough();
     void batchMarkedRowsAreTheUnmarkedRows();
     void batchStopsAtTheFirstFailedWrite();
+    void batchEndsByTheSignalOnAClosedPipeAsFiltersDo();
 
     void designArgumentsAreChecked_data();
     void designArgumentsAreChecked();
@@ -267,6 +281,8 @@ private slots:
     void designTextListsTheDesignRows();
     void designTextOfTheWorkedSectionByHand_data();
     void designTextOfTheWorkedSectionByHand();
+    void detailingOptionsPlaceTheBars_data();
+    void detailingOptionsPlaceTheBars();
     void jsonDesignHasExactlyItsKeys_data();
     void jsonDesignHasExactlyItsKeys();
     void withoutCodeOutputIsTheOutputWithTheCheckLeftOut_data();
@@ -285,6 +301,8 @@ private slots:
     void languageMustBeIdOrEn();
     void helpIsInTheLanguageAskedFor_data();
     void helpIsInTheLanguageAskedFor();
+    void helpNamesTheValuesAsTheManualPageDoes_data();
+    void helpNamesTheValuesAsTheManualPageDoes();
     void messagesAreInTheLanguageAskedFor_data();
     void messagesAreInTheLanguageAskedFor();
 };
@@ -395,6 +413,13 @@ void CliTest::arguments_data()
             << QStringList{"--one", "--two", "--three", "--four", "--five"} + kWorked
             << QByteArray()
             << QByteArray("tarvo-cli: Unknown options: one, two, three and 2 more.\n") << 2;
+    QTest::newRow("a long --lang value is cut")
+            << QStringList{"--lang", QString(100'000, u'x')} + kWorked << QByteArray()
+            << "tarvo-cli: --lang: \"" + QByteArray(40, 'x') + "...\" is neither id nor en\n"
+            << 2;
+    QTest::newRow("control characters of a --lang value are shown as ?")
+            << QStringList{"--lang=e\x1b]0;x\an"} + kWorked << QByteArray()
+            << QByteArray("tarvo-cli: --lang: \"e?]0;x?n\" is neither id nor en\n") << 2;
     QTest::newRow("version") << QStringList{"--version"}
                              << "tarvo-cli " + QByteArray(kProgramVersion) + "\n"
                              << QByteArray() << 0;
@@ -450,8 +475,11 @@ void CliTest::helpDocumentsEveryForm()
     QCOMPARE(run.err, QByteArray());
     for (const char *part : {"[--tipe 1|2] [--working] [--json] b h d' A's d As fy fc",
                              "--batch FILE|-",
-                             "--sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc",
-                             "--sheet <OUT.pdf>",
+                             "--sheet OUT.pdf|- [--tipe 1|2] b h d' A's d As fy fc",
+                             "--sheet <OUT.pdf|->",
+                             "--sheet - writes the PDF to standard output",
+                             "with =, +, @, a tab or a carriage return is written with an "
+                             "apostrophe",
                              "--help | --version",
                              "--tipe <1|2>",
                              "--working",
@@ -927,6 +955,215 @@ void CliTest::sheetStartsOnAnyPlatformSetting()
     QCOMPARE(readAll(path).startsWith("%PDF-"), err.isEmpty());
 }
 
+void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("status");
+    const QString most(kSheetFieldMostLength, u'x');
+    QString rows;
+    for (int i = 1; i <= 68; ++i)
+        rows += QStringLiteral("row %1\n").arg(i);
+    for (const char *option : {"project", "beam", "designer", "checker", "revision"}) {
+        QTest::addRow("--%s of the most characters", option) << option << most << 0;
+        QTest::addRow("--%s of one more", option) << option << most + u'y' << 2;
+    }
+    QTest::newRow("--project of 68 lines") << "project" << rows << 2;
+    QTest::newRow("--project of 25 lines, one line on the sheet")
+            << "project" << rows.first(rows.indexOf(QStringLiteral("row 26"))) << 0;
+}
+
+// A field longer than the dialog takes is refused with a message, before anything is written;
+// one that is taken is one line on a one-page sheet.
+void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path, "--" + option, value} + kWorked);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QByteArray());
+    if (status == 2) {
+        QCOMPARE(run.err, "tarvo-cli: --" + option.toLatin1() + ": longer than 200 characters\n");
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(run.err, QByteArray());
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(!sheet.contains(u'\f' + QStringLiteral("Triangle")), "more than one page");
+    QVERIFY(sheet.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    if (value.startsWith(QStringLiteral("row 1\n")))
+        QVERIFY(sheet.contains(QStringLiteral("Project: row 1 row 2 row 3")));
+}
+
+void CliTest::sheetGoesToStandardOutputForADash_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the worked section") << kWorked << 0;
+    QTest::newRow("a section without a result") << with(kWorked, 4, "0") << 1;
+}
+
+// "--sheet -" writes the sheet to standard output, as "--batch -" reads standard input: the
+// PDF a file of that name would hold, and no file named "-".
+void CliTest::sheetGoesToStandardOutputForADash()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    const Run run = runCli(QStringList{"--sheet", "-", "--project", "Tower A"} + values, {},
+                           dir.path(), out);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, status);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
+    const QByteArray pdf = readAll(out);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+    const QString file = dir.filePath(QStringLiteral("file.pdf"));
+    QCOMPARE(runCli(QStringList{"--sheet", file, "--project", "Tower A"} + values).status, status);
+    // The same sheet, to the minute it was made in.
+    const auto textOf = [](const QString &path) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        static const QRegularExpression minute(
+                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
+    };
+    QVERIFY(textOf(out).contains(QStringLiteral("Project: Tower A")));
+    QCOMPARE(textOf(out), textOf(file));
+}
+
+// A PDF is no text for a terminal: "--sheet -" to one is refused, and nothing is written.
+void CliTest::sheetToATerminalIsRefused()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray terminal = ptsname(master);
+    const Run run = runCli(QStringList{"--sheet", "-"} + kWorked, {}, {}, {}, sessionEnvironment(),
+                           [&terminal] {
+                               const int fd = open(terminal.constData(), O_WRONLY | O_NOCTTY);
+                               dup2(fd, 1);
+                           });
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err,
+             QByteArray("tarvo-cli: --sheet -: standard output is a terminal; send the PDF to a "
+                        "file or a pipe\n"));
+    QCOMPARE(fcntl(master, F_SETFL, O_NONBLOCK), 0);
+    char byte = 0;
+    QCOMPARE(read(master, &byte, 1), ssize_t(-1));
+    close(master);
+}
+
+// A temporary file that a sheet cut off by a kill left beside its file goes with the next sheet
+// of that name, once it is ten minutes old; a younger one may be a sheet under way and stays.
+void CliTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("B1.pdf"));
+    const QString stale = path + QStringLiteral(".kLmNoP");
+    const QString young = path + QStringLiteral(".QrStUv");
+    const QString other = dir.filePath(QStringLiteral("B2.pdf.kLmNoP"));
+    for (const QString &file : {stale, young, other}) {
+        QVERIFY(writeAll(file, "%PDF-1.4\n"));
+        if (file != young) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60),
+                                  QFileDevice::FileModificationTime));
+        }
+    }
+    QCOMPARE(runCli(QStringList{"--sheet", path} + kWorked).status, 0);
+    QVERIFY(readAll(path).startsWith("%PDF-"));
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QVERIFY(QFile::exists(other));
+}
+
+// Where the system names the temporary file of a save (as on file systems without unnamed
+// ones), a request to end the program that comes between making it and renaming it waits until
+// the sheet is in place, then ends the program: no temporary file is left. A library loaded into
+// the program makes the system name them and sends SIGTERM just before the rename.
+void CliTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
+{
+#ifndef TARVO_INTERRUPTED_RENAME
+    QSKIP("the library that interrupts a rename is built on Linux only");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
+    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
+    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    QVERIFY(process.waitForFinished(60000));
+    // Ended by the request, once the sheet was whole in its place.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGTERM);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY(readAll(path).trimmed().endsWith("%%EOF"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+#endif
+}
+
+void CliTest::oddSettingsAreSaidOnceOnStandardError_data()
+{
+    test::addNotAFileRows();
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("file of 100 MB") << QStringLiteral("huge");
+}
+
+// Settings that are not a regular file of at most 1 MiB are not opened (a pipe would wait for
+// a writer for ever, even for --help): the program runs with its defaults and says why once.
+void CliTest::oddSettingsAreSaidOnceOnStandardError()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir configuration;
+    QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
+    const QString settings = configuration.filePath(QStringLiteral("tarvo/tarvo.conf"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(settings));
+    } else if (kind == QLatin1String("huge")) {
+        QFile huge(settings);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("[General]\nlanguage=id\n") > 0);
+        QVERIFY(huge.resize(100'000'000));
+    } else {
+        QVERIFY(test::makeNotAFile(kind, settings));
+    }
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    const QByteArray said = "tarvo-cli: the settings are not read: " + settings.toUtf8()
+            + (kind == QLatin1String("huge") ? " is larger than 1 MiB" : " is not a regular file")
+            + "; the defaults apply\n";
+
+    const Run help = runCli({QStringLiteral("--help")}, {}, {}, {}, environment);
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: "));
+    QCOMPARE(help.err, said);
+    const Run section = runCli(kWorked, {}, {}, {}, environment);
+    QCOMPARE(section.status, 0);
+    QCOMPARE(section.out, QByteArray("Mn = 152.12 kN-m\nUnder-reinforced Section\n"));
+    QCOMPARE(section.err, said);
+    if (kind != QLatin1String("folder") && kind != QLatin1String("huge"))
+        QVERIFY(test::isNotAFileAsMade(kind, settings));
+}
+
 void CliTest::batchGivesOneRowPerInputRow()
 {
     QTemporaryDir dir;
@@ -1376,6 +1613,27 @@ void CliTest::batchPassesTheMarkThrough_data()
             << QByteArrayList{"error: tipe: \"B1\" is not 1 or 2"};
     QTest::newRow("no header, no mark") << worked + "\n"
                                         << ',' << false << QByteArrayList{} << under;
+
+    // Marks as a spreadsheet takes them for text, not for formulas; and no control character
+    // reaches a terminal or the spreadsheet.
+    const auto safe = [&](const char *name, const QByteArray &mark, const QByteArray &shown) {
+        QTest::newRow(name) << "mark," + columns + mark + "," + worked + "\n"
+                            << ',' << true << QByteArrayList{shown} << under;
+    };
+    safe("a formula that runs a program", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0");
+    safe("a mark that begins with +", "+B1", "'+B1");
+    safe("a mark that begins with @", "@SUM(A1:A2)", "'@SUM(A1:A2)");
+    safe("a mark that begins with a carriage return", "\rB1", "'?B1");
+    safe("a tab before =, inside the quotes, is a blank around the field", "\"\t=B1\"", "'=B1");
+    safe("an escape sequence", "B\x1b[31m1", "B?[31m1");
+    safe("a bell and a C1 control", "B1\a\xc2\x9b", "B1??");
+    safe("a minus first is passed through", "-B1", "-B1");
+    safe("an equals sign inside is passed through", "B=1", "B=1");
+    safe("letters of any script are passed through",
+         "Balok \xc3\x9c"
+         "1",
+         "Balok \xc3\x9c"
+         "1");
 }
 
 // A header whose first column is the mark passes each row's mark through as its first column.
@@ -1426,6 +1684,7 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
     QCOMPARE(pipe(ends), 0);
     QProcess process;
     process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setProcessEnvironment(sessionEnvironment());
     process.setArguments({QStringLiteral("--batch"), QStringLiteral("-")});
     process.setChildProcessModifier([&ends] {
         std::signal(SIGPIPE, SIG_IGN);
@@ -1468,6 +1727,33 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
     QVERIFY2(fed < kMost, "the batch read all its input");
 }
 
+// With SIGPIPE at its default, a write to a pipe whose reader has gone ends the program by the
+// signal, with no message, as Unix filters end under `| head -1`.
+void CliTest::batchEndsByTheSignalOnAClosedPipeAsFiltersDo()
+{
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    close(ends[0]); // the reader is gone before the first write
+    QProcess process;
+    process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setProcessEnvironment(sessionEnvironment());
+    process.setArguments({QStringLiteral("--batch"), QStringLiteral("-")});
+    process.setChildProcessModifier([&ends] {
+        std::signal(SIGPIPE, SIG_DFL);
+        dup2(ends[1], 1);
+        close(ends[1]);
+    });
+    process.start();
+    QVERIFY(process.waitForStarted());
+    close(ends[1]);
+    process.write("1,400,600,60,226,520,942,400,25\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGPIPE);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
 void CliTest::designArgumentsAreChecked_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1498,6 +1784,17 @@ void CliTest::designArgumentsAreChecked_data()
     QTest::newRow("Mu with a batch, whose Mu is a column")
             << QStringList{"--batch", "-", "--code", "aci318-19", "--mu", "100"}
             << QByteArray("tarvo-cli: --batch and --mu do not go together\n");
+    QTest::newRow("a cover with its unit") << QStringList{"--cover", "40mm"}
+                    + kWorked << QByteArray("tarvo-cli: --cover: \"40mm\" is not a number\n");
+    QTest::newRow("a negative stirrup")
+            << QStringList{"--code", "aci318-19", "--stirrup", "-10"} + kWorked
+            << QByteArray("tarvo-cli: --stirrup: \"-10\": A size of the bars' detailing (cc, ds, "
+                          "dagg) is a number of 0 mm or more.\n");
+    QTest::newRow("an aggregate beyond a double") << QStringList{"--aggregate", "1e400"}
+                    + kWorked << QByteArray("tarvo-cli: --aggregate: \"1e400\" is not a number\n");
+    QTest::newRow("a cover with a batch, which proposes no bars")
+            << QStringList{"--batch", "-", "--code", "aci318-19", "--cover", "50"}
+            << QByteArray("tarvo-cli: --batch and --cover do not go together\n");
     QTest::newRow("an unknown code with a batch")
             << QStringList{"--batch", "-", "--code", "x"}
             << "tarvo-cli: --code: \"x\" is not " + codes + "\n";
@@ -1589,47 +1886,60 @@ void CliTest::designTextOfTheWorkedSectionByHand_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArrayList>("lines");
 
-    // The worked section: c = 236.56 mm, d = 520 mm, so εt = 0.003·(520 − 236.56)/236.56 =
-    // 0.003594, εty = 400/200000 = 0.002, fc = 25 MPa: β1 = 0.85 for every code.
-    // SNI 2847:2019: φ = 0.65 + 0.25·(0.003594 − 0.002)/(0.005 − 0.002) = 0.783, φMn = 119.09.
+    // The worked section to a code, fc = 25 MPa: β1 = 0.85 for every code, both steels yield and
+    // A's lies inside the block, where it displaces concrete: 7.0833·a² + 226·(400 − 21.25) =
+    // 942·400 gives a = 202.76 mm, c = a/0.85 = 238.54 mm, and Mn = 7.0833·a²·(520 − 2a/3) +
+    // 85597.5·460 = 151.44 kN-m (the window's, with A's·fy: 152.12 kN-m, c = 236.56 mm). So εt =
+    // 0.003·(520 − 238.54)/238.54 = 0.003540, εty = 400/200000 = 0.002.
+    // SNI 2847:2019: φ = 0.65 + 0.25·(0.003540 − 0.002)/(0.005 − 0.002) = 0.778, φMn = 117.87.
     // ACI 318-19: the tension-controlled limit is εty + 0.003 = 0.005, the same φ.
-    // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·152.119 = 121.70.
-    // Mcr = 0.62·√25·(400·600³/36)/(600/3) = 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64.
+    // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·151.438 = 121.15.
+    // fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 = 2.4e9 mm4, yt = 600/3 = 200 mm: Mcr =
+    // 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64; to SNI 03-2847-2002 fr = 0.7·√25 = 3.50
+    // MPa and Mcr = 42.00 kN-m.
     const QByteArrayList current{"beta1 = 0.8500",
-                                 "Mn = 152.12 kN-m",
-                                 "c = 236.56 mm",
-                                 "eps_t = 0.003594",
+                                 "Mn = 151.44 kN-m",
+                                 "c = 238.54 mm",
+                                 "eps_t = 0.003540",
                                  "eps_ty = 0.002000",
-                                 "phi = 0.783",
-                                 "phiMn = 119.09 kN-m",
+                                 "phi = 0.778",
+                                 "phiMn = 117.87 kN-m",
                                  "class = transition",
                                  "limit = net tensile strain εt ≥ 0.004",
                                  "limit_ok = does not hold",
                                  "As_max = —",
+                                 "fr = 3.10 MPa",
+                                 "Ig = 2.400e+09 mm4",
+                                 "yt = 200.00 mm",
                                  "Mcr = 37.20 kN-m",
                                  "Mcr_1_2 = 44.64 kN-m"};
     QTest::newRow("SNI 2847:2019, Mu 100: the limit fails")
             << QStringList{"--code", "sni2847-2019", "--mu", "100"}
             << QByteArrayList{"code = SNI 2847:2019 (follows ACI 318M-14)"} + current
-                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.840", "ok = NOT OK"};
+                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.848", "ok = NOT OK",
+                                     "As_required = 646 mm2"};
     QTest::newRow("ACI 318-19, no Mu") << QStringList{"--code", "aci318-19"}
                                        << QByteArrayList{"code = ACI 318-19"} + current
                     + QByteArrayList{"Mu = —", "ratio = —", "ok = —", "As_required = —"};
     // As,max = (0.75·Cc,b + Cs,b)/fy with c_b = 600·520/1000 = 312 mm, a_b = 265.2 mm: the
     // apex block 400·265.2²/(2·600) = 23443.68 mm2, Cc,b = 0.85·25·23443.68 = 498178.2 N;
-    // f's,b = min(600·(312 − 60)/312, 400) = 400, Cs,b = 90400 N:
-    // (373633.65 + 90400)/400 = 1160.08 mm2 ≥ 942, so the limit holds, and 121.70 ≥ 120.
+    // f's,b = min(600·(312 − 60)/312, 400) = 400, A's inside the block, Cs,b = 226·(400 − 21.25)
+    // = 85597.5 N: (373633.65 + 85597.5)/400 = 1148.08 mm2 ≥ 942, so the limit holds, and
+    // 121.15 ≥ 120.
     QTest::newRow("SNI 03-2847-2002, Mu 120: OK")
             << QStringList{"--code", "sni2847-2002", "--mu", "120"}
             << QByteArrayList{"code = SNI 03-2847-2002",
+                              "c = 238.54 mm",
                               "phi = 0.800",
-                              "phiMn = 121.70 kN-m",
+                              "phiMn = 121.15 kN-m",
                               "class = —",
                               "limit = As ≤ As,max = (0.75·Cc,b + Cs,b)/fy",
                               "limit_ok = holds",
-                              "As_max = 1160.1 mm2",
+                              "As_max = 1148.1 mm2",
+                              "fr = 3.50 MPa",
+                              "Mcr = 42.00 kN-m",
                               "Mu = 120.00 kN-m",
-                              "ratio = 0.986",
+                              "ratio = 0.991",
                               "ok = OK"};
 }
 
@@ -1644,6 +1954,64 @@ void CliTest::designTextOfTheWorkedSectionByHand()
     QCOMPARE(printed.mid(0, 2), (QByteArrayList{"Mn = 152.12 kN-m", "Under-reinforced Section"}));
     for (const QByteArray &line : lines)
         QVERIFY2(printed.contains(line), line.constData());
+}
+
+void CliTest::detailingOptionsPlaceTheBars_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<BarDetailing>("detailing");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<QString>("bars"); // the JSON's "bars", compact, or "null"
+
+    // As,req = 646 mm2 to SNI 2847:2019 with Mu = 100 kN-m (A's displacing concrete). Apex up
+    // with the defaults every size fits, and of the fewest bars, two, D22 has the least area:
+    // 2·π·22²/4 = 760.27 mm2. With cc = 60 mm the bars' centres must lie h − r = 600 − (60 + 10
+    // + db/2) above the base at least: 519 mm for D22, less than d = 520 mm, so D22 and larger
+    // lie outside the inset section, and D19, whose chord at d is 346.667 − 2·79.5·1.0541 =
+    // 179.1 mm, holds three bars in 2·45.667 = 91.3 mm: 3 D19 = 850.59 mm2. With cc = 100 and
+    // ds = 16 mm no size lies inside (600 − 122.5 < 520 for D13). Base up the chord at d is
+    // negative whatever the detailing: no set.
+    QTest::newRow("the defaults, apex up") << QStringList{} << BarDetailing{} << 1
+                                           << R"({"area":760.26542216873,"count":2,"diameter":22})";
+    QTest::newRow("a deeper cover: the larger bars lie below the inset section")
+            << QStringList{"--cover", "60"} << BarDetailing{60, 10, 20} << 1
+            << R"({"area":850.5862109594364,"count":3,"diameter":19})";
+    QTest::newRow("a deep cover, a thick stirrup and a coarse aggregate: no set")
+            << QStringList{"--cover", "100", "--stirrup", "16", "--aggregate", "25.5"}
+            << BarDetailing{100, 16, 25.5} << 1 << "null";
+    QTest::newRow("base up: no set fits")
+            << QStringList{"--cover", "25"} << BarDetailing{25, 10, 20} << 2 << "null";
+}
+
+// --cover, --stirrup and --aggregate detail the bars of the check as its library does, and
+// the JSON gives the proposed set, or null where none fits.
+void CliTest::detailingOptionsPlaceTheBars()
+{
+    QFETCH(QStringList, options);
+    QFETCH(BarDetailing, detailing);
+    QFETCH(int, tipe);
+    QFETCH(QString, bars);
+    const QStringList arguments = QStringList{"--json", "--code", "sni2847-2019",       "--mu",
+                                              "100",    "--tipe", QString::number(tipe)}
+            + options + kWorked;
+    const Run run = runCli(arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QJsonObject design = QJsonDocument::fromJson(run.out).object()["design"].toObject();
+    const QJsonValue proposed = design["bars"];
+    QCOMPARE(proposed.isObject() ? QString::fromUtf8(
+                     QJsonDocument(proposed.toObject()).toJson(QJsonDocument::Compact))
+                                 : QStringLiteral("null"),
+             bars);
+    const SectionType type = tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2;
+    const DesignCheck check
+            = checkDesign(sectionOf(kWorked), type, DesignCode::Sni2847_2019, 100.0, detailing);
+    QCOMPARE(check.detailing, detailing);
+    const BarSet *set = proposedBarSet(check.barSets);
+    QCOMPARE(set != nullptr, proposed.isObject());
+    // The same check as the sheet's and the text's: --cover alone asks for the default code.
+    const Run text = runCli(QStringList{"--tipe", QString::number(tipe)} + options + kWorked);
+    QCOMPARE(text.out.contains("\ncode = SNI 2847:2019"), !options.isEmpty());
 }
 
 void CliTest::jsonDesignHasExactlyItsKeys_data()
@@ -1677,9 +2045,11 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject design = json["design"].toObject();
 
-    const QStringList keys{"code", "beta1", "Mn",    "c",     "eps_t",       "eps_ty",
-                           "phi",  "phiMn", "class", "limit", "limit_ok",    "As_max",
-                           "Mcr",  "Mu",    "ratio", "ok",    "As_required", "As_required_note"};
+    const QStringList keys{
+            "code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
+            "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
+            "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note",
+            "bars"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     QCOMPARE(design.keys(), sortedKeys);
@@ -1717,6 +2087,12 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(design["limit"].toString().toStdString(), beamLimitWords(code));
     flag("limit_ok", check.limitOk);
     number("As_max", check.AsMax);
+    const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
+        return check.cracking ? std::optional<double>((*check.cracking).*value) : std::nullopt;
+    };
+    number("fr", cracking(&CrackingMoment::fr));
+    number("Ig", cracking(&CrackingMoment::Ig));
+    number("yt", cracking(&CrackingMoment::yt));
     number("Mcr", check.Mcr);
     number("Mu", Mu);
     number("ratio", check.ratio);
@@ -1726,6 +2102,16 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     number("As_required", AsRequired);
     QCOMPARE(design["As_required_note"].toString().toStdString(), check.required.note);
     QVERIFY(!design["As_required_note"].toString().isEmpty());
+    // The bars proposed for As,req: {count, diameter, area}, or null.
+    if (const BarSet *bars = proposedBarSet(check.barSets)) {
+        const QJsonObject set = design["bars"].toObject();
+        QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
+        QCOMPARE(set["count"].toInteger(), bars->count);
+        QCOMPARE(set["diameter"].toInt(), bars->db);
+        QCOMPARE(set["area"].toDouble(), bars->area);
+    } else {
+        QVERIFY(design["bars"].isNull());
+    }
 
     const bool hasResult = json["hasResult"].toBool();
     if (!hasResult) {
@@ -1736,8 +2122,10 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     } else {
         flag("ok", check.ok);
         QCOMPARE(design["ok"].isNull(), !Mu.has_value());
-        // fc ≤ 28 MPa: every code's Mn is the window's, to the last bit.
-        QCOMPARE(design["Mn"].toDouble(), json["Mn"].toDouble());
+        // fc ≤ 28 MPa: every code's Mn is the window's to the last bit where A's lies outside
+        // the block; inside, it displaces concrete and Mn is less.
+        QCOMPARE(design["Mn"].toDouble() == json["Mn"].toDouble(),
+                 !check.capacity.working.compression.displacesConcrete);
         QCOMPARE(design["class"].isNull(), code == DesignCode::Sni2847_2002);
         QCOMPARE(design["As_max"].isNull(), code != DesignCode::Sni2847_2002);
     }
@@ -1853,7 +2241,10 @@ void CliTest::batchDesignColumns_data()
     QTest::newRow("no header, no Mu column")
             << worked + "\n"
             << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced) << QByteArray();
-    QTest::newRow("no tension steel, c all but 0: no finite strain")
+    // The window's search closes in on c = 0, where A's at the compression fibre takes no
+    // strain and no force; to the code it displaces concrete all the same, so no depth
+    // balances.
+    QTest::newRow("no tension steel, c all but 0: a result only in the window")
             << header + "1,400,600,0,226,5230,0,400,40,100\n"
             << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("100");
     QTest::newRow("no result") << header + "1,400,600,60,226,0,942,400,25,100\n"
@@ -1907,7 +2298,7 @@ void CliTest::batchDesignColumns()
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
     QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
-    if (kondisi == kUnderReinforced) {
+    if (check.capacity.hasResult) {
         QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());
         QCOMPARE(design[8].isEmpty(), Mu.isEmpty());
     }
@@ -2075,6 +2466,10 @@ void CliTest::helpIsInTheLanguageAskedFor_data()
     QTest::newRow("an option") << QByteArray("Print this help.");
     QTest::newRow("the orientations") << QByteArray("the apex is the compression fibre");
     QTest::newRow("an input's meaning") << QByteArray("width of the triangle's base, mm");
+    QTest::newRow("Qt's usage line") << QByteArray("Usage:");
+    QTest::newRow("Qt's heading of the options") << QByteArray("Options:");
+    QTest::newRow("Qt's heading of the values") << QByteArray("Arguments:");
+    QTest::newRow("Qt's mark of the options") << QByteArray("[options]");
 }
 
 void CliTest::helpIsInTheLanguageAskedFor()
@@ -2094,6 +2489,56 @@ void CliTest::helpIsInTheLanguageAskedFor()
         QVERIFY2(inIndonesian.out.contains(form), form.constData());
 }
 
+void CliTest::helpNamesTheValuesAsTheManualPageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral(TARVO_PACKAGING_DIR "/tarvo-cli.1.in");
+    QTest::newRow("Bahasa Indonesia")
+            << QStringLiteral("id") << QStringLiteral(TARVO_PACKAGING_DIR "/id/tarvo-cli.1.in");
+}
+
+// Each option's value in the help has the name the manual page of the language gives it in its
+// synopsis ("--batch BERKAS|-" there, "--batch <BERKAS|->" here), in the forms of the command
+// too.
+void CliTest::helpNamesTheValuesAsTheManualPageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The synopsis: an option on one line, its value in italics on the next.
+    static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+)\\s*$"));
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i + 1 < lines.size() && !lines[i + 1].startsWith(".SH DESC"); ++i) {
+        const QRegularExpressionMatch match = option.match(lines[i]);
+        if (!match.hasMatch() || !lines[i + 1].startsWith(QLatin1String(".I")))
+            continue;
+        QString value = lines[i + 1].section(QLatin1Char(' '), 1);
+        value.remove(QLatin1Char(' ')).replace(QLatin1String("\\-"), QLatin1String("-"));
+        while (value.endsWith(QLatin1Char(']')) || value.endsWith(QLatin1Char('.')))
+            value.chop(1);
+        values.insert(match.captured(1), value);
+    }
+    for (const char *name : {"batch", "sheet", "code", "mu", "project", "beam", "designer",
+                             "checker", "revision", "lang"})
+        QVERIFY2(values.contains(QLatin1String(name)), name);
+
+    const Run run = runCli({"--lang", language, "--help"});
+    QCOMPARE(run.status, 0);
+    const QString help = QString::fromUtf8(run.out);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString named = QStringLiteral("--%1 <%2>").arg(it.key(), it.value());
+        QVERIFY2(help.contains(named), qPrintable(named + QStringLiteral(" not in:\n") + help));
+    }
+    for (const char *form : {"batch", "sheet"}) {
+        const QString named = QStringLiteral("tarvo-cli --%1 %2").arg(form, values.value(form));
+        QVERIFY2(help.contains(named), qPrintable(named));
+    }
+}
+
 void CliTest::messagesAreInTheLanguageAskedFor_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -2104,6 +2549,7 @@ void CliTest::messagesAreInTheLanguageAskedFor_data()
     QTest::newRow("a title block field without the sheet")
             << QStringList{"--project", "Tower A"} + kWorked;
     QTest::newRow("an unknown option") << QStringList{"--tpie", "2"} + kWorked;
+    QTest::newRow("an option without its value, Qt's message") << QStringList{"--sheet"};
     QTest::newRow("a code that is none") << QStringList{"--code", "eurocode"} + kWorked;
     QTest::newRow("a file that cannot be opened")
             << QStringList{"--batch", "/nonexistent/schedule.csv"};

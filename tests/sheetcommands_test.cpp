@@ -105,6 +105,11 @@ private slots:
     void sheetDetailsAreRememberedAndOnEverySheet();
     void detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped();
     void cancelledDetailsAreNotKept();
+    void detailsDialogTakesAtMostTheMostCharacters();
+    void storedLongDetailsKeepTheResultOnTheFirstPage();
+    void detailsThatCannotBeSavedAreSaidOnceAndServeTheSession();
+    void messagesShowPathsWithoutControlCharacters();
+    void saveRemovesWhatAnEarlierSaveCutOffLeft();
 
 private:
     QTemporaryDir m_settings;
@@ -117,7 +122,7 @@ private:
 void SheetCommandsTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 
@@ -218,7 +223,9 @@ void SheetCommandsTest::windowsOfferTheSheetOfTheLatestCalculation()
     b->setText(QStringLiteral("999"));
     acceptNextSaveDialog();
     QTest::keySequence(b, QKeySequence::Save);
-    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    // The window checks to a code, so its sheet is to that code: the worked section to SNI
+    // 2847:2019, A's displacing concrete, gives Mn = 151.44 kN-m.
+    const QString sheet = QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf");
     QTRY_VERIFY(QFile::exists(sheet));
     const QString text = pdfText(sheet);
     QVERIFY(text.contains(QStringLiteral("b width of the triangle's base 400 mm")));
@@ -335,10 +342,10 @@ void SheetCommandsTest::sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine()
     acceptNextSaveDialog();
     working->findChild<QPushButton *>(QStringLiteral("saveSheetActionButton"))->click();
     const QString sheet = QDir::current().absoluteFilePath(
-            QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf"));
+            QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf"));
     QTRY_VERIFY(QFile::exists(sheet));
     QTRY_VERIFY(status->isVisible());
-    QVERIFY(status->text().contains(QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf")));
+    QVERIFY(status->text().contains(QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf")));
     QCOMPARE(status->toolTip(), QDir::toNativeSeparators(sheet));
     QVERIFY(!working->findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
     QVERIFY(!w.findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
@@ -387,7 +394,7 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
 
     acceptNextSaveDialog();
     QTest::keySequence(&w, QKeySequence::Save);
-    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    const QString sheet = QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf");
     QTRY_VERIFY(QFile::exists(sheet));
     QVERIFY(pdfText(sheet).contains(QStringLiteral(
             "Project: Gedung Serbaguna Blok C Beam mark: B-12 Designed by: R. Siregar Checked by: "
@@ -449,6 +456,109 @@ void SheetCommandsTest::detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped()
     QCoreApplication::removeTranslator(&translation);
     QCoreApplication::processEvents();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
+}
+
+// The dialog's boxes take at most 200 characters, typed or pasted.
+void SheetCommandsTest::detailsDialogTakesAtMostTheMostCharacters()
+{
+    SheetDetailsDialog dialog;
+    for (const char *name : {"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"}) {
+        auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(box);
+        QCOMPARE(box->maxLength(), int(kSheetFieldMostLength));
+        box->clear();
+        QTest::keyClicks(box, QString(kSheetFieldMostLength + 50, u'x'));
+        QCOMPARE(box->text().size(), kSheetFieldMostLength);
+    }
+}
+
+// Details longer than the dialog takes, from settings written by hand, still give a sheet whose
+// result is on its first page: the project of a hundred lines is one line there.
+void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
+{
+    QString rows;
+    for (int i = 1; i <= 100; ++i)
+        rows += QStringLiteral("row %1\n").arg(i);
+    SheetDetails details;
+    details.project = rows;
+    details.beam = QStringLiteral("word ").repeated(20'000);
+    QVERIFY(storeSheetDetails(details).ok);
+    QCOMPARE(storedSheetDetails().project, rows);
+
+    QWidget window;
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Project: row 1 row 2 row 3")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m Under-reinforced Section")));
+}
+
+// Where the settings cannot be written, the details entered serve every sheet of the session,
+// and the dialog says once that they cannot be saved.
+void SheetCommandsTest::detailsThatCannotBeSavedAreSaidOnceAndServeTheSession()
+{
+    // Root writes anywhere: a folder that cannot be made stands for one that may not be written.
+    const QString folder = m_settings.filePath(QStringLiteral("tarvo"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(test::writeAll(folder, "not a folder"));
+    QWidget window;
+    for (const char *project : {"Tower A", "Tower B"}) {
+        auto *dialog = new SheetDetailsDialog(&window);
+        dialog->findChild<QLineEdit *>(QStringLiteral("projectBox"))
+                ->setText(QLatin1String(project));
+        dialog->accept();
+        delete dialog;
+    }
+    const QList<QMessageBox *> told
+            = window.findChildren<QMessageBox *>(QStringLiteral("sheetDetailsNotSavedWarning"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first()->text().startsWith(QStringLiteral("The sheet details cannot be saved: ")),
+             qPrintable(told.first()->text()));
+    QCOMPARE(storedSheetDetails().project, QStringLiteral("Tower B"));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Project: Tower B")));
+    QVERIFY(QFile::remove(folder));
+}
+
+// A path in a message is shown with its control characters as '?': a file name may hold any.
+void SheetCommandsTest::messagesShowPathsWithoutControlCharacters()
+{
+    QWidget window;
+    const QString path
+            = QDir::current().absoluteFilePath(QStringLiteral("no\x1b[2J\afolder/s.pdf"));
+    QVERIFY(!saveSheet(&window, path, firstCase()));
+    auto *warning = window.findChild<QMessageBox *>(QStringLiteral("sheetNotSavedWarning"));
+    QVERIFY(warning);
+    QVERIFY2(warning->informativeText().contains(QStringLiteral("no?[2J?folder/s.pdf")),
+             qPrintable(warning->informativeText()));
+    for (const QChar c : warning->informativeText())
+        QVERIFY(c == u'\n' || c.category() != QChar::Other_Control);
+    warning->close();
+}
+
+// A temporary file that a save cut off by a kill left beside the sheet goes with the next save
+// of that sheet, once it is older than ten minutes.
+void SheetCommandsTest::saveRemovesWhatAnEarlierSaveCutOffLeft()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(test::writeAll(path + QStringLiteral(".PqRsTu"), "%PDF-1.4"));
+    QVERIFY(test::writeAll(path + QStringLiteral(".VwXyZa"), "%PDF-1.4"));
+    {
+        QFile old(path + QStringLiteral(".PqRsTu"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+    }
+    QWidget window;
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".PqRsTu")));
+    QVERIFY(QFile::exists(path + QStringLiteral(".VwXyZa")));
 }
 
 QTEST_MAIN(SheetCommandsTest)
