@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -111,7 +110,7 @@ void OutputsRecordTest::initTestCase()
     QVERIFY(m_home.isValid());
     // The user's settings of both programs in a folder of the test's own: no language or code
     // chosen before.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path()));
     m_environment = QProcessEnvironment::systemEnvironment();
     m_environment.insert(QStringLiteral("HOME"), m_home.path());
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
@@ -381,7 +380,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0;
+    constexpr std::uint64_t kRecorded = 0xa81a01208901ae7fu;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);
