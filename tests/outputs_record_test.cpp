@@ -138,8 +138,12 @@ void OutputsRecordTest::addCli(const QString &label, const QStringList &argument
     process.closeWriteChannel();
     QVERIFY2(process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit,
              qPrintable(label));
-    add(label + QStringLiteral(" [stdout]"), process.readAllStandardOutput());
-    add(label + QStringLiteral(" [stderr]"), process.readAllStandardError());
+    // The help names the program by the path it was started from, which is the build's.
+    const auto withoutPath = [](QByteArray bytes) {
+        return bytes.replace(QByteArrayLiteral(TARVO_CLI), QByteArrayLiteral("tarvo-cli"));
+    };
+    add(label + QStringLiteral(" [stdout]"), withoutPath(process.readAllStandardOutput()));
+    add(label + QStringLiteral(" [stderr]"), withoutPath(process.readAllStandardError()));
     add(label + QStringLiteral(" [status]"), QByteArray::number(process.exitCode()));
 }
 
@@ -380,7 +384,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0xa81a01208901ae7fu;
+    constexpr std::uint64_t kRecorded = 0x5e37c3bff716ece7u;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);
