@@ -1,8 +1,8 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
-#include "formtarvo.h"
-#include "language.h"
-#include "showntext.h"
-#include "version.h"
+#include "ui/formtarvo.h"
+#include "data/language.h"
+#include "data/showntext.h"
+#include "data/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

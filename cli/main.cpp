@@ -1,6 +1,6 @@
 // tarvo-cli's start: the program on the process's standard input, output and error.
-#include "commandline.h"
-#include "values.h"
+#include "cli/commandline.h"
+#include "cli/values.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

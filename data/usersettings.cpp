@@ -1,6 +1,6 @@
-#include "usersettings.h"
+#include "data/usersettings.h"
 
-#include "showntext.h"
+#include "data/showntext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,11 +7,11 @@
 //
 // With TARVO_OUTPUTS_RECORD set to a path, the record behind the digest is written there, for a
 // diff between two builds; a failing run writes it to outputs-record.txt in its working folder.
-#include "formtarvo.h"
-#include "tabstrip.h"
-#include "workingwindow.h"
+#include "ui/formtarvo.h"
+#include "ui/tabstrip.h"
+#include "ui/workingwindow.h"
 
-#include "language.h"
+#include "data/language.h"
 #include "support/window.h"
 
 #include <QAbstractButton>
