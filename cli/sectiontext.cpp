@@ -1,6 +1,7 @@
 #include "cli/sectiontext.h"
 
 #include "calc/report.h"
+#include "report/designwords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

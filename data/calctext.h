@@ -6,6 +6,7 @@
 #include "calc/capacity.h"
 #include "calc/report.h"
 #include "calc/vocabulary.h"
+#include "report/designwords.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 // written there.
 #pragma once
 
-#include "calc/design.h"
+#include "report/designwords.h"
 #include "data/safesave.h"
 
 #include <QList>

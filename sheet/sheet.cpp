@@ -987,7 +987,7 @@ QStringList designNotes(const DesignCheck &check, const SectionData &section)
     QString rules = phiRule(check.code) + QLatin1Char(' ')
             + (check.limitOk == true ? Words::tr("Beam limit of %1 (%3): %2; it holds.")
                                      : Words::tr("Beam limit of %1 (%3): %2."))
-                      .arg(code, calcText(check.limitWords), calcText(limitClause));
+                      .arg(code, calcText(beamLimitText(check.code)), calcText(limitClause));
     if (check.cracking)
         rules += QLatin1Char(' ') + calcText(crackingMomentText(check, section)) + QLatin1Char('.');
     notes << rules;
@@ -999,15 +999,16 @@ QStringList designNotes(const DesignCheck &check, const SectionData &section)
             notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
         } else {
             const BarSet *proposed = proposedBarSet(check.barSets);
-            line += proposed ? Words::tr("; bars: %1 in one layer.").arg(text(proposed->text))
-                             : QStringLiteral(". ") + calcText(noBarSetFitsText(section));
+            line += proposed
+                    ? Words::tr("; bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))
+                    : QStringLiteral(". ") + calcText(noBarSetFitsText(section));
             notes << line + QLatin1Char(' ') + calcText(barSetNoteText(check.detailing))
                             + QLatin1Char(' ') + calcText(kMinimumSteelNote);
         }
     } else {
         if (check.Mu) {
             // Why there is none, as a sentence of its own.
-            QString why = calcText(check.required.words);
+            QString why = calcText(requiredAreaText(check.required));
             if (!why.isEmpty())
                 why[0] = why[0].toUpper();
             notes << why + QLatin1Char('.');

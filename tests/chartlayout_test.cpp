@@ -8,6 +8,7 @@
 #include "draw/searchchart.h"
 
 #include "data/language.h"
+#include "report/designwords.h"
 #include "support/chartchecks.h"
 
 #include <QBuffer>

@@ -2084,7 +2084,7 @@ void CliTest::jsonDesignHasExactlyItsKeys()
         QCOMPARE(design["class"].toString(), QLatin1String(strainClassWord(*check.strainClass)));
     else
         QVERIFY(design["class"].isNull());
-    QCOMPARE(design["limit"].toString().toStdString(), beamLimitWords(code));
+    QCOMPARE(design["limit"].toString().toStdString(), englishText(beamLimitText(code)));
     flag("limit_ok", check.limitOk);
     number("As_max", check.AsMax);
     const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
@@ -2100,7 +2100,8 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     if (check.required.As)
         AsRequired = double(*check.required.As);
     number("As_required", AsRequired);
-    QCOMPARE(design["As_required_note"].toString().toStdString(), check.required.note);
+    QCOMPARE(design["As_required_note"].toString().toStdString(),
+             englishText(requiredAreaText(check.required)));
     QVERIFY(!design["As_required_note"].toString().isEmpty());
     // The bars proposed for As,req: {count, diameter, area}, or null.
     if (const BarSet *bars = proposedBarSet(check.barSets)) {

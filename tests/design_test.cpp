@@ -11,6 +11,7 @@
 // 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
 #include "calc/design.h"
 #include "calc/report.h"
+#include "report/designwords.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"
@@ -38,6 +39,25 @@ SectionData workedSection()
 }
 
 using test::with;
+
+// The words the report gives for the check's findings, in English.
+std::string note(const RequiredArea &required)
+{
+    return englishText(requiredAreaText(required));
+}
+
+std::string text(const BarSet &set)
+{
+    return englishText(barSetText(set));
+}
+
+std::vector<std::string> designFailures(const DesignCheck &check)
+{
+    std::vector<std::string> failures;
+    for (const CalcText &failure : designFailureTexts(check))
+        failures.push_back(englishText(failure));
+    return failures;
+}
 
 constexpr DesignCode sni2019 = DesignCode::Sni2847_2019;
 constexpr DesignCode aci = DesignCode::Aci318_19;
@@ -507,7 +527,7 @@ TEST_P(DesignMoment, IsCarriedUpToPhiMn)
     EXPECT_EQ(check.ok, row.ok);
     EXPECT_EQ(*check.ratio, Mu / phiMn);
     EXPECT_EQ(*check.ratio <= 1, row.ok);
-    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << check.required.note;
+    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
     // The section's own As carries Mu exactly when it is OK, so As,req is at most As then.
     EXPECT_EQ(double(*check.required.As) <= row.input.As, row.ok);
 }
@@ -541,18 +561,18 @@ TEST(Design, LeastAreaOfTheWorkedSectionByHand)
     const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
     EXPECT_EQ(check.required.kind, RequiredAreaKind::Found);
     EXPECT_EQ(check.required.As, byHand);
-    EXPECT_EQ(check.required.note,
+    EXPECT_EQ(note(check.required),
               "the least whole area of tension steel, the other inputs as "
               "they are, for which φMn ≥ Mu and the beam limit holds");
     // Its bar sets, the fewest bars of each size, at least 2: 5 D13 = 664 mm2, 4 D16, 3 D19,
     // then 2 of each larger size; all of them fit apex up (the table of BarSets below), so the
     // fewest bars with the least area: 2 D22 = 760 mm2.
     ASSERT_EQ(check.barSets.size(), 7u);
-    EXPECT_EQ(check.barSets[0].text, "5 D13 = 664 mm2");
-    EXPECT_EQ(check.barSets[2].text, "3 D19 = 851 mm2");
+    EXPECT_EQ(text(check.barSets[0]), "5 D13 = 664 mm2");
+    EXPECT_EQ(text(check.barSets[2]), "3 D19 = 851 mm2");
     const BarSet *proposed = proposedBarSet(check.barSets);
     ASSERT_TRUE(proposed);
-    EXPECT_EQ(proposed->text, "2 D22 = 760 mm2");
+    EXPECT_EQ(text(*proposed), "2 D22 = 760 mm2");
     EXPECT_NEAR(proposed->area, 2 * std::numbers::pi * 22 * 22 / 4, 1e-9); // 760.27 mm2
     for (const BarSet &set : check.barSets)
         EXPECT_GE(set.area, 646);
@@ -581,7 +601,7 @@ TEST(Design, MuNoAreaCanCarry)
     EXPECT_EQ(check.required.As, std::nullopt);
     EXPECT_EQ(check.required.limitArea, 849);
     EXPECT_NEAR(*check.required.phiMnAtLimit, 113.8624, 0.0001);
-    EXPECT_EQ(check.required.note,
+    EXPECT_EQ(note(check.required),
               "Mu is more than φMn at the beam limit, 113.8 kN-m: add compression steel or "
               "deepen the section");
     EXPECT_TRUE(check.barSets.empty());
@@ -620,7 +640,7 @@ TEST_P(NoRequiredArea, SaysWhy)
     const DesignCheck check = checkDesign(row.input, row.type, row.code, row.Mu);
     EXPECT_EQ(check.required.kind, row.kind);
     EXPECT_EQ(check.required.As, std::nullopt);
-    EXPECT_EQ(check.required.note, row.note);
+    EXPECT_EQ(note(check.required), row.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -704,7 +724,7 @@ TEST(Design, LeastAreaWherePhiMnFallsThroughTheTransition)
 
     const double Mu = (peak + phiMnAtLimit) / 2;
     const DesignCheck check = checkDesign(s, type, aci, Mu);
-    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << check.required.note;
+    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
     EXPECT_EQ(check.required.As, scanForLeastArea(s, type, aci, Mu, limit));
     EXPECT_LT(*check.required.As, *tc);
 
@@ -747,7 +767,7 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
                     const DesignCheck check = checkDesign(s, type, code, Mu);
                     const std::optional<std::int64_t> scanned
                             = scanForLeastArea(s, type, code, Mu, limit + limit / 4 + 10);
-                    ASSERT_EQ(check.required.As, scanned) << Mu << " " << check.required.note;
+                    ASSERT_EQ(check.required.As, scanned) << Mu << " " << note(check.required);
                     if (!scanned) {
                         EXPECT_EQ(check.required.kind, RequiredAreaKind::BeyondLimit);
                         ++none;
@@ -886,7 +906,7 @@ TEST_P(BarSets, FitInOneLayerByTheInsetChord)
         EXPECT_EQ(set.fitsOneLayer, row.fits);
     }
     const BarSet *proposed = proposedBarSet(sets);
-    EXPECT_EQ(proposed ? proposed->text : std::string(), c.proposed ? c.proposed : "");
+    EXPECT_EQ(proposed ? text(*proposed) : std::string(), c.proposed ? c.proposed : "");
 }
 
 // As,req = 850 mm2. The fewest bars of each size by π·db²/4: 7 D13 (929.1 mm2), 5 D16, 3 D19
@@ -970,7 +990,7 @@ TEST(Design, BarSetsOfTheCheck)
 {
     EXPECT_TRUE(barSets(workedSection(), SectionType::Tipe1, 0).empty());
     EXPECT_EQ(proposedBarSet({}), nullptr);
-    EXPECT_EQ(barSetNote(),
+    EXPECT_EQ(englishText(barSetNoteText()),
               "An indication: for each size the fewest bars, at least 2, that reach As,req; one "
               "layer holds them where the chord at d of the section inset by cc + ds + db/2 is at "
               "least (n − 1)·(db + s), s = max(25 mm, db, 4/3·dagg); cc = 40 mm, ds = 10 mm, dagg "
@@ -1142,7 +1162,7 @@ TEST(DesignRows, ShowTheWorkedSection)
     EXPECT_EQ(row(rows, "As_required")->kind, Kind::Number);
     EXPECT_EQ(row(rows, "As_required")->value, double(*check.required.As));
     EXPECT_EQ(row(rows, "As_required")->text, std::to_string(*check.required.As));
-    EXPECT_EQ(row(rows, "As_required_note")->word, check.required.note);
+    EXPECT_EQ(row(rows, "As_required_note")->word, note(check.required));
 
     // SNI 03-2847-2002: no class, an As,max.
     const std::vector<DesignRow> old

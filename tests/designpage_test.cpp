@@ -240,7 +240,7 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     // The finding about As,req in words below the table.
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
-                    .contains(QString::fromStdString(check.required.note)));
+                    .contains(calcText(requiredAreaText(check.required))));
     QCOMPARE(designChartOf(working).title,
              QStringLiteral("\u03c6Mn and Mn against As, ")
                      + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName));
@@ -441,7 +441,7 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
     for (int column = 0; column < 5; ++column)
         QCOMPARE(bars->item(1, column)->text(), smallest[column]);
     const QString notes = control<QLabel>(working, "designNotes")->text();
-    QVERIFY(notes.contains(engineersText(QString::fromStdString(barSetNote()))));
+    QVERIFY(notes.contains(engineersText(calcText(barSetNoteText()))));
     QVERIFY(notes.contains(QString::fromUtf8(kMinimumSteelNote)));
     QVERIFY(!notes.contains(QStringLiteral("No set of one size fits")));
 
@@ -686,7 +686,7 @@ void DesignPageTest::warningSignHidesWhenTheCheckPasses()
     chooseCode(working, DesignCode(code));
     typeDesignMoment(working, Mu);
     const DesignCheck &check = *w->lastCalculation()->design;
-    QVERIFY(designFailures(check).empty());
+    QVERIFY(designFailureTexts(check).empty());
     QCOMPARE(check.limitOk, std::optional<bool>(true));
     QVERIFY(!cueShown(*w));
     if (!Mu.isEmpty())
@@ -830,7 +830,7 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
         const bool found = std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) {
             return line.startsWith(start);
         });
-        QVERIFY2(found, set.text.c_str());
+        QVERIFY2(found, qPrintable(calcText(barSetText(set))));
     }
 }
 

@@ -796,8 +796,8 @@ void SheetTest::designCheckIsOnTheSheet()
             QRegularExpression::MultilineOption);
     QVERIFY2(framed.match(layoutText(file)).hasMatch(), qPrintable(strength));
     QCOMPARE(check.ok == false, text.contains(QStringLiteral("NOT OK")));
-    for (const std::string &failure : designFailures(check))
-        QVERIFY(has(QString::fromStdString(failure)));
+    for (const CalcText &failure : designFailureTexts(check))
+        QVERIFY(has(QString::fromStdString(englishText(failure))));
     QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
     // The case names say which is below cracking.
     QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
@@ -812,7 +812,7 @@ void SheetTest::designCheckIsOnTheSheet()
                              QString::fromUtf8(DesignCode(code) == DesignCode::Sni2847_2002
                                                        ? clauses.maximumSteel
                                                        : clauses.strainLimit),
-                             engineersText(calcText(check.limitWords)))));
+                             engineersText(calcText(beamLimitText(check.code))))));
     if (check.cracking)
         QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
 
@@ -833,17 +833,17 @@ void SheetTest::designCheckIsOnTheSheet()
     if (check.required.As) {
         QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
         if (const BarSet *proposed = proposedBarSet(check.barSets)) {
-            QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
-                                .arg(QString::fromStdString(proposed->text))));
+            QVERIFY(has(
+                    QStringLiteral("bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))));
         } else {
             QVERIFY(has(calcText(noBarSetFitsText(calculation.section))));
         }
-        QVERIFY(has(QString::fromStdString(barSetNote())));
+        QVERIFY(has(calcText(barSetNoteText())));
     } else {
         QVERIFY(!text.contains(QStringLiteral("As,req =")));
         // The note as a sentence of its own, its first letter a capital.
         if (check.Mu)
-            QVERIFY(has(QString::fromStdString(check.required.note).mid(1) + QLatin1Char('.')));
+            QVERIFY(has(calcText(requiredAreaText(check.required)).mid(1) + QLatin1Char('.')));
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "report/designwords.h"
 
 #include <QWidget>
 
