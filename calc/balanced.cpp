@@ -1,7 +1,6 @@
 #include "calc/balanced.h"
 
 #include "calc/bisection.h"
-#include "calc/report.h"
 
 #include <cmath>
 
@@ -80,37 +79,6 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type,
         return give(BalancedArea::Kind::NotFound);
     found.As = bracket.lo;
     return give(BalancedArea::Kind::Found);
-}
-
-std::string balancedAreaText(const BalancedArea &balanced)
-{
-    return englishText(balancedAreaWords(balanced));
-}
-
-CalcText balancedAreaWords(const BalancedArea &balanced)
-{
-    switch (balanced.kind) {
-    case BalancedArea::Kind::Found:
-        return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
-                {formatFixed(std::floor(balanced.As * 10) / 10, 1)}};
-    case BalancedArea::Kind::NoResult:
-        return {QT_TRANSLATE_NOOP("Calculation",
-                                  "no balanced steel area: the section has no result"),
-                {}};
-    case BalancedArea::Kind::AlwaysOver:
-        return {QT_TRANSLATE_NOOP("Calculation",
-                                  "over-reinforced for every As, even without tension steel"),
-                {}};
-    case BalancedArea::Kind::AlwaysUnder:
-        return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
-                {formatFixed(kLargestArea, 0)}};
-    case BalancedArea::Kind::NotFound:
-        return {QT_TRANSLATE_NOOP(
-                        "Calculation",
-                        "no balanced steel area: some tension steel areas give no result"),
-                {}};
-    }
-    return {};
 }
 
 } // namespace tarvo

@@ -1,12 +1,9 @@
 // The balanced steel area As,b: the tension steel area at which the stress block reaches its
 // depth at balanced strain, a = a_bal, the other seven inputs as they are. Below it the
-// section is under-reinforced, above it over-reinforced.
+// section is under-reinforced, above it over-reinforced. The finding in words is the report's.
 #pragma once
 
 #include "calc/capacity.h"
-#include "calc/vocabulary.h"
-
-#include <string>
 
 namespace tarvo {
 
@@ -33,12 +30,5 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type);
 // The same with the calculation under rules (a code's, say).
 BalancedArea balancedSteelArea(const SectionData &section, SectionType type,
                                const CapacityRules &rules);
-
-// The finding in words: "under-reinforced up to As = 2093.4 mm2", or why there is no such area.
-// The area is rounded down to the tenth shown, so the text never claims too much.
-std::string balancedAreaText(const BalancedArea &balanced);
-
-// The same finding as its template and arguments, for a view to translate.
-CalcText balancedAreaWords(const BalancedArea &balanced);
 
 } // namespace tarvo

@@ -2,10 +2,8 @@
 
 #include "calc/bisection.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <string_view>
+#include <optional>
 #include <utility>
 
 namespace tarvo {
@@ -16,13 +14,11 @@ CapacityResult noResult(CapacityResult result, NoResult reason, std::size_t inpu
 {
     result.noResult = reason;
     result.noResultInput = input;
-    result.statusText = noResultText(reason, input);
     return result;
 }
 
-// Why the inputs cannot enter the search, as noResult gives it; a result with hasResult false
-// and an empty statusText when they can.
-CapacityResult refusal(const SectionData &s)
+// Why the inputs cannot enter the search, as noResult gives it; none when they can.
+std::optional<CapacityResult> refusal(const SectionData &s)
 {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         if (!std::isfinite(s.*kInputFields[i]))
@@ -38,7 +34,7 @@ CapacityResult refusal(const SectionData &s)
         return noResult({}, NoResult::DepthIsZero);
     if (kBalancedStrainConstant + s.fy == 0)
         return noResult({}, NoResult::BalancedDivisor);
-    return {};
+    return std::nullopt;
 }
 
 // The net force and the moment of one trial depth.
@@ -198,11 +194,8 @@ CapacityResult search(const SectionData &section, SectionType type, const Capaci
     result.hasResult = true;
     result.Mn = Mn;
     result.aBal = aBal;
-    result.momentText = formatMoment(Mn);
     result.failureMode
             = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
-    result.Kondisi = failureModeText(result.failureMode);
-    result.statusText = result.Kondisi;
     return result;
 }
 
@@ -222,31 +215,13 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                const CapacityRules &rules, std::vector<SearchPass> *trace)
 {
-    if (CapacityResult refused = refusal(section); !refused.statusText.empty())
-        return refused;
+    if (std::optional<CapacityResult> refused = refusal(section))
+        return *std::move(refused);
     if (trace) {
         return search(section, type, rules,
                       [trace](const SearchPass &pass) { trace->push_back(pass); });
     }
     return search(section, type, rules, [](const SearchPass &) {});
-}
-
-std::string formatMoment(double kNm)
-{
-    if (!std::isfinite(kNm))
-        return {};
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            std::abs(kNm), std::chars_format::fixed, 2);
-    if (error != std::errc())
-        return {};
-    std::string digits(buffer.data(), end);
-    if (digits.size() < 5) // "7.37": one digit before the point
-        digits.insert(0, 5 - digits.size(), '0');
-    // A value that rounds to zero shows no sign.
-    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string::npos)
-        digits.insert(0, 1, '-');
-    return digits;
 }
 
 } // namespace tarvo

@@ -1,19 +1,20 @@
 // Nominal flexural strength of the doubly reinforced triangular section: the neutral-axis
 // search by bisection, the nominal moment at the balancing depth and the failure mode.
 //
-// One search loop serves every view of a calculation: it gives the result and the two texts
-// of the window, the working values of its last pass, and, when asked, the trace of every pass.
+// One search loop serves every view of a calculation: it gives the result, the working values of
+// its last pass, and, when asked, the trace of every pass. The texts of the result (the moment
+// in the window's picture, the verdict, the reason for no result) are the report's.
 #pragma once
 
 #include "calc/section.h"
 
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace tarvo {
 
-// The failure-mode texts (kUnderReinforced, kOverReinforced), the reasons for no result and
-// the force tolerance of the search are in vocabulary.h.
+// The failure modes, the reasons for no result and the force tolerance of the search are in
+// method.h.
 
 // A layer of reinforcing steel at the trial depth of a pass.
 struct SteelLayer
@@ -63,18 +64,15 @@ struct SearchPass
     double deltaF = 0; // N
 };
 
-// What one calculation gives: the two texts the result labels show, the result, and the
-// working values of the last pass.
+// What one calculation gives: the result, or why there is none, and the working values of the
+// last pass.
 struct CapacityResult
 {
     bool hasResult = false; // false: the inputs were refused or the forces never balance
-    std::string momentText; // Mn in the picture "00.00", empty without a result
-    std::string statusText; // Kondisi, or the text of noResult, "No result: ..."
     double Mn = 0;          // nominal moment, kN-m (only with a result)
-    std::string Kondisi;    // failure-mode text (only with a result), failureModeText(failureMode)
-    FailureMode failureMode = FailureMode::UnderReinforced; // (only with a result)
+    FailureMode failureMode = FailureMode::UnderReinforced; // Kondisi (only with a result)
     NoResult noResult = NoResult::NoBalance; // why there is none (only without a result)
-    std::size_t noResultInput = 0; // the input not a number, in kInputInfo (InputNotANumber)
+    std::size_t noResultInput = 0; // the input not a number, in kInputFields (InputNotANumber)
     double c = 0;                  // neutral-axis depth of the last pass, mm
     double a = 0;                  // stress-block depth of the last pass, mm
     double aBal = 0;               // stress-block depth at balanced strain, mm (only with a result)
@@ -113,9 +111,5 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                const CapacityRules &rules,
                                std::vector<SearchPass> *trace = nullptr);
-
-// The moment (kN-m) in the number picture "00.00": at least two digits before the point,
-// exactly two after it, rounded to the nearest hundredth; a period whatever the locale.
-std::string formatMoment(double kNm);
 
 } // namespace tarvo

@@ -22,13 +22,4 @@ std::vector<InputWarning> checkInputs(const SectionData &s, const CapacityResult
     return found;
 }
 
-const char *warningText(InputWarning warning)
-{
-    for (const InputWarningInfo &info : kInputWarnings) {
-        if (info.warning == warning)
-            return info.text;
-    }
-    return "";
-}
-
 } // namespace tarvo

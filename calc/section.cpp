@@ -10,14 +10,4 @@ SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs)
     return section;
 }
 
-const char *typeCaption(SectionType type)
-{
-    return orientationInfo(type).caption;
-}
-
-const char *typeDescription(SectionType type)
-{
-    return orientationInfo(type).description;
-}
-
 } // namespace tarvo

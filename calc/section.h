@@ -7,14 +7,13 @@
 // fibre, which is the apex in Tipe1 and the base in Tipe2; forces are magnitudes.
 #pragma once
 
-#include "calc/vocabulary.h"
+#include "calc/method.h"
 
 #include <array>
-#include <string>
 
 namespace tarvo {
 
-// SectionData: the record the main window owns, the eight inputs and the two results.
+// SectionData: the record the main window owns, its eight inputs.
 struct SectionData
 {
     double b = 0;       // width of the triangle's base, mm
@@ -25,9 +24,6 @@ struct SectionData
     double As = 0;      // area of the tension steel As, mm2
     double fy = 0;      // yield strength of the steel, MPa
     double fc = 0;      // compressive strength of the concrete, MPa
-
-    double Mn = 0;       // nominal moment of the latest calculation, kN-m
-    std::string Kondisi; // failure-mode text of the latest calculation
 };
 
 inline constexpr int kInputCount = 8;
@@ -39,16 +35,11 @@ inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
         &SectionData::d, &SectionData::As, &SectionData::fy,     &SectionData::fc,
 };
 
-// What each input is, its symbol, meaning and unit: kInputInfo (vocabulary.h), in this order.
-static_assert(kInputInfo.size() == kInputCount);
+// What each input is, its symbol, meaning and unit: kInputInfo (report/vocabulary.h), in this
+// order.
 
 // A section with the eight inputs given in that order.
 SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs);
-
-// The caption of an orientation, as its tab shows it: "Tipe 1", "Tipe 2".
-const char *typeCaption(SectionType type);
-// Which fibre an orientation compresses: "the apex is the compression fibre".
-const char *typeDescription(SectionType type);
 
 // Beta1: depth factor of the equivalent rectangular stress block for a concrete strength fc
 // (MPa): 0.85 up to 30 MPa, falling by 0.05 per 7 MPa, 0.65 above 58 MPa.

@@ -5,6 +5,7 @@
 
 #include "calc/capacity.h"
 #include "calc/checks.h"
+#include "report/vocabulary.h"
 #include "data/numbertext.h"
 #include "data/safesave.h"
 
@@ -412,11 +413,11 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
     const CapacityResult result = computeCapacity(section, *type);
     out += separator;
     const std::size_t moment = out.size();
-    out += result.momentText;
+    out += momentText(result);
     if (dialect == CsvDialect::Semicolon)
         std::replace(out.begin() + std::ptrdiff_t(moment), out.end(), '.', ',');
     out += separator;
-    appendCsvField(out, result.statusText, separator);
+    appendCsvField(out, englishText(statusText(result)), separator);
 
     at = columns.data();
     *at++ = separator;

@@ -1,7 +1,9 @@
 #include "cli/sectiontext.h"
 
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "report/designwords.h"
+#include "report/findings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,8 +74,8 @@ std::string sectionText(const Calculation &calculation, bool working)
     const CapacityResult &result = calculation.result;
     std::string text;
     if (result.hasResult)
-        text += "Mn = " + result.momentText + " kN-m\n";
-    text += result.statusText + '\n';
+        text += "Mn = " + momentText(result) + " kN-m\n";
+    text += englishText(statusText(result)) + '\n';
     if (calculation.design) {
         for (const DesignRow &row : designRows(*calculation.design)) {
             text += std::string(row.key) + " = " + row.text;
@@ -91,7 +93,7 @@ std::string sectionText(const Calculation &calculation, bool working)
             text += std::string(" ") + row.unit;
         text += '\n';
     }
-    text += "balanced area: " + balancedAreaText(calculation.balanced) + '\n';
+    text += "balanced area: " + englishText(balancedAreaText(calculation.balanced)) + '\n';
     for (const InputWarning warning : calculation.warnings)
         text += std::string("warning: ") + warningText(warning) + '\n';
     return text;
@@ -116,7 +118,7 @@ QByteArray sectionJson(const Calculation &calculation)
 
     const BalancedArea &balanced = calculation.balanced;
     const QJsonObject balancedArea{
-            {"text", QString::fromStdString(balancedAreaText(balanced))},
+            {"text", QString::fromStdString(englishText(balancedAreaText(balanced)))},
             {"As",
              balanced.kind == BalancedArea::Kind::Found ? jsonNumber(balanced.As)
                                                         : QJsonValue(QJsonValue::Null)},
@@ -132,8 +134,8 @@ QByteArray sectionJson(const Calculation &calculation)
             {"inputs", inputs},
             {"hasResult", result.hasResult},
             {"Mn", result.hasResult ? jsonNumber(result.Mn) : QJsonValue(QJsonValue::Null)},
-            {"momentText", QString::fromStdString(result.momentText)},
-            {"statusText", QString::fromStdString(result.statusText)},
+            {"momentText", QString::fromStdString(momentText(result))},
+            {"statusText", QString::fromStdString(englishText(statusText(result)))},
             {"working", working},
             {"balancedArea", balancedArea},
             {"warnings", warnings},

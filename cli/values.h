@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/section.h"
+#include "report/vocabulary.h"
 #include "data/showntext.h"
 
 #include <QString>

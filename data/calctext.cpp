@@ -12,7 +12,9 @@ QString calcText(const char *text)
 
 QString calcText(const CalcText &text)
 {
-    const QByteArray translated = calcText(text.source).toUtf8();
+    // A template that is not marked is the same in every language.
+    const QByteArray translated
+            = text.marked ? calcText(text.source).toUtf8() : QByteArray(text.source);
     CalcText filled = text;
     filled.source = translated.constData();
     for (std::size_t i = 0; i < filled.arguments.size() && i < 32; ++i) {
@@ -58,12 +60,7 @@ QString shownRowText(const ReportRow &row)
 
 QString shownStatusText(const CapacityResult &result)
 {
-    if (result.hasResult)
-        return QString::fromUtf8(failureModeText(result.failureMode));
-    const QString text = calcText(noResultTemplate(result.noResult));
-    if (result.noResult != NoResult::InputNotANumber)
-        return text;
-    return text.arg(QString::fromUtf8(kInputInfo.at(result.noResultInput).symbol));
+    return calcText(statusText(result));
 }
 
 QString orientationDescription(SectionType type)

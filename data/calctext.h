@@ -1,21 +1,23 @@
-// The texts of the calculation (calc/, which has no Qt) as a person reads them on screen and
-// on paper: translated in the language in place, in the context they were marked in. Machine
-// outputs (the command line's, the stored files') use calc's texts as they are.
+// The texts of the report (report/, which has no Qt) as a person reads them on screen and on
+// paper: translated in the language in place, in the context they were marked in. Machine
+// outputs (the command line's, the stored files') use the report's texts as they are.
 #pragma once
 
 #include "calc/capacity.h"
-#include "calc/report.h"
-#include "calc/vocabulary.h"
 #include "report/designwords.h"
+#include "report/findings.h"
+#include "report/format.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
 
 #include <QString>
 
 namespace tarvo {
 
-// A text of calc/ marked with QT_TRANSLATE_NOOP(kTextContext, ...), translated.
+// A text of the report marked with QT_TRANSLATE_NOOP(kTextContext, ...), translated.
 QString calcText(const char *text);
 
-// A composed text of calc/ as a person reads it: its template translated, then filled with the
+// A composed text of the report as a person reads it: its template translated, then filled with the
 // same arguments as its English (englishText), so numbers keep the period.
 QString calcText(const CalcText &text);
 

@@ -1,6 +1,7 @@
 #include "draw/chartticks.h"
 
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,8 @@
 
 #include "data/calctext.h"
 #include "data/numbertext.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 
 #include <QCoreApplication>
 

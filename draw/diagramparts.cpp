@@ -2,7 +2,7 @@
 #include "draw/layoutbuilder.h"
 
 #include "data/numbertext.h"
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 namespace tarvo::layout {
 

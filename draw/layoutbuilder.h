@@ -5,7 +5,8 @@
 
 #include "draw/drawingstyle.h"
 #include "draw/labelplacement.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "draw/sectionlayout.h"
 
 #include <QCoreApplication>

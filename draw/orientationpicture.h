@@ -5,7 +5,7 @@
 // every display scale as on paper.
 #pragma once
 
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 class QPainter;
 

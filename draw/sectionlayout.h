@@ -4,7 +4,8 @@
 #pragma once
 
 #include "draw/drawnparts.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "draw/sectiongeometry.h"
 
 #include <QFont>

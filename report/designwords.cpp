@@ -99,8 +99,10 @@ CalcText requiredAreaText(const RequiredArea &required)
 CalcText barSetText(const BarSet &set)
 {
     // Numbers and the bar size's letter: the same in every language.
-    return {"%1 D%2 = %3 mm2",
-            {std::to_string(set.count), std::to_string(set.db), formatFixed(set.area, 0)}};
+    return {.source = "%1 D%2 = %3 mm2",
+            .arguments
+            = {std::to_string(set.count), std::to_string(set.db), formatFixed(set.area, 0)},
+            .marked = false};
 }
 
 CalcText beamLimitText(DesignCode code)
@@ -138,44 +140,6 @@ CalcText crackingMomentText(const DesignCheck &check, const SectionData &section
              code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 4), trimmedFixed(m.yt, 2),
              formatFixed(m.Mcr, 2)},
             1u << 3};
-}
-
-std::vector<CalcText> designFailureTexts(const DesignCheck &check)
-{
-    std::vector<CalcText> failures;
-    // Each sentence begins with the code's short name, %1.
-    const std::string code = designCodeInfo(check.code).shortName;
-    if (!check.capacity.hasResult) {
-        failures.push_back(
-                {QT_TRANSLATE_NOOP("Calculation", "%1: no design check, the section has no result"),
-                 {code}});
-        return failures;
-    }
-    if (check.limitOk == false) {
-        if (check.code == DesignCode::Sni2847_2002 && !check.AsMax) {
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation",
-                                       "%1: As,max is no finite number, not allowed for a beam"),
-                     {code}});
-        } else if (check.code == DesignCode::Sni2847_2002) {
-            const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation",
-                                       "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
-                     {code, As, AsMax}});
-        } else {
-            const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
-                     {code, strain, shortestText(kCodeStrainLimit)}});
-        }
-    }
-    if (check.Mu && *check.phiMn < *check.Mu) {
-        const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
-        failures.push_back({QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
-                            {code, phiMn, Mu}});
-    }
-    return failures;
 }
 
 std::vector<DesignRow> designRows(const DesignCheck &check)

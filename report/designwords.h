@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calc/designcheck.h"
-#include "calc/vocabulary.h"
-#include "calc/translatable.h"
+#include "report/text.h"
+#include "report/translatable.h"
 
 #include <array>
 #include <optional>
@@ -87,13 +87,6 @@ CalcText requiredAreaText(const RequiredArea &required);
 
 // A bar set as an engineer writes it: "3 D19 = 851 mm2".
 CalcText barSetText(const BarSet &set);
-
-// Why the check fails, one sentence per reason, each naming the code: the beam limit
-// ("SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam"), φMn below Mu
-// ("ACI 318-19: φMn = 119.09 kN-m < Mu = 150.00 kN-m"), no result. Numbers compared are shown
-// with as many decimals as it takes to read the comparison true. Empty when the check does
-// not fail.
-std::vector<CalcText> designFailureTexts(const DesignCheck &check);
 
 // One design value as a row of a report, keyed for scripts by the JSON names.
 struct DesignRow

@@ -3,10 +3,29 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tarvo {
 
 namespace {
+
+std::string chars(double value, std::chars_format format, int precision)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    std::array<char, 64> buffer{};
+    const auto [end, error]
+            = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer.data(), end);
+    // A value that rounds to zero shows no sign.
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
 
 // The number a text of formatFixed reads, whatever the locale.
 double readBack(const std::string &text)
@@ -17,6 +36,84 @@ double readBack(const std::string &text)
 }
 
 } // namespace
+
+std::string formatFixed(double value, int decimals)
+{
+    if (std::abs(value) >= 1e21)
+        return formatScientific(value, decimals + 1);
+    return chars(value, std::chars_format::fixed, decimals);
+}
+
+std::string formatScientific(double value, int digits)
+{
+    return chars(value, std::chars_format::scientific, digits > 1 ? digits - 1 : 0);
+}
+
+std::string powerOfTenText(const std::string &exponentForm)
+{
+    const std::size_t e = exponentForm.find('e');
+    if (e == std::string::npos || e == 0 || e + 1 >= exponentForm.size())
+        return exponentForm;
+    std::string mantissa = exponentForm.substr(0, e);
+    std::string_view exponent = std::string_view(exponentForm).substr(e + 1);
+    bool negative = false;
+    if (exponent.front() == '+' || exponent.front() == '-') {
+        negative = exponent.front() == '-';
+        exponent.remove_prefix(1);
+    }
+    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.") != std::string::npos)
+        return exponentForm;
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    if (exponent == "0")
+        return mantissa;
+    static constexpr std::array<const char *, 10> kRaised{"⁰", "¹", "²", "³", "⁴",
+                                                          "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = std::move(mantissa) + "·10";
+    if (negative)
+        text += "⁻";
+    for (const char digit : exponent) {
+        if (digit < '0' || digit > '9')
+            return exponentForm;
+        text += kRaised[std::size_t(digit - '0')];
+    }
+    return text;
+}
+
+std::string formatPowerOfTen(double value, int digits)
+{
+    return powerOfTenText(formatScientific(value, digits));
+}
+
+std::string trimmedFixed(double value, int decimals)
+{
+    std::string text = formatFixed(value, decimals);
+    if (text.find('.') == std::string::npos || text.find('e') != std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string formatMoment(double kNm)
+{
+    if (!std::isfinite(kNm))
+        return {};
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            std::abs(kNm), std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return {};
+    std::string digits(buffer.data(), end);
+    if (digits.size() < 5) // "7.37": one digit before the point
+        digits.insert(0, 5 - digits.size(), '0');
+    // A value that rounds to zero shows no sign.
+    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string::npos)
+        digits.insert(0, 1, '-');
+    return digits;
+}
 
 std::string shortestText(double value)
 {

@@ -5,7 +5,8 @@
 #include "draw/designchart.h"
 #include "data/language.h"
 #include "data/numbertext.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "draw/sectiondrawing.h"
 #include "data/version.h"
 
@@ -652,7 +653,8 @@ QString windowResultLine(const Contents &contents)
     const auto depth = [](const CapacityResult &r) {
         return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
     };
-    if (window->momentText == shown.momentText && window->statusText == shown.statusText
+    if (momentText(*window) == momentText(shown)
+        && englishText(statusText(*window)) == englishText(statusText(shown))
         && depth(*window) == depth(shown))
         return {};
     const QString beta1 = text(formatFixed(Beta1(contents.calculation.section.fc), 4));
@@ -664,7 +666,7 @@ QString windowResultLine(const Contents &contents)
     }
     return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: Mn = "
                      "%3 kN-m, c = %4 mm, %5.")
-            .arg(beta1, rules, text(window->momentText), text(formatFixed(window->c, 2)),
+            .arg(beta1, rules, text(momentText(*window)), text(formatFixed(window->c, 2)),
                  shownStatusText(*window));
 }
 
@@ -677,7 +679,7 @@ public:
     {
         const CapacityResult &r = contents.calculation.result;
         if (r.hasResult)
-            m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText)));
+            m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(momentText(r))));
         m_verdict = sheetVerdict(r);
         m_window = engineersText(windowResultLine(contents));
     }
@@ -1035,7 +1037,7 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBl
         blocks.push_back(std::make_unique<WorkingBlock>(contents));
         blocks.push_back(
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
-                                                    .arg(calcText(balancedAreaWords(c.balanced)))));
+                                                    .arg(calcText(balancedAreaText(c.balanced)))));
     }
     if (!c.warnings.empty())
         blocks.push_back(std::make_unique<WarningsBlock>(contents));
@@ -1463,7 +1465,7 @@ QString suggestedSheetName(const Calculation &calculation)
     const QString verdict = r.failureMode == FailureMode::UnderReinforced
             ? QStringLiteral("under-reinforced")
             : QStringLiteral("over-reinforced");
-    return QStringLiteral("%1-%2kNm-%3.pdf").arg(tipe, text(r.momentText), verdict);
+    return QStringLiteral("%1-%2kNm-%3.pdf").arg(tipe, text(momentText(r)), verdict);
 }
 
 } // namespace tarvo

@@ -5,7 +5,7 @@
 #include "data/language.h"
 
 #include "ui/statustexts.h"
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 #include "support/files.h"
 #include "support/window.h"

@@ -75,7 +75,7 @@ void CalcTextTest::statusTextIsTheCalculationsInEnglish()
     QFETCH(QString, shown);
     const CapacityResult r = computeCapacity(section, SectionType::Tipe1);
     QCOMPARE(shownStatusText(r), shown);
-    QCOMPARE(shownStatusText(r), QString::fromStdString(r.statusText));
+    QCOMPARE(shownStatusText(r), QString::fromStdString(englishText(statusText(r))));
 }
 
 void CalcTextTest::statusTextIsTranslatedButTheFailureModeIsNot()

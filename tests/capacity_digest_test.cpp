@@ -3,6 +3,8 @@
 // changed; any change to the search, its formulas or their order that moves one bit of one
 // result of a realistic section shows here.
 #include "calc/capacity.h"
+#include "report/format.h"
+#include "report/vocabulary.h"
 
 #include "support/randomsections.h"
 
@@ -70,10 +72,10 @@ TEST(CapacityDigest, RealisticSectionsKeepEveryBitOfTheirResults)
             digest.number(r.a);
             digest.number(r.aBal);
             digest.word(std::uint64_t(r.passes));
-            digest.text(r.statusText);
+            digest.text(englishText(statusText(r)));
             withResult += r.hasResult;
-            under += r.Kondisi == kUnderReinforced;
-            over += r.Kondisi == kOverReinforced;
+            under += failureModeText(r.failureMode) == kUnderReinforced;
+            over += failureModeText(r.failureMode) == kOverReinforced;
         }
     }
     // A realistic section always balances, and the sample holds both failure modes.

@@ -1,6 +1,8 @@
 // The whole calculation: the worked sections, the corner cases of the search and every input
 // that must end without a result instead of a crash or a hang.
 #include "calc/capacity.h"
+#include "report/format.h"
+#include "report/vocabulary.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"
@@ -40,11 +42,10 @@ class WorkedCases : public testing::TestWithParam<WorkedCase>
 TEST_P(WorkedCases, ShowMomentAndFailureMode)
 {
     const CapacityResult r = computeCapacity(GetParam().input, GetParam().type);
-    ASSERT_TRUE(r.hasResult) << r.statusText;
-    EXPECT_EQ(r.momentText, GetParam().moment);
-    EXPECT_EQ(r.statusText, GetParam().kondisi);
-    EXPECT_EQ(r.Kondisi, GetParam().kondisi);
-    EXPECT_EQ(formatMoment(r.Mn), r.momentText);
+    ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
+    EXPECT_EQ(momentText(r), GetParam().moment);
+    EXPECT_EQ(englishText(statusText(r)), GetParam().kondisi);
+    EXPECT_EQ(failureModeText(r.failureMode), GetParam().kondisi);
 }
 
 using test::with;
@@ -122,8 +123,8 @@ TEST(Capacity, AllForcesZeroEndsAfterOnePass)
     EXPECT_EQ(r.passes, 1);
     EXPECT_EQ(r.c, 260);
     EXPECT_EQ(r.a, 221);
-    EXPECT_EQ(r.momentText, "00.00");
-    EXPECT_EQ(r.statusText, under);
+    EXPECT_EQ(momentText(r), "00.00");
+    EXPECT_EQ(englishText(statusText(r)), under);
 }
 
 // The first trial depth is d / 2; with d' = d / 2 it meets A's exactly, where A's counts as
@@ -150,7 +151,7 @@ TEST(Capacity, BlockDepthEqualToBalancedDepthIsUnderReinforced)
     ASSERT_TRUE(r.hasResult);
     ASSERT_EQ(r.a, 221);
     ASSERT_EQ(r.aBal, 221);
-    EXPECT_EQ(r.statusText, under);
+    EXPECT_EQ(englishText(statusText(r)), under);
 }
 
 struct MomentCase
@@ -196,8 +197,8 @@ TEST_P(NoResult, EndsWithAReasonAndNoMoment)
 {
     const CapacityResult r = computeCapacity(GetParam().input, GetParam().type);
     EXPECT_FALSE(r.hasResult);
-    EXPECT_EQ(r.momentText, "");
-    EXPECT_EQ(r.statusText, GetParam().reason);
+    EXPECT_EQ(momentText(r), "");
+    EXPECT_EQ(englishText(statusText(r)), GetParam().reason);
     EXPECT_LT(r.passes, 2200);
 }
 
@@ -343,8 +344,8 @@ TEST(Capacity, TraceRecordsEveryPassAndEndsAtTheResult)
         EXPECT_EQ(trace.back().deltaF, traced.working.deltaF);
         EXPECT_LT(std::abs(trace.back().deltaF), kForceTolerance);
         // Asking for the trace changes nothing of the result.
-        EXPECT_EQ(traced.momentText, plain.momentText);
-        EXPECT_EQ(traced.statusText, plain.statusText);
+        EXPECT_EQ(momentText(traced), momentText(plain));
+        EXPECT_EQ(englishText(statusText(traced)), englishText(statusText(plain)));
         EXPECT_EQ(traced.Mn, plain.Mn);
         EXPECT_EQ(traced.c, plain.c);
         EXPECT_EQ(traced.passes, plain.passes);
@@ -370,7 +371,7 @@ TEST(Capacity, SearchGoesOnPastAnInfiniteNetForce)
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
     ASSERT_FALSE(trace.empty());
     EXPECT_TRUE(std::isinf(trace.front().deltaF));
-    ASSERT_TRUE(r.hasResult) << r.statusText;
+    ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
     EXPECT_LT(std::abs(r.working.deltaF), kForceTolerance);
     EXPECT_TRUE(std::isfinite(r.Mn));
 }
@@ -384,8 +385,8 @@ TEST(Capacity, TrialDepthOfZeroEndsWithoutResult)
     for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
         const CapacityResult r = computeCapacity(s, type, &trace);
         EXPECT_FALSE(r.hasResult);
-        EXPECT_EQ(r.statusText, "No result: the trial depth is 0");
-        EXPECT_EQ(r.momentText, "");
+        EXPECT_EQ(englishText(statusText(r)), "No result: the trial depth is 0");
+        EXPECT_EQ(momentText(r), "");
         EXPECT_EQ(r.passes, 0);
         EXPECT_TRUE(trace.empty());
     }
@@ -405,9 +406,9 @@ TEST(Capacity, SearchTriesTheUpperEndOfTheBracket)
                                              1.4313600952644982e-54, -5.778584733987333e-140});
     std::vector<SearchPass> trace;
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
-    ASSERT_TRUE(r.hasResult) << r.statusText;
-    EXPECT_EQ(r.momentText, "00.00");
-    EXPECT_EQ(r.statusText, under);
+    ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
+    EXPECT_EQ(momentText(r), "00.00");
+    EXPECT_EQ(englishText(statusText(r)), under);
     EXPECT_EQ(r.passes, 54);
     ASSERT_EQ(trace.size(), 54u);
     EXPECT_EQ(r.c, s.d);
@@ -448,7 +449,7 @@ TEST(Capacity, SearchWithoutBalanceTriesEveryDepthOnceAndEndsAtATriedOne)
         SCOPED_TRACE(each.name);
         std::vector<SearchPass> trace;
         const CapacityResult r = computeCapacity(each.input, each.type, &trace);
-        ASSERT_EQ(r.statusText, "No result: no balance");
+        ASSERT_EQ(englishText(statusText(r)), "No result: no balance");
         ASSERT_FALSE(trace.empty());
         std::vector<double> depths;
         for (const SearchPass &p : trace)

@@ -12,9 +12,11 @@
 #include "calc/checks.h"
 #include "calc/design.h"
 #include "data/numbertext.h"
-#include "calc/report.h"
-#include "sheet/sheet.h"
 #include "data/version.h"
+#include "report/findings.h"
+#include "report/format.h"
+#include "report/rows.h"
+#include "sheet/sheet.h"
 
 #include "support/csvrecords.h"
 #include "support/files.h"
@@ -593,14 +595,15 @@ void CliTest::workingListsTheReportRows()
 
     QList<QByteArray> expected;
     if (result.hasResult)
-        expected += "Mn = " + text(result.momentText) + " kN-m";
-    expected += text(result.statusText);
+        expected += "Mn = " + text(momentText(result)) + " kN-m";
+    expected += text(englishText(statusText(result)));
     for (const ReportRow &row : reportRows(result)) {
         QVERIFY(!row.text.empty());
         expected += QByteArray(row.key) + " = " + text(row.text)
                 + (*row.unit ? QByteArray(" ") + row.unit : QByteArray());
     }
-    expected += "balanced area: " + text(balancedAreaText(balancedSteelArea(section, type)));
+    expected += "balanced area: "
+            + text(englishText(balancedAreaText(balancedSteelArea(section, type))));
     for (const InputWarning warning : checkInputs(section, result))
         expected += QByteArray("warning: ") + warningText(warning);
     QCOMPARE(lines, expected);
@@ -628,7 +631,7 @@ void CliTest::jsonHoldsTheWholeCalculation()
     QCOMPARE(inputs["b"].toDouble(), 400.1);
     QCOMPARE(json["hasResult"].toBool(), true);
     QCOMPARE(json["Mn"].toDouble(), result.Mn); // exactly, not to its hundredth
-    QCOMPARE(json["momentText"].toString().toStdString(), result.momentText);
+    QCOMPARE(json["momentText"].toString().toStdString(), momentText(result));
     QCOMPARE(json["statusText"].toString(), QStringLiteral("Under-reinforced Section"));
 
     const QJsonObject working = json["working"].toObject();
@@ -644,7 +647,7 @@ void CliTest::jsonHoldsTheWholeCalculation()
 
     const BalancedArea balanced = balancedSteelArea(section, SectionType::Tipe2);
     const QJsonObject area = json["balancedArea"].toObject();
-    QCOMPARE(area["text"].toString().toStdString(), balancedAreaText(balanced));
+    QCOMPARE(area["text"].toString().toStdString(), englishText(balancedAreaText(balanced)));
     QCOMPARE(area["As"].toDouble(), balanced.As);
 
     const QJsonArray warnings = json["warnings"].toArray();
@@ -1205,7 +1208,7 @@ void CliTest::batchGivesOneRowPerInputRow()
         const SectionData section = sectionOf(values);
         const CapacityResult result
                 = computeCapacity(section, row[0] == "1" ? SectionType::Tipe1 : SectionType::Tipe2);
-        QCOMPARE(row[9], text(result.momentText));
+        QCOMPARE(row[9], text(momentText(result)));
         const auto exact = [](const QByteArray &field, double value) {
             return field == text(numberToText(value))
                     && parseStrictNumber(field.toStdString()) == value;

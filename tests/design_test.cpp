@@ -10,8 +10,10 @@
 // (d − d'). With fc = 25 MPa: 0.85·fc·b/(2h) = 21.25·400/1200 = 7.0833 N/mm2 and A's·(fy −
 // 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
 #include "calc/design.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "report/designwords.h"
+#include "report/findings.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"
@@ -166,7 +168,7 @@ TEST(Design, CapacityUnderTheWindowsRulesIsTheWindowsCalculation)
                 ASSERT_EQ(code.c, window.c);
             }
             const CapacityResult given = computeCapacity(s, type, windowRules(s.fc));
-            ASSERT_EQ(given.statusText, window.statusText);
+            ASSERT_EQ(englishText(statusText(given)), englishText(statusText(window)));
             ASSERT_EQ(given.Mn, window.Mn);
             ASSERT_EQ(given.c, window.c);
             ASSERT_EQ(given.a, window.a);
@@ -487,14 +489,14 @@ TEST(Design, MaximumSteelThatIsNoFiniteNumber)
     EXPECT_EQ(maximumTensionSteel2002(weak, SectionType::Tipe1),
               std::numeric_limits<double>::infinity());
     const DesignCheck infinite = checkDesign(weak, SectionType::Tipe1, sni2002);
-    ASSERT_TRUE(infinite.capacity.hasResult) << infinite.capacity.statusText;
+    ASSERT_TRUE(infinite.capacity.hasResult) << englishText(statusText(infinite.capacity));
     EXPECT_EQ(infinite.AsMax, std::nullopt);
     EXPECT_EQ(infinite.limitOk, true);
 
     const SectionData bare = with(weak, &SectionData::fc, 0);
     EXPECT_TRUE(std::isnan(maximumTensionSteel2002(bare, SectionType::Tipe1)));
     const DesignCheck none = checkDesign(bare, SectionType::Tipe1, sni2002, 10.0);
-    ASSERT_TRUE(none.capacity.hasResult) << none.capacity.statusText;
+    ASSERT_TRUE(none.capacity.hasResult) << englishText(statusText(none.capacity));
     EXPECT_EQ(none.AsMax, std::nullopt);
     EXPECT_EQ(none.limitOk, false);
     EXPECT_EQ(none.required.kind, RequiredAreaKind::NoAreaMeetsLimit);

@@ -7,6 +7,7 @@
 
 #include "calc/calculation.h"
 #include "data/language.h"
+#include "report/vocabulary.h"
 #include "ui/statustexts.h"
 
 #include "support/files.h"
@@ -1329,7 +1330,7 @@ void FormTarvoTest::readmeNamesEveryReasonForNoResult()
     std::copy(inputs.cbegin(), inputs.cend(), values.begin());
     const tarvo::Calculation calculation
             = tarvo::calculate(tarvo::sectionWithInputs(values), tarvo::SectionType::Tipe1);
-    const QString shown = QString::fromStdString(calculation.result.statusText);
+    const QString shown = QString::fromStdString(englishText(statusText(calculation.result)));
     QCOMPARE(shown, QStringLiteral("No result: ") + reason);
     // Its lines wrapped anywhere.
     const QString readme = QString::fromUtf8(readAll(QStringLiteral(TARVO_README))).simplified();

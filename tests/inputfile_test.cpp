@@ -3,6 +3,7 @@
 #include "data/numbertext.h"
 
 #include "calc/capacity.h"
+#include "report/format.h"
 #include "support/files.h"
 #include "support/fulldisk.h"
 

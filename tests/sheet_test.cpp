@@ -7,7 +7,8 @@
 #include "data/calctext.h"
 #include "draw/designchart.h"
 #include "data/language.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "support/sections.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
@@ -370,12 +371,14 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     const CapacityResult &r = calculation.result;
     const QString first = pageText(file, 1);
     if (r.hasResult) {
-        QVERIFY2(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
-                                        .arg(QString::fromStdString(r.momentText),
-                                             QString::fromStdString(r.Kondisi))),
+        QVERIFY2(first.contains(
+                         QStringLiteral("Result Mn = %1 kN-m %2")
+                                 .arg(QString::fromStdString(momentText(r)),
+                                      QString::fromStdString(failureModeText(r.failureMode)))),
                  qPrintable(first));
     } else {
-        QVERIFY(first.contains(QStringLiteral("Result ") + QString::fromStdString(r.statusText)));
+        QVERIFY(first.contains(QStringLiteral("Result ")
+                               + QString::fromStdString(englishText(statusText(r)))));
         QVERIFY(!first.contains(QStringLiteral("kN-m")));
     }
     const QString all = pdfText(file);
@@ -630,7 +633,8 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
     const CapacityResult &r = calculation.result;
     QVERIFY(pageText(file, 1).contains(
             QStringLiteral("Result Mn = %1 kN-m %2")
-                    .arg(QString::fromStdString(r.momentText), QString::fromStdString(r.Kondisi))));
+                    .arg(QString::fromStdString(momentText(r)),
+                         QString::fromStdString(failureModeText(r.failureMode)))));
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 
@@ -745,9 +749,10 @@ void SheetTest::designCheckIsOnTheSheet()
     const CapacityResult &r = check.capacity;
     const QString first = pageText(file, 1);
     if (r.hasResult) {
-        QVERIFY(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
-                                       .arg(QString::fromStdString(r.momentText),
-                                            QString::fromStdString(r.Kondisi))));
+        QVERIFY(first.contains(
+                QStringLiteral("Result Mn = %1 kN-m %2")
+                        .arg(QString::fromStdString(momentText(r)),
+                             QString::fromStdString(failureModeText(r.failureMode)))));
     }
     // The design check whole on the first page, its chart after it there or alone on the next.
     const QString chartTitle = QStringLiteral("\u03c6Mn and Mn against As, ")
@@ -787,7 +792,7 @@ void SheetTest::designCheckIsOnTheSheet()
     // The frame: φMn (or why there is none) and Mu on the left, the verdict on the right, on
     // one line of the page.
     QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN-m").arg(*check.phiMn, 0, 'f', 2)
-                                   : QString::fromStdString(r.statusText);
+                                   : QString::fromStdString(englishText(statusText(r)));
     if (check.Mu)
         strength += QStringLiteral(", Mu = %1 kN-m").arg(*check.Mu, 0, 'f', 2);
     const QRegularExpression framed(
@@ -875,7 +880,8 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     const CapacityResult &r = calculation.design->capacity;
     QVERIFY(pageText(file, 1).contains(
             QStringLiteral("Result Mn = %1 kN-m %2")
-                    .arg(QString::fromStdString(r.momentText), QString::fromStdString(r.Kondisi))));
+                    .arg(QString::fromStdString(momentText(r)),
+                         QString::fromStdString(failureModeText(r.failureMode)))));
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("Design check: ACI 318-19")));
     const DesignCheck &check = *calculation.design;
@@ -944,7 +950,7 @@ void SheetTest::designChartFollowsTheCheck()
     const QString last = pageText(file, pages);
     QVERIFY(first.contains(
             QStringLiteral("Result Mn = %1 kN-m")
-                    .arg(QString::fromStdString(calculation.design->capacity.momentText))));
+                    .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
     QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
@@ -1305,7 +1311,7 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
     const QString text = pdfText(file);
     QVERIFY2(text.contains(
                      QStringLiteral("Mn = %1 kN-m %2")
-                             .arg(QString::fromStdString(calculation.result.momentText), verdict)),
+                             .arg(QString::fromStdString(momentText(calculation.result)), verdict)),
              qPrintable(text));
     const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
     QCOMPARE(text.count(stored), 1);

@@ -1,7 +1,7 @@
 // The shared words of a calculation: the list of status texts holds every text the calculation
 // gives, each reason has an input that gives it, and the failure mode agrees with its text.
 #include "calc/capacity.h"
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 #include "support/sections.h"
 
@@ -81,8 +81,8 @@ TEST(Vocabulary, EveryReasonHasAnInputThatGivesItsText)
         if (c.reason == NoResult::InputNotANumber) {
             EXPECT_EQ(r.noResultInput, c.input);
         }
-        EXPECT_EQ(r.statusText, c.text);
-        EXPECT_EQ(r.statusText, noResultText(r.noResult, r.noResultInput));
+        EXPECT_EQ(englishText(statusText(r)), c.text);
+        EXPECT_EQ(englishText(statusText(r)), noResultText(r.noResult, r.noResultInput));
     }
 }
 
@@ -92,7 +92,7 @@ TEST(Vocabulary, StatusTextsAreExactlyTheTextsTheCalculationGives)
 {
     std::set<std::string> given{kUnderReinforced, kOverReinforced};
     for (const ReasonCase &c : reasonCases())
-        given.insert(computeCapacity(c.section, SectionType::Tipe1).statusText);
+        given.insert(englishText(statusText(computeCapacity(c.section, SectionType::Tipe1))));
 
     const std::vector<std::string> listed = everyStatusText();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), given);
@@ -126,10 +126,10 @@ TEST(Vocabulary, FailureModeAgreesWithItsStoredText)
           Verdict{sectionWithInputs({600, 600, 60, 402, 540, 9000, 400, 25}), SectionType::Tipe2,
                   FailureMode::OverReinforced, "Over-reinforded Section"}}) {
         const CapacityResult r = computeCapacity(v.section, v.type);
-        ASSERT_TRUE(r.hasResult) << r.statusText;
+        ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
         EXPECT_EQ(r.failureMode, v.mode);
-        EXPECT_EQ(r.Kondisi, v.text);
-        EXPECT_EQ(r.statusText, v.text);
+        EXPECT_EQ(failureModeText(r.failureMode), v.text);
+        EXPECT_EQ(englishText(statusText(r)), v.text);
         EXPECT_STREQ(failureModeText(r.failureMode), v.text);
         // The mode is the comparison of the block with its depth at balanced strain.
         EXPECT_EQ(r.failureMode == FailureMode::UnderReinforced, r.a <= r.aBal);

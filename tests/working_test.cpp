@@ -2,7 +2,10 @@
 // of the inputs and the rows of the report.
 #include "calc/balanced.h"
 #include "calc/checks.h"
-#include "calc/report.h"
+#include "report/findings.h"
+#include "report/format.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"
@@ -32,7 +35,8 @@ const char *verdictWith(SectionData s, SectionType type, double As)
 {
     s.As = As;
     const CapacityResult r = computeCapacity(s, type);
-    return r.hasResult ? (r.Kondisi == kUnderReinforced ? "under" : "over") : "none";
+    return r.hasResult ? (failureModeText(r.failureMode) == kUnderReinforced ? "under" : "over")
+                       : "none";
 }
 
 // At As,b the block reaches a_bal, to the search's tolerance; the section is under-reinforced
@@ -55,7 +59,7 @@ TEST(BalancedArea, BlockReachesBalancedDepthAtTheBalancedArea)
         }
     }
     const BalancedArea apex = balancedSteelArea(firstWorkedCase(), SectionType::Tipe1);
-    const std::string text = balancedAreaText(apex);
+    const std::string text = englishText(balancedAreaText(apex));
     EXPECT_EQ(text.rfind("under-reinforced up to As = ", 0), 0u) << text;
     EXPECT_TRUE(text.ends_with(" mm2")) << text;
     // The area shown is the one found, rounded down to its tenth.
@@ -81,7 +85,7 @@ TEST_P(NoBalancedArea, SaysWhyInWords)
 {
     const BalancedArea balanced = balancedSteelArea(GetParam().input, GetParam().type);
     EXPECT_EQ(balanced.kind, GetParam().kind);
-    EXPECT_EQ(balancedAreaText(balanced), GetParam().text);
+    EXPECT_EQ(englishText(balancedAreaText(balanced)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

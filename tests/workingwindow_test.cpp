@@ -10,8 +10,10 @@
 
 #include "data/language.h"
 #include "data/numbertext.h"
-#include "calc/report.h"
 #include "data/usersettings.h"
+#include "report/findings.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "support/chartchecks.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
@@ -450,7 +452,8 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
     QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));
     QVERIFY(control<QLabel>(working, "balancedArea")
                     ->text()
-                    .contains(QString::fromStdString(balancedAreaText(calculation.balanced))));
+                    .contains(QString::fromStdString(
+                            englishText(balancedAreaText(calculation.balanced)))));
     QVERIFY(control<QLabel>(working, "inputs")->text().contains(QStringLiteral("d = 520 mm")));
     QVERIFY(!control<QLabel>(working, "warnings")->isVisibleTo(&working));
 }
@@ -704,8 +707,9 @@ void WorkingWindowTest::warningSignShowsTheWarningsOfTheResult()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Warnings"));
     QVERIFY(accessible->text(QAccessible::Description).contains(warning));
     const tarvo::CapacityResult &result = w.lastCalculation()->result;
-    QCOMPARE(control<QLabel>(w, "Label9")->text(), QString::fromStdString(result.momentText));
-    QCOMPARE(control<QLabel>(w, "Label10")->text(), QString::fromStdString(result.statusText));
+    QCOMPARE(control<QLabel>(w, "Label9")->text(), QString::fromStdString(momentText(result)));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(),
+             QString::fromStdString(englishText(statusText(result))));
 
     // Within Frame3, clear of Label9 and of the frame's title.
     const QWidget *frame = control(w, "Frame3");

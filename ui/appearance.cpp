@@ -2,7 +2,7 @@
 
 #include "calc/section.h"
 #include "ui/statustexts.h"
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -316,11 +316,7 @@ void formTarvo::Hitung()
     auto calculation = std::make_shared<const Calculation>(
             calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
-    if (result.hasResult) {
-        m_section.Mn = result.Mn;
-        m_section.Kondisi = result.Kondisi;
-    }
-    Label9->setText(QString::fromStdString(result.momentText));
+    Label9->setText(QString::fromStdString(momentText(result)));
     Label10->setText(shownStatusText(result));
     Label10->setToolTip(QString());
     m_fileStatus = nullptr;

@@ -2,7 +2,7 @@
 // scale, 320 x 320 logical pixels from its top-left corner.
 #pragma once
 
-#include "calc/vocabulary.h"
+#include "report/vocabulary.h"
 
 #include <QWidget>
 

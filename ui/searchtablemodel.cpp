@@ -1,6 +1,7 @@
 #include "ui/searchtablemodel.h"
 
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 
 #include <QSet>
 

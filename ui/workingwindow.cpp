@@ -10,7 +10,8 @@
 #include "draw/designchart.h"
 #include "data/designmomenttext.h"
 #include "data/numbertext.h"
-#include "calc/report.h"
+#include "report/format.h"
+#include "report/rows.h"
 #include "draw/searchchart.h"
 
 #include <QApplication>
@@ -508,7 +509,8 @@ void WorkingWindow::fillValues()
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (result.hasResult)
         summary += tr("Mn = %1 kN-m, %2")
-                           .arg(QString::fromStdString(result.momentText), shownStatusText(result));
+                           .arg(QString::fromStdString(momentText(result)),
+                                shownStatusText(result));
     else
         summary += shownStatusText(result);
     m_summary->setText(summary);
@@ -544,7 +546,7 @@ void WorkingWindow::fillValues()
     }
 
     m_balancedArea->setText(
-            tr("Balanced steel area: %1.").arg(calcText(balancedAreaWords(calc->balanced))));
+            tr("Balanced steel area: %1.").arg(calcText(balancedAreaText(calc->balanced))));
 }
 
 void WorkingWindow::fillSearch()

@@ -1,4 +1,4 @@
-#include "calc/vocabulary.h"
+#include "report/text.h"
 
 #include <string_view>
 
@@ -41,36 +41,6 @@ std::string withArguments(const char *text, const std::vector<std::string> &argu
 std::string englishText(const CalcText &text)
 {
     return withArguments(text.source, text.arguments);
-}
-
-const char *noResultTemplate(NoResult reason)
-{
-    for (const NoResultInfo &info : kNoResults) {
-        if (info.reason == reason)
-            return info.text;
-    }
-    return "";
-}
-
-std::string noResultText(NoResult reason, std::size_t input)
-{
-    return withArguments(noResultTemplate(reason),
-                         input < kInputInfo.size() ? kInputInfo[input].symbol : "");
-}
-
-std::vector<std::string> everyStatusText()
-{
-    std::vector<std::string> texts{failureModeText(FailureMode::UnderReinforced),
-                                   failureModeText(FailureMode::OverReinforced)};
-    for (const NoResultInfo &info : kNoResults) {
-        if (info.reason == NoResult::InputNotANumber) {
-            for (std::size_t i = 0; i < kInputInfo.size(); ++i)
-                texts.push_back(noResultText(info.reason, i));
-        } else {
-            texts.push_back(noResultText(info.reason));
-        }
-    }
-    return texts;
 }
 
 } // namespace tarvo

@@ -1,4 +1,4 @@
-// Marks the texts of the analysis for translation without Qt. lupdate finds each
+// Marks the texts of the report for translation without Qt. lupdate finds each
 // QT_TRANSLATE_NOOP(context, text) by the macro's name in the source and puts the text in the
 // .ts files under that context; the code keeps the plain const char * text. Both arguments are
 // string literals, for lupdate reads them from the source:

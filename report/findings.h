@@ -1,0 +1,23 @@
+// What a calculation found, in words: the balanced steel area and why a design check fails.
+#pragma once
+
+#include "calc/balanced.h"
+#include "report/designwords.h"
+
+#include <vector>
+
+namespace tarvo {
+
+// The balanced steel area in words, "under-reinforced up to As = 2093.4 mm2", or why there is no
+// such area, as its template and arguments. The area is rounded down to the tenth shown, so the
+// text never claims too much.
+CalcText balancedAreaText(const BalancedArea &balanced);
+
+// Why the check fails, one sentence per reason, each naming the code: the beam limit
+// ("SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam"), φMn below Mu
+// ("ACI 318-19: φMn = 119.09 kN-m < Mu = 150.00 kN-m"), no result. Numbers compared are shown
+// with as many decimals as it takes to read the comparison true. Empty when the check does
+// not fail.
+std::vector<CalcText> designFailureTexts(const DesignCheck &check);
+
+} // namespace tarvo
