@@ -1,7 +1,7 @@
 #include "cli/sectiontext.h"
 
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "report/designwords.h"
 #include "report/findings.h"
 

@@ -48,14 +48,25 @@ QString engineersText(const QString &text)
     return written;
 }
 
+QString shownRowText(const Row &row)
+{
+    switch (row.value.kind) {
+    case RowValue::Kind::Words:
+    case RowValue::Kind::Flag:
+        return calcText(row.value.words);
+    case RowValue::Kind::None:
+    case RowValue::Kind::Number:
+    case RowValue::Kind::Sentences:
+        break;
+    }
+    return QString::fromStdString(rowText(row));
+}
+
 QString shownRowText(const ReportRow &row)
 {
-    if (row.isNumber || row.pieces.empty())
+    if (row.isNumber)
         return QString::fromStdString(row.text);
-    QString shown;
-    for (const char *piece : row.pieces)
-        shown += calcText(piece);
-    return shown;
+    return calcText(row.words);
 }
 
 QString shownStatusText(const CapacityResult &result)

@@ -7,6 +7,7 @@
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/format.h"
+#include "report/compat.h"
 #include "report/rows.h"
 #include "report/vocabulary.h"
 
@@ -28,8 +29,9 @@ QString calcText(const CalcText &text);
 // outputs keep their texts.
 QString engineersText(const QString &text);
 
-// The value of a report row as a person reads it: a number as written, a word row's pieces
-// each translated and joined.
+// The value of a row as a person reads it: a number as its notation writes it, words
+// translated, kNoValue for none.
+QString shownRowText(const Row &row);
 QString shownRowText(const ReportRow &row);
 
 // The status text of a calculation as the window shows it: the failure mode as stored, the

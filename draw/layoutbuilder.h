@@ -6,7 +6,7 @@
 #include "draw/drawingstyle.h"
 #include "draw/labelplacement.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "draw/sectionlayout.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "draw/drawnparts.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "draw/sectiongeometry.h"
 
 #include <QFont>

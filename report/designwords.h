@@ -88,33 +88,6 @@ CalcText requiredAreaText(const RequiredArea &required);
 // A bar set as an engineer writes it: "3 D19 = 851 mm2".
 CalcText barSetText(const BarSet &set);
 
-// One design value as a row of a report, keyed for scripts by the JSON names.
-struct DesignRow
-{
-    enum class Kind { Number, Word, Flag, Null };
-    const char *key;     // "phiMn", "eps_t", "As_required"
-    const char *symbol;  // UTF-8, as an engineer writes it: "φMn", "εt"
-    const char *meaning; // "design strength φ·Mn"
-    const char *unit;    // "kN-m", "mm2", or "" for a number without unit
-    Kind kind = Kind::Null;
-    double value = 0;   // Number: the exact value
-    bool flag = false;  // Flag
-    std::string word;   // Word: the value for scripts ("sni2847-2019", "transition")
-    std::string text;   // the value as shown; kNoValue for Null
-    bool inJson = true; // false for rows shown to people only (1.2·Mcr)
-    // The value as a person reads it, for a view to translate (all but Number): text is its
-    // English.
-    CalcText words{};
-    // Where the code states the rule of the row, from its CodeClauses (marked), or null.
-    const char *clause = nullptr;
-};
-
-// The rows of a check: code, beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok,
-// As_max, fr, Ig, yt, Mcr, Mcr_1_2 (not in JSON), Mu, ratio, ok, As_required,
-// As_required_note; every row always, null where the value is. A symbol is empty where the
-// value has none (code, class, limit, ok).
-std::vector<DesignRow> designRows(const DesignCheck &check);
-
 // Texts of the design check, each written once; %1 and %2 stand for the numbers filled in.
 inline constexpr const char *kDesignOk = QT_TRANSLATE_NOOP("Calculation", "OK");
 inline constexpr const char *kDesignNotOk = QT_TRANSLATE_NOOP("Calculation", "NOT OK");

@@ -1,32 +1,227 @@
-// The working values of a calculation as rows of a report: what each is, its symbol, its
-// value and its unit, in the order a hand calculation checks them. The working window, the
-// calculation sheet and the command line all show these rows, so they agree value for value.
+// The row table: every value of a calculation that a view shows, one row each, named by a typed
+// row id. A row knows its name for scripts (the JSON key and the CSV column), its symbol as an
+// engineer writes it, its meaning, its unit, how a person reads its number, and for whom it is:
+// a person, the JSON, the CSV. The text form, the JSON and the CSV of the command line, the
+// working window, the sheet and the drawing all take their rows, keys and header from here, so
+// they agree value for value and name for name.
+//
+// The rows stand in the order a hand calculation checks them: the section, the window's result,
+// the working of the last pass, the design check. A view shows the rows of a group in that
+// order; the CSV's columns are a list of row ids of their own (kBatchColumns).
 #pragma once
 
-#include "calc/capacity.h"
-#include "report/vocabulary.h"
+#include "calc/calculation.h"
+#include "report/text.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace tarvo {
 
-struct ReportRow
-{
-    const char *key;     // name for scripts, ASCII: "c", "a_bal", "Cs"
-    const char *symbol;  // as an engineer writes it, UTF-8: "c", "a_bal", "ε's"
-    const char *meaning; // "neutral-axis depth"
-    const char *unit;    // "mm", "N", or "" for a number without unit
-    double value = 0;    // the exact value; for a word row, 0
-    std::string text;    // the value as shown, or the word of a word row
-    bool isNumber = true;
-    // A word row's words as a person reads them: texts marked for translation, each translated
-    // on its own and joined in this order; text is them joined in English.
-    std::vector<const char *> pieces{};
+// Every row, in the order of the table.
+enum class RowId : std::uint8_t {
+    // The section, as the CSV gives it back and the JSON's "inputs" hold it.
+    Tipe,
+    B,
+    H,
+    DPrime,
+    AsPrime,
+    D,
+    As,
+    Fy,
+    Fc,
+    // The window's result: its moment, its verdict and the warnings on the inputs.
+    Moment,
+    Status,
+    Warnings,
+    // The working values of the last pass of the search.
+    Beta1,
+    C,
+    A,
+    ABal,
+    COverD,
+    BlockArea,
+    Cc,
+    Y0,
+    ArmC,
+    EpsY,
+    EpsSPrime,
+    FsPrime,
+    StateSPrime,
+    Cs,      // the force of A's compressed
+    TsPrime, // the force of A's stretched
+    ArmSPrime,
+    EpsS,
+    Fs,
+    StateS,
+    Ts,
+    ArmS,
+    MomentAxis,
+    SumC,
+    SumT,
+    DeltaF,
+    MnNmm,
+    Mn,
+    Passes,
+    // The design check to a code.
+    Code,
+    DesignBeta1,
+    DesignMn,
+    DesignC,
+    EpsT,
+    EpsTy,
+    Phi,
+    PhiMn,
+    StrainClass,
+    Limit,
+    LimitOk,
+    AsMax,
+    Fr,
+    Ig,
+    Yt,
+    Mcr,
+    McrFactored,
+    Mu,
+    Ratio,
+    Ok,
+    AsRequired,
+    AsRequiredNote,
 };
 
-// The rows of a calculation whose search ran (passes > 0); none for refused inputs. Rows of
-// values that only a result has (a_bal, Mn in kN-m) are left out without a result.
-std::vector<ReportRow> reportRows(const CapacityResult &result);
+inline constexpr std::size_t kRowCount = std::size_t(RowId::AsRequiredNote) + 1;
+
+// The part of a calculation a row belongs to.
+enum class RowGroup : std::uint8_t {
+    Section, // the inputs as calculated
+    Result,  // what the window shows
+    Working, // the working of the last pass
+    Design,  // the design check
+};
+
+// For whom a row is, any of them together.
+enum Audience : std::uint8_t {
+    kForPerson = 1, // the text form, the working window, the sheet
+    kForJson = 2,
+    kForCsv = 4,
+};
+
+// How a person reads a row's number.
+struct Notation
+{
+    enum class Kind : std::uint8_t {
+        None,       // no person reads it as a number of the report (the inputs, the tipe)
+        Fixed,      // formatFixed with digits decimals
+        Scientific, // formatScientific with digits significant digits
+        Moment,     // formatMoment, the window's picture "00.00"
+    };
+    Kind kind = Kind::None;
+    int digits = 0;
+};
+
+// Where the values of the rows come from: the parts of a calculation, each of which may be
+// missing (a row of a missing part has no value).
+struct RowSource
+{
+    const SectionData *section = nullptr;
+    SectionType type = SectionType::Tipe1;
+    const CapacityResult *result = nullptr;
+    const std::vector<InputWarning> *warnings = nullptr;
+    const DesignCheck *design = nullptr;
+};
+
+// The parts of a whole calculation.
+RowSource rowSource(const Calculation &calculation);
+
+// The value of a row for one calculation.
+struct RowValue
+{
+    enum class Kind : std::uint8_t {
+        None,      // the calculation has no such value
+        Number,    // number
+        Words,     // words
+        Flag,      // flag, with words saying it
+        Sentences, // sentences, one text each (the warnings)
+    };
+    Kind kind = Kind::None;
+    double number = 0;
+    bool flag = false;
+    // As a person reads it: the words of a Words or Flag value.
+    CalcText words{};
+    // For scripts, where it is no English text of words (a code's key); null otherwise.
+    const char *script = nullptr;
+    std::vector<CalcText> sentences{};
+};
+
+struct RowInfo
+{
+    RowId id;
+    RowGroup group;
+    const char *key;     // the JSON key and CSV column, ASCII: "c", "a_bal", "eps_s_prime"
+    const char *symbol;  // as an engineer writes it, UTF-8: "c", "a_bal", "ε's"; "" for none
+    const char *meaning; // "neutral-axis depth", marked for translation
+    const char *unit;    // "mm", "N", or "" for a number without unit
+    Notation notation;
+    std::uint8_t audience; // Audience flags
+    // The row's value, from the parts of a calculation that the group of the row needs.
+    RowValue (*value)(const RowSource &source);
+    // Whether the row belongs to the calculation at all, or null for every calculation: the
+    // force of A's is named Cs compressed and T's stretched, and without a search both.
+    bool (*applies)(const RowSource &source) = nullptr;
+    // The meaning where it depends on the calculation (Cs of A's displacing concrete), or null.
+    const char *(*meaningOf)(const RowSource &source) = nullptr;
+    // Where the code states the rule of a design row (a marked text of its CodeClauses), or
+    // null for a row whose rule the program names no clause for.
+    const char *(*clauseOf)(DesignCode code) = nullptr;
+};
+
+// The row table, in the order of RowId.
+const RowInfo &rowInfo(RowId id);
+
+// The value of one row for the parts of a calculation, without building any other: the batch
+// takes its columns so.
+RowValue rowValue(RowId id, const RowSource &source);
+
+// A row of one calculation: its id, and what the calculation makes of it.
+struct Row
+{
+    RowId id;
+    const char *meaning;          // rowInfo(id).meaning, or the meaning of this calculation
+    const char *clause = nullptr; // design rows: where the code states the rule, or null
+    RowValue value{};
+
+    const RowInfo &info() const { return rowInfo(id); }
+};
+
+// The rows of a group that apply to the calculation, in their order, each with its value or
+// none: the working values of a calculation (none at all for refused inputs, a_bal and Mn in
+// kN-m none without a result), the design check (every row always, none where the check has no
+// value).
+std::vector<Row> rowsOf(RowGroup group, const RowSource &source);
+
+// The value of a row as a person reads it, in English: a number in the row's notation, the
+// words filled in, or kNoValue for a row without a value.
+std::string rowText(const Row &row);
+
+// The value of a Words or Flag row for scripts: the script word, or the English of its words.
+std::string scriptText(const RowValue &value);
+
+// The columns of the batch after the inputs, in their order; with a design code kBatchDesignColumns
+// follow them. The header is the rows' keys, beginning with the tipe and the eight inputs.
+inline constexpr std::array<RowId, 9> kBatchInputColumns{RowId::Tipe,   RowId::B,       RowId::H,
+                                                         RowId::DPrime, RowId::AsPrime, RowId::D,
+                                                         RowId::As,     RowId::Fy,      RowId::Fc};
+inline constexpr std::array<RowId, 7> kBatchColumns{RowId::Moment,  RowId::Status, RowId::C,
+                                                    RowId::A,       RowId::ABal,   RowId::Passes,
+                                                    RowId::Warnings};
+inline constexpr std::array<RowId, 10> kBatchDesignColumns{
+        RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
+        RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
+
+// The keys of columns joined by separator: a part of the batch's header.
+std::string columnHeader(std::span<const RowId> columns, char separator);
 
 } // namespace tarvo

@@ -17,7 +17,7 @@ namespace tarvo {
 struct CalcText
 {
     const char *source = "";
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments{};
     unsigned markedArguments = 0;
     bool marked = true;
 };

@@ -6,7 +6,7 @@
 #include "data/language.h"
 #include "data/numbertext.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "draw/sectiondrawing.h"
 #include "data/version.h"
 

@@ -15,7 +15,7 @@
 #include "data/version.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "sheet/sheet.h"
 
 #include "support/csvrecords.h"

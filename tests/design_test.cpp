@@ -11,9 +11,10 @@
 // 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
 #include "calc/design.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "report/designwords.h"
 #include "report/findings.h"
+#include "report/vocabulary.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"

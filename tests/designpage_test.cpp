@@ -11,7 +11,7 @@
 #include "data/designmomenttext.h"
 #include "data/language.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "data/usersettings.h"
 #include "support/chartchecks.h"
 #include "support/files.h"

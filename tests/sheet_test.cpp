@@ -8,7 +8,7 @@
 #include "draw/designchart.h"
 #include "data/language.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "support/sections.h"
 #include "support/composedtexts.h"
 #include "support/files.h"

@@ -4,7 +4,7 @@
 #include "calc/checks.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "report/vocabulary.h"
 
 #include "support/tablerow.h"

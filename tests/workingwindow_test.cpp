@@ -13,7 +13,7 @@
 #include "data/usersettings.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "support/chartchecks.h"
 #include "support/composedtexts.h"
 #include "support/files.h"

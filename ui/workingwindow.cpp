@@ -11,7 +11,7 @@
 #include "data/designmomenttext.h"
 #include "data/numbertext.h"
 #include "report/format.h"
-#include "report/rows.h"
+#include "report/compat.h"
 #include "draw/searchchart.h"
 
 #include <QApplication>
