@@ -5,6 +5,7 @@
 
 #include "calc/capacity.h"
 #include "calc/checks.h"
+#include "report/format.h"
 #include "report/vocabulary.h"
 #include "data/numbertext.h"
 #include "data/safesave.h"
@@ -246,53 +247,73 @@ char *writeNumber(char *at, double value, CsvDialect dialect, std::string_view r
     return end;
 }
 
-// The columns after the inputs of a row that cannot be read: Kondisi only, and with a code the
-// code's key.
+// Appends the decimal text of a number in the dialect.
+void appendNumber(std::string &out, double value, CsvDialect dialect)
+{
+    std::array<char, kNumberTextRoom> room;
+    out.append(room.data(), writeNumber(room.data(), value, dialect));
+}
+
+// Appends one column of a row after a separator: the row's value for the CSV. A number is
+// written in its shortest text, the moment in the window's picture; one that is no finite
+// number leaves a design column empty. Words are one field, the sentences joined by "; ".
+void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialect dialect)
+{
+    const char separator = separatorOf(dialect);
+    out += separator;
+    const RowValue value = rowValue(id, source);
+    const RowInfo &row = rowInfo(id);
+    switch (value.kind) {
+    case RowValue::Kind::None:
+        break;
+    case RowValue::Kind::Number:
+        if (row.notation.kind == Notation::Kind::Moment) {
+            const std::size_t start = out.size();
+            out += formatMoment(value.number);
+            if (dialect == CsvDialect::Semicolon)
+                std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '.', ',');
+        } else if (std::isfinite(value.number) || row.group != RowGroup::Design) {
+            appendNumber(out, value.number, dialect);
+        }
+        break;
+    case RowValue::Kind::Words:
+        appendCsvField(out, scriptText(value), separator);
+        break;
+    case RowValue::Kind::Flag:
+        out += value.flag ? "true" : "false";
+        break;
+    case RowValue::Kind::Sentences: {
+        std::string joined;
+        for (const CalcText &sentence : value.sentences) {
+            if (!joined.empty())
+                joined += "; ";
+            joined += englishText(sentence);
+        }
+        if (!joined.empty())
+            appendCsvField(out, joined, separator);
+        break;
+    }
+    }
+}
+
+// The columns after the inputs of a row that cannot be read: Kondisi says why, and with a code
+// the code's column names it; every other column is empty.
 void appendError(std::string &out, const std::string &why, const BatchFormat &format)
 {
     const char separator = separatorOf(format.dialect);
-    out.append(2, separator);
-    appendCsvField(out, "error: " + why, separator);
-    out.append(5, separator);
-    if (format.code) {
+    for (const RowId id : kCsvResultColumns) {
         out += separator;
-        out += designCodeInfo(*format.code).key;
-        out.append(kBatchDesignColumns - 1, separator);
+        if (id == RowId::Status)
+            appendCsvField(out, "error: " + why, separator);
+    }
+    if (format.code) {
+        for (const RowId id : kCsvDesignColumns) {
+            out += separator;
+            if (id == RowId::Code)
+                out += designCodeInfo(*format.code).key;
+        }
     }
     out += '\n';
-}
-
-// The design columns of a row, after its warnings.
-void appendDesign(std::string &out, const DesignCheck &check, CsvDialect dialect)
-{
-    const char separator = separatorOf(dialect);
-    std::array<char, kNumberTextRoom> room;
-    const auto number = [&](const std::optional<double> &value) {
-        out += separator;
-        if (value && std::isfinite(*value))
-            out.append(room.data(), writeNumber(room.data(), *value, dialect));
-    };
-    const auto flag = [&](const std::optional<bool> &value) {
-        out += separator;
-        if (value)
-            out += *value ? "true" : "false";
-    };
-    out += separator;
-    out += designCodeInfo(check.code).key;
-    number(check.phi);
-    number(check.phiMn);
-    number(check.epsT);
-    out += separator;
-    if (check.strainClass)
-        out += strainClassWord(*check.strainClass);
-    flag(check.limitOk);
-    number(check.Mu);
-    number(check.ratio);
-    flag(check.ok);
-    out += separator;
-    if (check.required.As)
-        out.append(room.data(),
-                   std::to_chars(room.data(), room.data() + room.size(), *check.required.As).ptr);
 }
 
 // Why a field is no value, or nothing when it is one.
@@ -309,7 +330,119 @@ std::optional<std::string> fieldFault(const CsvField &field)
     return std::nullopt;
 }
 
+// An input row as read: its section, its design moment, or why a column cannot be read.
+struct ReadRow
+{
+    std::optional<SectionType> type;
+    std::array<double, kInputCount> inputs{};
+    std::optional<double> MuKNm;
+    std::string why; // of the first column that cannot be read; empty when every one can
+
+    void refuse(const char *column, const std::string &reason)
+    {
+        if (why.empty())
+            why = std::string(column) + ": " + reason;
+    }
+};
+
+// Reads the tipe and the eight inputs from fields, where count of them are there, and writes
+// them to out as the number columns of the row: a number as its number text, one that cannot be
+// read as an empty field.
+void readSection(std::span<const CsvField> fields, std::size_t count, CsvDialect dialect,
+                 ReadRow &row, std::string &out)
+{
+    const char separator = separatorOf(dialect);
+    // The number columns are put together on the stack and appended at once.
+    std::array<char, kInputColumns *(kNumberTextRoom + 1)> columns;
+    char *at = columns.data();
+
+    const char *tipeName = rowInfo(RowId::Tipe).key;
+    const CsvField &tipe = fields[0];
+    if (count == 0) {
+        row.refuse(tipeName, "missing");
+    } else if (const auto fault = fieldFault(tipe)) {
+        row.refuse(tipeName, *fault);
+    } else if (row.type = parseTipe(tipe.text); !row.type) {
+        row.refuse(tipeName, notATipe(csvFieldValue(tipe)));
+    } else {
+        *at++ = *tipeText(*row.type);
+    }
+
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        *at++ = separator;
+        const char *name = kInputInfo[i].symbol;
+        const std::size_t column = 1 + i;
+        if (column >= count) {
+            row.refuse(name, "missing");
+            continue;
+        }
+        const CsvField &field = fields[column];
+        if (const auto fault = fieldFault(field)) {
+            row.refuse(name, *fault);
+            continue;
+        }
+        const std::optional<double> value = numberOf(field.text, dialect);
+        if (!value) {
+            row.refuse(name, notANumber(csvFieldValue(field)));
+            continue;
+        }
+        row.inputs[i] = *value;
+        at = writeNumber(at, *value, dialect, field.text);
+    }
+    out.append(columns.data(), at);
+}
+
+// Reads the design moment Mu from its field, when the field is there and not empty.
+void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
+{
+    const char *name = rowInfo(RowId::Mu).key;
+    if (!field || isEmpty(*field))
+        return;
+    if (const auto fault = fieldFault(*field)) {
+        row.refuse(name, *fault);
+    } else if (row.MuKNm = numberOf(field->text, dialect); !row.MuKNm) {
+        row.refuse(name, notANumber(csvFieldValue(*field)));
+    } else if (!isDesignMoment(*row.MuKNm)) {
+        row.refuse(name, quoted(csvFieldValue(*field)) + ": " + kDesignMomentRule);
+    }
+}
+
+// Appends the result columns of a row that can be read and its LF; gives whether the section
+// has a moment.
+bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format)
+{
+    const SectionData section = sectionWithInputs(row.inputs);
+    const CapacityResult result = computeCapacity(section, *row.type);
+    const std::vector<InputWarning> warnings = checkInputs(section, result);
+    std::optional<DesignCheck> check;
+    if (format.code)
+        check = checkDesign(section, *row.type, *format.code, row.MuKNm);
+    const RowSource source{&section, *row.type, &result, &warnings, check ? &*check : nullptr};
+    for (const RowId id : kCsvResultColumns)
+        appendColumn(out, id, source, format.dialect);
+    if (format.code) {
+        for (const RowId id : kCsvDesignColumns)
+            appendColumn(out, id, source, format.dialect);
+    }
+    out += '\n';
+    return result.hasResult;
+}
+
 } // namespace
+
+std::string batchHeader(const BatchFormat &format)
+{
+    const char separator = separatorOf(format.dialect);
+    std::string header = format.mark ? std::string("mark") + separator : std::string();
+    header += columnHeader(kCsvSectionColumns, separator);
+    header += separator;
+    header += columnHeader(kCsvResultColumns, separator);
+    if (format.code) {
+        header += separator;
+        header += columnHeader(kCsvDesignColumns, separator);
+    }
+    return header;
+}
 
 char separatorOf(CsvDialect dialect)
 {
@@ -325,129 +458,35 @@ CsvDialect dialectOf(std::string_view line)
 
 bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &format)
 {
-    const CsvDialect dialect = format.dialect;
-    const char separator = separatorOf(dialect);
+    const char separator = separatorOf(format.dialect);
     // The mark, the tipe, the inputs and Mu, and room to see a field after them.
     std::array<CsvField, 1 + kInputColumns + 2> all;
     const bool mu = format.code && format.mu;
-    const std::span<CsvField> fields = std::span<CsvField>(all).first(
-            (format.mark ? 1 : 0) + kInputColumns + (mu ? 1 : 0) + 1);
+    const std::size_t markColumns = format.mark ? 1 : 0;
+    const std::span<CsvField> fields
+            = std::span<CsvField>(all).first(markColumns + kInputColumns + (mu ? 1 : 0) + 1);
     const std::size_t count = splitRow(line, fields, separator); // at least one
-    const std::size_t tipeColumn = format.mark ? 1 : 0;
 
-    std::string why; // of the first column that cannot be read
-    const auto refuse = [&why](const char *column, const std::string &reason) {
-        if (why.empty())
-            why = std::string(column) + ": " + reason;
-    };
-
+    ReadRow row;
     if (format.mark) {
         if (const auto fault = fieldFault(fields[0]))
-            refuse("mark", *fault);
+            row.refuse("mark", *fault);
         else
             appendCsvField(out, spreadsheetText(csvFieldValue(fields[0])), separator);
         out += separator;
     }
-
-    // The number columns are put together on the stack and appended at once.
-    std::array<char, kInputColumns *(kNumberTextRoom + 1)> columns;
-    char *at = columns.data();
-
-    std::optional<SectionType> type;
-    const CsvField &tipe = fields[tipeColumn];
-    if (tipeColumn >= count) {
-        refuse("tipe", "missing");
-    } else if (const auto fault = fieldFault(tipe)) {
-        refuse("tipe", *fault);
-    } else if (type = parseTipe(tipe.text); !type) {
-        refuse("tipe", notATipe(csvFieldValue(tipe)));
-    } else {
-        *at++ = *tipeText(*type);
-    }
-
-    std::array<double, kInputCount> inputs{};
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-        *at++ = separator;
-        const char *name = kInputInfo[i].symbol;
-        const std::size_t column = tipeColumn + 1 + i;
-        if (column >= count) {
-            refuse(name, "missing");
-            continue;
-        }
-        const CsvField &field = fields[column];
-        if (const auto fault = fieldFault(field)) {
-            refuse(name, *fault);
-            continue;
-        }
-        const std::optional<double> value = numberOf(field.text, dialect);
-        if (!value) {
-            refuse(name, notANumber(csvFieldValue(field)));
-            continue;
-        }
-        inputs[i] = *value;
-        at = writeNumber(at, *value, dialect, field.text);
-    }
-    out.append(columns.data(), at);
-
-    std::optional<double> MuKNm;
-    const std::size_t muColumn = tipeColumn + kInputColumns;
-    if (mu && muColumn < count && !isEmpty(fields[muColumn])) {
-        const CsvField &field = fields[muColumn];
-        if (const auto fault = fieldFault(field)) {
-            refuse("Mu", *fault);
-        } else if (MuKNm = numberOf(field.text, dialect); !MuKNm) {
-            refuse("Mu", notANumber(csvFieldValue(field)));
-        } else if (!isDesignMoment(*MuKNm)) {
-            refuse("Mu", quoted(csvFieldValue(field)) + ": " + kDesignMomentRule);
-        }
-    }
+    readSection(fields.subspan(markColumns), count - markColumns, format.dialect, row, out);
+    const std::size_t muColumn = markColumns + kInputColumns;
+    if (mu)
+        readDesignMoment(muColumn < count ? &fields[muColumn] : nullptr, format.dialect, row);
     const std::size_t columnCount = muColumn + (mu ? 1 : 0);
     if (count > columnCount)
-        refuse("line", "more than " + std::to_string(columnCount) + " fields");
-    if (!why.empty()) {
-        appendError(out, why, format);
+        row.refuse("line", "more than " + std::to_string(columnCount) + " fields");
+    if (!row.why.empty()) {
+        appendError(out, row.why, format);
         return false;
     }
-
-    const SectionData section = sectionWithInputs(inputs);
-    const CapacityResult result = computeCapacity(section, *type);
-    out += separator;
-    const std::size_t moment = out.size();
-    out += momentText(result);
-    if (dialect == CsvDialect::Semicolon)
-        std::replace(out.begin() + std::ptrdiff_t(moment), out.end(), '.', ',');
-    out += separator;
-    appendCsvField(out, englishText(statusText(result)), separator);
-
-    at = columns.data();
-    *at++ = separator;
-    if (result.passes > 0)
-        at = writeNumber(at, result.c, dialect);
-    *at++ = separator;
-    if (result.passes > 0)
-        at = writeNumber(at, result.a, dialect);
-    *at++ = separator;
-    if (result.hasResult)
-        at = writeNumber(at, result.aBal, dialect);
-    *at++ = separator;
-    at = std::to_chars(at, at + kNumberTextRoom, result.passes).ptr;
-    *at++ = separator;
-    out.append(columns.data(), at);
-
-    const std::vector<InputWarning> warnings = checkInputs(section, result);
-    if (!warnings.empty()) {
-        std::string joined;
-        for (const InputWarning warning : warnings) {
-            if (!joined.empty())
-                joined += "; ";
-            joined += warningText(warning);
-        }
-        appendCsvField(out, joined, separator);
-    }
-    if (format.code)
-        appendDesign(out, checkDesign(section, *type, *format.code, MuKNm), dialect);
-    out += '\n';
-    return result.hasResult;
+    return appendResult(out, row, format);
 }
 
 BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
@@ -472,18 +511,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
     BatchFormat format;
     format.code = code;
     const auto appendHeader = [&] {
-        const char separator = separatorOf(format.dialect);
-        if (format.mark) {
-            buffer += "mark";
-            buffer += separator;
-        }
-        const std::size_t start = buffer.size();
-        buffer.append(kBatchHeader);
-        if (format.code) {
-            buffer += ',';
-            buffer.append(kBatchDesignHeader);
-        }
-        std::replace(buffer.begin() + std::ptrdiff_t(start), buffer.end(), ',', separator);
+        buffer += batchHeader(format);
         buffer += '\n';
     };
 
@@ -520,7 +548,9 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
                 continue;
         }
         if (kind == LineReader::Kind::TooLong) {
-            buffer.append(format.mark ? 9 : 8, separatorOf(format.dialect));
+            // The mark, the tipe and the inputs, all empty.
+            buffer.append(kCsvSectionColumns.size() - 1 + (format.mark ? 1 : 0),
+                          separatorOf(format.dialect));
             appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes",
                         format);
             ++outcome.withoutResult;

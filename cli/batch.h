@@ -14,7 +14,7 @@
 // names the beam; without a header there is no mark. The output gives the mark as a
 // spreadsheet takes it for text (spreadsheetText of csv.h).
 //
-// Output: the header kBatchHeader (after "mark" and a separator with a mark column), then one
+// Output: the header (batchHeader, after "mark" and a separator with a mark column), then one
 // row per input row in input order, each line ending in LF, all in the dialect of the input:
 // the separators, and the decimal mark of every number. Every input row gives a row, also one
 // that cannot be read: its Kondisi says "error: <column>: <why>". The input is read and the
@@ -23,7 +23,7 @@
 // than 65536 bytes".
 //
 // With a design code, every output row also gives the design check of its section to that code
-// in the columns of kBatchDesignHeader after warnings: the code's key, φ, φMn (kN-m), εt, the
+// in the columns of kCsvDesignColumns after warnings: the code's key, φ, φMn (kN-m), εt, the
 // strain class, whether the beam limit holds, Mu (kN-m), Mu/φMn, whether the section is OK
 // and As,req (whole mm2); booleans are "true" or "false", and a value the check lacks, or one
 // that is no finite number (εt where c is all but 0), is an empty field, as is every one but the
@@ -34,6 +34,7 @@
 #pragma once
 
 #include "report/designwords.h"
+#include "report/rows.h"
 
 #include <QString>
 
@@ -47,12 +48,10 @@ class QIODevice;
 
 namespace tarvo::cli {
 
-inline constexpr std::string_view kBatchHeader
-        = "tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings";
-inline constexpr std::size_t kBatchColumns = 16;
-inline constexpr std::string_view kBatchDesignHeader
-        = "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required";
-inline constexpr std::size_t kBatchDesignColumns = 10;
+// The columns of a row, and the design columns after them with a code: the row table's
+// (report/rows.h).
+inline constexpr std::size_t kBatchColumns = kCsvSectionColumns.size() + kCsvResultColumns.size();
+inline constexpr std::size_t kBatchDesignColumns = kCsvDesignColumns.size();
 inline constexpr std::size_t kMaxLineLength = 65536;
 
 // How a schedule writes its fields and numbers.
@@ -89,6 +88,11 @@ struct BatchOutcome
     std::uint64_t withoutResult = 0; // of them, the rows without a moment
     QString error;                   // why reading or writing stopped; empty when nothing failed
 };
+
+// The header of a file of the format: "mark" with a mark column, the keys of the columns of
+// the section and of the result, and with a code those of the design check, each separated by
+// the dialect's separator.
+std::string batchHeader(const BatchFormat &format);
 
 // Reads the rows of in to its end and writes the header and their results to out. It stops at
 // the first failure to read or to write, and says so in the outcome. With code, the rows give

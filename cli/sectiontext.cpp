@@ -1,18 +1,14 @@
 #include "cli/sectiontext.h"
 
-#include "report/format.h"
-#include "report/compat.h"
 #include "report/designwords.h"
-#include "report/findings.h"
+#include "report/report.h"
+#include "report/vocabulary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace tarvo::cli {
 
@@ -23,138 +19,128 @@ QJsonValue jsonNumber(double value)
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-// The keys of the report of a result, its A's compressed or stretched (which name its force
-// differently), in the order of the report's rows.
-std::vector<std::string> resultKeys(bool compressed)
+QString english(const CalcText &text)
 {
-    CapacityResult result;
-    result.hasResult = true;
-    result.passes = 1;
-    result.working.compression.compressed = compressed;
-    std::vector<std::string> keys;
-    for (const ReportRow &row : reportRows(result))
-        keys.emplace_back(row.key);
-    return keys;
+    return QString::fromStdString(englishText(text));
 }
 
-// The keys of the report of the result: those of a result in its state of A's, or, without a
-// search, in either state.
-std::vector<std::string> everyKeyOf(const CapacityResult &result)
+// A row's value in JSON: its number, its word for scripts, its flag, its sentences, or null.
+QJsonValue jsonValue(const RowValue &value)
 {
-    if (result.passes > 0)
-        return resultKeys(result.working.compression.compressed);
-    std::vector<std::string> keys = resultKeys(true);
-    for (std::string &key : resultKeys(false)) {
-        if (std::find(keys.cbegin(), keys.cend(), key) == keys.cend())
-            keys.push_back(std::move(key));
+    switch (value.kind) {
+    case RowValue::Kind::Number:
+        return jsonNumber(value.number);
+    case RowValue::Kind::Words:
+        return QString::fromStdString(scriptText(value));
+    case RowValue::Kind::Flag:
+        return value.flag;
+    case RowValue::Kind::Sentences: {
+        QJsonArray sentences;
+        for (const CalcText &sentence : value.sentences)
+            sentences.append(english(sentence));
+        return sentences;
     }
-    return keys;
-}
-
-// A design row's value in JSON: its number, word or flag, or null.
-QJsonValue designValue(const DesignRow &row)
-{
-    switch (row.kind) {
-    case DesignRow::Kind::Number:
-        return jsonNumber(row.value);
-    case DesignRow::Kind::Word:
-        return QString::fromStdString(row.word);
-    case DesignRow::Kind::Flag:
-        return row.flag;
-    case DesignRow::Kind::Null:
+    case RowValue::Kind::None:
         break;
     }
     return QJsonValue(QJsonValue::Null);
+}
+
+// The rows for the JSON, each under its key.
+QJsonObject jsonRows(const std::vector<Row> &rows)
+{
+    QJsonObject object;
+    for (const Row &row : rows) {
+        if (row.info().audience & kForJson)
+            object.insert(QLatin1String(row.info().key), jsonValue(row.value));
+    }
+    return object;
+}
+
+// "<key> = <value> <unit>" and a line end, the unit left out where the row has no value.
+std::string rowLine(const Row &row)
+{
+    const RowInfo &info = row.info();
+    std::string line = std::string(info.key) + " = " + rowText(row);
+    if (*info.unit && row.value.kind != RowValue::Kind::None)
+        line += std::string(" ") + info.unit;
+    return line + '\n';
+}
+
+// The design object: every row of the check for the JSON, and the bars proposed for As,req, or
+// null where there are none.
+QJsonObject designJson(const DesignReport &report, const DesignCheck &check)
+{
+    QJsonObject design = jsonRows(report.rows);
+    const BarSet *bars = proposedBarSet(check.barSets);
+    design.insert(QLatin1String("bars"),
+                  bars ? QJsonObject{{"count", qint64(bars->count)},
+                                     {"diameter", bars->db},
+                                     {"area", jsonNumber(bars->area)}}
+                       : QJsonValue(QJsonValue::Null));
+    return design;
 }
 
 } // namespace
 
 std::string sectionText(const Calculation &calculation, bool working)
 {
-    const CapacityResult &result = calculation.result;
+    const Report report = buildReport(calculation);
     std::string text;
-    if (result.hasResult)
-        text += "Mn = " + momentText(result) + " kN-m\n";
-    text += englishText(statusText(result)) + '\n';
-    if (calculation.design) {
-        for (const DesignRow &row : designRows(*calculation.design)) {
-            text += std::string(row.key) + " = " + row.text;
-            if (*row.unit && row.kind != DesignRow::Kind::Null)
-                text += std::string(" ") + row.unit;
-            text += '\n';
-        }
+    if (!report.moment.empty())
+        text += "Mn = " + report.moment + " kN-m\n";
+    text += englishText(report.status) + '\n';
+    if (report.design) {
+        for (const Row &row : report.design->rows)
+            text += rowLine(row);
     }
     if (!working)
         return text;
 
-    for (const ReportRow &row : reportRows(result)) {
-        text += std::string(row.key) + " = " + row.text;
-        if (*row.unit)
-            text += std::string(" ") + row.unit;
-        text += '\n';
+    for (const Row &row : report.working) {
+        if (row.value.kind != RowValue::Kind::None)
+            text += rowLine(row);
     }
-    text += "balanced area: " + englishText(balancedAreaText(calculation.balanced)) + '\n';
-    for (const InputWarning warning : calculation.warnings)
-        text += std::string("warning: ") + warningText(warning) + '\n';
+    text += "balanced area: " + englishText(report.balancedArea) + '\n';
+    for (const CalcText &warning : report.warnings)
+        text += "warning: " + englishText(warning) + '\n';
     return text;
 }
 
 QByteArray sectionJson(const Calculation &calculation)
 {
-    const SectionData &section = calculation.section;
-    const CapacityResult &result = calculation.result;
-    QJsonObject inputs;
-    for (std::size_t i = 0; i < kInputCount; ++i)
-        inputs.insert(QLatin1String(kInputInfo[i].symbol), jsonNumber(section.*kInputFields[i]));
-
-    QJsonObject working;
-    for (const std::string &key : everyKeyOf(result))
-        working.insert(QString::fromStdString(key), QJsonValue(QJsonValue::Null));
-    for (const ReportRow &row : reportRows(result)) {
-        working.insert(QLatin1String(row.key),
-                       row.isNumber ? jsonNumber(row.value)
-                                    : QJsonValue(QString::fromStdString(row.text)));
-    }
+    const Report report = buildReport(calculation);
+    QJsonObject inputs = jsonRows(report.section);
+    // The tipe stands beside the inputs.
+    const QJsonValue tipe = inputs.take(QLatin1String(rowInfo(RowId::Tipe).key));
 
     const BalancedArea &balanced = calculation.balanced;
     const QJsonObject balancedArea{
-            {"text", QString::fromStdString(englishText(balancedAreaText(balanced)))},
+            {"text", english(report.balancedArea)},
             {"As",
              balanced.kind == BalancedArea::Kind::Found ? jsonNumber(balanced.As)
                                                         : QJsonValue(QJsonValue::Null)},
     };
 
     QJsonArray warnings;
-    for (const InputWarning warning : calculation.warnings)
-        warnings.append(QString::fromUtf8(warningText(warning)));
+    for (const CalcText &warning : report.warnings)
+        warnings.append(english(warning));
 
+    const Row *moment = findRow(report.working, RowId::Mn);
     QJsonObject object{
-            {"tipe", calculation.type == SectionType::Tipe1 ? 1 : 2},
+            {QLatin1String(rowInfo(RowId::Tipe).key), tipe},
             {"orientation", QString::fromUtf8(typeDescription(calculation.type))},
             {"inputs", inputs},
-            {"hasResult", result.hasResult},
-            {"Mn", result.hasResult ? jsonNumber(result.Mn) : QJsonValue(QJsonValue::Null)},
-            {"momentText", QString::fromStdString(momentText(result))},
-            {"statusText", QString::fromStdString(englishText(statusText(result)))},
-            {"working", working},
+            {"hasResult", calculation.result.hasResult},
+            {"Mn", moment ? jsonValue(moment->value) : QJsonValue(QJsonValue::Null)},
+            {"momentText", QString::fromStdString(report.moment)},
+            {"statusText", english(report.status)},
+            {"working", jsonRows(report.working)},
             {"balancedArea", balancedArea},
-            {"warnings", warnings},
+            {QLatin1String(rowInfo(RowId::Warnings).key), warnings},
     };
-    if (calculation.design) {
-        QJsonObject design;
-        for (const DesignRow &row : designRows(*calculation.design)) {
-            if (row.inJson)
-                design.insert(QLatin1String(row.key), designValue(row));
-        }
-        // The bars proposed for As,req, or null where there are none.
-        const BarSet *bars = proposedBarSet(calculation.design->barSets);
-        design.insert(QLatin1String("bars"),
-                      bars ? QJsonObject{{"count", qint64(bars->count)},
-                                         {"diameter", bars->db},
-                                         {"area", jsonNumber(bars->area)}}
-                           : QJsonValue(QJsonValue::Null));
-        object.insert(QLatin1String("design"), design);
-    }
+    if (report.design)
+        object.insert(QLatin1String("design"), designJson(*report.design, *calculation.design));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

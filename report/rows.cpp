@@ -17,6 +17,7 @@ constexpr const char *kNominalMoment = QT_TRANSLATE_NOOP("Calculation", "nominal
 constexpr const char *kYieldStrain
         = QT_TRANSLATE_NOOP("Calculation", "yield strain of the steel, fy / Es");
 constexpr const char *kForceOfCompressionSteel = QT_TRANSLATE_NOOP("Calculation", "force of A's");
+constexpr const char *kPasses = QT_TRANSLATE_NOOP("Calculation", "passes of the search");
 
 constexpr Notation fixed(int decimals)
 {
@@ -147,6 +148,8 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          [](S s) { return withResult(s, s.result->Mn); }},
         {RowId::Status, G::Result, "Kondisi", "", "", "", kNoNotation, kForCsv,
          [](S s) { return words(statusText(*s.result)); }},
+        {RowId::PassCount, G::Result, "passes", "n", kPasses, "", fixed(0), kForCsv,
+         [](S s) { return number(s.result->passes); }},
         {RowId::Warnings, G::Result, "warnings", "", "", "", kNoNotation, kForScripts,
          [](S s) {
              RowValue value{.kind = RowValue::Kind::Sentences};
@@ -233,8 +236,7 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          kForPersonAndJson, [](S s) { return number(pass(s).MnNmm); }},
         {RowId::Mn, G::Working, "Mn", "Mn", kNominalMoment, "kN-m", fixed(4), kForPersonAndJson,
          [](S s) { return withResult(s, s.result->Mn); }},
-        {RowId::Passes, G::Working, "passes", "n",
-         QT_TRANSLATE_NOOP("Calculation", "passes of the search"), "", fixed(0), kForAll,
+        {RowId::Passes, G::Working, "passes", "n", kPasses, "", fixed(0), kForPersonAndJson,
          [](S s) { return number(s.result->passes); }},
 
         {RowId::Code, G::Design, "code", "", QT_TRANSLATE_NOOP("Calculation", "design code"), "",
@@ -338,8 +340,8 @@ constexpr bool columnsAreTheCsvRows()
 {
     std::array<int, kRowCount> listed{};
     for (const auto &columns :
-         {std::span<const RowId>(kBatchInputColumns), std::span<const RowId>(kBatchColumns),
-          std::span<const RowId>(kBatchDesignColumns)}) {
+         {std::span<const RowId>(kCsvSectionColumns), std::span<const RowId>(kCsvResultColumns),
+          std::span<const RowId>(kCsvDesignColumns)}) {
         for (const RowId id : columns)
             ++listed[std::size_t(id)];
     }

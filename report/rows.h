@@ -7,7 +7,7 @@
 //
 // The rows stand in the order a hand calculation checks them: the section, the window's result,
 // the working of the last pass, the design check. A view shows the rows of a group in that
-// order; the CSV's columns are a list of row ids of their own (kBatchColumns).
+// order; the CSV's columns are a list of row ids of their own (kCsvResultColumns).
 #pragma once
 
 #include "calc/calculation.h"
@@ -34,9 +34,11 @@ enum class RowId : std::uint8_t {
     As,
     Fy,
     Fc,
-    // The window's result: its moment, its verdict and the warnings on the inputs.
+    // The window's result: its moment, its verdict, the passes of its search (0 for inputs
+    // refused before it) and the warnings on the inputs.
     Moment,
     Status,
+    PassCount,
     Warnings,
     // The working values of the last pass of the search.
     Beta1,
@@ -209,15 +211,15 @@ std::string rowText(const Row &row);
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
 
-// The columns of the batch after the inputs, in their order; with a design code kBatchDesignColumns
-// follow them. The header is the rows' keys, beginning with the tipe and the eight inputs.
-inline constexpr std::array<RowId, 9> kBatchInputColumns{RowId::Tipe,   RowId::B,       RowId::H,
+// The columns of the batch's CSV, in their order: the section as read, the result and, with a
+// design code, the design check. The header is the rows' keys.
+inline constexpr std::array<RowId, 9> kCsvSectionColumns{RowId::Tipe,   RowId::B,       RowId::H,
                                                          RowId::DPrime, RowId::AsPrime, RowId::D,
                                                          RowId::As,     RowId::Fy,      RowId::Fc};
-inline constexpr std::array<RowId, 7> kBatchColumns{RowId::Moment,  RowId::Status, RowId::C,
-                                                    RowId::A,       RowId::ABal,   RowId::Passes,
-                                                    RowId::Warnings};
-inline constexpr std::array<RowId, 10> kBatchDesignColumns{
+inline constexpr std::array<RowId, 7> kCsvResultColumns{
+        RowId::Moment, RowId::Status,    RowId::C,       RowId::A,
+        RowId::ABal,   RowId::PassCount, RowId::Warnings};
+inline constexpr std::array<RowId, 10> kCsvDesignColumns{
         RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
         RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
 

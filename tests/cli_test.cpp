@@ -118,9 +118,13 @@ std::optional<QList<Record>> parseCsv(const QByteArray &text)
     return converted;
 }
 
+// The batch's header, and its design columns.
+const QByteArray kBatchHeader = "tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings";
+const QByteArray kBatchDesignHeader = "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required";
+
 QByteArray header()
 {
-    return QByteArray(cli::kBatchHeader.data(), qsizetype(cli::kBatchHeader.size()));
+    return kBatchHeader;
 }
 
 // The rows of a batch's output after its header, each checked to have every column.
@@ -491,7 +495,7 @@ void CliTest::helpDocumentsEveryForm()
                              "-h, --help",
                              "No result: <why>",
                              "error: <column>: <why>",
-                             cli::kBatchHeader.data(),
+                             kBatchHeader.constData(),
                              "Exit status",
                              "(5, 5., .5)",
                              "\"-inf\" is refused",
@@ -507,7 +511,7 @@ void CliTest::helpDocumentsEveryForm()
                              "--checker <NAME>",
                              "--revision <TEXT>",
                              "As_required_note",
-                             cli::kBatchDesignHeader.data()}) {
+                             kBatchDesignHeader.constData()}) {
         QVERIFY2(run.out.contains(part), part);
     }
     for (const DesignCodeInfo &code : kDesignCodes)
@@ -2268,7 +2272,7 @@ void CliTest::batchDesignColumns()
     QCOMPARE(run.err, QByteArray());
     const auto records = parseCsv(run.out);
     QVERIFY(records && records->size() == 2);
-    QCOMPARE(records->at(0).join(','), header() + ',' + QByteArray(cli::kBatchDesignHeader.data()));
+    QCOMPARE(records->at(0).join(','), header() + ',' + kBatchDesignHeader);
     const Record &row = records->at(1);
     QCOMPARE(std::size_t(row.size()), cli::kBatchColumns + cli::kBatchDesignColumns);
     QCOMPARE(row[10], kondisi);

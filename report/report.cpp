@@ -1,0 +1,77 @@
+#include "report/report.h"
+
+#include "report/designwords.h"
+#include "report/findings.h"
+#include "report/vocabulary.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+std::vector<DesignNote> designNotes(const DesignCheck &check, const SectionData &section)
+{
+    using Kind = DesignNote::Kind;
+    std::vector<DesignNote> notes{{Kind::RequiredArea, requiredAreaText(check.required)}};
+    if (!check.barSets.empty()) {
+        if (const BarSet *proposed = proposedBarSet(check.barSets))
+            notes.push_back({Kind::ProposedBars, barSetText(*proposed)});
+        else
+            notes.push_back({Kind::NoBarSetFits, noBarSetFitsText(section)});
+        notes.push_back({Kind::BarSets, barSetNoteText(check.detailing)});
+    }
+    notes.push_back({Kind::DisplacedConcrete, {kDisplacedConcreteRule}});
+    if (check.cracking)
+        notes.push_back({Kind::CrackingMoment, crackingMomentText(check, section)});
+    if (check.belowCracking)
+        notes.push_back({Kind::BelowCracking, {kBelowCrackingWarning}});
+    notes.push_back({Kind::MinimumSteel, {kMinimumSteelNote}});
+    return notes;
+}
+
+const DesignNote *findNote(const std::vector<DesignNote> &notes, DesignNote::Kind kind)
+{
+    const auto note = std::find_if(notes.cbegin(), notes.cend(),
+                                   [kind](const DesignNote &n) { return n.kind == kind; });
+    return note == notes.cend() ? nullptr : &*note;
+}
+
+Report buildReport(const Calculation &calculation)
+{
+    const RowSource source = rowSource(calculation);
+    Report report;
+    report.type = calculation.type;
+    report.moment = momentText(calculation.result);
+    report.status = statusText(calculation.result);
+    report.section = rowsOf(RowGroup::Section, source);
+    report.working = rowsOf(RowGroup::Working, source);
+    report.balancedArea = balancedAreaText(calculation.balanced);
+    for (const InputWarning warning : calculation.warnings)
+        report.warnings.push_back({warningText(warning)});
+    if (const std::optional<DesignCheck> &check = calculation.design) {
+        DesignReport &design = report.design.emplace();
+        design.code = check->code;
+        design.rows = rowsOf(RowGroup::Design, source);
+        if (check->ok)
+            design.verdict = CalcText{*check->ok ? kDesignOk : kDesignNotOk};
+        design.failures = designFailureTexts(*check);
+        design.notes = designNotes(*check, calculation.section);
+    }
+    return report;
+}
+
+std::vector<CalcText> cautions(const Report &report)
+{
+    std::vector<CalcText> lines = report.warnings;
+    if (report.design)
+        lines.insert(lines.end(), report.design->failures.cbegin(), report.design->failures.cend());
+    return lines;
+}
+
+const Row *findRow(const std::vector<Row> &rows, RowId id)
+{
+    const auto row
+            = std::find_if(rows.cbegin(), rows.cend(), [id](const Row &r) { return r.id == id; });
+    return row == rows.cend() ? nullptr : &*row;
+}
+
+} // namespace tarvo
