@@ -9,7 +9,7 @@
 // diff between two builds; a failing run writes it to outputs-record.txt in its working folder.
 #include "ui/formtarvo.h"
 #include "ui/tabstrip.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/language.h"
 #include "support/window.h"

@@ -9,7 +9,7 @@
 #include "data/language.h"
 #include "ui/sheetcommands.h"
 #include "ui/sheetdetailsdialog.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "support/files.h"
 #include "support/window.h"

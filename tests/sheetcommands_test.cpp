@@ -5,7 +5,7 @@
 #include "ui/sheetcommands.h"
 
 #include "ui/formtarvo.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "support/files.h"
 

@@ -5,7 +5,7 @@
 #include "ui/sheetcommands.h"
 #include "ui/tabstrip.h"
 #include "ui/statustexts.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
 #include "calc/calculation.h"

@@ -1,10 +1,10 @@
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "ui/appearance.h"
 #include "ui/besideorbelow.h"
 #include "ui/chartview.h"
-#include "ui/searchtablemodel.h"
-#include "ui/sectionview.h"
+#include "ui/working/searchtablemodel.h"
+#include "ui/working/sectionview.h"
 
 #include "data/calctext.h"
 #include "draw/designchart.h"
