@@ -103,7 +103,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     createLanguageMenu();
     retranslate();
     load();
-    m_boxes.front()->setFocus();
+    m_inputBoxes.front()->setFocus();
 }
 
 namespace {
@@ -150,68 +150,77 @@ constexpr StoredControl kControls[] = {
         {"Command1", Kind::Button, "RUN", "formTarvo", 5220, 5265, 2700, 375},
 };
 
+// Makes the stored control in container as its kind is made, with its caption: made holds the
+// controls made before it, and tab is the tab of the next picture, moved on past a picture.
+QWidget *newStoredControl(const StoredControl &stored, QWidget *container,
+                          const QHash<QLatin1String, QWidget *> &made, int &tab)
+{
+    const QString caption = QString::fromUtf8(stored.caption);
+    QWidget *control = nullptr;
+    switch (stored.kind) {
+    case Kind::TabStrip: {
+        auto *strip = new TabStrip(container);
+        QPalette p = strip->palette();
+        p.setColor(QPalette::Window, p.color(QPalette::Button));
+        strip->setPalette(p);
+        strip->setAutoFillBackground(true);
+        for (const OrientationInfo &orientation : kOrientations)
+            strip->addTab(QString::fromUtf8(orientation.caption));
+        control = strip;
+        break;
+    }
+    case Kind::Picture: {
+        QFrame *box = pictureBox(formTarvo::sectionTypeOfTab(tab));
+        static_cast<TabStrip *>(container)->addToTab(tab++, box);
+        control = box;
+        break;
+    }
+    case Kind::Frame: {
+        auto *frame = new QGroupBox(caption, container);
+        QPalette p = frame->palette();
+        // The usual face colour, the application's, not the window's white.
+        p.setColor(QPalette::Window, QPalette().color(QPalette::Window));
+        frame->setPalette(p);
+        frame->setAutoFillBackground(true);
+        control = frame;
+        break;
+    }
+    case Kind::Label: {
+        // Labels show their text from the top-left corner of their stored box.
+        auto *label = new QLabel(caption, container);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = label;
+        break;
+    }
+    case Kind::Box: {
+        auto *box = new QLineEdit(QLatin1String(stored.name), container);
+        static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
+        control = box;
+        break;
+    }
+    case Kind::Button: {
+        auto *button = new QPushButton(caption, container);
+        // Enter in a box does not press it.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        control = button;
+        break;
+    }
+    }
+    return control;
+}
+
 } // namespace
 
 void formTarvo::createControls()
 {
-    const QColor face = QPalette().color(QPalette::Window);
     // The controls made so far, by name, and the window itself as a container.
     QHash<QLatin1String, QWidget *> made{{QLatin1String("formTarvo"), this}};
     int tab = 0;
     for (const StoredControl &stored : kControls) {
         QWidget *container = made.value(QLatin1String(stored.container));
         Q_ASSERT(container);
-        const QString caption = QString::fromUtf8(stored.caption);
-        QWidget *control = nullptr;
-        switch (stored.kind) {
-        case Kind::TabStrip: {
-            auto *strip = new TabStrip(container);
-            QPalette p = strip->palette();
-            p.setColor(QPalette::Window, p.color(QPalette::Button));
-            strip->setPalette(p);
-            strip->setAutoFillBackground(true);
-            for (const OrientationInfo &orientation : kOrientations)
-                strip->addTab(QString::fromUtf8(orientation.caption));
-            control = strip;
-            break;
-        }
-        case Kind::Picture: {
-            QFrame *box = pictureBox(formTarvo::sectionTypeOfTab(tab));
-            static_cast<TabStrip *>(container)->addToTab(tab++, box);
-            control = box;
-            break;
-        }
-        case Kind::Frame: {
-            auto *frame = new QGroupBox(caption, container);
-            QPalette p = frame->palette();
-            p.setColor(QPalette::Window, face);
-            frame->setPalette(p);
-            frame->setAutoFillBackground(true);
-            control = frame;
-            break;
-        }
-        case Kind::Label: {
-            // Labels show their text from the top-left corner of their stored box.
-            auto *label = new QLabel(caption, container);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            control = label;
-            break;
-        }
-        case Kind::Box: {
-            auto *box = new QLineEdit(QLatin1String(stored.name), container);
-            static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
-            control = box;
-            break;
-        }
-        case Kind::Button: {
-            auto *button = new QPushButton(caption, container);
-            // Enter in a box does not press it.
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            control = button;
-            break;
-        }
-        }
+        QWidget *control = newStoredControl(stored, container, made, tab);
         control->setObjectName(QLatin1String(stored.name));
         placeTwips(control, stored.left, stored.top, stored.width, stored.height);
         made.insert(QLatin1String(stored.name), control);
@@ -221,24 +230,26 @@ void formTarvo::createControls()
         member = static_cast<std::remove_reference_t<decltype(member)>>(
                 made.value(QLatin1String(name)));
     };
-    take(SSTab1, "SSTab1");
-    take(Label9, "Label9");
-    take(Label10, "Label10");
-    take(Command1, "Command1");
+    take(m_orientationTabs, "SSTab1");
+    take(m_momentLabel, "Label9");
+    take(m_statusLabel, "Label10");
+    take(m_runButton, "Command1");
     for (int i = 0; i < kInputCount; ++i)
-        take(m_boxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
+        take(m_inputBoxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
 
-    Label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label9->setLineWidth(1);
-    Label9->setAlignment(Qt::AlignCenter);
-    Label9->setFont(momentFont());
+    m_momentLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_momentLabel->setLineWidth(1);
+    m_momentLabel->setAlignment(Qt::AlignCenter);
+    m_momentLabel->setFont(momentFont());
 }
 
 void formTarvo::setTabOrder()
 {
-    const auto box = [this](int number) { return m_boxes[std::size_t(number - 1)]; };
-    const QList<QWidget *> order{box(1), box(2), box(3), box(7),   box(8),
-                                 box(4), box(5), SSTab1, Command1, box(6)};
+    // The stored order: Text1, Text2, Text3, Text7, Text8, Text4, Text5, SSTab1, Command1, Text6.
+    QList<QWidget *> order;
+    for (const int number : {1, 2, 3, 7, 8, 4, 5})
+        order << m_inputBoxes[std::size_t(number - 1)];
+    order << m_orientationTabs << m_runButton << m_inputBoxes[5];
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -247,7 +258,7 @@ void formTarvo::connectHandlers()
 {
     // The box-change rule: a box's value is the leading number of its text at all times;
     // a value other than 0 makes the shown result stale.
-    const auto &boxes = m_boxes;
+    const auto &boxes = m_inputBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto value = kInputFields[i];
         connect(boxes[i], &QLineEdit::textChanged, this, [this, value](const QString &text) {
@@ -258,9 +269,9 @@ void formTarvo::connectHandlers()
             showWarningCue();
         });
     }
-    connect(Command1, &QPushButton::clicked, this, &formTarvo::Hitung);
-    connect(SSTab1, &TabStrip::currentChanged, this, &formTarvo::Hitung);
-    connect(SSTab1, &TabStrip::doubleClicked, this, &formTarvo::Kosongkan);
+    connect(m_runButton, &QPushButton::clicked, this, &formTarvo::Hitung);
+    connect(m_orientationTabs, &TabStrip::currentChanged, this, &formTarvo::Hitung);
+    connect(m_orientationTabs, &TabStrip::doubleClicked, this, &formTarvo::Kosongkan);
 }
 
 void formTarvo::load()
@@ -280,7 +291,7 @@ void formTarvo::load()
         valuesToShow = std::size_t(read.valuesRead);
     }
 
-    const auto &boxes = m_boxes;
+    const auto &boxes = m_inputBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setText(i < valuesToShow ? numberToQString(m_section.*kInputFields[i])
                                            : QString());
@@ -291,7 +302,7 @@ void formTarvo::load()
         return;
     }
     // The file is left as it is until the user calculates.
-    Label9->clear();
+    m_momentLabel->clear();
     if (!read.readable)
         m_fileStatus = kCannotReadDefaultFile;
     else if (read.empty)
@@ -300,7 +311,7 @@ void formTarvo::load()
         m_fileStatus = kDefaultFilePartlyRead;
     m_fileValuesRead = read.valuesRead;
     showFileStatus();
-    Label10->setToolTip(read.error);
+    m_statusLabel->setToolTip(read.error);
 }
 
 void formTarvo::showFileStatus()
@@ -308,21 +319,21 @@ void formTarvo::showFileStatus()
     QString text = QCoreApplication::translate(kStatusTextContext, m_fileStatus);
     if (m_fileStatus == kDefaultFilePartlyRead)
         text = text.arg(m_fileValuesRead).arg(kInputCount);
-    Label10->setText(text);
+    m_statusLabel->setText(text);
 }
 
 void formTarvo::Hitung()
 {
-    auto calculation = std::make_shared<const Calculation>(
-            calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex()), m_designRequest));
+    auto calculation = std::make_shared<const Calculation>(calculate(
+            m_section, sectionTypeOfTab(m_orientationTabs->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
     if (result.hasResult) {
         m_section.Mn = result.Mn;
         m_section.Kondisi = result.Kondisi;
     }
-    Label9->setText(QString::fromStdString(result.momentText));
-    Label10->setText(shownStatusText(result));
-    Label10->setToolTip(QString());
+    m_momentLabel->setText(QString::fromStdString(result.momentText));
+    m_statusLabel->setText(shownStatusText(result));
+    m_statusLabel->setToolTip(QString());
     m_fileStatus = nullptr;
 
     m_calculation = std::move(calculation);
@@ -351,8 +362,8 @@ void formTarvo::Hitung()
 
 void formTarvo::Kosongkan()
 {
-    Label9->setText(QString());
-    Label10->setText(QString());
+    m_momentLabel->setText(QString());
+    m_statusLabel->setText(QString());
     m_resultShown = false;
     m_fileStatus = nullptr;
     markOutdated();
@@ -412,18 +423,18 @@ void formTarvo::createWorkingAccess()
 
     // A double click on either result label opens it too. Label10's own tooltip is the reason
     // why default.txt was not read, so the hint is added to it only when it shows.
-    Label9->installEventFilter(this);
-    Label10->installEventFilter(this);
+    m_momentLabel->installEventFilter(this);
+    m_statusLabel->installEventFilter(this);
     // The boxes keep their edit menus, with the window's entries below; the pictures, which
     // keep their clicks from the tab strip, show the window's menu.
-    for (QLineEdit *box : m_boxes)
+    for (QLineEdit *box : m_inputBoxes)
         box->installEventFilter(this);
     for (const char *name : {"Picture1", "Picture2"})
         findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
 
     // The warning sign sits at the right end of Frame3's title line, clear of its title and of
     // Label9.
-    QWidget *frame = Label9->parentWidget();
+    QWidget *frame = m_momentLabel->parentWidget();
     const int side = 12;
     m_warningCue = new QLabel(frame);
     m_warningCue->setObjectName(QStringLiteral("warningCue"));
@@ -487,7 +498,7 @@ void formTarvo::retranslate()
 {
     m_showWorkingAction->setText(tr("Show working\u2026"));
     m_showWorkingAction->setToolTip(workingHint());
-    Label9->setToolTip(workingHint());
+    m_momentLabel->setToolTip(workingHint());
     m_warningCue->setAccessibleName(tr("Warnings"));
     m_saveSheetAction->setText(tr("Save calculation sheet\u2026"));
     m_printSheetAction->setText(tr("Print\u2026"));
@@ -508,7 +519,7 @@ void formTarvo::changeEvent(QEvent *event)
     if (m_fileStatus)
         showFileStatus();
     else if (m_resultShown && m_calculation)
-        Label10->setText(shownStatusText(m_calculation->result));
+        m_statusLabel->setText(shownStatusText(m_calculation->result));
     showWarningCue();
 }
 
@@ -550,8 +561,8 @@ void formTarvo::showWarningCue()
     // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
     if (m_resultShown && !m_calculationCurrent)
         lines << staleResultText();
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        const QString text = m_boxes[i]->text();
+    for (std::size_t i = 0; i < m_inputBoxes.size(); ++i) {
+        const QString text = m_inputBoxes[i]->text();
         const QString reason = partReadReason(text);
         if (!reason.isEmpty()) {
             lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
@@ -641,7 +652,7 @@ bool formTarvo::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (watched == Label9 || watched == Label10) {
+        if (watched == m_momentLabel || watched == m_statusLabel) {
             showWorking();
             return true;
         }
@@ -654,12 +665,12 @@ bool formTarvo::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::ToolTip:
-        if (watched == Label10) {
-            const QString reason = Label10->toolTip();
+        if (watched == m_statusLabel) {
+            const QString reason = m_statusLabel->toolTip();
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                                reason.isEmpty() ? workingHint()
                                                 : reason + QLatin1Char('\n') + workingHint(),
-                               Label10);
+                               m_statusLabel);
             return true;
         }
         break;

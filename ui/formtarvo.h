@@ -165,13 +165,14 @@ private:
     bool m_warningWaits = false; // the warning opens once the window is shown
     bool m_shownOnce = false;
 
-    // The controls the handlers use; the window's other controls, its frames, the labels of
-    // the boxes and the two pictures, are named in its table of stored controls.
-    TabStrip *SSTab1 = nullptr;      // the two orientations, tab 0 "Tipe 1" and tab 1 "Tipe 2"
-    QLabel *Label9 = nullptr;        // the nominal moment Mn, kN-m
-    QLabel *Label10 = nullptr;       // the failure mode Kondisi, or why there is no result
-    QPushButton *Command1 = nullptr; // "RUN"
+    // The controls the handlers use, by what they are, each named in the window by its stored
+    // name; the window's other controls, its frames, the labels of the boxes and the two
+    // pictures, are named in its table of stored controls.
+    TabStrip *m_orientationTabs = nullptr; // SSTab1: tab 0 "Tipe 1" and tab 1 "Tipe 2"
+    QLabel *m_momentLabel = nullptr;       // Label9: the nominal moment Mn, kN-m
+    QLabel *m_statusLabel = nullptr;       // Label10: the failure mode Kondisi, or why no result
+    QPushButton *m_runButton = nullptr;    // Command1: "RUN"
     // Text1 to Text8: b, h, d' (mm), A's (mm2), d (mm), As (mm2), fy, fc (MPa), in the order of
     // the section's inputs.
-    std::array<QLineEdit *, tarvo::kInputCount> m_boxes{};
+    std::array<QLineEdit *, tarvo::kInputCount> m_inputBoxes{};
 };
