@@ -1,10 +1,12 @@
 #include "ui/formtarvo.h"
 
 #include "ui/appearance.h"
-#include "ui/pictureview.h"
+#include "ui/languagemenu.h"
+#include "ui/menukey.h"
 #include "ui/sheetcommands.h"
-#include "ui/tabstrip.h"
 #include "ui/statustexts.h"
+#include "ui/storedlayout.h"
+#include "ui/tabstrip.h"
 #include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
@@ -16,58 +18,27 @@
 #include "data/usersettings.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
-
-#include <cmath>
 
 using namespace tarvo;
 
 namespace {
 
-// Places a control at its stored place and size, given in twips (15 twips a pixel at 96 dpi).
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return int(std::lround(twips / 15.0)); };
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-// A picture box: a sunken frame showing the picture of an orientation at its natural size from
-// the top-left.
-QFrame *pictureBox(SectionType type)
-{
-    auto *box = new QFrame;
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(1);
-    box->setAutoFillBackground(true);
-    box->setBackgroundRole(QPalette::Base);
-    // Clicks on the picture are not the tab strip's.
-    box->setAttribute(Qt::WA_NoMousePropagation);
-    auto *drawing = new PictureView(type, box);
-    drawing->setGeometry(QRect(QPoint(box->frameWidth(), box->frameWidth()), drawing->sizeHint()));
-    return box;
-}
-
 // The key that opens the working window, F4: Qt binds no standard key to it (only Ctrl+F4 and
 // Alt+F4 close windows on Windows), a line box edits nothing with it, and it is none of the
 // focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
 const QKeySequence kWorkingKey(Qt::Key_F4);
-
-// The key that opens the context menu from the keyboard where there is no Menu key.
-const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
 
 QString workingHint()
 {
@@ -99,136 +70,20 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     createWorkingAccess();
     createSheetAccess();
-    createMenuKey();
+    addMenuKey(this);
     createLanguageMenu();
     retranslate();
     load();
     m_inputBoxes.front()->setFocus();
 }
 
-namespace {
-
-enum class Kind { TabStrip, Picture, Frame, Label, Box, Button };
-
-// One stored control: its name, kind, caption (none for a picture, which shows its tab's
-// orientation; for a box, the label that names it), container and place in twips.
-struct StoredControl
-{
-    const char *name;
-    Kind kind;
-    const char *caption;
-    const char *container;
-    int left, top, width, height;
-};
-
-// The window's controls as stored, containers before what they hold.
-constexpr StoredControl kControls[] = {
-        {"SSTab1", Kind::TabStrip, "", "formTarvo", 60, 60, 5055, 5595},
-        {"Picture1", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
-        {"Picture2", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
-        {"Frame1", Kind::Frame, "Section", "formTarvo", 5220, 60, 2700, 2655},
-        {"Label1", Kind::Label, "b (mm)", "Frame1", 540, 345, 735, 285},
-        {"Text1", Kind::Box, "Label1", "Frame1", 1200, 315, 1335, 285},
-        {"Label2", Kind::Label, "h (mm)", "Frame1", 525, 735, 645, 330},
-        {"Text2", Kind::Box, "Label2", "Frame1", 1200, 690, 1335, 285},
-        {"Label3", Kind::Label, "d' (mm)", "Frame1", 525, 1125, 735, 285},
-        {"Text3", Kind::Box, "Label3", "Frame1", 1200, 1065, 1335, 285},
-        {"Label4", Kind::Label, "A's (mm2)", "Frame1", 400, 1500, 855, 285},
-        {"Text4", Kind::Box, "Label4", "Frame1", 1200, 1440, 1335, 285},
-        {"Label5", Kind::Label, "d (mm)", "Frame1", 525, 1850, 645, 285},
-        {"Text5", Kind::Box, "Label5", "Frame1", 1200, 1815, 1335, 285},
-        {"Label6", Kind::Label, "As (mm2)", "Frame1", 420, 2295, 750, 225},
-        {"Text6", Kind::Box, "Label6", "Frame1", 1200, 2205, 1335, 330},
-        {"Frame2", Kind::Frame, "Material", "formTarvo", 5220, 2790, 2700, 1065},
-        {"Label7", Kind::Label, "fy (MPa)", "Frame2", 450, 315, 645, 240},
-        {"Text7", Kind::Box, "Label7", "Frame2", 1200, 270, 1335, 285},
-        {"Label8", Kind::Label, "fc (MPa)", "Frame2", 450, 630, 600, 195},
-        {"Text8", Kind::Box, "Label8", "Frame2", 1200, 570, 1335, 285},
-        {"Frame3", Kind::Frame, "Momen Nominal (kN-m)", "formTarvo", 5220, 3900, 2700, 1275},
-        {"Label9", Kind::Label, "Label9", "Frame3", 210, 315, 2325, 540},
-        {"Label10", Kind::Label, "Kondisi keruntuhan penampang.", "Frame3", 210, 945, 2325, 225},
-        {"Command1", Kind::Button, "RUN", "formTarvo", 5220, 5265, 2700, 375},
-};
-
-// Makes the stored control in container as its kind is made, with its caption: made holds the
-// controls made before it, and tab is the tab of the next picture, moved on past a picture.
-QWidget *newStoredControl(const StoredControl &stored, QWidget *container,
-                          const QHash<QLatin1String, QWidget *> &made, int &tab)
-{
-    const QString caption = QString::fromUtf8(stored.caption);
-    QWidget *control = nullptr;
-    switch (stored.kind) {
-    case Kind::TabStrip: {
-        auto *strip = new TabStrip(container);
-        QPalette p = strip->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Button));
-        strip->setPalette(p);
-        strip->setAutoFillBackground(true);
-        for (const OrientationInfo &orientation : kOrientations)
-            strip->addTab(QString::fromUtf8(orientation.caption));
-        control = strip;
-        break;
-    }
-    case Kind::Picture: {
-        QFrame *box = pictureBox(formTarvo::sectionTypeOfTab(tab));
-        static_cast<TabStrip *>(container)->addToTab(tab++, box);
-        control = box;
-        break;
-    }
-    case Kind::Frame: {
-        auto *frame = new QGroupBox(caption, container);
-        QPalette p = frame->palette();
-        // The usual face colour, the application's, not the window's white.
-        p.setColor(QPalette::Window, QPalette().color(QPalette::Window));
-        frame->setPalette(p);
-        frame->setAutoFillBackground(true);
-        control = frame;
-        break;
-    }
-    case Kind::Label: {
-        // Labels show their text from the top-left corner of their stored box.
-        auto *label = new QLabel(caption, container);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        control = label;
-        break;
-    }
-    case Kind::Box: {
-        auto *box = new QLineEdit(QLatin1String(stored.name), container);
-        static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
-        control = box;
-        break;
-    }
-    case Kind::Button: {
-        auto *button = new QPushButton(caption, container);
-        // Enter in a box does not press it.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        control = button;
-        break;
-    }
-    }
-    return control;
-}
-
-} // namespace
-
 void formTarvo::createControls()
 {
-    // The controls made so far, by name, and the window itself as a container.
-    QHash<QLatin1String, QWidget *> made{{QLatin1String("formTarvo"), this}};
-    int tab = 0;
-    for (const StoredControl &stored : kControls) {
-        QWidget *container = made.value(QLatin1String(stored.container));
-        Q_ASSERT(container);
-        QWidget *control = newStoredControl(stored, container, made, tab);
-        control->setObjectName(QLatin1String(stored.name));
-        placeTwips(control, stored.left, stored.top, stored.width, stored.height);
-        made.insert(QLatin1String(stored.name), control);
-    }
-
-    const auto take = [&made](auto *&member, const char *name) {
-        member = static_cast<std::remove_reference_t<decltype(member)>>(
-                made.value(QLatin1String(name)));
+    createStoredControls(this);
+    // The controls the handlers use, by their stored names.
+    const auto take = [this](auto *&member, const char *name) {
+        member = findChild<std::remove_reference_t<decltype(member)>>(QLatin1String(name));
+        Q_ASSERT(member);
     };
     take(m_orientationTabs, "SSTab1");
     take(m_momentLabel, "Label9");
@@ -236,11 +91,6 @@ void formTarvo::createControls()
     take(m_runButton, "Command1");
     for (int i = 0; i < kInputCount; ++i)
         take(m_inputBoxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
-
-    m_momentLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_momentLabel->setLineWidth(1);
-    m_momentLabel->setAlignment(Qt::AlignCenter);
-    m_momentLabel->setFont(momentFont());
 }
 
 void formTarvo::setTabOrder()
@@ -471,26 +321,18 @@ void formTarvo::createSheetAccess()
     addAction(m_sheetDetailsAction);
 }
 
+QMenu *formTarvo::languageMenu() const
+{
+    return m_languageMenu;
+}
+
 void formTarvo::createLanguageMenu()
 {
-    // Its title is in both languages, whichever is in place, so that anyone finds it.
-    m_languageMenu = new QMenu(QStringLiteral("Language / Bahasa"), this);
-    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    m_languageMenu->menuAction()->setObjectName(QStringLiteral("languageAction"));
-    auto *choices = new QActionGroup(m_languageMenu);
-    choices->setExclusive(true);
-    for (const Language language : kLanguages) {
-        QAction *choice = m_languageMenu->addAction(languageName(language));
-        choice->setObjectName(QStringLiteral("language_") + languageCode(language));
-        choice->setCheckable(true);
-        choice->setData(QVariant::fromValue(int(language)));
-        choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, language] {
-            const WriteOutcome kept = chooseLanguage(language);
-            m_languageNotSaved = kept.ok ? QString() : kept.error;
-            showWarningCue();
-        });
-    }
+    m_languageMenu = new LanguageMenu(this);
+    connect(m_languageMenu, &LanguageMenu::chosen, this, [this](const WriteOutcome &kept) {
+        m_languageNotSaved = kept.ok ? QString() : kept.error;
+        showWarningCue();
+    });
     addAction(m_languageMenu->menuAction());
 }
 
@@ -503,8 +345,7 @@ void formTarvo::retranslate()
     m_saveSheetAction->setText(tr("Save calculation sheet\u2026"));
     m_printSheetAction->setText(tr("Print\u2026"));
     m_sheetDetailsAction->setText(tr("Sheet details\u2026"));
-    for (QAction *choice : m_languageMenu->actions())
-        choice->setChecked(Language(choice->data().toInt()) == currentLanguage());
+    m_languageMenu->showCurrent();
 }
 
 void formTarvo::changeEvent(QEvent *event)
@@ -521,29 +362,6 @@ void formTarvo::changeEvent(QEvent *event)
     else if (m_resultShown && m_calculation)
         m_statusLabel->setText(shownStatusText(m_calculation->result));
     showWarningCue();
-}
-
-void formTarvo::createMenuKey()
-{
-    // The Menu key reaches Qt as a context menu of its own; Shift+F10 reaches it as a key, which
-    // no control of the window takes.
-    auto *menuKey = new QShortcut(kMenuKey, this);
-    menuKey->setObjectName(QStringLiteral("menuKey"));
-    menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, &formTarvo::openMenuFromKeyboard);
-}
-
-void formTarvo::openMenuFromKeyboard()
-{
-    if (QApplication::activePopupWidget())
-        return;
-    QWidget *target = focusWidget();
-    if (!target || !target->isVisible())
-        target = this;
-    // Where Qt opens a keyboard context menu: at the text cursor, or in the control's middle.
-    const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &event);
 }
 
 QWidget *formTarvo::activeWindowOfMine()

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+class LanguageMenu;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -52,7 +53,7 @@ public:
     // Opens the working window beside this one, or brings it to the front.
     void showWorking();
     // The entry "Language / Bahasa" of the context menu: a submenu of the languages.
-    QMenu *languageMenu() const { return m_languageMenu; }
+    QMenu *languageMenu() const;
     // The entry "Show working..." of the context menu, with its shortcut.
     QAction *showWorkingAction() const { return m_showWorkingAction; }
     // "Save calculation sheet..." and "Print...": the sheet of the latest calculation, in the
@@ -95,6 +96,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The stored controls (storedlayout.h), and the members of those the handlers use.
     void createControls();
     void setTabOrder();
     void connectHandlers();
@@ -112,18 +114,12 @@ private:
     void markOutdated();
     void createWorkingAccess();
     void createSheetAccess();
-    // Shift+F10, the context menu from the keyboard on every desktop, as the Menu key is.
-    void createMenuKey();
-    // "Language / Bahasa": a choice of the languages, the one in place checked; choosing one
-    // puts it in place for every window and keeps it for the next runs.
+    // "Language / Bahasa" in the context menu, and what its choice could not keep.
     void createLanguageMenu();
     // The texts of the actions, tooltips and the language choice, in the language in place.
     void retranslate();
     // Label10's text about default.txt (m_fileStatus), in the language in place.
     void showFileStatus();
-    // The context menu of the control with the keyboard focus, at its text cursor or its middle:
-    // a box's edit menu with the window's entries, else the window's menu.
-    void openMenuFromKeyboard();
     // The window the user works in, this or the working window, for a dialog to open over.
     QWidget *activeWindowOfMine();
     // Shows or hides the warning sign with what there is to warn of now.
@@ -141,7 +137,7 @@ private:
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
     QAction *m_sheetDetailsAction = nullptr;
-    QMenu *m_languageMenu = nullptr;
+    LanguageMenu *m_languageMenu = nullptr;
     // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
     const char *m_fileStatus = nullptr;
     int m_fileValuesRead = 0; // the values read of default.txt, for kDefaultFilePartlyRead
