@@ -40,7 +40,7 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBl
                                                     .arg(calcText(balancedAreaWords(c.balanced)))));
     }
     if (!c.warnings.empty())
-        blocks.push_back(std::make_unique<WarningsBlock>(contents));
+        blocks.push_back(warningsBlock(contents));
     blocks.push_back(std::make_unique<ResultBlock>(contents));
     if (c.design) {
         blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design));

@@ -155,22 +155,6 @@ private:
     QString m_line;
 };
 
-// The warnings on the inputs, one paragraph each; split between pages by warnings.
-class WarningsBlock : public Block
-{
-public:
-    explicit WarningsBlock(const Contents &contents);
-
-    int pieces() const override { return int(m_warnings.size()); }
-    double height(Page &page, int first, int count) override;
-    void paint(Page &page, double top, int first, int count) override;
-
-private:
-    static QString heading(int first);
-
-    QStringList m_warnings;
-};
-
 // Paragraphs of prose, each a piece, under an optional heading; split between pages by
 // paragraphs.
 class ParagraphsBlock : public Block
@@ -187,6 +171,10 @@ private:
     QStringList m_paragraphs;
     double m_points;
 };
+
+// The warnings on the inputs, one paragraph each under their heading; split between pages by
+// warnings.
+std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents);
 
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
 // there is none; below it, where the window's own result differs, that result in one line.

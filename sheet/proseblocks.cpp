@@ -1,4 +1,4 @@
-// Prose on the sheet: one line, the warnings, and paragraphs under a heading.
+// Prose on the sheet: one line, and paragraphs under a heading, the warnings among them.
 #include "sheet/blocks.h"
 
 #include "sheet/words.h"
@@ -19,33 +19,6 @@ double LineBlock::height(Page &page, int, int)
 void LineBlock::paint(Page &page, double top, int, int)
 {
     page.paragraph(page.rect.left(), top, page.rect.width(), m_line, page.font(8.5));
-}
-
-WarningsBlock::WarningsBlock(const Contents &contents)
-{
-    for (const InputWarning warning : contents.calculation.warnings)
-        m_warnings << engineersText(QStringLiteral("• %1").arg(calcText(warningText(warning))));
-}
-
-double WarningsBlock::height(Page &page, int first, int count)
-{
-    double h = headingHeight(page, heading(first));
-    for (int i = first; i < first + count; ++i)
-        h += page.textHeight(page.rect.width(), m_warnings[i], page.font(8.5)) + page.mm(0.5);
-    return h;
-}
-
-void WarningsBlock::paint(Page &page, double top, int first, int count)
-{
-    double y = top + paintHeading(page, top, heading(first));
-    for (int i = first; i < first + count; ++i)
-        y += page.paragraph(page.rect.left(), y, page.rect.width(), m_warnings[i], page.font(8.5))
-                + page.mm(0.5);
-}
-
-QString WarningsBlock::heading(int first)
-{
-    return continued(Words::tr("Warnings"), first);
 }
 
 ParagraphsBlock::ParagraphsBlock(QString heading, QStringList paragraphs, double points)
@@ -71,6 +44,14 @@ void ParagraphsBlock::paint(Page &page, double top, int first, int count)
         y += page.paragraph(page.rect.left(), y, page.rect.width(), m_paragraphs[i],
                             page.font(m_points))
                 + page.mm(0.5);
+}
+
+std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents)
+{
+    QStringList warnings;
+    for (const InputWarning warning : contents.calculation.warnings)
+        warnings << engineersText(QStringLiteral("• %1").arg(calcText(warningText(warning))));
+    return std::make_unique<ParagraphsBlock>(Words::tr("Warnings"), warnings, 8.5);
 }
 
 } // namespace tarvo::sheet
