@@ -192,7 +192,7 @@ private:
     static constexpr double kWindowGapMm = 0.8;
     static constexpr double kWindowPoints = 7.5;
 
-    double boxHeight(Page &page) const;
+    FramedLine framed(const Page &page) const;
     double windowHeight(Page &page) const;
 
     QString m_moment;
@@ -216,7 +216,7 @@ private:
     static constexpr double kPadMm = 2.5;
     static constexpr double kStrengthShare = 0.7; // of the frame's width, φMn and Mu
 
-    double boxHeight(Page &page) const;
+    FramedLine framed(const Page &page) const;
 
     QString m_heading;
     QString m_strength;

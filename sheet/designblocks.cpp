@@ -7,7 +7,6 @@
 #include "data/calctext.h"
 
 #include <QFontMetricsF>
-#include <QPen>
 
 #include <algorithm>
 #include <string_view>
@@ -75,7 +74,7 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check)
 
 double DesignVerdictBlock::height(Page &page, int, int)
 {
-    double h = headingHeight(page, m_heading) + boxHeight(page);
+    double h = headingHeight(page, m_heading) + page.framedHeight(framed(page));
     for (const QString &failure : m_failures)
         h += page.mm(0.5) + page.textHeight(page.rect.width(), failure, page.font(8));
     return h;
@@ -84,31 +83,19 @@ double DesignVerdictBlock::height(Page &page, int, int)
 void DesignVerdictBlock::paint(Page &page, double top, int, int)
 {
     const double y = top + paintHeading(page, top, m_heading);
-    const QRectF box(page.rect.left(), y, page.rect.width(), boxHeight(page));
-    page.p.save();
-    page.p.setPen(QPen(Qt::black, page.mm(0.5)));
-    page.p.setBrush(Qt::NoBrush);
-    page.p.drawRect(box);
-    page.p.restore();
-    const double inner = box.width() - page.mm(2 * kPadMm);
-    const double x = box.left() + page.mm(kPadMm);
-    const double line = y + page.mm(kPadMm / 2);
-    page.paragraph(x, line, inner * kStrengthShare, m_strength, page.font(10, true));
-    page.paragraph(x + inner * kStrengthShare, line, inner * (1 - kStrengthShare), m_verdict,
-                   page.font(12, true), Qt::AlignRight);
-    double below = box.bottom();
+    double below = page.framedLine(y, framed(page)).bottom();
     for (const QString &failure : m_failures) {
         below += page.mm(0.5);
         below += page.paragraph(page.rect.left(), below, page.rect.width(), failure, page.font(8));
     }
 }
 
-double DesignVerdictBlock::boxHeight(Page &page) const
+// φMn against Mu on the left, OK or NOT OK on the right.
+FramedLine DesignVerdictBlock::framed(const Page &page) const
 {
-    const double inner = page.rect.width() - page.mm(2 * kPadMm);
-    return std::max(page.textHeight(inner * kStrengthShare, m_strength, page.font(10, true)),
-                    page.textHeight(inner * (1 - kStrengthShare), m_verdict, page.font(12, true)))
-            + page.mm(kPadMm);
+    const QFont strength = page.font(10, true);
+    const QFont verdict = page.font(12, true);
+    return {m_strength, strength, m_verdict, verdict, kStrengthShare, kPadMm};
 }
 
 DesignValuesBlock::DesignValuesBlock(const DesignCheck &check)

@@ -7,7 +7,16 @@
 #include <QPaintDevice>
 #include <QPen>
 
+#include <algorithm>
+
 namespace tarvo::sheet {
+
+namespace {
+
+// The stroke of the frame round a result, mm.
+constexpr double kFramedLinePenMm = 0.5;
+
+} // namespace
 
 Page::Page(QPainter &painter, const QRectF &area)
     : p(painter), rect(area), m_mm(painter.device()->logicalDpiY() / 25.4)
@@ -62,6 +71,42 @@ void Page::rule(double y)
     p.setPen(QPen(Qt::black, mm(0.25)));
     p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
     p.restore();
+}
+
+void Page::frame(const QRectF &box, double penMm)
+{
+    p.save();
+    p.setPen(QPen(Qt::black, mm(penMm)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    p.restore();
+}
+
+double Page::framedHeight(const FramedLine &framed) const
+{
+    const double inner = rect.width() - mm(2 * framed.padMm);
+    if (framed.second.isEmpty())
+        return textHeight(inner, framed.first, framed.firstFont) + mm(framed.padMm);
+    return std::max(textHeight(inner * framed.firstShare, framed.first, framed.firstFont),
+                    textHeight(inner * (1 - framed.firstShare), framed.second, framed.secondFont))
+            + mm(framed.padMm);
+}
+
+QRectF Page::framedLine(double top, const FramedLine &framed)
+{
+    const QRectF box(rect.left(), top, rect.width(), framedHeight(framed));
+    frame(box, kFramedLinePenMm);
+    const double inner = box.width() - mm(2 * framed.padMm);
+    const double x = box.left() + mm(framed.padMm);
+    const double y = top + mm(framed.padMm / 2);
+    if (framed.second.isEmpty()) {
+        paragraph(x, y, inner, framed.first, framed.firstFont);
+        return box;
+    }
+    paragraph(x, y, inner * framed.firstShare, framed.first, framed.firstFont);
+    paragraph(x + inner * framed.firstShare, y, inner * (1 - framed.firstShare), framed.second,
+              framed.secondFont, Qt::AlignRight);
+    return box;
 }
 
 void Page::table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,

@@ -1,5 +1,5 @@
 // The painter with the page's measures: millimetres, the sheet's fonts, text wrapped into a
-// column or on one line, rules and tables.
+// column or on one line, rules, tables and the framed box.
 #pragma once
 
 #include <QFont>
@@ -10,6 +10,19 @@
 #include <QStringList>
 
 namespace tarvo::sheet {
+
+// Two texts set apart in a frame, side by side on its one line: the first from the left in its
+// share of the width inside the frame, the second aligned right in the rest. Where the second is
+// empty, the first takes the whole width.
+struct FramedLine
+{
+    QString first;
+    QFont firstFont;
+    QString second;
+    QFont secondFont;
+    double firstShare = 0; // of the width inside the frame
+    double padMm = 0;      // inside the frame: on either side, and above and below together
+};
 
 class Page
 {
@@ -35,6 +48,15 @@ public:
 
     // A rule across the page at y.
     void rule(double y);
+
+    // A frame round box, its stroke penMm wide.
+    void frame(const QRectF &box, double penMm);
+
+    // The height of framed across the page, with its frame.
+    double framedHeight(const FramedLine &framed) const;
+
+    // framed across the page from top, in its frame; gives the frame.
+    QRectF framedLine(double top, const FramedLine &framed);
 
     // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
     // (x, y), each cell as an engineer writes it. A value stands right-aligned before its unit;

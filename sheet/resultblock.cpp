@@ -7,9 +7,6 @@
 #include "data/language.h"
 #include "data/numbertext.h"
 
-#include <QPen>
-
-#include <algorithm>
 #include <string>
 
 namespace tarvo::sheet {
@@ -70,41 +67,27 @@ ResultBlock::ResultBlock(const Contents &contents)
 
 double ResultBlock::height(Page &page, int, int)
 {
-    return headingHeight(page, Words::tr("Result")) + boxHeight(page) + windowHeight(page);
+    return headingHeight(page, Words::tr("Result")) + page.framedHeight(framed(page))
+            + windowHeight(page);
 }
 
 void ResultBlock::paint(Page &page, double top, int, int)
 {
     const double y = top + paintHeading(page, top, Words::tr("Result"));
-    const QRectF box(page.rect.left(), y, page.rect.width(), boxHeight(page));
-    page.p.save();
-    page.p.setPen(QPen(Qt::black, page.mm(0.5)));
-    page.p.setBrush(Qt::NoBrush);
-    page.p.drawRect(box);
-    page.p.restore();
+    const QRectF box = page.framedLine(y, framed(page));
     if (!m_window.isEmpty())
         page.paragraph(page.rect.left(), box.bottom() + page.mm(kWindowGapMm), page.rect.width(),
                        m_window, page.font(kWindowPoints));
-    const QFont f = page.font(13, true);
-    const double inner = box.width() - page.mm(2 * kPadMm);
-    const double x = box.left() + page.mm(kPadMm);
-    const double line = y + page.mm(kPadMm / 2);
-    if (m_moment.isEmpty()) {
-        page.paragraph(x, line, inner, m_verdict, f);
-        return;
-    }
-    page.paragraph(x, line, inner / 2, m_moment, f);
-    page.paragraph(x + inner / 2, line, inner / 2, m_verdict, f, Qt::AlignRight);
 }
 
-double ResultBlock::boxHeight(Page &page) const
+// The moment on the left and the verdict on the right, or the verdict (the reason there is no
+// result) alone.
+FramedLine ResultBlock::framed(const Page &page) const
 {
     const QFont f = page.font(13, true);
-    const double inner = page.rect.width() - page.mm(2 * kPadMm);
-    const double h = m_moment.isEmpty() ? page.textHeight(inner, m_verdict, f)
-                                        : std::max(page.textHeight(inner / 2, m_moment, f),
-                                                   page.textHeight(inner / 2, m_verdict, f));
-    return h + page.mm(kPadMm);
+    if (m_moment.isEmpty())
+        return {m_verdict, f, QString(), f, 1, kPadMm};
+    return {m_moment, f, m_verdict, f, 0.5, kPadMm};
 }
 
 double ResultBlock::windowHeight(Page &page) const

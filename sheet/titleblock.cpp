@@ -104,13 +104,8 @@ double TitleBlock::layOut(Page &page, bool paint, double top)
         frame += page.mm(0.8);
     }
     frame += pad - page.mm(0.8);
-    if (paint) {
-        page.p.save();
-        page.p.setPen(QPen(Qt::black, page.mm(0.25)));
-        page.p.setBrush(Qt::NoBrush);
-        page.p.drawRect(QRectF(left, y, width, frame));
-        page.p.restore();
-    }
+    if (paint)
+        page.frame(QRectF(left, y, width, frame), 0.25);
     y += frame;
     return y - top;
 }
