@@ -4,6 +4,7 @@
 
 #include "sheet/words.h"
 
+#include "calc/report.h"
 #include "data/calctext.h"
 #include "draw/sectiondrawing.h"
 

@@ -3,6 +3,7 @@
 
 #include "sheet/words.h"
 
+#include "calc/report.h"
 #include "data/calctext.h"
 #include "data/numbertext.h"
 
