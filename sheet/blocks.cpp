@@ -23,10 +23,10 @@ QString Block::continued(const QString &heading, int first)
     return first > 0 ? Words::tr("%1 (continued)").arg(heading) : heading;
 }
 
-std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBlock *&drawing)
+Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
 {
     const Calculation &c = contents.calculation;
-    std::vector<std::unique_ptr<Block>> blocks;
+    Blocks blocks;
     blocks.push_back(std::make_unique<TitleBlock>(contents));
     blocks.push_back(std::make_unique<InputsBlock>(contents));
     drawing = nullptr;

@@ -271,7 +271,10 @@ private:
     QString m_heading;
 };
 
-// The blocks of a sheet, in their order; drawing is set to its drawing, or null without one.
-std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBlock *&drawing);
+// The blocks of a sheet, in their order.
+using Blocks = std::vector<std::unique_ptr<Block>>;
+
+// The blocks of a sheet; drawing is set to its drawing, or null without one.
+Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing);
 
 } // namespace tarvo::sheet

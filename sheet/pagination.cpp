@@ -14,6 +14,14 @@ namespace tarvo::sheet {
 
 namespace {
 
+// The gap between two blocks, with a rule in it above the blocks that start a part of the
+// sheet, mm.
+constexpr double kBlockGapMm = 2;
+constexpr double kRuleGapMm = 4;
+
+// The room of the page number at the foot of a sheet of more than one page, mm.
+constexpr double kFooterMm = 6;
+
 QFont continuationFont(const Page &page)
 {
     return page.font(8.5);

@@ -9,20 +9,11 @@
 #include <QFont>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
 
 namespace tarvo::sheet {
-
-// The gap between two blocks, with a rule in it above the blocks that start a part of the
-// sheet, mm.
-inline constexpr double kBlockGapMm = 2;
-inline constexpr double kRuleGapMm = 4;
-
-// The room of the page number at the foot of a sheet of more than one page, mm.
-inline constexpr double kFooterMm = 6;
 
 // Where a part of a block goes: its page, its top, its pieces.
 struct Placement
@@ -35,8 +26,6 @@ struct Placement
     bool ruleAbove; // a rule in the gap above it
     bool continues; // the rest of the block follows on the next page
 };
-
-using Blocks = std::vector<std::unique_ptr<Block>>;
 
 // The sheet laid out on its pages: each block whole where it fits, else as many of its pieces
 // as fit and the rest on the next page; a block that does not fit at all starts the next page.
