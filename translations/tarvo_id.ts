@@ -1505,7 +1505,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Metode</translation>
     </message>
     <message>
-        <location filename="../sheet/drawingblock.cpp" line="+68"/>
+        <location filename="../sheet/drawingblock.cpp" line="+69"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -1515,7 +1515,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+52"/>
+        <location filename="../sheet/workingblock.cpp" line="+53"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1617,7 +1617,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location filename="../sheet/pagination.cpp" line="+26"/>
+        <location filename="../sheet/pagination.cpp" line="+34"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
