@@ -1373,7 +1373,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+79"/>
+        <location filename="../sheet/words.h" line="+37"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1386,7 +1386,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../sheet/inputsblock.cpp" line="+31"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
         <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
@@ -1400,12 +1400,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location filename="../sheet/words.h" line="-10"/>
         <source>Triangle beam with double rebar</source>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../sheet/inputsblock.cpp" line="-14"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
@@ -1420,12 +1420,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../sheet/words.cpp" line="+17"/>
         <source>%1 (%2).</source>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../sheet/inputsblock.cpp" line="+12"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
@@ -1455,12 +1455,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location filename="../sheet/blocks.cpp" line="+23"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../sheet/titleblock.cpp" line="+74"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
@@ -1490,7 +1490,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../sheet/inputsblock.cpp" line="+13"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1505,7 +1505,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Metode</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../sheet/drawingblock.cpp" line="+69"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -1515,17 +1515,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location filename="../sheet/workingblock.cpp" line="+53"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../sheet/proseblocks.cpp" line="+54"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../sheet/resultblock.cpp" line="+25"/>
         <source>under-reinforced section</source>
         <translation>penampang bertulangan kurang</translation>
     </message>
@@ -1545,13 +1545,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location line="+19"/>
+        <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../sheet/designblocks.cpp" line="+51"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1561,7 +1561,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="-29"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
@@ -1576,7 +1576,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+108"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1612,12 +1612,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../sheet/blocks.cpp" line="+16"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../sheet/pagination.cpp" line="+34"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
@@ -1637,7 +1637,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+156"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
