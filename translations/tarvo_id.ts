@@ -1298,7 +1298,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/searchtablemodel.cpp" line="+106"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+106"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1365,7 +1365,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SectionView</name>
     <message>
-        <location filename="../ui/sectionview.cpp" line="+45"/>
+        <location filename="../ui/working/sectionview.cpp" line="+45"/>
         <source>No calculation to draw yet.</source>
         <translation>Belum ada perhitungan untuk digambar.</translation>
     </message>
@@ -1661,7 +1661,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+186"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+111"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1709,7 +1709,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../ui/working/designpage.cpp" line="+250"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -1764,7 +1764,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+37"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1774,12 +1774,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="+631"/>
+        <location filename="../ui/working/designpage.cpp" line="+192"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-378"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -1794,44 +1794,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm in this check, %4 mm in the window&apos;s result.</source>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="-744"/>
-        <location line="+23"/>
+        <location line="+167"/>
+        <location filename="../ui/working/valuespage.cpp" line="+35"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+803"/>
+        <location line="+158"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-127"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location line="-757"/>
+        <location filename="../ui/working/searchpage.cpp" line="+26"/>
         <source>%n pass(es)</source>
         <translation>
             <numerusform>%n iterasi</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+23"/>
+        <location filename="../ui/working/designpage.cpp" line="-158"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="+0"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="+0"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
@@ -1852,12 +1852,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+181"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../ui/working/valuespage.cpp" line="+18"/>
         <source>Calculated for %1.</source>
         <translation>Dihitung untuk %1.</translation>
     </message>
@@ -1867,7 +1867,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../ui/working/searchpage.cpp" line="+58"/>
         <source>The search did not run: %1.</source>
         <translation>Pencarian tidak dijalankan: %1.</translation>
     </message>
@@ -1876,7 +1876,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
@@ -1885,7 +1885,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location filename="../ui/working/designpage.cpp" line="-19"/>
         <source>none</source>
         <translation>tidak ada</translation>
     </message>
@@ -1927,7 +1927,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../ui/working/searchpage.cpp" line="-6"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
@@ -1937,27 +1937,27 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location filename="../ui/working/designpage.cpp" line="+58"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+12"/>
         <source>No design check was asked for with this calculation.</source>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+42"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
         <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2018,7 +2018,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+74"/>
+        <location filename="../ui/formtarvo.cpp" line="+45"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -2038,12 +2038,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+265"/>
+        <location filename="../ui/formtarvo.cpp" line="+155"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+141"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2068,7 +2068,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data lembar perhitungan…</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+39"/>
         <source>%1 reads %2 of “%3”: %4</source>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
