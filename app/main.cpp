@@ -1,6 +1,8 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
+#include "bundledfonts.h"
 #include "formtarvo.h"
 #include "language.h"
+#include "platform.h"
 #include "version.h"
 
 #include <QApplication>
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    tarvo::loadBundledFonts();
     // The catalogues belong to the application object: the window's gets them anew.
     if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
         !fault.isEmpty())
@@ -87,9 +90,11 @@ int main(int argc, char *argv[])
         return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
                             .arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.isSet(options.home) && !QDir::setCurrent(QDir::homePath())) {
-        return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
-                            .arg(QDir::toNativeSeparators(QDir::homePath())));
+    if (parser.isSet(options.home)) {
+        if (const QString folder = tarvo::userWorkingFolder(); !QDir::setCurrent(folder)) {
+            return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
+                                .arg(QDir::toNativeSeparators(folder)));
+        }
     }
 
     formTarvo window;
