@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a program built for Windows under wine: CMAKE_CROSSCOMPILING_EMULATOR of the Windows
+# build, for CTest and for the build's own runs. It runs in the wine prefix PREFIX, with Qt's
+# libraries (QT_BIN) and the compiler's run time on its PATH. Wine hides the QT_ variables of
+# the environment from Windows programs; they are passed on as wine's WINEQT_ ones, which it
+# gives them as QT_.
+#
+# Usage: wine-run.sh PREFIX QT_BIN PROGRAM [ARGUMENT...]
+#        wine-run.sh PREFIX QT_BIN --make-prefix   (makes PREFIX when it is missing)
+set -euo pipefail
+
+prefix=$1
+qt_bin=$2
+shift 2
+export WINEPREFIX=$prefix
+# A home folder of its own, which the prefix's Documents, Desktop and so on stand for.
+export HOME=$prefix.home
+mkdir -p "$HOME"
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono, no Gecko, and no menu entries on the Linux desktop for what a test installs.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+
+if [ "${1:-}" = --make-prefix ]; then
+    if [ ! -f "$prefix/system.reg" ]; then
+        echo "Making the wine prefix $prefix"
+        rm -rf "$prefix"
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+    fi
+    exit 0
+fi
+
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+export WINEPATH="$(windows_path "$qt_bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
+while IFS='=' read -r name value; do
+    export "WINE$name=$value"
+done < <(env | grep '^QT_[A-Za-z0-9_]*=' || true)
+exec wine "$@"
