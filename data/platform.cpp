@@ -35,6 +35,11 @@ QString userWorkingFolder()
     return folder;
 }
 
+QSettings::Format userSettingsFormat()
+{
+    return QSettings::IniFormat;
+}
+
 void useStandardStreamsAsBytes()
 {
     bool console = false;
@@ -56,6 +61,11 @@ void useStandardStreamsAsBytes()
 QString userWorkingFolder()
 {
     return QDir::homePath();
+}
+
+QSettings::Format userSettingsFormat()
+{
+    return QSettings::NativeFormat;
 }
 
 void useStandardStreamsAsBytes() { }

@@ -1,5 +1,7 @@
 #include "usersettings.h"
 
+#include "platform.h"
+
 namespace tarvo {
 
 namespace {
@@ -12,7 +14,7 @@ const char *const kDesignCodeKey = "designCode";
 
 QSettings userSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+    return QSettings(userSettingsFormat(), QSettings::UserScope,
                      QLatin1String(kSettingsOrganization), QLatin1String(kSettingsApplication));
 }
 
