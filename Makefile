@@ -189,7 +189,7 @@ windows-test: deps-windows
 	JOBS=$(JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) ON
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
-	tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)
+	JOBS=$(JOBS) tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

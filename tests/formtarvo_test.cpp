@@ -2,6 +2,7 @@
 // the tab strip and every failure do to the boxes, the result labels and default.txt. Each
 // case runs in a working directory of its own.
 #include "formtarvo.h"
+#include "platform.h"
 #include "appearance.h"
 #include "tabstrip.h"
 
@@ -127,7 +128,7 @@ void FormTarvoTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
 }
 
 void FormTarvoTest::cleanup()

@@ -167,6 +167,7 @@ void SheetTest::cleanup()
 
 void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1);
     const QString file = path("sheet.pdf");
     const WriteOutcome written = writeSheetPdf(file, calculation);
@@ -207,6 +208,7 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
 
 void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SectionData s = kFirstCase;
     s.As = -942;
     const QString file = path("no-result.pdf");
@@ -222,6 +224,7 @@ void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
 
 void SheetTest::paperFollowsTheLocale()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QCOMPARE(sheetPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
              QPageSize::Letter);
     QCOMPARE(sheetPageSize(QLocale(QLocale::Indonesian, QLocale::Indonesia)).id(), QPageSize::A4);
@@ -237,6 +240,7 @@ void SheetTest::paperFollowsTheLocale()
 // saved before under that name keeps its bytes.
 void SheetTest::failedSaveLeavesTheEarlierFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit)");
     const QString file = path("sheet.pdf");
     const QByteArray earlier("%PDF-1.4 an earlier sheet");
     QVERIFY(test::writeAll(file, earlier));
@@ -317,6 +321,7 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet_data()
 // not fit on the first page goes on to the next, and the worked section keeps to one page.
 void SheetTest::resultAndEveryWarningAreOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(bool, letter);
@@ -386,6 +391,7 @@ void SheetTest::timeIsLocalWithItsOffsetFromUtc_data()
 // The sheet gives the time it was made as the clock on the wall read it, with its offset.
 void SheetTest::timeIsLocalWithItsOffsetFromUtc()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, offset);
     QFETCH(QString, text);
     const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), QTimeZone(offset));
@@ -418,6 +424,7 @@ void SheetTest::drawingHasOneHeadingWithItsScale_data()
 // heading; its values carry their dimensions.
 void SheetTest::drawingHasOneHeadingWithItsScale()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(QString, heading);
@@ -490,6 +497,7 @@ void SheetTest::drawingOnTheSheetStandsClear()
 // revision, each after its name.
 void SheetTest::titleBlockGivesTheDetails()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SheetDetails details;
     details.project = QStringLiteral("Gedung Serbaguna Blok C");
     details.beam = QStringLiteral("B-12");
@@ -509,6 +517,7 @@ void SheetTest::titleBlockGivesTheDetails()
 // A field left empty is blank on the sheet: its name and nothing after it.
 void SheetTest::emptyDetailsAreLeftBlank()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SheetDetails details;
     details.beam = QStringLiteral("B-12");
     const QString file = path("sheet.pdf");
@@ -586,6 +595,7 @@ void SheetTest::designCheckIsOnTheSheet_data()
 // notes; the result stays whole on the first page, and the worked section keeps to one page.
 void SheetTest::designCheckIsOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(int, code);
@@ -689,6 +699,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts_data()
 // first, and the design check, its verdict with it, goes on after it.
 void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(bool, letter);
     if (letter)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -721,6 +732,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
 // drawing at the scale it has without one.
 void SheetTest::sheetWithoutDesignCheckHasNone()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString text = pdfText(file);
@@ -732,6 +744,7 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
 
 void SheetTest::methodStatesTheCalculationsConstants()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     // The constants of the rectangular stress block method as the codes give them: a reader
     // checks the sheet's method against them.
     QVERIFY(setLanguage(Language::English));
@@ -755,6 +768,7 @@ void SheetTest::sheetSpeaksTheLanguageInPlace_data()
 
 void SheetTest::sheetSpeaksTheLanguageInPlace()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
     const QString file = path("language.pdf");
@@ -802,6 +816,7 @@ void SheetTest::composedTextsAreInTheLanguageInPlace_data()
 // period; in English as they always were.
 void SheetTest::composedTextsAreInTheLanguageInPlace()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
     const Calculation calculation = calculate(
@@ -826,6 +841,7 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
 
 void SheetTest::paperFollowsTheLocaleNotTheLanguage()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     // Indonesian words on the paper of a US locale: the paper is Letter still.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(setLanguage(Language::Indonesian));

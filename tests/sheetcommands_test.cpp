@@ -3,6 +3,7 @@
 // print of the sheet on a printer that writes a PDF file; the title block entered once,
 // remembered and on every sheet after.
 #include "sheetcommands.h"
+#include "platform.h"
 
 #include "formtarvo.h"
 #include "workingwindow.h"
@@ -117,7 +118,7 @@ private:
 void SheetCommandsTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings.path());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 

@@ -2,6 +2,8 @@
 // placeholders and plural forms kept), the build's catalogues hold them, and the languages are
 // chosen, remembered and switched as data/language.h says.
 #include "language.h"
+#include "platform.h"
+#include "support/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -323,7 +325,7 @@ void TranslationsTest::init()
 {
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
     QVERIFY(setLanguage(Language::English));
 }
 
@@ -462,6 +464,7 @@ void TranslationsTest::repositoryTranslationsAreComplete()
 // repository's file lacks comes in unfinished, and a fault. The repository's file is untouched.
 void TranslationsTest::everySourceTextHasItsTranslation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("lupdate");
     const QString language = languageCode(Language::Indonesian);
     const QByteArray before = contentsOf(tsPath(language));
     QVERIFY(!before.isEmpty());
@@ -483,6 +486,7 @@ void TranslationsTest::everySourceTextHasItsTranslation()
 // only the new one is a fault; every text of the file the sources lack is vanished, none.
 void TranslationsTest::newSourceTextWithoutTranslationIsFound()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("lupdate");
     const QString language = languageCode(Language::Indonesian);
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -3,6 +3,7 @@
 // spreadsheet, and the main window's warning sign. Each case runs in a working directory of
 // its own.
 #include "formtarvo.h"
+#include "platform.h"
 #include "searchtablemodel.h"
 #include "tabstrip.h"
 #include "workingwindow.h"
@@ -161,7 +162,7 @@ void WorkingWindowTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
 }
 

@@ -20,7 +20,7 @@ build=$(cd "$build" && pwd)
 
 qt=$("$source_dir/packaging/windows/build-qt.sh" "$toolchain" | tail -1)
 host_cmake_dir=$(dirname "$(dpkg-query -L qt6-base-dev | grep -m1 '/cmake/Qt6HostInfo$')")
-prefix_path=$qt
+gtest_option=()
 
 if [ "$tests" = ON ]; then
     # GoogleTest, built once per build folder, and installed in it.
@@ -35,7 +35,7 @@ if [ "$tests" = ON ]; then
         cmake --install "$gtest/build" >>"$gtest.log" 2>&1
         touch "$gtest/install/complete"
     fi
-    prefix_path="$prefix_path;$gtest/install"
+    gtest_option=(-DGTest_DIR="$gtest/install/lib/cmake/GTest")
     # The wine prefix the tests run in; the build runs the GoogleTest programs in it to list
     # their tests.
     "$source_dir/tests/windows/wine-run.sh" "$build/wine" "$qt/bin" --make-prefix
@@ -46,7 +46,7 @@ fi
 cmake -S "$source_dir" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DTARVO_QT_PREFIX="$qt" \
-    -DCMAKE_PREFIX_PATH="$prefix_path" \
+    -DCMAKE_PREFIX_PATH="$qt" "${gtest_option[@]}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_BINDIR=. \

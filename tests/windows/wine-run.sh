@@ -34,6 +34,13 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$qt_bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
+# Qt's messages and Qt Test's results go to the standard streams, not to the debugger's output,
+# where Windows sends them unless a console is attached.
+export QT_FORCE_STDERR_LOGGING=1
+# The Liberation faces for Qt's offscreen platform, which on Windows reads only the faces of
+# that folder.
+liberation=/usr/share/fonts/truetype/liberation2
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path "$liberation")}
 while IFS='=' read -r name value; do
     export "WINE$name=$value"
 done < <(env | grep '^QT_[A-Za-z0-9_]*=' || true)
