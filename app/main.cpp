@@ -3,6 +3,7 @@
 #include "formtarvo.h"
 #include "language.h"
 #include "platform.h"
+#include "showntext.h"
 #include "version.h"
 
 #include <QApplication>
@@ -78,17 +79,24 @@ int main(int argc, char *argv[])
     // window with the entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
 
-    QCommandLineParser parser;
-    const Options options = describe(parser);
-    parser.process(app);
-    // The messages of the window program; "tarvo" is its name.
+    // The messages of the window program; "tarvo" is its name. A text of the user's in them is
+    // shown short and without control characters.
     const auto fail = [](const QString &message) {
         std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
         return 1;
     };
+    QCommandLineParser parser;
+    const Options options = describe(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return fail(unknown.isEmpty()
+                            ? parser.errorText()
+                            : QCoreApplication::translate("Program", "unknown option \"%1\"")
+                                      .arg(tarvo::shownText(unknown.constFirst())));
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
-                            .arg(parser.positionalArguments().constFirst()));
+                            .arg(tarvo::shownText(parser.positionalArguments().constFirst())));
     }
     if (parser.isSet(options.home)) {
         if (const QString folder = tarvo::userWorkingFolder(); !QDir::setCurrent(folder)) {

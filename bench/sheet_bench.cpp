@@ -1,7 +1,9 @@
 // Building the calculation sheet of a worked case: the calculation with all its working, the
 // page painted and the PDF made, as "Save calculation sheet..." does before it writes; the
-// sheet of a section with every warning, which runs on to a second page; and the layout of the
-// drawing alone, as the working window makes it for each paint.
+// sheet of a section with every warning, which runs on to a second page; the sheet of a title
+// block of five fields of 100 kB each, as settings written by hand may hold, which is to take
+// well under a second; and the layout of the drawing alone, as the working window makes it for
+// each paint.
 #include "sectionlayout.h"
 #include "sheet.h"
 
@@ -14,12 +16,12 @@ using namespace tarvo;
 
 namespace {
 
-void sheetOf(benchmark::State &state, const SectionData &section)
+void sheetOf(benchmark::State &state, const SectionData &section, const SheetDetails &details = {})
 {
     const QDateTime made = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1), made);
+        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1), made, details);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
@@ -34,6 +36,13 @@ void BM_SheetOfWorkedCase(benchmark::State &state)
 void BM_SheetWithEveryWarning(benchmark::State &state)
 {
     sheetOf(state, sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}));
+}
+
+void BM_SheetWithTitleFieldsOf100kB(benchmark::State &state)
+{
+    const QString words = QStringLiteral("word ").repeated(20'000);
+    sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
+            {words, words, words, words, words});
 }
 
 void BM_DrawingLayoutInTheWindow(benchmark::State &state)
@@ -52,6 +61,7 @@ void BM_DrawingLayoutInTheWindow(benchmark::State &state)
 
 BENCHMARK(BM_SheetOfWorkedCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetWithEveryWarning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetWithTitleFieldsOf100kB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLayoutInTheWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -344,7 +344,7 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
         if (const auto fault = fieldFault(fields[0]))
             refuse("mark", *fault);
         else
-            appendCsvField(out, csvFieldValue(fields[0]), separator);
+            appendCsvField(out, spreadsheetText(csvFieldValue(fields[0])), separator);
         out += separator;
     }
 

@@ -11,7 +11,8 @@
 // dialectOf): commas and a decimal point, or semicolons and a decimal comma, as spreadsheets
 // save CSV where the decimal mark is a comma. A header whose first column is named "mark",
 // "beam" or "id", in any case, says that every row starts with a mark column, any text, that
-// names the beam; without a header there is no mark.
+// names the beam; without a header there is no mark. The output gives the mark as a
+// spreadsheet takes it for text (spreadsheetText of csv.h).
 //
 // Output: the header kBatchHeader (after "mark" and a separator with a mark column), then one
 // row per input row in input order, each line ending in LF, all in the dialect of the input:

@@ -10,12 +10,21 @@
 #include "numbertext.h"
 #include "safesave.h"
 #include "sheet.h"
+#include "showntext.h"
+#include "usersettings.h"
 #include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+
+#if defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -33,17 +42,42 @@ class Words
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// The placeholders of the option values in the help, named as the manual page of the language
+// names them.
+QString filePlaceholder()
+{
+    return Words::tr("FILE", "the placeholder of --batch's file");
+}
+QString outputPlaceholder()
+{
+    return Words::tr("OUT.pdf", "the placeholder of --sheet's file");
+}
+QString codePlaceholder()
+{
+    return Words::tr("CODE", "the placeholder of --code's value");
+}
+QString textPlaceholder()
+{
+    return Words::tr("TEXT", "the placeholder of a title block field");
+}
+QString namePlaceholder()
+{
+    return Words::tr("NAME", "the placeholder of a title block field");
+}
+
 // The help's description, paragraph by paragraph: each is translated as a whole, but for the
-// forms of the command and the examples, which are the same in every language.
+// forms of the command, with the placeholders of the language, and the examples, which are the
+// same in every language.
 QString description()
 {
     const QStringList paragraphs{
             Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
                       "window computes it; default.txt is neither read nor written."),
             QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --batch FILE|-\n"
-                           "  tarvo-cli --sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --help | --version"),
+                           "  tarvo-cli --batch %1|-\n"
+                           "  tarvo-cli --sheet %2|- [--tipe 1|2] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --help | --version")
+                    .arg(filePlaceholder(), outputPlaceholder()),
             Words::tr(
                     "Any of the first three forms takes --code CODE for the design check, one\n"
                     "section and --sheet also --mu MU; --sheet takes the title block's --project,\n"
@@ -66,6 +100,9 @@ QString description()
                       "platform (an empty one names none), it paints on Qt's offscreen one. A "
                       "platform\n"
                       "named there that cannot start is a failure."),
+            Words::tr("--sheet - writes the PDF to standard output, which is refused when that is "
+                      "a\n"
+                      "terminal."),
             Words::tr(
                     "Each value is one number and nothing else: an optional sign, digits with an\n"
                     "optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).\n"
@@ -106,6 +143,13 @@ QString description()
                     "of rows in constant memory; a line longer than 65536 bytes, its line end "
                     "left\n"
                     "out, gives an error row."),
+            Words::tr("So that a spreadsheet takes a mark for text, not for a formula, a mark that "
+                      "begins\n"
+                      "with =, +, @, a tab or a carriage return is written with an apostrophe (') "
+                      "before\n"
+                      "it, and a control character in a mark is written as ?; any other mark is "
+                      "passed\n"
+                      "through byte for byte."),
             Words::tr(
                     "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
                     "318M-14),\n"
@@ -140,6 +184,29 @@ QString description()
                       "2 wrong arguments, or a file that cannot be opened, read or written."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// Whether device is a terminal: the standard output of a program run at the prompt.
+bool isTerminal(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || !file->isOpen() || file->handle() < 0)
+        return false;
+#if defined(Q_OS_WIN)
+    return _isatty(file->handle()) != 0;
+#else
+    return isatty(file->handle()) != 0;
+#endif
+}
+
+// Puts device, a file of the system's, in binary mode, so that every byte goes out as it is:
+// Windows turns LF into CR LF on a file in text mode. Elsewhere files have no text mode.
+void setBinary([[maybe_unused]] QIODevice &device)
+{
+#if defined(Q_OS_WIN)
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->handle() >= 0)
+        _setmode(file->handle(), _O_BINARY);
+#endif
 }
 
 // The keys of the codes, as a message and the help list them: "a, b or c".
@@ -260,9 +327,14 @@ public:
     int run(const QStringList &arguments);
 
 private:
-    int fail(const QString &message)
+    // A message on its own line.
+    void say(const QString &message)
     {
         write(m_err, QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), message).toUtf8());
+    }
+    int fail(const QString &message)
+    {
+        say(message);
         return kFailure;
     }
     int print(const QByteArray &bytes, int status)
@@ -307,10 +379,11 @@ int Program::run(const QStringList &arguments)
     QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
 
     // The language first, so that the help and every message are in it.
-    // The message names the value as given: its control characters are shown as '?', so that
-    // it stays one line.
-    if (const std::string fault = setLanguageOfRun(arguments).toStdString(); !fault.empty())
-        return fail(QString::fromStdString(shownText(fault, fault.size())));
+    if (const QString fault = setLanguageOfRun(arguments); !fault.isEmpty())
+        return fail(fault);
+    // Settings that are not read are said once; the run goes on with the defaults.
+    if (const QString fault = userSettingsFault(); !fault.isEmpty())
+        say(Words::tr("the settings are not read: %1; the defaults apply").arg(fault));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
@@ -333,15 +406,15 @@ int Program::run(const QStringList &arguments)
     const QCommandLineOption batchOption(
             QStringLiteral("batch"),
             Words::tr("Calculate every row of the CSV file, or of standard input for -."),
-            QStringLiteral("FILE|-"));
+            filePlaceholder() + QStringLiteral("|-"));
     const QCommandLineOption sheetOption(
             QStringLiteral("sheet"),
-            Words::tr("Write the calculation sheet of the section to the PDF file."),
-            QStringLiteral("OUT.pdf"));
+            Words::tr("Write the calculation sheet of the section to the PDF file, or to "
+                      "standard output for -."),
+            outputPlaceholder() + QStringLiteral("|-"));
     const QCommandLineOption code(
             QStringLiteral("code"),
-            Words::tr("Also check the design to the code: %1.").arg(codeKeys()),
-            QStringLiteral("CODE"));
+            Words::tr("Also check the design to the code: %1.").arg(codeKeys()), codePlaceholder());
     const QCommandLineOption mu(
             QStringLiteral("mu"),
             Words::tr("The design moment Mu in kN-m for the design check (to %1 without "
@@ -350,16 +423,14 @@ int Program::run(const QStringList &arguments)
             QStringLiteral("MU"));
     // The sheet's title block, each field as given; one not given is left blank.
     const std::array<QCommandLineOption, 5> detailOptions{{
-            {QStringLiteral("project"), Words::tr("The project, on the sheet."),
-             QStringLiteral("TEXT")},
-            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."),
-             QStringLiteral("TEXT")},
+            {QStringLiteral("project"), Words::tr("The project, on the sheet."), textPlaceholder()},
+            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."), textPlaceholder()},
             {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
-             QStringLiteral("NAME")},
+             namePlaceholder()},
             {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
-             QStringLiteral("TEXT")},
+             textPlaceholder()},
     }};
     const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,
@@ -416,6 +487,13 @@ int Program::run(const QStringList &arguments)
             if (parser.isSet(other)) {
                 return fail(Words::tr("--sheet and --%1 do not go together")
                                     .arg(other.names().constFirst()));
+            }
+        }
+        for (const QCommandLineOption &detail : detailOptions) {
+            if (parser.value(detail).size() > kSheetFieldMostLength) {
+                return fail(Words::tr("--%1: longer than %2 characters")
+                                    .arg(detail.names().constFirst())
+                                    .arg(kSheetFieldMostLength));
             }
         }
         const SheetDetails details{
@@ -552,12 +630,24 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     if (!section)
         return kFailure;
     const Calculation calculation = calculate(section->data, section->type, design);
+    const int status = calculation.result.hasResult ? kSuccess : kNoResult;
+    if (path == QLatin1String("-")) {
+        if (!m_out.isOpen())
+            return cannotWrite();
+        if (isTerminal(m_out))
+            return fail(Words::tr("--sheet -: standard output is a terminal; send the PDF to a "
+                                  "file or a pipe"));
+        setBinary(m_out);
+        return print(sheetPdf(calculation, QDateTime::currentDateTime(), details), status);
+    }
+    // What an earlier sheet of that name left behind when it was cut off.
+    removeStaleTemporaries(path);
     const WriteOutcome written = writeSheetPdf(path, calculation, details);
-    if (!written.ok && !path.isEmpty() && written.error.contains(path))
+    if (!written.ok && !path.isEmpty() && written.error.contains(shownPath(path)))
         return fail(Words::tr("cannot write the sheet: %1").arg(written.error));
     if (!written.ok)
         return fail(Words::tr("cannot write %1: %2").arg(shownPath(path), written.error));
-    return calculation.result.hasResult ? kSuccess : kNoResult;
+    return status;
 }
 
 } // namespace

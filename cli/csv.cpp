@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include "showntext.h"
+
 #include <algorithm>
 
 namespace tarvo::cli {
@@ -82,6 +84,22 @@ std::string csvFieldValue(const CsvField &field)
             value.erase(at, 1);
     }
     return value;
+}
+
+std::string spreadsheetText(std::string text)
+{
+    const bool formula = !text.empty()
+            && (text[0] == '=' || text[0] == '+' || text[0] == '@' || text[0] == '\t'
+                || text[0] == '\r');
+    // 0xC2 starts every C1 control character in UTF-8.
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F || byte == 0xC2;
+        }))
+        text = maskedControls(text);
+    if (formula)
+        text.insert(text.begin(), '\'');
+    return text;
 }
 
 void appendCsvField(std::string &out, std::string_view text, char separator)

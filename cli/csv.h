@@ -35,6 +35,12 @@ std::size_t splitCsvLine(std::string_view line, std::span<CsvField> fields, char
 // The field's value: its text with every doubled quote undone.
 std::string csvFieldValue(const CsvField &field);
 
+// A text of the user's as a CSV field gives it to a spreadsheet, as text and not as a formula
+// (CSV injection): one that begins with '=', '+', '@', a tab or a CR gets an apostrophe before
+// it, which spreadsheets take for the mark of a text, and every control character in it
+// becomes '?' (maskedControls of showntext.h). Any other text is kept byte for byte.
+std::string spreadsheetText(std::string text);
+
 // Appends text to out as one field, in double quotes with its quotes doubled when it holds the
 // separator, a double quote, a CR or an LF, as it is otherwise.
 void appendCsvField(std::string &out, std::string_view text, char separator = ',');

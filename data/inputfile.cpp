@@ -58,6 +58,34 @@ private:
     bool m_afterComma = false;
 };
 
+// Whether a field is one number and nothing else but blanks around it: a value the file's own
+// form gives back as it stands.
+bool isWholeNumber(std::string_view field)
+{
+    const std::size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t last = field.find_last_not_of(" \t");
+    return parseStrictNumber(field.substr(first, last - first + 1)).has_value();
+}
+
+// Whether the values read from text give back all it holds (ReadOutcome::whole).
+bool readsWhole(std::string_view text, bool cutShort)
+{
+    if (cutShort)
+        return false;
+    // Zero bytes at its end are room an in-place write made, no text.
+    const std::size_t end = text.find_last_not_of('\0');
+    FieldSplitter fields(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    for (int read = 0;; ++read) {
+        const std::optional<std::string_view> field = fields.next(true);
+        if (!field)
+            return true;
+        if (read == kInputCount || !isWholeNumber(*field))
+            return false;
+    }
+}
+
 QByteArray fileText(const SectionData &s)
 {
     const auto line = [](std::initializer_list<double> values) {
@@ -141,6 +169,7 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
     ReadOutcome outcome;
     outcome.readable = true;
     if (text.empty()) {
+        outcome.whole = !cutShort;
         outcome.empty = true;
         outcome.error = QStringLiteral("%1 is empty").arg(name);
         return outcome;
@@ -154,6 +183,8 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
         section.*kInputFields[std::size_t(outcome.valuesRead++)] = parseLeadingNumber(*field);
     }
     outcome.ok = outcome.valuesRead == kInputCount;
+    outcome.whole
+            = readsWhole(std::string_view(plain.constData(), std::size_t(plain.size())), cutShort);
     if (!outcome.ok) {
         outcome.error = cutShort ? QStringLiteral("%1 gives %2 of %3 values in its first %4")
                                            .arg(name)
@@ -174,6 +205,11 @@ WriteOutcome writeInputFile(const QString &path, const SectionData &section)
     return saveWholeFile(path, fileText(section), InPlace::WhereNoNewFile);
 }
 
+WriteOutcome backUpInputFile(const QString &path)
+{
+    return copyWholeFile(path, path + QLatin1String(kBackupSuffix));
+}
+
 ReadOutcome bacaData(SectionData &section)
 {
     return readInputFile(QString::fromLatin1(kInputFileName), section);
@@ -182,6 +218,11 @@ ReadOutcome bacaData(SectionData &section)
 WriteOutcome saveData(const SectionData &section)
 {
     return writeInputFile(QString::fromLatin1(kInputFileName), section);
+}
+
+WriteOutcome backUpData()
+{
+    return backUpInputFile(QString::fromLatin1(kInputFileName));
 }
 
 } // namespace tarvo

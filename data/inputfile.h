@@ -14,6 +14,10 @@ namespace tarvo {
 // The file's name, resolved against the working directory each time it is opened.
 inline constexpr const char *kInputFileName = "default.txt";
 
+// Where the text of a file that was not read whole is kept before the file is written again:
+// its name with this after it, default.txt.bak.
+inline constexpr const char *kBackupSuffix = ".bak";
+
 // The most of a file that is read, bytes. A file of eight values is a few hundred bytes; one
 // that has not given them within this limit is short, however long it is.
 inline constexpr qint64 kReadLimit = 1 << 20;
@@ -26,6 +30,11 @@ struct ReadOutcome
     bool empty = false;    // the file holds nothing at all
     int valuesRead = 0;    // how many values were read before the file ended or failed
     QString error;         // why reading failed, for the user; empty when ok
+    // The values read give back all the file holds, so that writing them over it loses nothing
+    // of it: each field one number (blanks around it, or zero bytes at the end of the file, as
+    // an in-place write leaves them, aside), no empty field, no field after the eighth, and the
+    // whole file read. False where the file is not readable.
+    bool whole = false;
 };
 
 // Reads the eight inputs of the file at path into section, by fields: a comma or a line end
@@ -54,10 +63,17 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 // is left as it is and the write fails.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
+// Copies the file at path, as it is now, to path with kBackupSuffix after it, replacing an older
+// copy only once the new one is whole (see copyWholeFile).
+WriteOutcome backUpInputFile(const QString &path);
+
 // bacaData: reads default.txt of the working directory into the inputs of section.
 ReadOutcome bacaData(SectionData &section);
 
 // saveData: writes the inputs of section to default.txt of the working directory.
 WriteOutcome saveData(const SectionData &section);
+
+// Copies default.txt of the working directory to default.txt.bak there.
+WriteOutcome backUpData();
 
 } // namespace tarvo

@@ -1,11 +1,11 @@
 #include "language.h"
 
+#include "showntext.h"
 #include "usersettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
 namespace tarvo {
@@ -18,12 +18,16 @@ const char *const kLanguageKey = "language";
 const char *const kCataloguePrefix = ":/i18n/tarvo_";
 // Qt's own catalogue of the standard dialogs' texts, qtbase_<code>.qm.
 const char *const kQtCatalogue = "qtbase_";
+// The program's catalogue of those of Qt's texts it shows, for a language Qt has none for
+// (translations/qtbase_<code>.ts).
+const char *const kOwnQtCataloguePrefix = ":/i18n/qtbase_";
 
 // The catalogues in place, owned by the application object so that they end with it.
 struct Installed
 {
     QPointer<QTranslator> program;
     QPointer<QTranslator> qt;
+    QPointer<QTranslator> ownQt;
     Language language = Language::English;
 };
 
@@ -38,6 +42,18 @@ void remove(QPointer<QTranslator> &translator)
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
+    }
+}
+
+// Installs the catalogue name (in folder, if given) as translator, when there is one.
+void install(QPointer<QTranslator> &translator, const QString &name, const QString &folder = {})
+{
+    auto *catalogue = new QTranslator(QCoreApplication::instance());
+    if (catalogue->load(name, folder)) {
+        QCoreApplication::installTranslator(catalogue);
+        translator = catalogue;
+    } else {
+        delete catalogue;
     }
 }
 
@@ -75,13 +91,12 @@ Language systemLanguage()
 
 std::optional<Language> rememberedLanguage()
 {
-    return languageFromCode(userSettings().value(QLatin1String(kLanguageKey)).toString());
+    return languageFromCode(userSettingValue(QLatin1String(kLanguageKey)).toString());
 }
 
-void rememberLanguage(Language language)
+WriteOutcome rememberLanguage(Language language)
 {
-    QSettings settings = userSettings();
-    settings.setValue(QLatin1String(kLanguageKey), languageCode(language));
+    return keepUserSettingValues({{QLatin1String(kLanguageKey), languageCode(language)}});
 }
 
 Language startupLanguage()
@@ -94,26 +109,16 @@ bool setLanguage(Language language, const QString &qtTranslations)
     Installed &now = installed();
     remove(now.program);
     remove(now.qt);
+    remove(now.ownQt);
     now.language = language;
 
-    auto *const application = QCoreApplication::instance();
     const QString code = languageCode(language);
-    auto *program = new QTranslator(application);
-    const bool loaded = program->load(QLatin1String(kCataloguePrefix) + code);
-    if (loaded) {
-        QCoreApplication::installTranslator(program);
-        now.program = program;
-    } else {
-        delete program;
-    }
-    auto *qt = new QTranslator(application);
-    if (qt->load(QLatin1String(kQtCatalogue) + code, qtTranslations)) {
-        QCoreApplication::installTranslator(qt);
-        now.qt = qt;
-    } else {
-        delete qt;
-    }
-    return loaded;
+    install(now.program, QLatin1String(kCataloguePrefix) + code);
+    // The catalogue installed last is asked first: the program's own words for Qt's texts,
+    // then Qt's catalogue for the rest.
+    install(now.qt, QLatin1String(kQtCatalogue) + code, qtTranslations);
+    install(now.ownQt, QLatin1String(kOwnQtCataloguePrefix) + code);
+    return !now.program.isNull();
 }
 
 Language currentLanguage()
@@ -121,10 +126,10 @@ Language currentLanguage()
     return installed().language;
 }
 
-void chooseLanguage(Language language)
+WriteOutcome chooseLanguage(Language language)
 {
     setLanguage(language);
-    rememberLanguage(language);
+    return rememberLanguage(language);
 }
 
 QLocale textLocale(Language language)
@@ -164,7 +169,7 @@ QString setLanguageOfRun(const QStringList &arguments)
     setLanguage(language.value_or(startupLanguage()));
     if (asked && !language) {
         return QCoreApplication::translate("Language", "--lang: \"%1\" is neither id nor en")
-                .arg(*asked);
+                .arg(shownText(*asked));
     }
     return {};
 }

@@ -6,6 +6,8 @@
 // formatting (numbertext.h), with the period as the decimal mark, as the stored window does.
 #pragma once
 
+#include "safesave.h"
+
 #include <QCommandLineOption>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -43,19 +45,21 @@ Language systemLanguage();
 // none was chosen (or the setting holds no language's code).
 std::optional<Language> rememberedLanguage();
 
-// Keeps language as the user's choice for the next runs of both programs.
-void rememberLanguage(Language language);
+// Keeps language as the user's choice for the next runs of both programs; the outcome says why
+// it could not be kept (usersettings.h).
+WriteOutcome rememberLanguage(Language language);
 
 // The language a run starts in when --lang does not say: the one the user chose last, or else
 // the system's.
 Language startupLanguage();
 
 // Puts language in place for every tr() of the program: removes the catalogues installed
-// before and installs the program's own (from the resources) and Qt's own for the standard
+// before and installs the program's own (from the resources), Qt's own for the standard
 // dialogs (qtbase_<code>.qm in qtTranslations, when it is there: Qt does not have one for
-// every language). QCoreApplication sends LanguageChange to every widget. Needs the
-// application object. Returns whether the program's catalogue was loaded; it always is unless
-// the build lost it.
+// every language) and, over it, the program's catalogue of the Qt texts it shows (from the
+// resources, for Indonesian, which Qt lacks). QCoreApplication sends LanguageChange to every
+// widget. Needs the application object. Returns whether the program's catalogue was loaded; it
+// always is unless the build lost it.
 bool setLanguage(Language language,
                  const QString &qtTranslations
                  = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -63,8 +67,9 @@ bool setLanguage(Language language,
 // The language set last by setLanguage(), English before the first.
 Language currentLanguage();
 
-// setLanguage() and rememberLanguage(): the user's choice in the window.
-void chooseLanguage(Language language);
+// setLanguage() and rememberLanguage(): the user's choice in the window. The language is put in
+// place whether or not it can be kept.
+WriteOutcome chooseLanguage(Language language);
 
 // The locale of the language's words: the names of months and days in a date, say. Not for
 // numbers: the Indonesian locale writes a decimal comma, and the program's numbers keep the
@@ -82,8 +87,8 @@ std::optional<QString> languageArgument(const QStringList &arguments);
 
 // Installs the language a run starts in: the one --lang names among arguments, else
 // startupLanguage(). Returns the message to report when --lang names no language (the run then
-// starts in startupLanguage()), else an empty text. --lang is for this run only: it is not
-// remembered.
+// starts in startupLanguage()), which quotes the value as showntext.h says, else an empty text.
+// --lang is for this run only: it is not remembered.
 QString setLanguageOfRun(const QStringList &arguments);
 
 } // namespace tarvo

@@ -35,11 +35,6 @@ QString userWorkingFolder()
     return folder;
 }
 
-QSettings::Format userSettingsFormat()
-{
-    return QSettings::IniFormat;
-}
-
 void useStandardStreamsAsBytes()
 {
     bool console = false;
@@ -61,11 +56,6 @@ void useStandardStreamsAsBytes()
 QString userWorkingFolder()
 {
     return QDir::homePath();
-}
-
-QSettings::Format userSettingsFormat()
-{
-    return QSettings::NativeFormat;
 }
 
 void useStandardStreamsAsBytes() { }

@@ -2,7 +2,6 @@
 // `tarvo --home` works in, and how the standard streams carry text.
 #pragma once
 
-#include <QSettings>
 #include <QString>
 
 namespace tarvo {
@@ -11,11 +10,6 @@ namespace tarvo {
 // shortcut) works in: the home folder; on Windows, whose home folder holds no documents,
 // Documents\Tarvo, made when it is missing.
 QString userWorkingFolder();
-
-// The format of the user's settings (usersettings.h): Qt's own, a file in ~/.config on Linux;
-// on Windows an INI file in %APPDATA%, like the Linux file and unlike the registry a file that
-// the user can see, copy and remove.
-QSettings::Format userSettingsFormat();
 
 // Makes the standard streams carry the program's bytes as they are, for output that is the same
 // on every system: on Windows in binary mode (no CR put before each LF, no end at a Ctrl+Z) and,

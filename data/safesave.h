@@ -1,10 +1,20 @@
 // Saving a whole file safely: the old file is replaced only once the new one is complete, so a
 // failed write (a full disk, a removed folder) never leaves a truncated or empty file.
+//
+// The new text goes to a temporary file beside the old one (QSaveFile's), which is renamed over
+// it once whole. Where the system makes that file with a name (some file systems cannot make
+// it without one), a save cut off before the rename would leave it behind: while it exists, a
+// request to end the program (SIGINT, SIGTERM, SIGHUP) waits until the save is done, and then
+// ends it as it would have. A save killed outright leaves the file, which
+// removeStaleTemporaries takes away later.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
+
+#include <chrono>
 
 class QIODevice;
 
@@ -21,7 +31,8 @@ enum class InPlace {
     WhereNoNewFile, // write the old file in place where its folder takes no new file
 };
 
-// Why what is at path is neither read nor replaced: it is no regular file.
+// Why what is at path is neither read nor replaced: it is no regular file. The path is shown as
+// showntext.h says.
 QString notRegularFile(const QString &path);
 
 // Writes bytes as the file at path. Anything at path that is not a regular file (a link is
@@ -37,6 +48,23 @@ QString notRegularFile(const QString &path);
 // the room leaves the old file as it was.
 WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes,
                            InPlace inPlace = InPlace::Never);
+
+// Copies the regular file at from to the file at to, whole: to is replaced only once the copy is
+// complete, as by saveWholeFile. A from that is no regular file (a link is followed) is not
+// copied, and the copy fails.
+WriteOutcome copyWholeFile(const QString &from, const QString &to);
+
+// How long ago the temporary file of a save must have been written last to be taken for one
+// that a save cut off left behind: a save takes a moment, so one under way, by this program or
+// another in the same folder, is far younger.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
+
+// Removes the temporary files that saves of path left behind: the regular files beside it named
+// as it with a dot and six letters or digits after it ("default.txt.AbCdEf", as QSaveFile names
+// them) that were last written more than kStaleTemporaryAge before now. Gives how many it
+// removed.
+int removeStaleTemporaries(const QString &path,
+                           const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 // Writes all of bytes to device, in as many writes as it takes: a write may stop short without
 // a reason (a disk that fills up takes part of it), and the next one then says why it cannot

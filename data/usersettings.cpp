@@ -1,33 +1,117 @@
 #include "usersettings.h"
 
-#include "platform.h"
+#include "showntext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace tarvo {
 
 namespace {
 
-const char *const kSettingsOrganization = "tarvo";
-const char *const kSettingsApplication = "tarvo";
+const char *const kSettingsFolder = "tarvo";
+const char *const kSettingsFile = "tarvo.conf";
 const char *const kDesignCodeKey = "designCode";
+
+// Why the file at path is not to be read or written; empty where it may be, or is not there.
+QString faultOf(const QString &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("there is no folder for the settings");
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return notRegularFile(path);
+    if (info.size() > kSettingsMostBytes) {
+        return QStringLiteral("%1 is larger than %2")
+                .arg(shownPath(path), QLocale::c().formattedDataSize(kSettingsMostBytes, 0));
+    }
+    return {};
+}
+
+// Why QSettings could not write the file at path: it tells no reason of its own, so the reason
+// is the one a new file there meets.
+QString whyNotWritten(const QString &path)
+{
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(shownPath(path), probe.errorString());
+    probe.cancelWriting();
+    return QStringLiteral("cannot write %1").arg(shownPath(path));
+}
 
 } // namespace
 
-QSettings userSettings()
+QString userSettingsPath()
 {
-    return QSettings(userSettingsFormat(), QSettings::UserScope,
-                     QLatin1String(kSettingsOrganization), QLatin1String(kSettingsApplication));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kSettingsFolder),
+                                                             QLatin1String(kSettingsFile)));
+}
+
+QString userSettingsFault()
+{
+    const QString path = userSettingsPath();
+    // With no folder for it there is no file either.
+    return path.isEmpty() ? QString() : faultOf(path);
+}
+
+QVariantList userSettingValues(const QStringList &keys)
+{
+    QVariantList values;
+    const QString path = userSettingsPath();
+    if (path.isEmpty() || !faultOf(path).isEmpty() || !QFileInfo::exists(path)) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            values.append(QVariant());
+        return values;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString &key : keys)
+        values.append(settings.value(key));
+    return values;
+}
+
+QVariant userSettingValue(const QString &key)
+{
+    return userSettingValues({key}).constFirst();
+}
+
+WriteOutcome keepUserSettingValues(const SettingValues &values)
+{
+    WriteOutcome outcome;
+    const QString path = userSettingsPath();
+    outcome.error = faultOf(path);
+    if (!outcome.error.isEmpty())
+        return outcome;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+        settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        outcome.error = whyNotWritten(path);
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
 }
 
 std::optional<DesignCode> rememberedDesignCode()
 {
-    const QByteArray key = userSettings().value(QLatin1String(kDesignCodeKey)).toString().toUtf8();
+    const QByteArray key = userSettingValue(QLatin1String(kDesignCodeKey)).toString().toUtf8();
     return parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())));
 }
 
-void rememberDesignCode(DesignCode code)
+WriteOutcome rememberDesignCode(DesignCode code)
 {
-    QSettings settings = userSettings();
-    settings.setValue(QLatin1String(kDesignCodeKey), QString::fromLatin1(designCodeInfo(code).key));
+    return keepUserSettingValues(
+            {{QLatin1String(kDesignCodeKey), QString::fromLatin1(designCodeInfo(code).key)}});
 }
 
 } // namespace tarvo

@@ -6,11 +6,13 @@
 // of 65 bytes meet every edge of the reader, and give the rows large chunks give. With a design
 // code (the input's length picks one), every row has the design columns after them too: the
 // code's key, true/false or empty for a flag, a number that reads back or empty; and a row
-// that has a moment and no error with the code has the columns it has without.
+// that has a moment and no error with the code has the columns it has without. No mark begins
+// as a formula of a spreadsheet, or holds a control character.
 #include "batch.h"
 
 #include "design.h"
 #include "numbertext.h"
+#include "showntext.h"
 
 #include "require.h"
 #include "support/csvrecords.h"
@@ -120,6 +122,12 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
         const std::string &moment = record[first + 9];
         const std::string &kondisi = record[first + 10];
         require(!kondisi.empty(), "every row has its Kondisi");
+        if (marked) {
+            const std::string &mark = record[0];
+            require(mark.empty() || std::string_view("=+@\t\r").find(mark[0]) == std::string::npos,
+                    "no mark begins as a spreadsheet's formula");
+            require(maskedControls(mark) == mark, "no mark holds a control character");
+        }
         if (code) {
             const std::size_t design = first + cli::kBatchColumns;
             require(record[design] == designCodeInfo(*code).key, "every row names its code");

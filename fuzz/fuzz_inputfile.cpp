@@ -1,6 +1,7 @@
 // default.txt as the user may leave it: any bytes, with or without a byte-order mark, either
 // give all eight inputs and no error, or fewer than eight and an error, and leave the inputs
-// that were not read as they were. The file reader agrees with the reader of the same text.
+// that were not read as they were. The file reader agrees with the reader of the same text, and
+// a file read whole reads the same once its values are written over it.
 #include "inputfile.h"
 
 #include "require.h"
@@ -77,8 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     requireConsistent(fileOutcome, fromFile);
     require(fileOutcome.ok == textOutcome.ok && fileOutcome.valuesRead == textOutcome.valuesRead
                     && fileOutcome.empty == textOutcome.empty
+                    && fileOutcome.whole == textOutcome.whole
                     && fileOutcome.error == textOutcome.error,
             "the file and its text give the same outcome");
     require(bitsOf(fromFile) == bitsOf(fromText), "the file and its text give the same inputs");
+
+    // A file read whole is given back by its values: they are written and read again as they
+    // were, and that file is whole too.
+    if (fileOutcome.ok && fileOutcome.whole) {
+        require(writeInputFile(path, fromFile).ok, "the values are written");
+        SectionData again = untouched();
+        const ReadOutcome rewritten = readInputFile(path, again);
+        require(rewritten.ok && rewritten.whole, "the file written is read whole");
+        for (const auto field : kInputFields) // -0 is written as 0
+            require(again.*field == fromFile.*field, "the file written gives the same inputs");
+    }
     return 0;
 }

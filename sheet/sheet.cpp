@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "language.h"
 #include "numbertext.h"
 #include "report.h"
 #include "sectiondrawing.h"
@@ -16,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -51,13 +54,18 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// The program's name in the sheet's title, translated: the English is kProgramName.
+constexpr const char *kTitleName = QT_TRANSLATE_NOOP("Sheet", "Triangle beam with double rebar");
+static_assert(std::string_view(kTitleName) == kProgramName);
+
 // The texts of the sheet, in one context for their translation.
 class Words
 {
     Q_DECLARE_TR_FUNCTIONS(Sheet)
 
 public:
-    static QString title() { return tr("%1: calculation sheet").arg(text(kProgramName)); }
+    // The sheet's heading and the PDF's title, in the language.
+    static QString title() { return tr("%1: calculation sheet").arg(tr(kTitleName)); }
 };
 
 // A constant of the method as the sheet writes it.
@@ -143,6 +151,25 @@ public:
         return used.height();
     }
 
+    // The height of text as one line.
+    double lineHeight(const QString &s, const QFont &f) const
+    {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, 1e6, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, s)
+                .height();
+    }
+
+    // Text as one line from (x, y); gives its height.
+    double line(double x, double y, const QString &s, const QFont &f)
+    {
+        p.setFont(f);
+        QRectF used;
+        p.drawText(QRectF(x, y, 1e6, 1e6), int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine,
+                   s, &used);
+        return used.height();
+    }
+
     void rule(double y)
     {
         p.save();
@@ -181,6 +208,49 @@ public:
 private:
     double m_mm;
 };
+
+// A field of the title block: its name and its value.
+using Field = std::pair<QString, QString>;
+
+// The width each of texts of the given widths is given where they have room together: all they
+// need when that fits; else those that need less than an equal share keep their width, and the
+// others, the widest, share the rest equally.
+double widestShare(QList<double> widths, double room)
+{
+    std::sort(widths.begin(), widths.end());
+    qsizetype left = widths.size();
+    for (const double w : widths) {
+        if (w > room / double(left))
+            return room / double(left);
+        room -= w;
+        --left;
+    }
+    return widths.isEmpty() ? room : widths.constLast();
+}
+
+// Fields of the title block on one line of the given width, set apart by two em spaces: where
+// they are wider than the line together, the widest are elided to what the others leave them.
+QString fieldsLine(const QFontMetricsF &metrics, double width, const QList<Field> &fields)
+{
+    const QString apart = QStringLiteral("\u2003\u2003");
+    QStringList texts;
+    QList<double> widths;
+    for (const auto &[name, value] : fields) {
+        const QString shown = sheetFieldLine(value);
+        texts << (shown.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, shown));
+        widths << metrics.horizontalAdvance(texts.constLast());
+    }
+    const double room = width - metrics.horizontalAdvance(apart) * double(texts.size() - 1);
+    if (std::accumulate(widths.cbegin(), widths.cend(), 0.0) > room) {
+        // Short of a character, for what the line's own layout may add to the parts'.
+        const double share = widestShare(widths, room - metrics.averageCharWidth());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (widths[i] > share)
+                texts[i] = metrics.elidedText(texts[i], Qt::ElideRight, share);
+        }
+    }
+    return texts.join(apart);
+}
 
 // What one sheet shows: its calculation, when it was made and its title block.
 struct Contents
@@ -254,24 +324,22 @@ private:
         // The title block: the fields in a frame, each line one run of text so that a
         // reader of the file takes it line by line; an empty field is its name alone.
         const SheetDetails &d = m_contents.details;
-        const auto field = [](const QString &name, const QString &value) {
-            return value.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, value);
-        };
-        const QString apart = QStringLiteral("\u2003\u2003");
-        const QStringList fields{
-                field(Words::tr("Project:"), d.project) + apart
-                        + field(Words::tr("Beam mark:"), d.beam),
-                field(Words::tr("Designed by:"), d.designer) + apart
-                        + field(Words::tr("Checked by:"), d.checker) + apart
-                        + field(Words::tr("Revision:"), d.revision),
-        };
         const double pad = page.mm(1.5);
         const QFont f = page.font(9);
+        const QFontMetricsF metrics(f, page.p.device());
         const double inner = width - 2 * pad;
+        const QStringList fields{
+                fieldsLine(metrics, inner,
+                           {{Words::tr("Project:"), d.project}, {Words::tr("Beam mark:"), d.beam}}),
+                fieldsLine(metrics, inner,
+                           {{Words::tr("Designed by:"), d.designer},
+                            {Words::tr("Checked by:"), d.checker},
+                            {Words::tr("Revision:"), d.revision}}),
+        };
         double frame = pad;
         for (const QString &fieldLine : fields) {
-            frame += paint ? page.paragraph(left + pad, y + frame, inner, fieldLine, f)
-                           : page.textHeight(inner, fieldLine, f);
+            frame += paint ? page.line(left + pad, y + frame, fieldLine, f)
+                           : page.lineHeight(fieldLine, f);
             frame += page.mm(0.8);
         }
         frame += pad - page.mm(0.8);
@@ -485,6 +553,20 @@ private:
     QStringList m_warnings;
 };
 
+// The verdict as the sheet states it: the stored text, which is English in every language, and
+// in another language its meaning after it: "Under-reinforced Section (penampang bertulangan
+// kurang)". Without a result, the reason.
+QString sheetVerdict(const CapacityResult &result)
+{
+    const QString stored = shownStatusText(result);
+    if (!result.hasResult || currentLanguage() == Language::English)
+        return stored;
+    const char *meaning = result.failureMode == FailureMode::UnderReinforced
+            ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
+            : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
+    return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
+}
+
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
 // there is none.
 class ResultBlock : public Block
@@ -495,7 +577,7 @@ public:
         const CapacityResult &r = contents.calculation.result;
         if (r.hasResult)
             m_moment = QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText));
-        m_verdict = shownStatusText(r);
+        m_verdict = sheetVerdict(r);
     }
 
     bool keptOnFirstPage() const override { return true; }
@@ -797,15 +879,25 @@ struct Placement
     bool continues; // the rest of the block follows on the next page
 };
 
-// The heading of a page after the first: what sheet it continues.
-QString continuationText(const Contents &contents)
+QFont continuationFont(const Page &page)
+{
+    return page.font(8.5);
+}
+
+// The heading of a page after the first: what sheet it continues, on one line: the project and
+// the beam mark each elided to a third of it.
+QString continuationText(const Page &page, const Contents &contents)
 {
     QString line = Words::tr("%1, continued.").arg(Words::title());
+    const QFontMetricsF metrics(continuationFont(page), page.p.device());
+    const auto shown = [&](const QString &field) {
+        return metrics.elidedText(sheetFieldLine(field), Qt::ElideRight, page.rect.width() / 3);
+    };
     const SheetDetails &d = contents.details;
     if (!d.project.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Project: %1.").arg(d.project);
+        line += QLatin1Char(' ') + Words::tr("Project: %1.").arg(shown(d.project));
     if (!d.beam.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Beam mark: %1.").arg(d.beam);
+        line += QLatin1Char(' ') + Words::tr("Beam mark: %1.").arg(shown(d.beam));
     return line;
 }
 
@@ -876,8 +968,8 @@ public:
     double continuationTop() const
     {
         return m_page.rect.top()
-                + m_page.textHeight(m_page.rect.width(), continuationText(m_contents),
-                                    m_page.font(8.5))
+                + m_page.textHeight(m_page.rect.width(), continuationText(m_page, m_contents),
+                                    continuationFont(m_page))
                 + m_page.mm(kRuleGapMm);
     }
 
@@ -938,6 +1030,26 @@ private:
 };
 
 } // namespace
+
+QString sheetFieldLine(const QString &field)
+{
+    QString line;
+    line.reserve(std::min(field.size(), kSheetFieldMostLength + 1));
+    for (qsizetype i = 0; i < field.size() && line.size() <= kSheetFieldMostLength; ++i) {
+        const QChar c = field.at(i);
+        if (c == u'\r' && i + 1 < field.size() && field.at(i + 1) == u'\n')
+            continue; // the CR of a CR LF: its LF gives the space
+        const bool breaks = c.category() == QChar::Other_Control
+                || c.category() == QChar::Separator_Line
+                || c.category() == QChar::Separator_Paragraph;
+        line += breaks ? QChar(u' ') : c;
+    }
+    if (line.size() > kSheetFieldMostLength) {
+        line.truncate(kSheetFieldMostLength);
+        line += QChar(0x2026);
+    }
+    return line;
+}
 
 QPageSize sheetPageSize(const QLocale &locale)
 {
@@ -1029,7 +1141,7 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
             device.newPage();
             current = placement.page;
             page.paragraph(page.rect.left(), page.rect.top(), page.rect.width(),
-                           continuationText(contents), page.font(8.5));
+                           continuationText(page, contents), continuationFont(page));
             page.rule(pagination.continuationTop() - page.mm(kRuleGapMm) / 2);
         }
         if (placement.ruleAbove)

@@ -25,7 +25,8 @@ class QPainter;
 namespace tarvo {
 
 // The title block of a sheet: what the engineer enters once for the sheets of a project. An
-// empty field is left blank on the sheet.
+// empty field is left blank on the sheet; each field is one line there (sheetFieldLine), elided
+// where it is wider than its room.
 struct SheetDetails
 {
     QString project;
@@ -34,6 +35,16 @@ struct SheetDetails
     QString checker;  // checked by
     QString revision;
 };
+
+// The most characters a field of the title block takes where it is entered, in the dialog and on
+// the command line: UTF-16 units, as Qt's line edits count them. A longer field (from settings
+// written by hand) is cut on the sheet.
+inline constexpr qsizetype kSheetFieldMostLength = 200;
+
+// A field of the title block as the sheet shows it, on one line: each line break (CR LF as one),
+// tab or other control character a space, and cut after kSheetFieldMostLength characters with
+// "…" after it.
+QString sheetFieldLine(const QString &field);
 
 // The sheet's paper: Letter where the locale measures in US units, A4 everywhere else.
 QPageSize sheetPageSize(const QLocale &locale = QLocale());

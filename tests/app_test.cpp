@@ -2,8 +2,13 @@
 // none, the help and the version, is printed all the same.
 #include "version.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class AppTest : public QObject
 {
@@ -13,6 +18,9 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void helpIsInTheLanguageOfLang();
+    void helpDoesNotWaitForASettingsPipe();
+    void messagesQuoteAShortTextWithoutControlCharacters_data();
+    void messagesQuoteAShortTextWithoutControlCharacters();
 };
 
 namespace {
@@ -91,19 +99,84 @@ void AppTest::helpIsInTheLanguageOfLang()
     QVERIFY2(english.out.contains("The language of the texts"), english.out.constData());
     QCOMPARE(english.err, QByteArray());
 
-    // The Indonesian catalogue translates the option's own description at least (Qt's own
-    // words, "Usage:", only where Qt has a catalogue for Indonesian).
+    // The program's words and Qt's own ("Usage:", the help and version options) in Indonesian.
     const Run indonesian = runWithoutDisplay(
             {QStringLiteral("--lang"), QStringLiteral("id"), QStringLiteral("--help")});
     QCOMPARE(indonesian.exitCode, 0);
+    QVERIFY2(indonesian.out.startsWith("Penggunaan: "), indonesian.out.constData());
     QVERIFY2(indonesian.out.contains("--lang <id|en>"), indonesian.out.constData());
-    QVERIFY2(!indonesian.out.contains("The language of the texts"), indonesian.out.constData());
+    for (const char *text : {"The language of the texts", "Usage:", "Options:", "Displays"})
+        QVERIFY2(!indonesian.out.contains(text), text);
     QCOMPARE(indonesian.err, QByteArray());
 
     const Run unknown = runWithoutDisplay({QStringLiteral("--lang=xx"), QStringLiteral("--help")});
     QCOMPARE(unknown.exitCode, 0);
     QVERIFY2(unknown.out.contains("--lang"), unknown.out.constData());
     QVERIFY2(unknown.err.contains("\"xx\""), unknown.err.constData());
+}
+
+// A named pipe in place of the settings file is not opened, which would wait for a writer for
+// ever: the help comes at once, in the system's language.
+void AppTest::helpDoesNotWaitForASettingsPipe()
+{
+    QTemporaryDir configuration;
+    QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
+    QVERIFY(mkfifo(QFile::encodeName(configuration.filePath(QStringLiteral("tarvo/tarvo.conf"))),
+                   0600)
+            == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_APP), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().contains("The language of the texts"));
+}
+
+void AppTest::messagesQuoteAShortTextWithoutControlCharacters_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    const QByteArray forty(40, 'x');
+    QTest::newRow("a --lang of 100 kB, with --help")
+            << QStringList{QStringLiteral("--lang"), QString(100'000, u'x'), QStringLiteral("-h")}
+            << "tarvo: --lang: \"" + forty + "...\" is neither id nor en\n"
+            << 0;
+    QTest::newRow("a long unknown option")
+            << QStringList{QStringLiteral("--") + QString(1000, u'x')}
+            << "tarvo: unknown option \"" + forty + "...\"\n"
+            << 1;
+    QTest::newRow("control characters in an argument")
+            << QStringList{QStringLiteral("a\x1b[2J\ab")}
+            << QByteArray("tarvo: unexpected argument \"a?[2J?b\"\n") << 1;
+}
+
+// A message of the window program quotes at most 40 bytes of what was typed, with "...", and
+// shows its control characters as '?', as tarvo-cli does.
+void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QTemporaryDir runtime; // as a desktop session gives, else Qt's platform warns of it
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TARVO_APP), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), err);
+    QCOMPARE(process.exitCode(), status);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("default.txt"))));
 }
 
 QTEST_GUILESS_MAIN(AppTest)

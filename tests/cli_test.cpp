@@ -39,6 +39,7 @@
 #include <set>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,12 +59,15 @@ struct Run
 };
 
 // The test's environment, with the runtime folder a desktop session gives: without one, Qt's
-// platform warns of it on stderr.
+// platform warns of it on stderr; and a folder of configuration files of its own, so that no
+// settings of the user's come in.
 QProcessEnvironment sessionEnvironment()
 {
     static QTemporaryDir runtime;
+    static QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
     return environment;
 }
 
@@ -238,6 +242,15 @@ private slots:
     void sheetSaysWhyItCannotWrite();
     void sheetStartsOnAnyPlatformSetting_data();
     void sheetStartsOnAnyPlatformSetting();
+    void sheetTitleFieldsTakeAtMostTheMostCharacters_data();
+    void sheetTitleFieldsTakeAtMostTheMostCharacters();
+    void sheetGoesToStandardOutputForADash_data();
+    void sheetGoesToStandardOutputForADash();
+    void sheetToATerminalIsRefused();
+    void sheetRemovesWhatAnEarlierSheetCutOffLeft();
+    void sheetCutOffByARequestToEndLeavesNoTemporaryFile();
+    void oddSettingsAreSaidOnceOnStandardError_data();
+    void oddSettingsAreSaidOnceOnStandardError();
 
     void batchGivesOneRowPerInputRow();
     void batchReadsStandardInput();
@@ -260,6 +273,7 @@ private slots:
     void batchPassesTheMarkThrough();
     void batchMarkedRowsAreTheUnmarkedRows();
     void batchStopsAtTheFirstFailedWrite();
+    void batchEndsByTheSignalOnAClosedPipeAsFiltersDo();
 
     void designArgumentsAreChecked_data();
     void designArgumentsAreChecked();
@@ -285,6 +299,8 @@ private slots:
     void languageMustBeIdOrEn();
     void helpIsInTheLanguageAskedFor_data();
     void helpIsInTheLanguageAskedFor();
+    void helpNamesTheValuesAsTheManualPageDoes_data();
+    void helpNamesTheValuesAsTheManualPageDoes();
     void messagesAreInTheLanguageAskedFor_data();
     void messagesAreInTheLanguageAskedFor();
 };
@@ -395,6 +411,13 @@ void CliTest::arguments_data()
             << QStringList{"--one", "--two", "--three", "--four", "--five"} + kWorked
             << QByteArray()
             << QByteArray("tarvo-cli: Unknown options: one, two, three and 2 more.\n") << 2;
+    QTest::newRow("a long --lang value is cut")
+            << QStringList{"--lang", QString(100'000, u'x')} + kWorked << QByteArray()
+            << "tarvo-cli: --lang: \"" + QByteArray(40, 'x') + "...\" is neither id nor en\n"
+            << 2;
+    QTest::newRow("control characters of a --lang value are shown as ?")
+            << QStringList{"--lang=e\x1b]0;x\an"} + kWorked << QByteArray()
+            << QByteArray("tarvo-cli: --lang: \"e?]0;x?n\" is neither id nor en\n") << 2;
     QTest::newRow("version") << QStringList{"--version"}
                              << "tarvo-cli " + QByteArray(kProgramVersion) + "\n"
                              << QByteArray() << 0;
@@ -450,8 +473,11 @@ void CliTest::helpDocumentsEveryForm()
     QCOMPARE(run.err, QByteArray());
     for (const char *part : {"[--tipe 1|2] [--working] [--json] b h d' A's d As fy fc",
                              "--batch FILE|-",
-                             "--sheet OUT.pdf [--tipe 1|2] b h d' A's d As fy fc",
-                             "--sheet <OUT.pdf>",
+                             "--sheet OUT.pdf|- [--tipe 1|2] b h d' A's d As fy fc",
+                             "--sheet <OUT.pdf|->",
+                             "--sheet - writes the PDF to standard output",
+                             "with =, +, @, a tab or a carriage return is written with an "
+                             "apostrophe",
                              "--help | --version",
                              "--tipe <1|2>",
                              "--working",
@@ -927,6 +953,215 @@ void CliTest::sheetStartsOnAnyPlatformSetting()
     QCOMPARE(readAll(path).startsWith("%PDF-"), err.isEmpty());
 }
 
+void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("status");
+    const QString most(kSheetFieldMostLength, u'x');
+    QString rows;
+    for (int i = 1; i <= 68; ++i)
+        rows += QStringLiteral("row %1\n").arg(i);
+    for (const char *option : {"project", "beam", "designer", "checker", "revision"}) {
+        QTest::addRow("--%s of the most characters", option) << option << most << 0;
+        QTest::addRow("--%s of one more", option) << option << most + u'y' << 2;
+    }
+    QTest::newRow("--project of 68 lines") << "project" << rows << 2;
+    QTest::newRow("--project of 25 lines, one line on the sheet")
+            << "project" << rows.first(rows.indexOf(QStringLiteral("row 26"))) << 0;
+}
+
+// A field longer than the dialog takes is refused with a message, before anything is written;
+// one that is taken is one line on a one-page sheet.
+void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runCli(QStringList{"--sheet", path, "--" + option, value} + kWorked);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QByteArray());
+    if (status == 2) {
+        QCOMPARE(run.err, "tarvo-cli: --" + option.toLatin1() + ": longer than 200 characters\n");
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(run.err, QByteArray());
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(!sheet.contains(u'\f' + QStringLiteral("Triangle")), "more than one page");
+    QVERIFY(sheet.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    if (value.startsWith(QStringLiteral("row 1\n")))
+        QVERIFY(sheet.contains(QStringLiteral("Project: row 1 row 2 row 3")));
+}
+
+void CliTest::sheetGoesToStandardOutputForADash_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the worked section") << kWorked << 0;
+    QTest::newRow("a section without a result") << with(kWorked, 4, "0") << 1;
+}
+
+// "--sheet -" writes the sheet to standard output, as "--batch -" reads standard input: the
+// PDF a file of that name would hold, and no file named "-".
+void CliTest::sheetGoesToStandardOutputForADash()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    const Run run = runCli(QStringList{"--sheet", "-", "--project", "Tower A"} + values, {},
+                           dir.path(), out);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, status);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
+    const QByteArray pdf = readAll(out);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+    const QString file = dir.filePath(QStringLiteral("file.pdf"));
+    QCOMPARE(runCli(QStringList{"--sheet", file, "--project", "Tower A"} + values).status, status);
+    // The same sheet, to the minute it was made in.
+    const auto textOf = [](const QString &path) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        static const QRegularExpression minute(
+                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
+    };
+    QVERIFY(textOf(out).contains(QStringLiteral("Project: Tower A")));
+    QCOMPARE(textOf(out), textOf(file));
+}
+
+// A PDF is no text for a terminal: "--sheet -" to one is refused, and nothing is written.
+void CliTest::sheetToATerminalIsRefused()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray terminal = ptsname(master);
+    const Run run = runCli(QStringList{"--sheet", "-"} + kWorked, {}, {}, {}, sessionEnvironment(),
+                           [&terminal] {
+                               const int fd = open(terminal.constData(), O_WRONLY | O_NOCTTY);
+                               dup2(fd, 1);
+                           });
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err,
+             QByteArray("tarvo-cli: --sheet -: standard output is a terminal; send the PDF to a "
+                        "file or a pipe\n"));
+    QCOMPARE(fcntl(master, F_SETFL, O_NONBLOCK), 0);
+    char byte = 0;
+    QCOMPARE(read(master, &byte, 1), ssize_t(-1));
+    close(master);
+}
+
+// A temporary file that a sheet cut off by a kill left beside its file goes with the next sheet
+// of that name, once it is ten minutes old; a younger one may be a sheet under way and stays.
+void CliTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("B1.pdf"));
+    const QString stale = path + QStringLiteral(".kLmNoP");
+    const QString young = path + QStringLiteral(".QrStUv");
+    const QString other = dir.filePath(QStringLiteral("B2.pdf.kLmNoP"));
+    for (const QString &file : {stale, young, other}) {
+        QVERIFY(writeAll(file, "%PDF-1.4\n"));
+        if (file != young) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60),
+                                  QFileDevice::FileModificationTime));
+        }
+    }
+    QCOMPARE(runCli(QStringList{"--sheet", path} + kWorked).status, 0);
+    QVERIFY(readAll(path).startsWith("%PDF-"));
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QVERIFY(QFile::exists(other));
+}
+
+// Where the system names the temporary file of a save (as on file systems without unnamed
+// ones), a request to end the program that comes between making it and renaming it waits until
+// the sheet is in place, then ends the program: no temporary file is left. A library loaded into
+// the program makes the system name them and sends SIGTERM just before the rename.
+void CliTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
+{
+#ifndef TARVO_INTERRUPTED_RENAME
+    QSKIP("the library that interrupts a rename is built on Linux only");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
+    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
+    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    QVERIFY(process.waitForFinished(60000));
+    // Ended by the request, once the sheet was whole in its place.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGTERM);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY(readAll(path).trimmed().endsWith("%%EOF"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+#endif
+}
+
+void CliTest::oddSettingsAreSaidOnceOnStandardError_data()
+{
+    test::addNotAFileRows();
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("file of 100 MB") << QStringLiteral("huge");
+}
+
+// Settings that are not a regular file of at most 1 MiB are not opened (a pipe would wait for
+// a writer for ever, even for --help): the program runs with its defaults and says why once.
+void CliTest::oddSettingsAreSaidOnceOnStandardError()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir configuration;
+    QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
+    const QString settings = configuration.filePath(QStringLiteral("tarvo/tarvo.conf"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(settings));
+    } else if (kind == QLatin1String("huge")) {
+        QFile huge(settings);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("[General]\nlanguage=id\n") > 0);
+        QVERIFY(huge.resize(100'000'000));
+    } else {
+        QVERIFY(test::makeNotAFile(kind, settings));
+    }
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    const QByteArray said = "tarvo-cli: the settings are not read: " + settings.toUtf8()
+            + (kind == QLatin1String("huge") ? " is larger than 1 MiB" : " is not a regular file")
+            + "; the defaults apply\n";
+
+    const Run help = runCli({QStringLiteral("--help")}, {}, {}, {}, environment);
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: "));
+    QCOMPARE(help.err, said);
+    const Run section = runCli(kWorked, {}, {}, {}, environment);
+    QCOMPARE(section.status, 0);
+    QCOMPARE(section.out, QByteArray("Mn = 152.12 kN-m\nUnder-reinforced Section\n"));
+    QCOMPARE(section.err, said);
+    if (kind != QLatin1String("folder") && kind != QLatin1String("huge"))
+        QVERIFY(test::isNotAFileAsMade(kind, settings));
+}
+
 void CliTest::batchGivesOneRowPerInputRow()
 {
     QTemporaryDir dir;
@@ -1376,6 +1611,27 @@ void CliTest::batchPassesTheMarkThrough_data()
             << QByteArrayList{"error: tipe: \"B1\" is not 1 or 2"};
     QTest::newRow("no header, no mark") << worked + "\n"
                                         << ',' << false << QByteArrayList{} << under;
+
+    // Marks as a spreadsheet takes them for text, not for formulas; and no control character
+    // reaches a terminal or the spreadsheet.
+    const auto safe = [&](const char *name, const QByteArray &mark, const QByteArray &shown) {
+        QTest::newRow(name) << "mark," + columns + mark + "," + worked + "\n"
+                            << ',' << true << QByteArrayList{shown} << under;
+    };
+    safe("a formula that runs a program", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0");
+    safe("a mark that begins with +", "+B1", "'+B1");
+    safe("a mark that begins with @", "@SUM(A1:A2)", "'@SUM(A1:A2)");
+    safe("a mark that begins with a carriage return", "\rB1", "'?B1");
+    safe("a tab before =, inside the quotes, is a blank around the field", "\"\t=B1\"", "'=B1");
+    safe("an escape sequence", "B\x1b[31m1", "B?[31m1");
+    safe("a bell and a C1 control", "B1\a\xc2\x9b", "B1??");
+    safe("a minus first is passed through", "-B1", "-B1");
+    safe("an equals sign inside is passed through", "B=1", "B=1");
+    safe("letters of any script are passed through",
+         "Balok \xc3\x9c"
+         "1",
+         "Balok \xc3\x9c"
+         "1");
 }
 
 // A header whose first column is the mark passes each row's mark through as its first column.
@@ -1426,6 +1682,7 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
     QCOMPARE(pipe(ends), 0);
     QProcess process;
     process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setProcessEnvironment(sessionEnvironment());
     process.setArguments({QStringLiteral("--batch"), QStringLiteral("-")});
     process.setChildProcessModifier([&ends] {
         std::signal(SIGPIPE, SIG_IGN);
@@ -1466,6 +1723,33 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
              QByteArray("tarvo-cli: cannot write the output: Broken pipe\n"));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY2(fed < kMost, "the batch read all its input");
+}
+
+// With SIGPIPE at its default, a write to a pipe whose reader has gone ends the program by the
+// signal, with no message, as Unix filters end under `| head -1`.
+void CliTest::batchEndsByTheSignalOnAClosedPipeAsFiltersDo()
+{
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    close(ends[0]); // the reader is gone before the first write
+    QProcess process;
+    process.setProgram(QStringLiteral(TARVO_CLI));
+    process.setProcessEnvironment(sessionEnvironment());
+    process.setArguments({QStringLiteral("--batch"), QStringLiteral("-")});
+    process.setChildProcessModifier([&ends] {
+        std::signal(SIGPIPE, SIG_DFL);
+        dup2(ends[1], 1);
+        close(ends[1]);
+    });
+    process.start();
+    QVERIFY(process.waitForStarted());
+    close(ends[1]);
+    process.write("1,400,600,60,226,520,942,400,25\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGPIPE);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 void CliTest::designArgumentsAreChecked_data()
@@ -2075,6 +2359,10 @@ void CliTest::helpIsInTheLanguageAskedFor_data()
     QTest::newRow("an option") << QByteArray("Print this help.");
     QTest::newRow("the orientations") << QByteArray("the apex is the compression fibre");
     QTest::newRow("an input's meaning") << QByteArray("width of the triangle's base, mm");
+    QTest::newRow("Qt's usage line") << QByteArray("Usage:");
+    QTest::newRow("Qt's heading of the options") << QByteArray("Options:");
+    QTest::newRow("Qt's heading of the values") << QByteArray("Arguments:");
+    QTest::newRow("Qt's mark of the options") << QByteArray("[options]");
 }
 
 void CliTest::helpIsInTheLanguageAskedFor()
@@ -2094,6 +2382,56 @@ void CliTest::helpIsInTheLanguageAskedFor()
         QVERIFY2(inIndonesian.out.contains(form), form.constData());
 }
 
+void CliTest::helpNamesTheValuesAsTheManualPageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral(TARVO_PACKAGING_DIR "/tarvo-cli.1.in");
+    QTest::newRow("Bahasa Indonesia")
+            << QStringLiteral("id") << QStringLiteral(TARVO_PACKAGING_DIR "/id/tarvo-cli.1.in");
+}
+
+// Each option's value in the help has the name the manual page of the language gives it in its
+// synopsis ("--batch BERKAS|-" there, "--batch <BERKAS|->" here), in the forms of the command
+// too.
+void CliTest::helpNamesTheValuesAsTheManualPageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The synopsis: an option on one line, its value in italics on the next.
+    static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+)\\s*$"));
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i + 1 < lines.size() && !lines[i + 1].startsWith(".SH DESC"); ++i) {
+        const QRegularExpressionMatch match = option.match(lines[i]);
+        if (!match.hasMatch() || !lines[i + 1].startsWith(QLatin1String(".I")))
+            continue;
+        QString value = lines[i + 1].section(QLatin1Char(' '), 1);
+        value.remove(QLatin1Char(' ')).replace(QLatin1String("\\-"), QLatin1String("-"));
+        while (value.endsWith(QLatin1Char(']')) || value.endsWith(QLatin1Char('.')))
+            value.chop(1);
+        values.insert(match.captured(1), value);
+    }
+    for (const char *name : {"batch", "sheet", "code", "mu", "project", "beam", "designer",
+                             "checker", "revision", "lang"})
+        QVERIFY2(values.contains(QLatin1String(name)), name);
+
+    const Run run = runCli({"--lang", language, "--help"});
+    QCOMPARE(run.status, 0);
+    const QString help = QString::fromUtf8(run.out);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString named = QStringLiteral("--%1 <%2>").arg(it.key(), it.value());
+        QVERIFY2(help.contains(named), qPrintable(named + QStringLiteral(" not in:\n") + help));
+    }
+    for (const char *form : {"batch", "sheet"}) {
+        const QString named = QStringLiteral("tarvo-cli --%1 %2").arg(form, values.value(form));
+        QVERIFY2(help.contains(named), qPrintable(named));
+    }
+}
+
 void CliTest::messagesAreInTheLanguageAskedFor_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -2104,6 +2442,7 @@ void CliTest::messagesAreInTheLanguageAskedFor_data()
     QTest::newRow("a title block field without the sheet")
             << QStringList{"--project", "Tower A"} + kWorked;
     QTest::newRow("an unknown option") << QStringList{"--tpie", "2"} + kWorked;
+    QTest::newRow("an option without its value, Qt's message") << QStringList{"--sheet"};
     QTest::newRow("a code that is none") << QStringList{"--code", "eurocode"} + kWorked;
     QTest::newRow("a file that cannot be opened")
             << QStringList{"--batch", "/nonexistent/schedule.csv"};

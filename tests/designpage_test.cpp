@@ -3,7 +3,6 @@
 // code remembered across windows, Mu for the session; the chart; the warning sign when the
 // check fails. Each case runs in a working directory and with user settings of its own.
 #include "formtarvo.h"
-#include "platform.h"
 #include "workingwindow.h"
 
 #include "calculation.h"
@@ -175,7 +174,7 @@ void DesignPageTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
 }
 
 void DesignPageTest::cleanup()

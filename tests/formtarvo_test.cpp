@@ -2,7 +2,6 @@
 // the tab strip and every failure do to the boxes, the result labels and default.txt. Each
 // case runs in a working directory of its own.
 #include "formtarvo.h"
-#include "platform.h"
 #include "appearance.h"
 #include "tabstrip.h"
 
@@ -96,6 +95,16 @@ private slots:
     void fileFromAWindowsEditorKeepsItsValues_data();
     void fileFromAWindowsEditorKeepsItsValues();
     void failedSaveAtStartWarnsOverTheShownWindow();
+    void fileNotReadWholeIsKeptBeforeItIsWritten_data();
+    void fileNotReadWholeIsKeptBeforeItIsWritten();
+    void fileReadWholeIsNotKept_data();
+    void fileReadWholeIsNotKept();
+    void shortFileNotReadWholeIsKeptAtTheFirstRun();
+    void fileThatCannotBeKeptIsNotWritten();
+    void startRemovesWhatSavesCutOffLeft();
+    void oddSettingsAreSaidInTheWarningSign_data();
+    void oddSettingsAreSaidInTheWarningSign();
+    void choicesThatCannotBeSavedAreSaidOnce();
 
     // Languages
     void storedTextsAreTheSameInEveryLanguage_data();
@@ -128,7 +137,7 @@ void FormTarvoTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
 }
 
 void FormTarvoTest::cleanup()
@@ -900,6 +909,202 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
     QCOMPARE(warnings.first()->parentWidget(), &w);
     QVERIFY(warnings.first()->informativeText().contains(file()));
     warnings.first()->close();
+}
+
+namespace {
+
+// The lines of the warning sign's tooltip, with the click hint after them left out.
+QStringList warningLines(const formTarvo &w)
+{
+    const QLabel *cue = control<QLabel>(w, "warningCue");
+    if (!cue->isVisibleTo(&w))
+        return {};
+    return cue->toolTip().section(QStringLiteral("\n\n"), 0, 0).split(QLatin1Char('\n'));
+}
+
+const QString kKeptLine
+        = QStringLiteral("default.txt was not read whole: its text is kept in default.txt.bak");
+
+// The lines of the warning sign that start with start.
+QStringList warningLinesStarting(const formTarvo &w, const QString &start)
+{
+    QStringList lines = warningLines(w);
+    lines.removeIf([&start](const QString &line) { return !line.startsWith(start); });
+    return lines;
+}
+
+} // namespace
+
+void FormTarvoTest::fileNotReadWholeIsKeptBeforeItIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fc"); // as the box shows it
+    QTest::newRow("an empty field shifts the values, fc is dropped")
+            << QByteArray("400,600,60,226,,520,942\r\n400,25") << "400";
+    QTest::newRow("a ninth value and a third line")
+            << QByteArray("400,600,60,226,520,942\r\n400,25,99\r\n1,2\r\n") << "25";
+    QTest::newRow("a decimal comma")
+            << QByteArray("400,600,60,226,520,942\r\n400,27,5\r\n") << "27";
+    QTest::newRow("words and units")
+            << QByteArray("400 mm,600,60,226,520,942\r\nfy,25\r\n") << "25";
+    QTest::newRow("a number beyond the range of a double")
+            << QByteArray("400,600,60,226,520,942\r\n400,1e400\r\n") << "0";
+}
+
+// The reading stays as it is, and the start writes the values read, as always; but first the
+// file as it was goes to default.txt.bak, and the warning sign says so.
+void FormTarvoTest::fileNotReadWholeIsKeptBeforeItIsWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fc);
+    QVERIFY(writeAll(file(), bytes));
+    formTarvo w;
+    QCOMPARE(text(w, "Text8"), fc);
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), bytes);
+    const QByteArray written = readAll(file());
+    QVERIFY(written != bytes);
+    QVERIFY(written.endsWith(fc.toLatin1() + "\r\n"));
+    QVERIFY2(warningLines(w).contains(kKeptLine), qPrintable(warningLines(w).join(u'|')));
+
+    // Once kept, the later saves write the file alone; the line stays for the session.
+    control<QPushButton>(w, "Command1")->click();
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), bytes);
+    QVERIFY(warningLines(w).contains(kKeptLine));
+}
+
+void FormTarvoTest::fileReadWholeIsNotKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("as the program writes it") << kFirstCase;
+    QTest::newRow("on one line, LF only") << QByteArray("400,600,60,226,520,942,400,25\n");
+    QTest::newRow("other forms of the same numbers")
+            << QByteArray(" 4e2,600.0,60,226,520,942\r\n\r\n400,25.\r\n");
+}
+
+// A file whose values give back all it holds is written over as before; a backup made earlier
+// stays as it is.
+void FormTarvoTest::fileReadWholeIsNotKept()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeAll(file(), bytes));
+    const QByteArray earlier("an earlier backup\n");
+    QVERIFY(writeAll(file() + QStringLiteral(".bak"), earlier));
+    formTarvo w;
+    QCOMPARE(readAll(file()), kFirstCase);
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), earlier);
+    QVERIFY(!warningLines(w).contains(kKeptLine));
+}
+
+// A file that gives fewer than eight values is not written at the start; RUN keeps its text
+// first.
+void FormTarvoTest::shortFileNotReadWholeIsKeptAtTheFirstRun()
+{
+    const QByteArray bytes("400,600,sixty\r\n");
+    QVERIFY(writeAll(file(), bytes));
+    formTarvo w;
+    QCOMPARE(readAll(file()), bytes);
+    QVERIFY(!QFile::exists(file() + QStringLiteral(".bak")));
+    control<QPushButton>(w, "Command1")->click();
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), bytes);
+    QVERIFY(readAll(file()).startsWith("400,600,0,"));
+    QVERIFY(warningLines(w).contains(kKeptLine));
+}
+
+// Where its text cannot be kept, the file is not written: the values stay on screen and the
+// warning says why.
+void FormTarvoTest::fileThatCannotBeKeptIsNotWritten()
+{
+    const QByteArray bytes("400,600,60,226,,520,942\r\n400,25");
+    QVERIFY(writeAll(file(), bytes));
+    QVERIFY(QDir().mkdir(file() + QStringLiteral(".bak")));
+    formTarvo w;
+    QCOMPARE(caption(w, "Label10"), QStringLiteral("No result: d is 0"));
+    QCOMPARE(readAll(file()), bytes);
+    QVERIFY(!warningLines(w).contains(kKeptLine));
+    const QList<QMessageBox *> warnings = w.findChildren<QMessageBox *>();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first()->informativeText().contains(QStringLiteral("default.txt.bak")),
+             qPrintable(warnings.first()->informativeText()));
+}
+
+// Temporary files of the window's own saves that a kill left behind are removed at the start;
+// one younger than ten minutes may be a save under way, in another window, and stays.
+void FormTarvoTest::startRemovesWhatSavesCutOffLeft()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    const QStringList stale{QStringLiteral("default.txt.QwErTy"),
+                            QStringLiteral("default.txt.bak.AsDfGh")};
+    const QStringList kept{QStringLiteral("default.txt.ZxCvBn"),
+                           QStringLiteral("notes.txt.QwErTy")};
+    for (const QString &name : stale + kept)
+        QVERIFY(writeAll(name, kFirstCase));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &name : stale + kept.mid(1)) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
+    formTarvo w;
+    for (const QString &name : stale)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(QFile::exists(name), qPrintable(name));
+}
+
+void FormTarvoTest::oddSettingsAreSaidInTheWarningSign_data()
+{
+    addNotAFileRows();
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+// The window starts with its defaults, says why once in its warning sign, and leaves the
+// settings' place as it is, also when a choice is made.
+void FormTarvoTest::oddSettingsAreSaidInTheWarningSign()
+{
+    QFETCH(QString, kind);
+    QVERIFY(writeAll(file(), kFirstCase));
+    const QString settings = m_settings->filePath(QStringLiteral("tarvo/tarvo.conf"));
+    QVERIFY(QDir(m_settings->path()).mkdir(QStringLiteral("tarvo")));
+    QVERIFY(kind == QLatin1String("folder") ? QDir().mkdir(settings)
+                                            : makeNotAFile(kind, settings));
+    formTarvo w;
+    QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
+    const QStringList lines
+            = warningLinesStarting(w, QStringLiteral("The settings are not read: ") + settings);
+    QCOMPARE(lines.size(), 1);
+    control<QAction>(w, "language_en")->trigger();
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(settings).isEmpty());
+    else
+        QVERIFY(isNotAFileAsMade(kind, settings));
+}
+
+// A choice that cannot be kept in the settings is said once in the warning sign, in the language
+// in place, however often it is made; the choice holds for the session.
+void FormTarvoTest::choicesThatCannotBeSavedAreSaidOnce()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    // Root writes anywhere: a folder that cannot be made stands for one that may not be written.
+    QVERIFY(writeAll(m_settings->filePath(QStringLiteral("tarvo")), "not a folder"));
+    formTarvo w;
+    const QString language = QStringLiteral("The language choice cannot be saved: ");
+    const QString code = QStringLiteral("The design code choice cannot be saved: ");
+    QCOMPARE(warningLinesStarting(w, language), QStringList());
+    for (const char *choice : {"language_id", "language_en", "language_id", "language_en"})
+        control<QAction>(w, choice)->trigger();
+    QCOMPARE(currentLanguage(), Language::English);
+    QCOMPARE(warningLinesStarting(w, language).size(), 1);
+    QVERIFY2(warningLinesStarting(w, language).first().contains(m_settings->path()),
+             qPrintable(warningLinesStarting(w, language).first()));
+
+    DesignRequest request = w.designRequest();
+    request.code = DesignCode::Aci318_19;
+    w.setDesignRequest(request);
+    request.code = DesignCode::Sni2847_2002;
+    w.setDesignRequest(request);
+    QCOMPARE(w.designRequest().code, DesignCode::Sni2847_2002);
+    QCOMPARE(warningLinesStarting(w, code).size(), 1);
+    QCOMPARE(warningLinesStarting(w, language).size(), 1);
 }
 
 // The manual page names each entry of the window's context menu and each key of the window: the

@@ -18,6 +18,7 @@
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +168,11 @@ private slots:
 
     void readsFile_data();
     void readsFile();
+    void tellsWhetherTheFileIsReadWhole_data();
+    void tellsWhetherTheFileIsReadWhole();
+    void backupIsTheFileByteForByte();
+    void removesOnlyStaleTemporariesOfTheFile_data();
+    void removesOnlyStaleTemporariesOfTheFile();
     void reportsShortFile();
     void reportsMissingFile();
     void reportsDirectoryInPlaceOfFile();
@@ -418,6 +424,148 @@ void InputFileTest::readsFile()
     QCOMPARE(inputsOf(fromText), values);
 }
 
+void InputFileTest::tellsWhetherTheFileIsReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole"); // writing the values read loses nothing of the file
+
+    const QByteArray file("300,600,50,400,540,1500\r\n400,25\r\n");
+    QTest::newRow("two lines CR LF") << file << true;
+    QTest::newRow("two lines LF only") << QByteArray("300,600,50,400,540,1500\n400,25\n") << true;
+    QTest::newRow("no line end at the end")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25") << true;
+    QTest::newRow("one line") << QByteArray("300,600,50,400,540,1500,400,25\r\n") << true;
+    QTest::newRow("one value per line")
+            << QByteArray("300\r\n600\r\n50\r\n400\r\n540\r\n1500\r\n400\r\n25\r\n") << true;
+    QTest::newRow("blank line between")
+            << QByteArray("300,600,50,400,540,1500\r\n\r\n400,25\r\n") << true;
+    QTest::newRow("blanks around the values")
+            << QByteArray(" 300 ,600,\t50,400,540,1500\r\n400 , 25\r\n") << true;
+    QTest::newRow("other forms of the same numbers")
+            << QByteArray("3e2,600.0,+50,400,540,1500\r\n400,25.\r\n") << true;
+    QTest::newRow("fewer values, each whole") << QByteArray("300,600,50\r\n") << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("zero bytes after the last value")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25") + QByteArray(20, '\0') << true;
+    QTest::newRow("zero bytes after the last line end") << file + QByteArray(20, '\0') << true;
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + file << true;
+    QTest::newRow("UTF-16 little-endian") << utf16(file, QSysInfo::LittleEndian) << true;
+
+    // The probe's case: the empty field is read as a value, the eight shift, and fc is dropped.
+    QTest::newRow("an empty field shifts the values")
+            << QByteArray("400,600,60,226,,520,942\r\n400,25") << false;
+    QTest::newRow("ninth value and third line")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25,99\r\n1,2,3\r\n") << false;
+    QTest::newRow("decimal comma")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22,5\r\n") << false;
+    QTest::newRow("words and empty fields")
+            << QByteArray("abc,,50 mm,400,540,1500\r\n400,25\r\n") << false;
+    QTest::newRow("empty last field after a comma")
+            << QByteArray("300,600,50,400,540,1500\r\n400,") << false;
+    QTest::newRow("a comma after the last value")
+            << QByteArray("300,600,50,400,540,1500\r\n400,25,\r\n") << false;
+    QTest::newRow("a unit after a value")
+            << QByteArray("300,600,50,400,540,1500\r\n400 MPa,25\r\n") << false;
+    QTest::newRow("a number beyond the range of a double")
+            << QByteArray("300,600,50,400,540,1e400\r\n400,25\r\n") << false;
+    QTest::newRow("a number that rounds to zero")
+            << QByteArray("300,600,50,400,540,1e-400\r\n400,25\r\n") << false;
+    QTest::newRow("hexadecimal") << QByteArray("0x1A,600,50,400,540,1500\r\n400,25\r\n") << false;
+    QTest::newRow("old tail after the last line end")
+            << file + QByteArray("0.75,1500.125,400,22.5\r\n") << false;
+    QTest::newRow("fewer values, one a word") << QByteArray("300,abc\r\n") << false;
+}
+
+// Whether the values read give back all the file holds is told apart from what is read, which
+// stays as it was; the file and its text agree.
+void InputFileTest::tellsWhetherTheFileIsReadWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    writeAll(path(), bytes);
+    SectionData s;
+    const ReadOutcome outcome = readInputFile(path(), s);
+    QCOMPARE(outcome.whole, whole);
+    SectionData fromText;
+    QCOMPARE(readInputText(bytes.toStdString(), fromText, path()).whole, whole);
+    // A text that is the start of a longer file is never whole.
+    QVERIFY(!readInputText(bytes.toStdString(), fromText, path(), true).whole);
+}
+
+// The backup is the file as it is, byte for byte, and replaces the one before.
+void InputFileTest::backupIsTheFileByteForByte()
+{
+    const QString backup = path() + QStringLiteral(".bak");
+    const QByteArray odd("400,600,60,226,,520,942\r\n400,25");
+    writeAll(path(), odd);
+    WriteOutcome kept = backUpInputFile(path());
+    QVERIFY2(kept.ok, qPrintable(kept.error));
+    QCOMPARE(test::readAll(backup), odd);
+
+    // Larger than the chunks it is copied in, with every byte value.
+    QByteArray large;
+    for (int i = 0; i < 300'000; ++i)
+        large += char(i * 7);
+    writeAll(path(), large);
+    kept = backUpInputFile(path());
+    QVERIFY2(kept.ok, qPrintable(kept.error));
+    QCOMPARE(test::readAll(backup), large);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // What is no regular file is neither copied nor replaced.
+    QVERIFY(QFile::remove(backup));
+    QVERIFY(QDir().mkdir(backup));
+    kept = backUpInputFile(path());
+    QVERIFY(!kept.ok);
+    QVERIFY2(kept.error.contains(QStringLiteral("is not a regular file")), qPrintable(kept.error));
+    QVERIFY(QFileInfo(backup).isDir());
+    QVERIFY(!backUpInputFile(m_dir->filePath(QStringLiteral("missing.txt"))).ok);
+}
+
+void InputFileTest::removesOnlyStaleTemporariesOfTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minutesOld");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("left by a save cut off") << "default.txt.AbCdEf" << 11 << false << true;
+    QTest::newRow("letters and digits") << "default.txt.a1B2c3" << 60 << false << true;
+    QTest::newRow("a save under way") << "default.txt.AbCdEf" << 0 << false << false;
+    QTest::newRow("a save of nine minutes ago") << "default.txt.AbCdEf" << 9 << false << false;
+    QTest::newRow("five letters") << "default.txt.AbCdE" << 60 << false << false;
+    QTest::newRow("seven letters") << "default.txt.AbCdEfG" << 60 << false << false;
+    QTest::newRow("another mark in the six") << "default.txt.Ab-dEf" << 60 << false << false;
+    QTest::newRow("of another file") << "sheet.pdf.AbCdEf" << 60 << false << false;
+    QTest::newRow("of a file whose name ends the same")
+            << "my-default.txt.AbCdEf" << 60 << false << false;
+    QTest::newRow("the file itself") << "default.txt" << 60 << false << false;
+    QTest::newRow("a folder of that name") << "default.txt.AbCdEf" << 60 << true << false;
+}
+
+void InputFileTest::removesOnlyStaleTemporariesOfTheFile()
+{
+    TARVO_SKIP_WITHOUT_POSIX("a file aged by utimensat");
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, name);
+    QFETCH(int, minutesOld);
+    QFETCH(bool, folder);
+    QFETCH(bool, removed);
+    const QString at = m_dir->filePath(name);
+    if (folder) {
+        QVERIFY(QDir().mkdir(at));
+    } else {
+        writeAll(at, "300,600,50,400,540,1500\r\n400,25\r\n");
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const timespec times[2]{{now.toSecsSinceEpoch() - 60 * minutesOld, 0},
+                            {now.toSecsSinceEpoch() - 60 * minutesOld, 0}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0), 0);
+    QCOMPARE(removeStaleTemporaries(path(), now), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(at), !removed);
+#endif
+}
+
 void InputFileTest::reportsShortFile()
 {
     writeAll(path(), "300,600,50,400,540\r\n");
@@ -519,6 +667,7 @@ void InputFileTest::readsOnlyTheStartOfALongFile()
     QVERIFY(!outcome.ok);
     QVERIFY(outcome.readable);
     QVERIFY(!outcome.empty);
+    QVERIFY(!outcome.whole);
     QCOMPARE(outcome.valuesRead, valuesRead);
     QVERIFY2(outcome.error.contains(QStringLiteral("first 1 MiB")), qPrintable(outcome.error));
     QCOMPARE(QFileInfo(path()).size(), size);
@@ -829,8 +978,8 @@ void InputFileTest::usesTheWorkingDirectory()
 void InputFileTest::ignoresCommaDecimalLocale()
 {
     // The C library's names on Linux, then on Windows.
-    const char *names[] = {"id_ID.UTF-8", "de_DE.UTF-8", "Indonesian_Indonesia.1252",
-                           "German_Germany.1252"};
+    const char *names[]
+            = {"id_ID.UTF-8", "de_DE.UTF-8", "Indonesian_Indonesia.1252", "German_Germany.1252"};
     const char *found = nullptr;
     for (const char *name : names) {
         if (std::setlocale(LC_ALL, name)) {

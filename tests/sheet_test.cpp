@@ -26,6 +26,8 @@
 
 using namespace tarvo;
 
+Q_DECLARE_METATYPE(tarvo::SheetDetails)
+
 namespace {
 
 // What a poppler tool prints for file, or a failure.
@@ -134,6 +136,10 @@ private slots:
     void drawingOnTheSheetStandsClear();
     void titleBlockGivesTheDetails();
     void emptyDetailsAreLeftBlank();
+    void titleFieldIsOneLine_data();
+    void titleFieldIsOneLine();
+    void titleBlockNeverPushesTheResultOffTheFirstPage_data();
+    void titleBlockNeverPushesTheResultOffTheFirstPage();
     void designCheckIsOnTheSheet_data();
     void designCheckIsOnTheSheet();
     void designCheckWithEveryWarningKeepsTheVerdicts_data();
@@ -142,6 +148,8 @@ private slots:
     void methodStatesTheCalculationsConstants();
     void sheetSpeaksTheLanguageInPlace_data();
     void sheetSpeaksTheLanguageInPlace();
+    void titleAndVerdictAreInTheLanguageInPlace_data();
+    void titleAndVerdictAreInTheLanguageInPlace();
     void composedTextsAreInTheLanguageInPlace_data();
     void composedTextsAreInTheLanguageInPlace();
     void paperFollowsTheLocaleNotTheLanguage();
@@ -528,6 +536,108 @@ void SheetTest::emptyDetailsAreLeftBlank()
              qPrintable(text));
 }
 
+void SheetTest::titleFieldIsOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("line");
+    const QString most(kSheetFieldMostLength, u'x');
+    QTest::newRow("a field as it is") << "Tower A"
+                                      << "Tower A";
+    QTest::newRow("line feeds") << "row 1\nrow 2\n"
+                                << "row 1 row 2 ";
+    QTest::newRow("CR LF as one space") << "row 1\r\nrow 2"
+                                        << "row 1 row 2";
+    QTest::newRow("a CR alone") << "row 1\rrow 2"
+                                << "row 1 row 2";
+    QTest::newRow("tabs") << "B\t12"
+                          << "B 12";
+    QTest::newRow("other control characters") << "B\x1b[1m12\a"
+                                              << "B [1m12 ";
+    QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c"
+                                                   << "a b c";
+    QTest::newRow("the most characters") << most << most;
+    QTest::newRow("one character more is cut") << most + u'y' << most + u'\u2026';
+    QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most + u'\u2026';
+}
+
+void SheetTest::titleFieldIsOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, line);
+    QCOMPARE(sheetFieldLine(field), line);
+}
+
+void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
+{
+    QTest::addColumn<SheetDetails>("details");
+    QTest::addColumn<bool>("everyWarning"); // with every warning and a design check
+    QTest::addColumn<bool>("elided");
+
+    QString rows;
+    for (int i = 1; i <= 68; ++i)
+        rows += QStringLiteral("row %1\n").arg(i);
+    SheetDetails lines;
+    lines.project = rows;
+    const QString words = QStringLiteral("word ").repeated(20'000);
+    const SheetDetails large{words, words, words, words, words};
+    SheetDetails short_;
+    short_.project = QStringLiteral("Tower A\r\nlevel 2");
+    short_.beam = QStringLiteral("B\t12");
+    SheetDetails unbroken;
+    unbroken.designer = QString(kSheetFieldMostLength, u'W');
+    unbroken.checker = QStringLiteral("B. Checker");
+
+    // Fields of these sizes come only from settings written by hand: the dialog and the
+    // command line take at most 200 characters.
+    QTest::newRow("a project of 68 lines") << lines << false << true;
+    QTest::newRow("five fields of 100 kB") << large << false << true;
+    QTest::newRow("five fields of 100 kB, every warning, a design check") << large << true << true;
+    QTest::newRow("line breaks and tabs in short fields") << short_ << false << false;
+    QTest::newRow("a name of 200 letters") << unbroken << false << true;
+}
+
+// Each field is one line of its line of the title block, elided with "…" where the line has no
+// room for it: the title block keeps its height, and the result stays on the first page.
+void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(SheetDetails, details);
+    QFETCH(bool, everyWarning);
+    QFETCH(bool, elided);
+    const Calculation calculation = everyWarning
+            ? calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
+                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0})
+            : calculate(kFirstCase, SectionType::Tipe1);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation, details).ok);
+    if (!everyWarning)
+        QCOMPARE(pageCount(file), 1);
+    const CapacityResult &r = calculation.result;
+    QVERIFY(pageText(file, 1).contains(
+            QStringLiteral("Result Mn = %1 kN-m %2")
+                    .arg(QString::fromStdString(r.momentText), QString::fromStdString(r.Kondisi))));
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+
+    // The two lines of the title block, between the program's line and the inputs.
+    const QStringList page = layoutText(file).split(u'\n');
+    const auto at = std::find_if(page.cbegin(), page.cend(), [](const QString &line) {
+        return line.trimmed().startsWith(QStringLiteral("Project:"));
+    });
+    QVERIFY(at != page.cend() && at + 1 != page.cend());
+    QVERIFY2((at + 1)->trimmed().startsWith(QStringLiteral("Designed by:")), qPrintable(*(at + 1)));
+    QVERIFY(at->contains(QStringLiteral("Beam mark:")));
+    QVERIFY((at + 1)->contains(QStringLiteral("Checked by:")));
+    QVERIFY((at + 1)->contains(QStringLiteral("Revision:")));
+    QCOMPARE((at->contains(u'\u2026') || (at + 1)->contains(u'\u2026')), elided);
+    if (!elided) {
+        QVERIFY(at->contains(QStringLiteral("Project: Tower A level 2")));
+        QVERIFY(at->contains(QStringLiteral("Beam mark: B 12")));
+    }
+    if (everyWarning)
+        QVERIFY(pageText(file, 2).contains(QStringLiteral("continued. Project: word word")));
+}
+
 void SheetTest::designCheckIsOnTheSheet_data()
 {
     QTest::addColumn<Inputs>("inputs");
@@ -802,6 +912,64 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("236.56 mm")));
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
+}
+
+void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<double>("As"); // mm2
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("verdict");
+    const QString english = QStringLiteral("Triangle beam with double rebar: calculation sheet");
+    const QString indonesian
+            = QStringLiteral("Balok segitiga tulangan rangkap: lembar perhitungan");
+    QTest::newRow("English, under-reinforced")
+            << Language::English << 942.0 << english << QStringLiteral("Under-reinforced Section");
+    QTest::newRow("English, over-reinforced")
+            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforded Section");
+    QTest::newRow("Indonesian, under-reinforced")
+            << Language::Indonesian << 942.0 << indonesian
+            << QStringLiteral("Under-reinforced Section (penampang bertulangan kurang)");
+    QTest::newRow("Indonesian, over-reinforced")
+            << Language::Indonesian << 3000.0 << indonesian
+            << QStringLiteral("Over-reinforded Section (penampang bertulangan lebih)");
+}
+
+// The sheet's heading and the PDF's title are in the language, the program's name in the
+// version line as it is; the stored verdict stays as stored, and in Indonesian its meaning
+// follows it.
+void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(Language, language);
+    QFETCH(double, As);
+    QFETCH(QString, title);
+    QFETCH(QString, verdict);
+    QVERIFY(setLanguage(language));
+    SectionData section = kFirstCase;
+    section.As = As;
+    const Calculation calculation = calculate(section, SectionType::Tipe1);
+    const QString file = path("title.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+
+    const QStringList lines = layoutText(file).split(u'\n');
+    QCOMPARE(lines.value(0).trimmed(), title);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Triangle beam with double rebar 1.0, ")),
+             qPrintable(lines.value(1)));
+    const QString info = popplerOutput("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Title:\\s+%1\\n").arg(QRegularExpression::escape(title)))),
+             qPrintable(info));
+
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(
+                     QStringLiteral("Mn = %1 kN-m %2")
+                             .arg(QString::fromStdString(calculation.result.momentText), verdict)),
+             qPrintable(text));
+    const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
+    QCOMPARE(text.count(stored), 1);
+    if (language == Language::English)
+        QVERIFY(!text.contains(stored + QStringLiteral(" (")));
 }
 
 void SheetTest::composedTextsAreInTheLanguageInPlace_data()

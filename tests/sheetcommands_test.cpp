@@ -3,7 +3,6 @@
 // print of the sheet on a printer that writes a PDF file; the title block entered once,
 // remembered and on every sheet after.
 #include "sheetcommands.h"
-#include "platform.h"
 
 #include "formtarvo.h"
 #include "workingwindow.h"
@@ -106,6 +105,11 @@ private slots:
     void sheetDetailsAreRememberedAndOnEverySheet();
     void detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped();
     void cancelledDetailsAreNotKept();
+    void detailsDialogTakesAtMostTheMostCharacters();
+    void storedLongDetailsKeepTheResultOnTheFirstPage();
+    void detailsThatCannotBeSavedAreSaidOnceAndServeTheSession();
+    void messagesShowPathsWithoutControlCharacters();
+    void saveRemovesWhatAnEarlierSaveCutOffLeft();
 
 private:
     QTemporaryDir m_settings;
@@ -118,7 +122,7 @@ private:
 void SheetCommandsTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 
@@ -450,6 +454,109 @@ void SheetCommandsTest::detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped()
     QCoreApplication::removeTranslator(&translation);
     QCoreApplication::processEvents();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
+}
+
+// The dialog's boxes take at most 200 characters, typed or pasted.
+void SheetCommandsTest::detailsDialogTakesAtMostTheMostCharacters()
+{
+    SheetDetailsDialog dialog;
+    for (const char *name : {"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"}) {
+        auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(box);
+        QCOMPARE(box->maxLength(), int(kSheetFieldMostLength));
+        box->clear();
+        QTest::keyClicks(box, QString(kSheetFieldMostLength + 50, u'x'));
+        QCOMPARE(box->text().size(), kSheetFieldMostLength);
+    }
+}
+
+// Details longer than the dialog takes, from settings written by hand, still give a sheet whose
+// result is on its first page: the project of a hundred lines is one line there.
+void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
+{
+    QString rows;
+    for (int i = 1; i <= 100; ++i)
+        rows += QStringLiteral("row %1\n").arg(i);
+    SheetDetails details;
+    details.project = rows;
+    details.beam = QStringLiteral("word ").repeated(20'000);
+    QVERIFY(storeSheetDetails(details).ok);
+    QCOMPARE(storedSheetDetails().project, rows);
+
+    QWidget window;
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Project: row 1 row 2 row 3")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m Under-reinforced Section")));
+}
+
+// Where the settings cannot be written, the details entered serve every sheet of the session,
+// and the dialog says once that they cannot be saved.
+void SheetCommandsTest::detailsThatCannotBeSavedAreSaidOnceAndServeTheSession()
+{
+    // Root writes anywhere: a folder that cannot be made stands for one that may not be written.
+    const QString folder = m_settings.filePath(QStringLiteral("tarvo"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(test::writeAll(folder, "not a folder"));
+    QWidget window;
+    for (const char *project : {"Tower A", "Tower B"}) {
+        auto *dialog = new SheetDetailsDialog(&window);
+        dialog->findChild<QLineEdit *>(QStringLiteral("projectBox"))
+                ->setText(QLatin1String(project));
+        dialog->accept();
+        delete dialog;
+    }
+    const QList<QMessageBox *> told
+            = window.findChildren<QMessageBox *>(QStringLiteral("sheetDetailsNotSavedWarning"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first()->text().startsWith(QStringLiteral("The sheet details cannot be saved: ")),
+             qPrintable(told.first()->text()));
+    QCOMPARE(storedSheetDetails().project, QStringLiteral("Tower B"));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Project: Tower B")));
+    QVERIFY(QFile::remove(folder));
+}
+
+// A path in a message is shown with its control characters as '?': a file name may hold any.
+void SheetCommandsTest::messagesShowPathsWithoutControlCharacters()
+{
+    QWidget window;
+    const QString path
+            = QDir::current().absoluteFilePath(QStringLiteral("no\x1b[2J\afolder/s.pdf"));
+    QVERIFY(!saveSheet(&window, path, firstCase()));
+    auto *warning = window.findChild<QMessageBox *>(QStringLiteral("sheetNotSavedWarning"));
+    QVERIFY(warning);
+    QVERIFY2(warning->informativeText().contains(QStringLiteral("no?[2J?folder/s.pdf")),
+             qPrintable(warning->informativeText()));
+    for (const QChar c : warning->informativeText())
+        QVERIFY(c == u'\n' || c.category() != QChar::Other_Control);
+    warning->close();
+}
+
+// A temporary file that a save cut off by a kill left beside the sheet goes with the next save
+// of that sheet, once it is older than ten minutes.
+void SheetCommandsTest::saveRemovesWhatAnEarlierSaveCutOffLeft()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(test::writeAll(path + QStringLiteral(".PqRsTu"), "%PDF-1.4"));
+    QVERIFY(test::writeAll(path + QStringLiteral(".VwXyZa"), "%PDF-1.4"));
+    {
+        QFile old(path + QStringLiteral(".PqRsTu"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+    }
+    QWidget window;
+    QVERIFY(saveSheet(&window, path, firstCase()));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".PqRsTu")));
+    QVERIFY(QFile::exists(path + QStringLiteral(".VwXyZa")));
 }
 
 QTEST_MAIN(SheetCommandsTest)

@@ -2,7 +2,6 @@
 // placeholders and plural forms kept), the build's catalogues hold them, and the languages are
 // chosen, remembered and switched as data/language.h says.
 #include "language.h"
-#include "platform.h"
 #include "support/files.h"
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -266,14 +267,45 @@ protected:
     }
 };
 
-// A text of Qt's own standard dialogs, and its translation in the test's Qt catalogue.
+// A text of Qt's own standard dialogs, as the program's catalogue of Qt's texts gives it in
+// Indonesian and the test's stand-in for a catalogue of Qt's words otherwise; and a text of a
+// dialog the programs never show, which only the stand-in translates.
 const char *const kQtContext = "QPlatformTheme";
 const char *const kQtText = "Cancel";
 const char *const kQtTextInIndonesian = "Batal";
+const char *const kOtherQtContext = "QColorDialog";
+const char *const kOtherQtText = "Select Color";
+const char *const kOtherQtTextInIndonesian = "Pilih Warna";
 
 QString qtText()
 {
     return QCoreApplication::translate(kQtContext, kQtText);
+}
+
+QString otherQtText()
+{
+    return QCoreApplication::translate(kOtherQtContext, kOtherQtText);
+}
+
+// The program's catalogue of Qt's own texts in a language.
+QString qtTsPath(Language language)
+{
+    return QStringLiteral(TARVO_TRANSLATIONS_DIR "/qtbase_%1.ts").arg(languageCode(language));
+}
+
+// The bytes of Qt's shared libraries for X11 and Wayland, whose dialogs the program's catalogue
+// of Qt's texts translates, where QLibraryInfo finds them; empty where it does not (a static Qt,
+// or Windows, which shows its own dialogs).
+QByteArray qtLibraries()
+{
+    QByteArray bytes;
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::LibrariesPath));
+    for (const char *module : {"Core", "Gui", "Widgets", "PrintSupport"}) {
+        QFile library(folder.filePath(QStringLiteral("libQt6%1.so.6").arg(QLatin1String(module))));
+        if (library.open(QIODevice::ReadOnly))
+            bytes += library.readAll() + '\0';
+    }
+    return bytes;
 }
 
 } // namespace
@@ -295,9 +327,14 @@ private slots:
     void desktopEntryTextsHaveTheirIndonesian();
     void appStreamTextsHaveTheirIndonesian_data();
     void appStreamTextsHaveTheirIndonesian();
+    void appStreamNameIsTheMenuEntrysName();
+    void correctedTermsAreUsedEverywhere_data();
+    void correctedTermsAreUsedEverywhere();
     void builtCatalogueHoldsEveryTranslation_data();
     void builtCatalogueHoldsEveryTranslation();
     void languageOptionSpeaksTheLanguageSet();
+
+    void qtTextsAreQtsOwn();
 
     void switchingReplacesTheCatalogues();
     void qtCatalogueIsLoadedWhenPresent();
@@ -325,7 +362,7 @@ void TranslationsTest::init()
 {
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
     QVERIFY(setLanguage(Language::English));
 }
 
@@ -440,14 +477,19 @@ void TranslationsTest::checkerFindsEveryFault()
 void TranslationsTest::repositoryTranslationsAreComplete_data()
 {
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("path");
     for (const Language language : kLanguages)
-        QTest::newRow(qPrintable(languageName(language))) << language;
+        QTest::newRow(qPrintable(languageName(language)))
+                << language << tsPath(languageCode(language));
+    QTest::newRow("Qt's own texts in Bahasa Indonesia")
+            << Language::Indonesian << qtTsPath(Language::Indonesian);
 }
 
 void TranslationsTest::repositoryTranslationsAreComplete()
 {
     QFETCH(Language, language);
-    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    QFETCH(QString, path);
+    const TsFile file = readTsFile(path);
     const QStringList faults = faultsOf(file);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The plural rule is the file's own language.
@@ -553,6 +595,7 @@ void TranslationsTest::desktopEntryTextsHaveTheirIndonesian()
 void TranslationsTest::appStreamTextsHaveTheirIndonesian_data()
 {
     QTest::addColumn<QString>("element");
+    QTest::newRow("name") << QStringLiteral("name");
     QTest::newRow("summary") << QStringLiteral("summary");
     QTest::newRow("paragraphs of the description") << QStringLiteral("p");
 }
@@ -574,17 +617,144 @@ void TranslationsTest::appStreamTextsHaveTheirIndonesian()
     }
 }
 
+// The software centre and the menu name the program alike, in each language.
+void TranslationsTest::appStreamNameIsTheMenuEntrysName()
+{
+    const QMultiHash<QString, QString> names = appStreamTexts(
+            QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.metainfo.xml.in"), QLatin1String("name"));
+    const QHash<QString, QString> entry
+            = desktopEntry(QStringLiteral(TARVO_PACKAGING_DIR "/tarvo.desktop.in"));
+    QCOMPARE(names.values(QString()), QStringList{entry.value(QStringLiteral("Name"))});
+    QCOMPARE(names.values(QStringLiteral("id")),
+             QStringList{entry.value(QStringLiteral("Name[id]"))});
+}
+
+// The Indonesian texts a reader meets, each with single blanks: "catalogue" (the translations
+// of tarvo_id.ts in use), "README.id.md", "man tarvo" and "man tarvo-cli" (packaging/id/).
+QString indonesianText(const QString &document)
+{
+    if (document == QLatin1String("catalogue")) {
+        QStringList texts;
+        for (const Message &message : readTsFile(tsPath(QStringLiteral("id"))).messages) {
+            if (isCurrent(message))
+                texts << message.forms;
+        }
+        return texts.join(QLatin1Char('\n')).simplified();
+    }
+    const QString path = document == QLatin1String("README.id.md")
+            ? QStringLiteral(TARVO_SOURCE_DIR "/README.id.md")
+            : QStringLiteral(TARVO_PACKAGING_DIR "/id/%1.1.in").arg(document.mid(4));
+    return QString::fromUtf8(contentsOf(path)).simplified();
+}
+
+void TranslationsTest::correctedTermsAreUsedEverywhere_data()
+{
+    QTest::addColumn<QString>("old");       // a pattern of the wordings it replaces
+    QTest::addColumn<QString>("corrected"); // the wording in use
+    QTest::addColumn<QStringList>("where"); // the documents that use it
+
+    const QString catalogue = QStringLiteral("catalogue");
+    const QString readme = QStringLiteral("README.id.md");
+    const QString manCli = QStringLiteral("man tarvo-cli");
+    const QString manWindow = QStringLiteral("man tarvo");
+    QTest::newRow("the beam limit") << QStringLiteral("batas (untuk )?balok")
+                                    << QStringLiteral("batas tulangan maksimum balok")
+                                    << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the least whole area") << QStringLiteral("(mm2|mm²|tarik) bulat")
+                                          << QStringLiteral("terkecil (dalam mm2 penuh)")
+                                          << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the width at the depth of As")
+            << QStringLiteral("pada kedalaman d dari As")
+            << QStringLiteral("Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm")
+            << QStringList{catalogue};
+    QTest::newRow("the balanced steel area")
+            << QStringLiteral("As,b: bertulangan kurang|kurang \\(under-reinforced\\) hingga As")
+            << QStringLiteral(
+                       "As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk "
+                       "As ≤ As,b")
+            << QStringList{catalogue};
+    QTest::newRow("the balanced steel area of the worked section")
+            << QStringLiteral("hingga As = 1471")
+            << QStringLiteral("As,b = 1471.4 mm2; penampang bertulangan kurang (under-reinforced) "
+                              "untuk As ≤ As,b")
+            << QStringList{readme};
+    QTest::newRow("the stress-block depth at balance")
+            << QStringLiteral("saat seimbang")
+            << QStringLiteral("tinggi blok tegangan tekan pada kondisi seimbang")
+            << QStringList{catalogue};
+    QTest::newRow("the minimum steel's φMn")
+            << QStringLiteral("(φ|phi)Mn terkecil untuk tulangan minimum")
+            << QStringLiteral("batas bawah φMn untuk syarat tulangan minimum")
+            << QStringList{catalogue, readme};
+    // The forces' equilibrium, not the balanced strain, in as few words as the result label
+    // holds at its stored size.
+    QTest::newRow("no balance") << QStringLiteral("Tanpa hasil: tidak seimbang")
+                                << QStringLiteral("Tanpa hasil: gaya tak setimbang")
+                                << QStringList{catalogue};
+    QTest::newRow("the Mu box's rule")
+            << QStringLiteral("Mu berupa angka") << QStringLiteral("Mu harus berupa angka ≥ 0 kN-m")
+            << QStringList{catalogue};
+    QTest::newRow("a missing value")
+            << QStringLiteral("nilai kurang") << QStringLiteral("nilai belum diberikan")
+            << QStringList{catalogue};
+    QTest::newRow("the width the bars need")
+            << QStringLiteral("Lebar lapis") << QStringLiteral("Lebar perlu (mm)")
+            << QStringList{catalogue};
+    QTest::newRow("the verdict") << QStringLiteral("\\bputusan") << QStringLiteral("kesimpulan")
+                                 << QStringList{catalogue, readme, manCli};
+    QTest::newRow("a row that cannot be read")
+            << QStringLiteral("baris error") << QStringLiteral("baris galat")
+            << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the header of a CSV")
+            << QStringLiteral("kepala|(?<!\\()\\bheader") << QStringLiteral("judul kolom (header)")
+            << QStringList{readme, manCli};
+    QTest::newRow("one number") << QStringLiteral("angka utuh")
+                                << QStringLiteral("satu angka saja, tanpa teks lain")
+                                << QStringList{manCli};
+    QTest::newRow("the steel's law")
+            << QStringLiteral("sejak regangan leleh")
+            << QStringLiteral("fs = Es·εs bila εs < εy = fy/Es, dan fs = fy bila εs ≥ εy")
+            << QStringList{catalogue};
+    QTest::newRow("the effective depth")
+            << QStringLiteral("tinggi efektif(,| dan| tulangan)")
+            << QStringLiteral("tinggi efektif penampang (serat tekan ke titik berat As)")
+            << QStringList{catalogue, readme, manCli, manWindow};
+}
+
+// The Indonesian terms as corrected, in every document that uses them, and the wordings they
+// replace in none.
+void TranslationsTest::correctedTermsAreUsedEverywhere()
+{
+    QFETCH(QString, old);
+    QFETCH(QString, corrected);
+    QFETCH(QStringList, where);
+    const QRegularExpression replaced(old, QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(replaced.isValid(), qPrintable(replaced.errorString()));
+    for (const char *document : {"catalogue", "README.id.md", "man tarvo-cli", "man tarvo"}) {
+        const QString text = indonesianText(QLatin1String(document));
+        QVERIFY2(!text.isEmpty(), document);
+        const QRegularExpressionMatch match = replaced.match(text);
+        QVERIFY2(!match.hasMatch(),
+                 qPrintable(QStringLiteral("%1: %2").arg(
+                         QLatin1String(document), text.mid(match.capturedStart() - 40, 100))));
+        if (where.contains(QLatin1String(document)))
+            QVERIFY2(text.contains(corrected), document);
+    }
+}
+
 void TranslationsTest::builtCatalogueHoldsEveryTranslation_data()
 {
     repositoryTranslationsAreComplete_data();
 }
 
 // The catalogue in the resources is the one built from the repository's file: every
-// translation of the file is what tr() gives, for every count of a plural text.
+// translation of the file is what tr() gives, for every count of a plural text (Qt's own
+// texts too, as Qt asks for them).
 void TranslationsTest::builtCatalogueHoldsEveryTranslation()
 {
     QFETCH(Language, language);
-    const TsFile file = readTsFile(tsPath(languageCode(language)));
+    QFETCH(QString, path);
+    const TsFile file = readTsFile(path);
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
     QVERIFY(setLanguage(language));
     for (const Message &message : file.messages) {
@@ -654,17 +824,63 @@ void TranslationsTest::switchingReplacesTheCatalogues()
     QCoreApplication::instance()->removeEventFilter(&changes);
 }
 
+// Every context and source text of the program's catalogue of Qt's texts is one of Qt's own,
+// spelt as the libraries hold it: a text Qt never asks for would stay English. Qt keeps one of
+// them in a char array, which the compiler writes out as stores rather than as a string: Qt is
+// made to ask for that one, opening a folder as a file.
+void TranslationsTest::qtTextsAreQtsOwn()
+{
+    const QByteArray libraries = qtLibraries();
+    if (libraries.isEmpty())
+        QSKIP("no shared Qt libraries for X11 and Wayland where QLibraryInfo says");
+    const TsFile file = readTsFile(qtTsPath(Language::Indonesian));
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QVERIFY(!file.messages.isEmpty());
+    // Each as a C string of the libraries: a literal, or the end of a longer one.
+    const auto held = [&libraries](const QString &text) {
+        const QByteArray bytes = text.toUtf8() + '\0';
+        return std::search(libraries.cbegin(), libraries.cend(),
+                           std::boyer_moore_horspool_searcher(bytes.cbegin(), bytes.cend()))
+                != libraries.cend();
+    };
+    QStringList contexts;
+    QStringList notHeld;
+    for (const Message &message : file.messages) {
+        if (!contexts.contains(message.context)) {
+            contexts << message.context;
+            QVERIFY2(held(message.context), qPrintable(message.context));
+        }
+        if (!held(message.source) || (!message.comment.isEmpty() && !held(message.comment)))
+            notHeld << message.context + QStringLiteral(": ") + message.source;
+    }
+    const char *const inAnArray = "file to open is a directory";
+    QCOMPARE(notHeld, QStringList{QStringLiteral("QIODevice: ") + QLatin1String(inAnArray)});
+
+    QVERIFY(setLanguage(Language::Indonesian));
+    QFile folder(QDir::tempPath());
+    QVERIFY(!folder.open(QIODevice::ReadOnly));
+    const QString asked = folder.errorString();
+    QCOMPARE(asked, QCoreApplication::translate("QIODevice", inAnArray));
+    QVERIFY(asked != QLatin1String(inAnArray));
+}
+
+// Qt's catalogue where Qt has one: its texts in the language, but for those the program's
+// catalogue of Qt's texts words itself.
 void TranslationsTest::qtCatalogueIsLoadedWhenPresent()
 {
     const QString catalogues = QStringLiteral(TARVO_TEST_QT_CATALOGUES);
     QVERIFY(QFile::exists(catalogues + QStringLiteral("/qtbase_id.qm")));
     QVERIFY(setLanguage(Language::Indonesian, catalogues));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtTextInIndonesian));
     QCOMPARE(qtText(), QLatin1String(kQtTextInIndonesian));
-    // That folder has no English catalogue: the Indonesian one is gone all the same.
+    // That folder has no English catalogue: the Indonesian ones are gone all the same.
     QVERIFY(setLanguage(Language::English, catalogues));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtText));
     QCOMPARE(qtText(), QLatin1String(kQtText));
 }
 
+// Without Qt's catalogue (Qt 6.4 has no Indonesian one), the Qt texts the programs show are in
+// Indonesian from their own catalogue.
 void TranslationsTest::missingQtCatalogueIsNoFailure()
 {
     const QTemporaryDir noCatalogues;
@@ -673,7 +889,8 @@ void TranslationsTest::missingQtCatalogueIsNoFailure()
     QVERIFY(setLanguage(Language::Indonesian, noCatalogues.path()));
     QCOMPARE(currentLanguage(), Language::Indonesian);
     QVERIFY(languageOption().description() != english);
-    QCOMPARE(qtText(), QLatin1String(kQtText));
+    QCOMPARE(qtText(), QLatin1String(kQtTextInIndonesian));
+    QCOMPARE(otherQtText(), QLatin1String(kOtherQtText));
 }
 
 void TranslationsTest::codesNameTheLanguages_data()
@@ -730,6 +947,7 @@ void TranslationsTest::localeGivesTheLanguage()
 
 void TranslationsTest::chosenLanguageIsRemembered()
 {
+    TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME();
     QCOMPARE(rememberedLanguage(), std::nullopt);
     QCOMPARE(startupLanguage(), systemLanguage());
 
@@ -754,6 +972,7 @@ void TranslationsTest::chosenLanguageIsRemembered()
 
 void TranslationsTest::settingThatIsNoLanguageIsIgnored()
 {
+    TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME();
     rememberLanguage(Language::Indonesian);
     // The one file the settings wrote, with another value in place of the code.
     QString path;

@@ -3,7 +3,6 @@
 // spreadsheet, and the main window's warning sign. Each case runs in a working directory of
 // its own.
 #include "formtarvo.h"
-#include "platform.h"
 #include "searchtablemodel.h"
 #include "tabstrip.h"
 #include "workingwindow.h"
@@ -162,7 +161,7 @@ void WorkingWindowTest::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_settings = std::make_unique<QTemporaryDir>();
     QVERIFY(m_settings->isValid());
-    QSettings::setPath(tarvo::userSettingsFormat(), QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
 }
 
@@ -744,10 +743,17 @@ void WorkingWindowTest::warningSignSaysABoxIsReadInPart_data()
                                  << "fy reads 4 of \u201c4 5\u201d: a box reads one number";
     QTest::newRow("a range") << 5 << "500 - 520" << 500.0
                              << "d reads 500 of \u201c500 - 520\u201d: a box reads one number";
-    QTest::newRow("a long text is quoted cut short")
-            << 8 << "27,5 is what the drawing says" << 27.0
-            << "fc reads 27 of \u201c27,5 is what the drawin\u2026\u201d: the decimal point is a "
-               "period";
+    QTest::newRow("a long text is quoted cut after 40 bytes")
+            << 8 << "27,5 is what the drawing says, near enough" << 27.0
+            << "fc reads 27 of \u201c27,5 is what the drawing says, near enou...\u201d: the "
+               "decimal point is a period";
+    QTest::newRow("a text of 40 bytes is quoted whole")
+            << 8 << "27,5 is what the drawing says, near enou" << 27.0
+            << "fc reads 27 of \u201c27,5 is what the drawing says, near enou\u201d: the decimal "
+               "point is a period";
+    QTest::newRow("control characters are quoted as question marks")
+            << 8 << "27,5\x1b[31m\a" << 27.0
+            << "fc reads 27 of \u201c27,5?[31m?\u201d: the decimal point is a period";
     QTest::newRow("unit after a blank") << 8 << "25 MPa" << 25.0 << QString();
     QTest::newRow("unit with a digit in it") << 4 << "226 mm2" << 226.0 << QString();
     QTest::newRow("letters at once") << 6 << "12abc" << 12.0 << QString();

@@ -6,27 +6,27 @@
     <message>
         <location filename="../calc/balanced.cpp" line="+88"/>
         <source>under-reinforced up to As = %1 mm2</source>
-        <translation>bertulangan kurang (under-reinforced) hingga As = %1 mm2</translation>
+        <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no balanced steel area: the section has no result</source>
-        <translation>tidak ada luas tulangan kondisi seimbang: penampang tidak memberikan hasil</translation>
+        <translation>As,b: tidak ada, karena penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>over-reinforced for every As, even without tension steel</source>
-        <translation>bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+        <translation>As,b: tidak ada; penampang bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>under-reinforced for every As up to %1 mm2</source>
-        <translation>bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+        <translation>As,b: tidak ada; penampang bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
-        <translation>tidak ada luas tulangan kondisi seimbang: sebagian luas tulangan tarik tidak memberikan hasil</translation>
+        <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
     <message>
         <location filename="../calc/checks.h" line="+39"/>
@@ -96,7 +96,7 @@
     <message>
         <location line="+224"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
-        <translation>luas tulangan tarik bulat terkecil, dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas untuk balok</translation>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -111,12 +111,12 @@
     <message>
         <location line="+2"/>
         <source>no area of tension steel meets the beam limit, not even As = 0</source>
-        <translation>tidak ada luas tulangan tarik yang memenuhi batas untuk balok, bahkan As = 0 pun tidak</translation>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas tulangan maksimum balok, bahkan As = 0 pun tidak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
-        <translation>Mu lebih besar dari φMn pada batas untuk balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+        <translation>Mu lebih besar dari φMn pada batas tulangan maksimum balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -126,7 +126,7 @@
     <message>
         <location line="+2"/>
         <source>no As,req: some tension steel areas up to the beam limit give no result</source>
-        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas untuk balok tidak memberikan hasil</translation>
+        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas tulangan maksimum balok tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -211,12 +211,12 @@
     <message>
         <location line="+2"/>
         <source>the beam limit</source>
-        <translation>batas untuk balok</translation>
+        <translation>batas tulangan maksimum balok</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>whether the beam limit holds</source>
-        <translation>apakah batas untuk balok terpenuhi</translation>
+        <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -241,7 +241,7 @@
     <message>
         <location line="+3"/>
         <source>least φMn for the minimum steel</source>
-        <translation>φMn terkecil untuk tulangan minimum</translation>
+        <translation>batas bawah φMn untuk syarat tulangan minimum (1.2·Mcr)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -256,7 +256,7 @@
     <message>
         <location line="+2"/>
         <source>φMn ≥ Mu and the beam limit holds</source>
-        <translation>φMn ≥ Mu dan batas untuk balok terpenuhi</translation>
+        <translation>φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -311,7 +311,7 @@
     <message>
         <location line="+11"/>
         <source>Mu is a number of 0 kN-m or more.</source>
-        <translation>Mu berupa angka 0 kN-m atau lebih.</translation>
+        <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
         <location filename="../calc/report.cpp" line="-44"/>
@@ -391,7 +391,7 @@
     <message>
         <location line="+3"/>
         <source>stress-block depth at balanced strain</source>
-        <translation>tinggi blok tekan saat seimbang</translation>
+        <translation>tinggi blok tegangan tekan pada kondisi seimbang</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -476,7 +476,7 @@
     <message>
         <location line="+1"/>
         <source>depth of the tension steel As</source>
-        <translation>tinggi efektif tulangan tarik As</translation>
+        <translation>tinggi efektif penampang (serat tekan ke titik berat As)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="+1"/>
         <source>No result: no balance</source>
-        <translation>Tanpa hasil: tidak seimbang</translation>
+        <translation>Tanpa hasil: gaya tak setimbang</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -558,7 +558,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
-        <location filename="../cli/commandline.cpp" line="+276"/>
+        <location filename="../cli/commandline.cpp" line="+348"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -568,18 +568,48 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-235"/>
+        <location filename="../cli/commandline.cpp" line="-299"/>
+        <source>FILE</source>
+        <comment>the placeholder of --batch&apos;s file</comment>
+        <translation>BERKAS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OUT.pdf</source>
+        <comment>the placeholder of --sheet&apos;s file</comment>
+        <translation>KELUARAN.pdf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CODE</source>
+        <comment>the placeholder of --code&apos;s value</comment>
+        <translation>PERATURAN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TEXT</source>
+        <comment>the placeholder of a title block field</comment>
+        <translation>TEKS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>NAME</source>
+        <comment>the placeholder of a title block field</comment>
+        <translation>NAMA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
 yang dihitung jendela program; default.txt tidak dibaca maupun ditulis.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU; --sheet takes the title block&apos;s --project,
 --beam, --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+        <translation>Ketiga bentuk pertama menerima --code PERATURAN untuk pemeriksaan desain, satu
 penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
 --project, --beam, --designer, --checker dan --revision.</translation>
     </message>
@@ -591,13 +621,13 @@ without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --wo
 working values, one &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; line each, the balanced steel
 area and the warnings; --json prints all of that as one JSON object, its inputs
 under their box names (b, h, d&apos;, A&apos;s, d, As, fy, fc).</source>
-        <translation>Satu penampang: mencetak &quot;Mn = &lt;moment&gt; kN-m&quot; dan kesimpulannya di baris
-berikutnya (Under-reinforced Section atau Over-reinforded Section), teks
-jendela program; tanpa hasil hanya &quot;No result: &lt;why&gt;&quot; dari jendela. --working
-menambahkan nilai-nilai antara, satu baris &quot;&lt;name&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap
-nilai, luas tulangan kondisi seimbang dan peringatan; --json mencetak semuanya
-sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h, d&apos;, A&apos;s,
-d, As, fy, fc).</translation>
+        <translation>Satu penampang: mencetak &quot;Mn = &lt;momen&gt; kN-m&quot; dan kesimpulannya di baris
+berikutnya (Under-reinforced Section atau Over-reinforded Section), teks jendela
+program; tanpa hasil hanya &quot;No result: &lt;alasan&gt;&quot; dari jendela. --working
+menambahkan nilai-nilai antara, satu baris &quot;&lt;nama&gt; = &lt;nilai&gt; &lt;satuan&gt;&quot; untuk
+tiap nilai, luas tulangan kondisi seimbang dan peringatan; --json mencetak
+semuanya sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h,
+d&apos;, A&apos;s, d, As, fy, fc).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -607,7 +637,7 @@ It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
 platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
 named there that cannot start is a failure.</source>
         <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
-sebagai PDF satu halaman ke OUT.pdf; berkas dengan nama itu baru diganti
+sebagai PDF satu halaman ke KELUARAN.pdf; berkas dengan nama itu baru diganti
 setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan layar:
 kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak menyebut
 platform apa pun), lembar digambar pada platform offscreen Qt. Platform yang
@@ -615,6 +645,13 @@ disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>--sheet - writes the PDF to standard output, which is refused when that is a
+terminal.</source>
+        <translation>--sheet - menulis PDF ke keluaran standar, yang ditolak bila keluaran itu berupa
+terminal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Each value is one number and nothing else: an optional sign, digits with an
 optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).
 &quot;12,5&quot;, &quot;inf&quot; or a number beyond the range of a double is refused. Every
@@ -647,7 +684,7 @@ comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than 65536 bytes, its line end left
 out, gives an error row.</source>
-        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari FILE, atau dari
+        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari BERKAS, atau dari
 masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
 tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
 diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
@@ -656,20 +693,31 @@ pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar a
 tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
 pertamanya, &quot;mark&quot;. Mencetak judul CSV
 &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings&quot;, lalu satu
-baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca,
-Mn (&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;why&gt;&quot;,
-atau &quot;error: &lt;column&gt;: &lt;why&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca, Mn
+(&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;alasan&gt;&quot;,
+atau &quot;error: &lt;kolom&gt;: &lt;alasan&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
 a_bal dalam mm, jumlah iterasi pencarian dan peringatan yang digabung dengan &quot;;
 &quot;. Baris diakhiri LF; kolom diapit tanda kutip sesuai RFC 4180. Berkas yang
 baris pertamanya (judul kolom, atau baris pertamanya) dipisah titik koma,
-seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca
-dengan &quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak),
-dan keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
+seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca dengan
+&quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak), dan
+keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
 memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <source>So that a spreadsheet takes a mark for text, not for a formula, a mark that begins
+with =, +, @, a tab or a carriage return is written with an apostrophe (&apos;) before
+it, and a control character in a mark is written as ?; any other mark is passed
+through byte for byte.</source>
+        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+yang diawali =, +, @, tab atau carriage return ditulis dengan apostrof (&apos;) di
+depannya, dan karakter kendali dalam kode ditulis sebagai ?; kode lain diteruskan
+byte demi byte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
 to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
@@ -689,20 +737,20 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet.</source>
         <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
-318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu
-saja memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu
-angka 0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi:
-0.90 bila terkendali tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65
-bila terkendali tekan (et &lt;= ety = fy/200000), di antaranya secara linear;
-batas untuk balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85 hingga
-28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari program,
-batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn &gt;= Mu
-dan batasnya terpenuhi; As,req adalah As terkecil dalam mm2 bulat yang
-memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot;
-untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, phiMn
-terkecil untuk tulangan minimum); --json menambahkan objek &quot;design&quot; (code,
-beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, Mcr,
-Mu, ratio, ok, As_required, As_required_note; null bila pemeriksaan tidak
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu saja
+memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu angka
+0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi: 0.90 bila
+terkendali tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65 bila
+terkendali tekan (et &lt;= ety = fy/200000), di antaranya secara linear; batas
+tulangan maksimum balok adalah et &gt;= 0.004, dan beta1 menurut peraturan (0.85
+hingga 28 MPa, 0.65 mulai 55 MPa). SNI 03-2847-2002: phi = 0.80, beta1 dari
+program, batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Penampang OK bila phiMn
+&gt;= Mu dan batasnya terpenuhi; As,req adalah As terkecil (dalam mm2 penuh) yang
+memenuhinya. Keluaran teks menambahkan satu baris &quot;&lt;kunci&gt; = &lt;nilai&gt; &lt;satuan&gt;&quot;
+untuk tiap nilai desain setelah dua baris hasil (Mcr_1_2 adalah 1.2 Mcr, batas
+bawah phiMn untuk syarat tulangan minimum); --json menambahkan objek &quot;design&quot;
+(code, beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max,
+Mcr, Mu, ratio, ok, As_required, As_required_note; null bila pemeriksaan tidak
 memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc
 (kolom kosong berarti tidak ada) dan menambahkan kolom
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
@@ -717,7 +765,7 @@ baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
 dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+36"/>
         <source> or </source>
         <translation> atau </translation>
     </message>
@@ -742,12 +790,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Opsi tidak dikenal: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>standard output is closed</source>
         <translation>keluaran standar tertutup</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+36"/>
+        <source>the settings are not read: %1; the defaults apply</source>
+        <translation>pengaturan tidak dibaca: %1; nilai bawaan yang berlaku</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Print this help.</source>
         <translation>Cetak bantuan ini.</translation>
     </message>
@@ -778,16 +831,20 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Write the calculation sheet of the section to the PDF file.</source>
-        <translation>Tulis lembar perhitungan penampang ke berkas PDF.</translation>
+        <source>Write the calculation sheet of the section to the PDF file, or to standard output for -.</source>
+        <translation>Tulis lembar perhitungan penampang ke berkas PDF, atau ke keluaran standar untuk -.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>Write the calculation sheet of the section to the PDF file.</source>
+        <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The design moment Mu in kN-m for the design check (to %1 without --code).</source>
         <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
     </message>
@@ -797,12 +854,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Proyek, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The beam mark, on the sheet.</source>
         <translation>Kode balok, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Who designed it, on the sheet.</source>
         <translation>Perencana, pada lembar.</translation>
     </message>
@@ -837,7 +894,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>--sheet dan --%1 tidak dapat dipakai bersama</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>--%1: longer than %2 characters</source>
+        <translation>--%1: lebih panjang dari %2 karakter</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
@@ -864,7 +926,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+10"/>
         <source>%1: missing value; give the eight values %2</source>
-        <translation>%1: nilai kurang; berikan kedelapan nilai %2</translation>
+        <translation>%1: nilai belum diberikan; berikan kedelapan nilai %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -872,7 +934,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>--sheet memerlukan QGuiApplication</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>--sheet -: standard output is a terminal; send the PDF to a file or a pipe</source>
+        <translation>--sheet -: keluaran standar adalah terminal; kirim PDF ke berkas atau pipa</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>cannot write the sheet: %1</source>
         <translation>tidak dapat menulis lembar: %1</translation>
     </message>
@@ -885,7 +952,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+140"/>
+        <location filename="../data/language.cpp" line="+145"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -898,7 +965,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+26"/>
+        <location filename="../app/main.cpp" line="+27"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -908,7 +975,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opsi tidak dikenal &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
@@ -921,18 +993,18 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/sheetcommands.cpp" line="+42"/>
-        <location line="+22"/>
+        <location filename="../ui/sheetcommands.cpp" line="+44"/>
+        <location line="+24"/>
         <source>Save calculation sheet</source>
         <translation>Simpan lembar perhitungan</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumen PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The calculation sheet was not saved.</source>
         <translation>Lembar perhitungan tidak disimpan.</translation>
     </message>
@@ -944,18 +1016,18 @@ dibuka, dibaca atau ditulis.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Saved %1 in %2.</source>
         <translation>%1 disimpan di %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>Buka</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-6"/>
         <source>Calculation sheet</source>
         <translation>Lembar perhitungan</translation>
     </message>
@@ -963,6 +1035,14 @@ dibuka, dibaca atau ditulis.</translation>
         <location line="+1"/>
         <source>The calculation sheet was saved as %1 in %2.</source>
         <translation>Lembar perhitungan disimpan sebagai %1 di %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <location filename="../data/safesave.cpp" line="+120"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 bukan berkas biasa</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1107,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+144"/>
+        <location filename="../draw/sectionparts.cpp" line="+141"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -1043,7 +1123,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+60"/>
+        <location filename="../sheet/sheet.cpp" line="+68"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1058,7 +1138,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+24"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es εs di bawah regangan leleh fy / Es dan fy sejak regangan leleh, Es = %1 MPa.</translation>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1070,7 +1150,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-37"/>
+        <source>Triangle beam with double rebar</source>
+        <translation>Balok segitiga tulangan rangkap</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
@@ -1085,7 +1170,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+194"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
@@ -1095,17 +1180,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Project:</source>
         <translation>Proyek:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Beam mark:</source>
         <translation>Kode balok:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Designed by:</source>
         <translation>Direncanakan oleh:</translation>
     </message>
@@ -1120,7 +1205,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1150,7 +1235,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>under-reinforced section</source>
+        <translation>penampang bertulangan kurang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>over-reinforced section</source>
+        <translation>penampang bertulangan lebih</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+4"/>
         <source>Result</source>
         <translation>Hasil</translation>
@@ -1168,12 +1263,12 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+151"/>
         <source>Beam limit of %1: %2; it holds.</source>
-        <translation>Batas untuk balok menurut %1: %2; terpenuhi.</translation>
+        <translation>Batas tulangan maksimum balok menurut %1: %2; terpenuhi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beam limit of %1: %2.</source>
-        <translation>Batas untuk balok menurut %1: %2.</translation>
+        <translation>Batas tulangan maksimum balok menurut %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1193,15 +1288,15 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+33"/>
         <source>Balanced steel area As,b: %1.</source>
-        <translation>Luas tulangan kondisi seimbang As,b: %1.</translation>
+        <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Project: %1.</source>
         <translation>Proyek: %1.</translation>
     </message>
@@ -1216,7 +1311,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+229"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
@@ -1367,7 +1462,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+19"/>
         <source>Balanced steel area: %1.</source>
-        <translation>Luas tulangan kondisi seimbang: %1.</translation>
+        <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1415,7 +1510,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+0"/>
         <source>Layer width (mm)</source>
-        <translation>Lebar lapis (mm)</translation>
+        <translation>Lebar perlu (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1455,7 +1550,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+24"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas untuk balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1480,7 +1575,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+17"/>
         <source>The section is %1 mm wide at the depth d of As.</source>
-        <translation>Lebar penampang %1 mm pada kedalaman d dari As.</translation>
+        <translation>Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1512,7 +1607,7 @@ dibuka, dibaca atau ditulis.</translation>
     <message>
         <location line="+2"/>
         <source>beam limit, As = %1 mm2</source>
-        <translation>batas untuk balok, As = %1 mm2</translation>
+        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1533,7 +1628,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+79"/>
+        <location filename="../ui/formtarvo.cpp" line="+73"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -1553,7 +1648,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+381"/>
+        <location filename="../ui/formtarvo.cpp" line="+264"/>
+        <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
+        <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -1583,7 +1683,27 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
+        <source>default.txt was not read whole: its text is kept in default.txt.bak</source>
+        <translation>default.txt tidak terbaca utuh: teksnya disimpan di default.txt.bak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings are not read: %1. The defaults apply.</source>
+        <translation>Pengaturan tidak dibaca: %1. Nilai bawaan yang berlaku.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The language choice cannot be saved: %1</source>
+        <translation>Pilihan bahasa tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The design code choice cannot be saved: %1</source>
+        <translation>Pilihan peraturan desain tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Click for the working.</source>
         <translation>Klik untuk melihat langkah perhitungan.</translation>
     </message>
@@ -1623,7 +1743,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+92"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+106"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
@@ -1656,6 +1776,16 @@ dibuka, dibaca atau ditulis.</translation>
         <location line="+1"/>
         <source>&amp;Revision:</source>
         <translation>&amp;Revisi:</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The sheet details cannot be saved: %1</source>
+        <translation>Data lembar perhitungan tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They are on every sheet until the program is closed.</source>
+        <translation>Data itu tetap dipakai di setiap lembar sampai program ditutup.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "inputfile.h"
 #include "language.h"
 #include "numbertext.h"
+#include "showntext.h"
 #include "usersettings.h"
 
 #include <QAction>
@@ -67,13 +68,6 @@ const QKeySequence kWorkingKey(Qt::Key_F4);
 // The key that opens the context menu from the keyboard where there is no Menu key.
 const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
 
-// A box's text as a message quotes it: cut short where it is long.
-QString quotedBoxText(const QString &text)
-{
-    const qsizetype longest = 24;
-    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
-}
-
 QString workingHint()
 {
     return formTarvo::tr("Double-click, or press %1, for the working of this calculation.")
@@ -95,6 +89,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setPalette(white);
     setAutoFillBackground(true);
     setGeometry(233, 175, 533, 381);
+    m_settingsFault = userSettingsFault();
     m_designRequest.code = rememberedDesignCode().value_or(kDefaultDesignCode);
 
     createControls();
@@ -268,7 +263,13 @@ void formTarvo::connectHandlers()
 
 void formTarvo::load()
 {
+    // What a save cut off by a kill left behind; a save under way is never so old.
+    const QString fileName = QString::fromLatin1(kInputFileName);
+    removeStaleTemporaries(fileName);
+    removeStaleTemporaries(fileName + QLatin1String(kBackupSuffix));
     const ReadOutcome read = bacaData(m_section);
+    // Its text is kept before the first save writes the values over it.
+    m_keepFileText = read.readable && !read.whole;
     std::size_t valuesToShow = kInputFields.size();
     if (read.missing) {
         // The very first start: an example section to begin from.
@@ -330,6 +331,17 @@ void formTarvo::Hitung()
         m_workingWindow->showCalculation(m_calculation);
     emit calculated();
 
+    if (m_keepFileText) {
+        const WriteOutcome kept = backUpData();
+        if (!kept.ok) {
+            warnNotSaved(tr("its text, not read whole, cannot be kept in default.txt.bak: %1")
+                                 .arg(kept.error));
+            return;
+        }
+        m_keepFileText = false;
+        m_fileTextKept = true;
+        showWarningCue();
+    }
     const WriteOutcome saved = saveData(m_section);
     if (!saved.ok)
         warnNotSaved(saved.error);
@@ -360,11 +372,15 @@ void formTarvo::setDesignRequest(const DesignRequest &request)
     // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
     if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
         return;
-    if (request.code != m_designRequest.code)
-        rememberDesignCode(request.code);
+    if (request.code != m_designRequest.code) {
+        const WriteOutcome kept = rememberDesignCode(request.code);
+        m_designCodeNotSaved = kept.ok ? QString() : kept.error;
+    }
     m_designRequest = request;
-    if (!m_calculation)
+    if (!m_calculation) {
+        showWarningCue();
         return;
+    }
     auto checked = std::make_shared<Calculation>(*m_calculation);
     checkDesign(*checked, m_designRequest);
     m_calculation = std::move(checked);
@@ -450,7 +466,11 @@ void formTarvo::createLanguageMenu()
         choice->setCheckable(true);
         choice->setData(QVariant::fromValue(int(language)));
         choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [language] { chooseLanguage(language); });
+        connect(choice, &QAction::triggered, this, [this, language] {
+            const WriteOutcome kept = chooseLanguage(language);
+            m_languageNotSaved = kept.ok ? QString() : kept.error;
+            showWarningCue();
+        });
     }
     addAction(m_languageMenu->menuAction());
 }
@@ -528,7 +548,7 @@ void formTarvo::showWarningCue()
         if (!reason.isEmpty()) {
             lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
                              .arg(QString::fromLatin1(kInputInfo[i].symbol),
-                                  numberToQString(m_section.*kInputFields[i]), quotedBoxText(text),
+                                  numberToQString(m_section.*kInputFields[i]), shownText(text),
                                   reason);
         }
     }
@@ -540,6 +560,15 @@ void formTarvo::showWarningCue()
                 lines << calcText(failure);
         }
     }
+    // The files behind the window, until the program ends.
+    if (m_fileTextKept)
+        lines << tr("default.txt was not read whole: its text is kept in default.txt.bak");
+    if (!m_settingsFault.isEmpty())
+        lines << tr("The settings are not read: %1. The defaults apply.").arg(m_settingsFault);
+    if (!m_languageNotSaved.isEmpty())
+        lines << tr("The language choice cannot be saved: %1").arg(m_languageNotSaved);
+    if (!m_designCodeNotSaved.isEmpty())
+        lines << tr("The design code choice cannot be saved: %1").arg(m_designCodeNotSaved);
     const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
     m_warningCue->setAccessibleDescription(text);
@@ -659,8 +688,8 @@ void formTarvo::warnNotSaved(const QString &reason)
     }
     m_notSavedWarning->setInformativeText(
             tr("Cannot write %1:\n%2")
-                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
-                                 QString::fromLatin1(kInputFileName))),
+                    .arg(shownPath(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+                                 QString::fromLatin1(kInputFileName)))),
                          reason));
     // A warning of the start's save waits until the window is on screen, to open over it.
     if (isVisible())

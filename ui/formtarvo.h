@@ -145,10 +145,19 @@ private:
     // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
     const char *m_fileStatus = nullptr;
     int m_fileValuesRead = 0; // the values read of default.txt, for kDefaultFilePartlyRead
+    // default.txt was not read whole: its text is to be kept in default.txt.bak before the
+    // first save writes over it; and so it was.
+    bool m_keepFileText = false;
+    bool m_fileTextKept = false;
+    // Why the user's settings are not read, and why the last language and design code chosen
+    // could not be kept in them; empty where they were.
+    QString m_settingsFault;
+    QString m_languageNotSaved;
+    QString m_designCodeNotSaved;
     // A warning sign at the right of Frame3's title, shown while there is something to warn of:
     // a result on screen that the boxes no longer match, a box read only in part, the warnings
-    // on the inputs of the result on screen and why its design check fails. They are its
-    // tooltip.
+    // on the inputs of the result on screen and why its design check fails; and default.txt
+    // kept in default.txt.bak, settings not read, a choice not kept. They are its tooltip.
     QLabel *m_warningCue = nullptr;
     bool m_resultShown = false; // the result labels show Hitung's texts, not blanked since
     QMessageBox *m_notSavedWarning = nullptr;

@@ -1,6 +1,8 @@
 #include "sheetcommands.h"
 
+#include "safesave.h"
 #include "sheet.h"
+#include "showntext.h"
 #include "workingwindow.h"
 
 #include <QDesktopServices>
@@ -56,6 +58,8 @@ void saveSheetWithDialog(QWidget *parent, const Calculation &calculation)
 bool saveSheet(QWidget *parent, const QString &path, const Calculation &calculation,
                const SheetDetails &details)
 {
+    // What an earlier save there left behind when it was cut off.
+    removeStaleTemporaries(path);
     const WriteOutcome written = writeSheetPdf(path, calculation, details);
     if (written.ok) {
         tellSheetWritten(parent, path);
@@ -69,7 +73,7 @@ bool saveSheet(QWidget *parent, const QString &path, const Calculation &calculat
     warning->setWindowModality(Qt::WindowModal);
     warning->setInformativeText(
             QObject::tr("Cannot write %1:\n%2")
-                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                    .arg(shownPath(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                          written.error));
     warning->open();
     return false;
@@ -79,24 +83,24 @@ void tellSheetWritten(QWidget *parent, const QString &path)
 {
     const QFileInfo file(path);
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString folder = shownPath(QDir::toNativeSeparators(file.absolutePath()));
+    const QString name = shownPath(file.fileName());
     if (auto *working = qobject_cast<WorkingWindow *>(parent)) {
-        // The folder shortened in its middle where it is long; its whole path in the tooltip.
+        // The folder shortened in its middle where it is long; its path in the tooltip.
         const QString shown = working->fontMetrics().elidedText(
                 folder, Qt::ElideMiddle, working->fontMetrics().averageCharWidth() * 50);
         working->showStatus(
-                QObject::tr("Saved %1 in %2.")
-                                .arg(file.fileName().toHtmlEscaped(), shown.toHtmlEscaped())
+                QObject::tr("Saved %1 in %2.").arg(name.toHtmlEscaped(), shown.toHtmlEscaped())
                         + QStringLiteral(" <a href=\"%1\">%2</a>")
                                   .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                        QObject::tr("Open")),
-                QDir::toNativeSeparators(file.absoluteFilePath()));
+                shownPath(QDir::toNativeSeparators(file.absoluteFilePath())));
         return;
     }
-    auto *message = new QMessageBox(QMessageBox::Information, QObject::tr("Calculation sheet"),
-                                    QObject::tr("The calculation sheet was saved as %1 in %2.")
-                                            .arg(file.fileName(), folder),
-                                    QMessageBox::Close, parent);
+    auto *message = new QMessageBox(
+            QMessageBox::Information, QObject::tr("Calculation sheet"),
+            QObject::tr("The calculation sheet was saved as %1 in %2.").arg(name, folder),
+            QMessageBox::Close, parent);
     message->setObjectName(QStringLiteral("sheetSavedMessage"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setWindowModality(Qt::WindowModal);

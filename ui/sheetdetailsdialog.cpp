@@ -7,7 +7,10 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace tarvo {
 
@@ -25,22 +28,40 @@ constexpr Field kFields[] = {
         {&SheetDetails::revision, "sheet/revision"},
 };
 
+// The details entered in this session where they could not be kept in the settings.
+std::optional<SheetDetails> &unsavedDetails()
+{
+    static std::optional<SheetDetails> details;
+    return details;
+}
+
 } // namespace
 
 SheetDetails storedSheetDetails()
 {
-    const QSettings stored = userSettings();
-    SheetDetails details;
+    if (unsavedDetails())
+        return *unsavedDetails();
+    QStringList keys;
     for (const Field &field : kFields)
-        details.*field.member = stored.value(QLatin1String(field.key)).toString();
+        keys << QLatin1String(field.key);
+    const QVariantList values = userSettingValues(keys);
+    SheetDetails details;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        details.*kFields[i].member = values[i].toString();
     return details;
 }
 
-void storeSheetDetails(const SheetDetails &details)
+WriteOutcome storeSheetDetails(const SheetDetails &details)
 {
-    QSettings stored = userSettings();
+    SettingValues values;
     for (const Field &field : kFields)
-        stored.setValue(QLatin1String(field.key), details.*field.member);
+        values.append({QLatin1String(field.key), details.*field.member});
+    const WriteOutcome kept = keepUserSettingValues(values);
+    if (kept.ok)
+        unsavedDetails().reset();
+    else
+        unsavedDetails() = details;
+    return kept;
 }
 
 SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
@@ -53,6 +74,7 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setClearButtonEnabled(true);
+        edit->setMaxLength(int(kSheetFieldMostLength));
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
         return edit;
     };
@@ -121,7 +143,20 @@ void SheetDetailsDialog::setDetails(const SheetDetails &details)
 
 void SheetDetailsDialog::accept()
 {
-    storeSheetDetails(details());
+    const WriteOutcome kept = storeSheetDetails(details());
+    // Said once a session: the details still serve every sheet until the program ends.
+    static bool told = false;
+    if (!kept.ok && !told) {
+        told = true;
+        auto *warning = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                        tr("The sheet details cannot be saved: %1").arg(kept.error),
+                                        QMessageBox::Ok, parentWidget());
+        warning->setObjectName(QStringLiteral("sheetDetailsNotSavedWarning"));
+        warning->setInformativeText(tr("They are on every sheet until the program is closed."));
+        warning->setAttribute(Qt::WA_DeleteOnClose);
+        warning->setWindowModality(Qt::WindowModal);
+        warning->open();
+    }
     QDialog::accept();
 }
 

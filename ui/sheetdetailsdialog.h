@@ -15,8 +15,9 @@ namespace tarvo {
 
 // The details as last entered; all empty before the first time.
 SheetDetails storedSheetDetails();
-// Remembers details for every later sheet.
-void storeSheetDetails(const SheetDetails &details);
+// Remembers details for every later sheet, in the user's settings; where they cannot be kept
+// there (the outcome says why), for the rest of this session.
+WriteOutcome storeSheetDetails(const SheetDetails &details);
 
 class SheetDetailsDialog : public QDialog
 {
@@ -29,7 +30,8 @@ public:
     SheetDetails details() const;
     void setDetails(const SheetDetails &details);
 
-    // Remembers the details entered and closes.
+    // Remembers the details entered and closes; the first time in a session that they cannot
+    // be kept in the settings, a message over the parent says so.
     void accept() override;
 
 protected:
