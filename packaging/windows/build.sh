@@ -36,10 +36,10 @@ if [ "$tests" = ON ]; then
         touch "$gtest/install/complete"
     fi
     gtest_option=(-DGTest_DIR="$gtest/install/lib/cmake/GTest")
-    # The wine prefix the tests run in; the build runs the GoogleTest programs in it to list
-    # their tests.
-    "$source_dir/tests/windows/wine-run.sh" "$build/wine" "$qt/bin" --make-prefix
 fi
+# The wine prefix the build runs its own programs in (the tool that paints the icon, the
+# GoogleTest programs that list their tests), and the tests.
+"$source_dir/tests/windows/wine-run.sh" "$build/wine" "$qt/bin" --make-prefix
 
 # The window program needs Qt Charts and Qt Svg, which this Qt has not: it is left out here
 # until it no longer does.

@@ -68,10 +68,16 @@ pass "installed silently into $inst_windows with the programs, Qt, the run time,
 echo "    $(wc -l <"$work/installed-files.txt") files, $(du -sk "$inst" | cut -f1) KiB installed;" \
     "the installer $(($(stat -c %s "$installer") / 1024)) KiB"
 
-for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
-    [ -f "$f" ] || fail "no shortcut $f"
-done
-pass "the shortcuts \"$name\" in the Start menu and on the desktop"
+if [ -n "$window" ]; then
+    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+        [ -f "$f" ] || fail "no shortcut $f"
+    done
+    pass "the shortcuts \"$name\" in the Start menu and on the desktop"
+else
+    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+        [ ! -e "$f" ] || fail "a shortcut $f to a window program the build has not"
+    done
+fi
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvo'
 wine reg query "$uninstall_key" | tr -d '\r' >"$work/uninstall-entry.txt"
@@ -142,7 +148,7 @@ done
 compare_help() {
     run_both "$@"
     for side in linux windows; do
-        sed -i '1s/^Usage: [^ ]*tarvo-cli\(\.exe\)\? /Usage: tarvo-cli /' "$work/cases/$1.$side.out"
+        sed -i -E '1s/^([[:alpha:]]+): [^ ]*tarvo-cli(\.exe)? /\1: tarvo-cli /' "$work/cases/$1.$side.out"
     done
     same "$@"
 }
@@ -211,7 +217,11 @@ pdffonts "$sheet" | tail -n +3 >"$work/sheet-fonts.txt"
 awk '$(NF-4) != "yes" { exit 1 }' "$work/sheet-fonts.txt" || fail "a font of the sheet is not embedded"
 grep -q '^LiberationSans' "$work/sheet-fonts.txt" || fail "the sheet is not in Liberation Sans"
 pdftoppm -png -r 70 -singlefile "$sheet" "$windows_build/windows-sheet"
-pass "tarvo-cli --sheet into $folder_windows: one page, the moment and the verdict, the faces embedded ($windows_build/windows-sheet.png)"
+# The sheet to standard output, whose bytes a text-mode stream would spoil.
+wine "$cli" --sheet - 400 600 60 226 520 942 400 25 >"$work/sheet-stdout.pdf" \
+    || fail "tarvo-cli --sheet - failed"
+pdftotext "$work/sheet-stdout.pdf" - | grep -qF "152.12" || fail "the sheet on standard output is spoilt"
+pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the faces embedded ($windows_build/windows-sheet.png)"
 
 # --- The window ------------------------------------------------------------------------------
 printf '400,600,60,226,520,942\r\n400,25\r\n' >"$folder/default.txt"
