@@ -204,24 +204,30 @@ wine "$cli" --batch "$folder_windows\\jadwal φ.csv" >"$work/cases/folder.window
 cmp -s "$work/cases/folder.windows.out" "$work/cases/batch-semicolon.linux.out" \
     || fail "tarvo-cli --batch from $folder_windows differs"
 sheet="$folder/Balok Ø.pdf"
-wine "$cli" --sheet "$folder_windows\\Balok Ø.pdf" --code sni2847-2019 --mu 100 \
-    --project "Gedung Ø, lantai 2" --beam "B1 φ" 400 600 60 226 520 942 400 25 \
-    || fail "tarvo-cli --sheet failed"
+wine "$cli" --sheet "$folder_windows\\Balok Ø.pdf" --project "Gedung Ø, lantai 2" --beam "B1 φ" \
+    400 600 60 226 520 942 400 25 || fail "tarvo-cli --sheet failed"
+design_sheet="$folder/Balok Ø, desain.pdf"
+wine "$cli" --sheet "$folder_windows\\Balok Ø, desain.pdf" --code sni2847-2019 --mu 100 \
+    400 600 60 226 520 942 400 25 || fail "tarvo-cli --sheet --code failed"
 pdftotext -layout "$sheet" "$work/sheet.txt"
-for text in "152.12" "Under-reinforced Section" "Gedung Ø, lantai 2" "B1 φ" "SNI 2847:2019"; do
+for text in "152.12" "Under-reinforced Section" "Gedung Ø, lantai 2" "B1 φ"; do
     grep -qF "$text" "$work/sheet.txt" || fail "the sheet has no \"$text\" ($work/sheet.txt)"
 done
 [ "$(pdfinfo "$sheet" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the sheet is not one page"
-pdffonts "$sheet" | tail -n +3 >"$work/sheet-fonts.txt"
-[ -s "$work/sheet-fonts.txt" ] || fail "the sheet has no font"
-awk '$(NF-4) != "yes" { exit 1 }' "$work/sheet-fonts.txt" || fail "a font of the sheet is not embedded"
-grep -q '^LiberationSans' "$work/sheet-fonts.txt" || fail "the sheet is not in Liberation Sans"
+pdftotext "$design_sheet" - | grep -qF "SNI 2847:2019" || fail "the design sheet has no design check"
+for pdf in "$sheet" "$design_sheet"; do
+    pdffonts "$pdf" | tail -n +3 >"$work/sheet-fonts.txt"
+    [ -s "$work/sheet-fonts.txt" ] || fail "$pdf has no font"
+    awk '$(NF-4) != "yes" { exit 1 }' "$work/sheet-fonts.txt" || fail "a font of $pdf is not embedded"
+    grep -q '^LiberationSans' "$work/sheet-fonts.txt" || fail "$pdf is not in Liberation Sans"
+done
 pdftoppm -png -r 70 -singlefile "$sheet" "$windows_build/windows-sheet"
+pdftoppm -png -r 70 "$design_sheet" "$windows_build/windows-design-sheet"
 # The sheet to standard output, whose bytes a text-mode stream would spoil.
 wine "$cli" --sheet - 400 600 60 226 520 942 400 25 >"$work/sheet-stdout.pdf" \
     || fail "tarvo-cli --sheet - failed"
 pdftotext "$work/sheet-stdout.pdf" - | grep -qF "152.12" || fail "the sheet on standard output is spoilt"
-pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the faces embedded ($windows_build/windows-sheet.png)"
+pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the design check, the faces embedded ($windows_build/windows-sheet.png)"
 
 # --- The window ------------------------------------------------------------------------------
 printf '400,600,60,226,520,942\r\n400,25\r\n' >"$folder/default.txt"

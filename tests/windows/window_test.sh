@@ -32,8 +32,11 @@ working_title="Working – Triangle beam with double rebar"
 
 # Waits up to 60 s for a window of that title and prints its id.
 find_window() {
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][().*+?^$|\\]/\\&/g')
     for _ in $(seq 120); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; then
+        if id=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -1) \
+            && [ -n "$id" ]; then
             echo "$id"
             return 0
         fi
