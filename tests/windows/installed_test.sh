@@ -205,7 +205,8 @@ cmp -s "$work/cases/folder.windows.out" "$work/cases/batch-semicolon.linux.out" 
     || fail "tarvo-cli --batch from $folder_windows differs"
 sheet="$folder/Balok Ø.pdf"
 wine "$cli" --sheet "$folder_windows\\Balok Ø.pdf" --project "Gedung Ø, lantai 2" --beam "B1 φ" \
-    400 600 60 226 520 942 400 25 || fail "tarvo-cli --sheet failed"
+    400 600 60 226 520 942 400 25 2>"$work/sheet.err" || fail "tarvo-cli --sheet failed"
+[ ! -s "$work/sheet.err" ] || fail "tarvo-cli --sheet said: $(cat "$work/sheet.err")"
 design_sheet="$folder/Balok Ø, desain.pdf"
 wine "$cli" --sheet "$folder_windows\\Balok Ø, desain.pdf" --code sni2847-2019 --mu 100 \
     400 600 60 226 520 942 400 25 || fail "tarvo-cli --sheet --code failed"
