@@ -18,6 +18,8 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
+# Qt for Windows builds with at most 10 jobs, which leaves room on a shared build machine.
+WINDOWS_QT_JOBS ?= $(shell [ $(JOBS) -gt 10 ] && echo 10 || echo $(JOBS))
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI turns compiler warnings into errors.
 WERROR ?= $(if $(CI),ON,OFF)
@@ -181,12 +183,13 @@ deps-windows: deps-run
 	$(call install_debs,$(WINDOWS_DEBS))
 
 windows: deps-windows
-	JOBS=$(JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) OFF
+	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) OFF
 
 # The Linux build's tarvo-cli is what the Windows programs are compared with.
 windows-test: deps-windows
 	$(call install_debs,$(WINDOWS_TEST_DEBS))
-	JOBS=$(JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) ON
+	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) \
+	    packaging/windows/build.sh $(WINDOWS_BUILD) ON
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
 	JOBS=$(JOBS) tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)

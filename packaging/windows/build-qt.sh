@@ -7,12 +7,12 @@
 # builds it again. Prints the installed Qt's folder as its last line.
 #
 # Usage: build-qt.sh TOOLCHAIN_FILE
-# Environment: JOBS (the build's parallel jobs), TARVO_QT_CACHE (the cache folder, by default
+# Environment: QT_JOBS or JOBS (the build's parallel jobs), TARVO_QT_CACHE (the cache folder, by default
 # ~/.cache/tarvo/qt-windows).
 set -euo pipefail
 
 toolchain=$(realpath "$1")
-jobs=${JOBS:-$(nproc)}
+jobs=${QT_JOBS:-${JOBS:-$(nproc)}}
 cache=${TARVO_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvo/qt-windows}
 log() { echo "build-qt: $*" >&2; }
 

@@ -7,7 +7,7 @@
 # BUILD/wine).
 #
 # Usage: build.sh BUILD ON|OFF (the tests)
-# Environment: JOBS, WERROR (ON makes warnings errors), and build-qt.sh's.
+# Environment: JOBS, WERROR (ON makes warnings errors), and build-qt.sh's (QT_JOBS).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
