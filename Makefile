@@ -27,12 +27,10 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 # Debian 12 packages, installed without the packages they only recommend: what building and
-# running the program needs (with the faces the window's layout and pictures were made for, and
-# Qt OpenGL's development files, which Qt Charts' CMake package needs and qt6-base-dev only
-# recommends, and Qt's lupdate and lrelease with their CMake commands, for the catalogues of the
-# translations),
-RUN_DEBS := cmake g++ make qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev \
-            fonts-liberation2 qt6-l10n-tools qt6-tools-dev
+# running the program needs (Qt's Core, Gui, Widgets and PrintSupport, which paint the charts and
+# the pictures too, with the faces the window's layout and pictures were made for, and Qt's
+# lupdate and lrelease with their CMake commands, for the catalogues of the translations),
+RUN_DEBS := cmake g++ make qt6-base-dev fonts-liberation2 qt6-l10n-tools qt6-tools-dev
 # what building the Debian package adds (dpkg-shlibdeps finds its Depends),
 PACKAGE_DEBS := dpkg-dev
 # what the tests and the benchmark add: the libraries, a comma-decimal locale, a wider face for

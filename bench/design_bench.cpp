@@ -31,7 +31,7 @@ void BM_WorkedSectionWithoutMu(benchmark::State &state)
 {
     check(state, kWorked, SectionType::Tipe1, DesignCode::Sni2847_2019, std::nullopt);
 }
-// As,req is found: 643 mm2, tension-controlled.
+// As,req is found: 646 mm2, tension-controlled.
 void BM_WorkedSectionAsRequired(benchmark::State &state)
 {
     check(state, kWorked, SectionType::Tipe1, DesignCode::Sni2847_2019, 100.0);
@@ -41,7 +41,7 @@ void BM_WorkedSectionAsRequiredAci(benchmark::State &state)
 {
     check(state, kWorked, SectionType::Tipe2, DesignCode::Aci318_19, 150.0);
 }
-// 926 mm2, within As,max.
+// 931 mm2, within As,max.
 void BM_WorkedSectionAsRequired2002(benchmark::State &state)
 {
     check(state, kWorked, SectionType::Tipe1, DesignCode::Sni2847_2002, 120.0);
@@ -53,7 +53,7 @@ void BM_WorkedSectionNoAreaCarries(benchmark::State &state)
 }
 // The slowest search seen on 12,000 random realistic sections: a large base-up section whose
 // φMn runs nearly flat through the transition zone, with Mu a hundred-thousandth above φMn at
-// the limit (77,792 mm2), so that the bound passes over the transition zone only in small
+// the limit (77,352 mm2), so that the bound passes over the transition zone only in small
 // pieces.
 void BM_LargeSectionNearTie(benchmark::State &state)
 {

@@ -2,8 +2,10 @@
 // page painted and the PDF made, as "Save calculation sheet..." does before it writes; the
 // sheet of a section with every warning, which runs on to a second page; the sheet of a title
 // block of five fields of 100 kB each, as settings written by hand may hold, which is to take
-// well under a second; and the layout of the drawing alone, as the working window makes it for
-// each paint.
+// well under a second; and the layouts of the drawing and of the design chart alone, as the
+// working window makes them for each paint.
+#include "chartlayout.h"
+#include "designchart.h"
 #include "sectionlayout.h"
 #include "sheet.h"
 
@@ -16,12 +18,14 @@ using namespace tarvo;
 
 namespace {
 
-void sheetOf(benchmark::State &state, const SectionData &section, const SheetDetails &details = {})
+void sheetOf(benchmark::State &state, const SectionData &section, const SheetDetails &details = {},
+             const std::optional<DesignRequest> &design = std::nullopt)
 {
     const QDateTime made = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = sheetPdf(calculate(section, SectionType::Tipe1), made, details);
+        const QByteArray pdf
+                = sheetPdf(calculate(section, SectionType::Tipe1, design), made, details);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
@@ -31,6 +35,13 @@ void sheetOf(benchmark::State &state, const SectionData &section, const SheetDet
 void BM_SheetOfWorkedCase(benchmark::State &state)
 {
     sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}));
+}
+
+// The sheet the window saves: with the design check to the default code and Mu = 100 kN-m.
+void BM_SheetOfWorkedCaseWithDesignCheck(benchmark::State &state)
+{
+    sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), {},
+            DesignRequest{DesignCode::Sni2847_2019, 100.0});
 }
 
 void BM_SheetWithEveryWarning(benchmark::State &state)
@@ -57,12 +68,47 @@ void BM_DrawingLayoutInTheWindow(benchmark::State &state)
     }
 }
 
+// The design chart of the worked section as the working window lays it out at each paint, and
+// its least size, which the window asks for once the chart changes.
+const Calculation &checkedWorkedCase()
+{
+    static const Calculation calculation
+            = calculate(sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
+                        SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    return calculation;
+}
+
+void BM_DesignChartLayoutInTheWindow(benchmark::State &state)
+{
+    const Chart chart = designChart(&checkedWorkedCase());
+    const QImage window(400, 460, QImage::Format_ARGB32_Premultiplied);
+    const ChartOptions options{QGuiApplication::font(), 1};
+    for (auto _ : state) {
+        const ChartLayout layout = chartLayout(QRectF(1, 1, 398, 458), chart, options, &window);
+        benchmark::DoNotOptimize(layout.labels.data());
+    }
+}
+
+void BM_DesignChartLeastSize(benchmark::State &state)
+{
+    const Chart chart = designChart(&checkedWorkedCase());
+    const QImage window(400, 460, QImage::Format_ARGB32_Premultiplied);
+    const ChartOptions options{QGuiApplication::font(), 1};
+    for (auto _ : state) {
+        const QSizeF least = chartMinimumSize(chart, options, &window);
+        benchmark::DoNotOptimize(least);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SheetOfWorkedCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetOfWorkedCaseWithDesignCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetWithEveryWarning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetWithTitleFieldsOf100kB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLayoutInTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignChartLayoutInTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignChartLeastSize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -11,10 +11,10 @@ namespace {
 
 enum class Verdict { Under, Over, None };
 
-Verdict verdictAt(SectionData section, SectionType type, double As)
+Verdict verdictAt(SectionData section, SectionType type, const CapacityRules &rules, double As)
 {
     section.As = As;
-    const CapacityResult r = computeCapacity(section, type);
+    const CapacityResult r = computeCapacity(section, type, rules);
     if (!r.hasResult)
         return Verdict::None;
     return r.failureMode == FailureMode::UnderReinforced ? Verdict::Under : Verdict::Over;
@@ -24,15 +24,21 @@ Verdict verdictAt(SectionData section, SectionType type, double As)
 
 BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
 {
+    return balancedSteelArea(section, type, windowRules(section.fc));
+}
+
+BalancedArea balancedSteelArea(const SectionData &section, SectionType type,
+                               const CapacityRules &rules)
+{
     BalancedArea found;
-    if (!computeCapacity(section, type).hasResult)
+    if (!computeCapacity(section, type, rules).hasResult)
         return found;
 
     const auto give = [&found](BalancedArea::Kind kind) {
         found.kind = kind;
         return found;
     };
-    switch (verdictAt(section, type, 0)) {
+    switch (verdictAt(section, type, rules, 0)) {
     case Verdict::None:
         return give(BalancedArea::Kind::NotFound);
     case Verdict::Over:
@@ -45,7 +51,7 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
     double lo = 0;
     double hi = section.As > 0 ? section.As : 1;
     for (;;) {
-        const Verdict v = verdictAt(section, type, hi);
+        const Verdict v = verdictAt(section, type, rules, hi);
         if (v == Verdict::None)
             return give(BalancedArea::Kind::NotFound);
         if (v == Verdict::Over)
@@ -60,7 +66,7 @@ BalancedArea balancedSteelArea(const SectionData &section, SectionType type)
     Bracket<double> bracket{lo, hi};
     const auto midpoint = [](double under, double over) { return under + (over - under) / 2; };
     const auto probe = [&](const Bracket<double> &, double mid) {
-        switch (verdictAt(section, type, mid)) {
+        switch (verdictAt(section, type, rules, mid)) {
         case Verdict::None:
             return BisectionStep::Abandon;
         case Verdict::Under:

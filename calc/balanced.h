@@ -30,6 +30,10 @@ inline constexpr double kLargestArea = 1e12;
 // halved until no number lies between its ends.
 BalancedArea balancedSteelArea(const SectionData &section, SectionType type);
 
+// The same with the calculation under rules (a code's, say).
+BalancedArea balancedSteelArea(const SectionData &section, SectionType type,
+                               const CapacityRules &rules);
+
 // The finding in words: "under-reinforced up to As = 2093.4 mm2", or why there is no such area.
 // The area is rounded down to the tenth shown, so the text never claims too much.
 std::string balancedAreaText(const BalancedArea &balanced);

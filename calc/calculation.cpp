@@ -18,8 +18,25 @@ Calculation calculate(const SectionData &section, SectionType type,
 
 void checkDesign(Calculation &calculation, const DesignRequest &design)
 {
-    calculation.design
-            = checkDesign(calculation.section, calculation.type, design.code, design.MuKNm);
+    calculation.design = checkDesign(calculation.section, calculation.type, design.code,
+                                     design.MuKNm, design.detailing);
+}
+
+Calculation calculationToCode(const Calculation &calculation)
+{
+    if (!calculation.design)
+        return calculation;
+    const DesignCode code = calculation.design->code;
+    const CapacityRules rules = codeRules(code, calculation.section.fc);
+    Calculation c;
+    c.section = calculation.section;
+    c.type = calculation.type;
+    c.rulesOf = code;
+    c.result = computeCapacity(c.section, c.type, rules, &c.trace);
+    c.warnings = checkInputs(c.section, c.result);
+    c.balanced = balancedSteelArea(c.section, c.type, rules);
+    c.design = calculation.design;
+    return c;
 }
 
 } // namespace tarvo

@@ -49,16 +49,15 @@ struct PassForces
     double MnNmm = 0;  // N-mm
 };
 
-// One pass of the search at the trial depth c with the stress-block factor beta1. The search
-// runs it without working values (working null) for speed, and once more at the last trial
-// depth to fill them.
-inline PassForces evaluatePass(const SectionData &s, SectionType type, double beta1, double c,
-                               WorkingValues *working)
+// One pass of the search at the trial depth c under rules. The search runs it without working
+// values (working null) for speed, and once more at the last trial depth to fill them.
+inline PassForces evaluatePass(const SectionData &s, SectionType type, const CapacityRules &rules,
+                               double c, WorkingValues *working)
 {
     const double d = s.d;
     const double dPrime = s.dPrime;
 
-    const double a = beta1 * c;
+    const double a = rules.beta1 * c;
     const CompressionBlock block = compressionBlock(s, type, a);
     const double Cc = block.Cc;
     const double y0 = block.y0;
@@ -68,6 +67,7 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
     const double Ts = fs.stress * s.As;
 
     const bool compressed = c > dPrime;
+    const bool displaces = compressed && rules.compressionSteelDisplacesConcrete && dPrime < a;
     double epsSPrime = 0;
     SteelStress fsPrime;
     double sumC = 0;
@@ -76,11 +76,15 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
     double blockArm = 0;
     double tensionArm = 0;
     double compressionArm = 0;
+    double forcePrime = 0;
     if (compressed) {
-        // A's above the neutral axis, compressed; moments about the tension steel.
+        // A's above the neutral axis, compressed; moments about the tension steel. Inside the
+        // block it displaces concrete of 0.85·fc, which the block's force Cc counts.
         epsSPrime = ((c - dPrime) * kConcreteStrain) / c;
         fsPrime = steelStress(s, epsSPrime);
-        const double Cs = fsPrime.stress * s.AsPrime;
+        const double Cs = displaces ? (fsPrime.stress - kBlockStressFactor * s.fc) * s.AsPrime
+                                    : fsPrime.stress * s.AsPrime;
+        forcePrime = Cs;
         sumC = Cc + Cs;
         sumT = Ts;
         blockArm = d - y0;
@@ -91,6 +95,7 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
         epsSPrime = ((dPrime - c) * kConcreteStrain) / c;
         fsPrime = steelStress(s, epsSPrime);
         const double TsPrime = fsPrime.stress * s.AsPrime;
+        forcePrime = TsPrime;
         sumC = Cc;
         sumT = Ts + TsPrime;
         tensionArm = d - y0;
@@ -101,19 +106,26 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, double be
 
     if (working) {
         WorkingValues &w = *working;
-        w.beta1 = beta1;
+        w.beta1 = rules.beta1;
         w.yieldStrain = yieldStrain(s);
         w.block = block;
         w.blockLeverArm = blockArm;
-        w.tension = {d, s.As, epsS, fs.stress, fs.yielded, false, Ts, tensionArm};
-        w.compression = {dPrime,
-                         s.AsPrime,
-                         epsSPrime,
-                         fsPrime.stress,
-                         fsPrime.yielded,
-                         compressed,
-                         fsPrime.stress * s.AsPrime,
-                         compressionArm};
+        w.tension = {.depth = d,
+                     .area = s.As,
+                     .strain = epsS,
+                     .stress = fs.stress,
+                     .yielded = fs.yielded,
+                     .force = Ts,
+                     .leverArm = tensionArm};
+        w.compression = {.depth = dPrime,
+                         .area = s.AsPrime,
+                         .strain = epsSPrime,
+                         .stress = fsPrime.stress,
+                         .yielded = fsPrime.yielded,
+                         .compressed = compressed,
+                         .displacesConcrete = displaces,
+                         .force = forcePrime,
+                         .leverArm = compressionArm};
         w.momentAxis = compressed ? MomentAxis::TensionSteel : MomentAxis::ConcreteForce;
         w.sumC = sumC;
         w.sumT = sumT;
@@ -130,14 +142,15 @@ namespace {
 // The search and the result, with record called on every pass. It is a template so that
 // the search without a trace has no call in its loop and keeps its values in registers.
 template<typename Record>
-CapacityResult search(const SectionData &section, SectionType type, double beta1, Record record)
+CapacityResult search(const SectionData &section, SectionType type, const CapacityRules &rules,
+                      Record record)
 {
     const double d = section.d;
 
     CapacityResult result;
     // The working values of the last pass, from the same formulas.
     const auto keepLastPass
-            = [&] { result.a = evaluatePass(section, type, beta1, result.c, &result.working).a; };
+            = [&] { result.a = evaluatePass(section, type, rules, result.c, &result.working).a; };
     PassForces pass;
     // The bracket starts at 0 and d, neither of them tried.
     Bracket<double> bracket{0, d};
@@ -149,7 +162,7 @@ CapacityResult search(const SectionData &section, SectionType type, double beta1
             return BisectionStep::Abandon;
         ++result.passes;
         result.c = c;
-        pass = evaluatePass(section, type, beta1, c, nullptr);
+        pass = evaluatePass(section, type, rules, c, nullptr);
         const double deltaF = pass.deltaF;
         record(SearchPass{at.lo, at.hi, c, deltaF});
         if (std::abs(deltaF) < kForceTolerance)
@@ -180,8 +193,8 @@ CapacityResult search(const SectionData &section, SectionType type, double beta1
         return noResult(std::move(result), NoResult::MomentNotFinite);
     }
 
-    const double aBal
-            = (d * (kBalancedStrainConstant * beta1)) / (kBalancedStrainConstant + section.fy);
+    const double aBal = (d * (kBalancedStrainConstant * rules.beta1))
+            / (kBalancedStrainConstant + section.fy);
     result.hasResult = true;
     result.Mn = Mn;
     result.aBal = aBal;
@@ -195,22 +208,27 @@ CapacityResult search(const SectionData &section, SectionType type, double beta1
 
 } // namespace
 
+CapacityRules windowRules(double fc)
+{
+    return {Beta1(fc), false};
+}
+
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace)
 {
-    return computeCapacityWithBeta1(section, type, Beta1(section.fc), trace);
+    return computeCapacity(section, type, windowRules(section.fc), trace);
 }
 
-CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
-                                        std::vector<SearchPass> *trace)
+CapacityResult computeCapacity(const SectionData &section, SectionType type,
+                               const CapacityRules &rules, std::vector<SearchPass> *trace)
 {
     if (CapacityResult refused = refusal(section); !refused.statusText.empty())
         return refused;
     if (trace) {
-        return search(section, type, beta1,
+        return search(section, type, rules,
                       [trace](const SearchPass &pass) { trace->push_back(pass); });
     }
-    return search(section, type, beta1, [](const SearchPass &) {});
+    return search(section, type, rules, [](const SearchPass &) {});
 }
 
 std::string formatMoment(double kNm)

@@ -24,8 +24,11 @@ struct SteelLayer
     double stress = 0;       // MPa, by the steel law
     bool yielded = false;    // the stress is fy
     bool compressed = false; // above the neutral axis; otherwise stretched
-    double force = 0;        // stress times area, N
-    double leverArm = 0;     // about the moment axis of the pass, mm
+    // Compressed inside the stress block (d' < a) where the rules say so: it takes the place of
+    // concrete that carries 0.85·fc, so its force is area·(stress − 0.85·fc).
+    bool displacesConcrete = false;
+    double force = 0;    // stress times area (less the displaced concrete's), N
+    double leverArm = 0; // about the moment axis of the pass, mm
 };
 
 // The axis about which a pass takes the moment.
@@ -79,6 +82,20 @@ struct CapacityResult
     WorkingValues working;         // of the last pass (only when passes > 0)
 };
 
+// What a calculation takes beside the eight inputs: the stress-block factor β1, and whether
+// compression steel inside the stress block displaces the concrete there. The window's own
+// calculation takes Beta1(fc) and lets A's displace no concrete (windowRules); a design code
+// takes its own factor and the displaced concrete (codeRules in design.h).
+struct CapacityRules
+{
+    double beta1 = 0;
+    // A's compressed and inside the block (d' < a) carries Cs = A's·(f's − 0.85·fc).
+    bool compressionSteelDisplacesConcrete = false;
+};
+
+// The window's rules for the concrete strength fc (MPa): Beta1(fc), no concrete displaced.
+CapacityRules windowRules(double fc);
+
 // Runs the whole calculation for the eight inputs of section in the given orientation.
 // Inputs at which a formula divides by zero, or that are not finite, are refused before the
 // search. The search stops when the net force is below the tolerance, or without a result
@@ -88,11 +105,14 @@ struct CapacityResult
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace = nullptr);
 
-// The same calculation with the stress-block factor beta1 in place of Beta1(fc), on every pass
-// and in a_bal: the same search, the same formulas in the same order. computeCapacity is this
-// with beta1 = Beta1(section.fc), so the two agree to the last bit wherever the factors agree.
-CapacityResult computeCapacityWithBeta1(const SectionData &section, SectionType type, double beta1,
-                                        std::vector<SearchPass> *trace = nullptr);
+// The same calculation under other rules: their β1 in place of Beta1(fc), on every pass and in
+// a_bal, and, where they say so, the force of A's inside the block less the concrete it
+// displaces; the same search, the same formulas in the same order. computeCapacity is this
+// with windowRules(section.fc), so the two agree to the last bit wherever the rules give the
+// same forces.
+CapacityResult computeCapacity(const SectionData &section, SectionType type,
+                               const CapacityRules &rules,
+                               std::vector<SearchPass> *trace = nullptr);
 
 // The moment (kN-m) in the number picture "00.00": at least two digits before the point,
 // exactly two after it, rounded to the nearest hundredth; a period whatever the locale.

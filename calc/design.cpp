@@ -35,11 +35,16 @@ double codeBeta1(DesignCode code, double fc)
 {
     if (code == DesignCode::Sni2847_2002)
         return Beta1(fc);
-    if (fc <= 28)
+    if (fc <= kCodeBeta1FirstCorner)
         return kBeta1Largest;
-    if (fc >= 55)
+    if (fc >= kCodeBeta1LastCorner)
         return kBeta1Smallest;
-    return kBeta1Largest - kBeta1Step * (fc - 28) / kBeta1StepStrength;
+    return kBeta1Largest - kBeta1Step * (fc - kCodeBeta1FirstCorner) / kBeta1StepStrength;
+}
+
+CapacityRules codeRules(DesignCode code, double fc)
+{
+    return {codeBeta1(code, fc), true};
 }
 
 const char *strainClassWord(StrainClass strainClass)
@@ -82,12 +87,14 @@ StrengthReduction strengthReduction(DesignCode code, double epsT, double epsTy)
     return {phi, StrainClass::Transition};
 }
 
-double crackingMoment(const SectionData &s, SectionType type)
+CrackingMoment crackingMoment(const SectionData &s, SectionType type, DesignCode code)
 {
-    const double fr = 0.62 * std::sqrt(s.fc);
-    const double Ig = s.b * (s.h * s.h * s.h) / 36;
-    const double yt = type == SectionType::Tipe1 ? s.h / 3 : 2 * s.h / 3;
-    return fr * Ig / yt / kNmmPerKNm;
+    CrackingMoment cracking;
+    cracking.fr = designCodeInfo(code).ruptureFactor * std::sqrt(s.fc);
+    cracking.Ig = s.b * (s.h * s.h * s.h) / 36;
+    cracking.yt = type == SectionType::Tipe1 ? s.h / 3 : 2 * s.h / 3;
+    cracking.Mcr = cracking.fr * cracking.Ig / cracking.yt / kNmmPerKNm;
+    return cracking;
 }
 
 double maximumTensionSteel2002(const SectionData &s, SectionType type)
@@ -96,41 +103,64 @@ double maximumTensionSteel2002(const SectionData &s, SectionType type)
     const double ab = Beta1(s.fc) * cb;
     const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
     double Csb = 0;
-    if (cb > s.dPrime)
-        Csb = s.AsPrime * std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
-    else // A's stretched at c_b
+    if (cb > s.dPrime) {
+        const double fsb = std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
+        // Inside the block A's displaces concrete of 0.85·fc, which Cc,b counts.
+        Csb = s.dPrime < ab ? s.AsPrime * (fsb - kBlockStressFactor * s.fc) : s.AsPrime * fsb;
+    } else { // A's stretched at c_b
         Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
+    }
     return (0.75 * Ccb + Csb) / s.fy;
 }
 
-double widthAtTensionSteel(const SectionData &s, SectionType type)
+bool isDetailingSize(double mm)
 {
-    if (type == SectionType::Tipe1)
-        return s.b * s.d / s.h;
-    return s.b * (s.h - s.d) / s.h;
+    return std::isfinite(mm) && mm >= 0;
 }
 
-std::vector<BarSet> barSets(const SectionData &section, SectionType type, double AsRequired)
+double clearSpacing(double db, const BarDetailing &detailing)
+{
+    return std::max({kLeastClearSpacing, db, kAggregateSpacingFactor * detailing.aggregate});
+}
+
+std::optional<double> insetChord(const SectionData &s, SectionType type, double y, double r)
+{
+    // 1/cos α = √(1 + tan² α): a face at α to the upright moved in by r moves r/cos α across.
+    const double tanAlpha = s.b / (2 * s.h);
+    const double acrossFace = r * std::sqrt(1 + tanAlpha * tanAlpha);
+    if (type == SectionType::Tipe1) {
+        if (!(y <= s.h - r))
+            return std::nullopt;
+        return s.b * y / s.h - 2 * acrossFace;
+    }
+    if (!(y >= r))
+        return std::nullopt;
+    return s.b * (s.h - y) / s.h - 2 * acrossFace;
+}
+
+std::vector<BarSet> barSets(const SectionData &section, SectionType type, double AsRequired,
+                            const BarDetailing &detailing)
 {
     std::vector<BarSet> sets;
     if (!(AsRequired > 0) || !std::isfinite(AsRequired))
         return sets;
-    const double width = widthAtTensionSteel(section, type);
     for (const int db : kBarDiameters) {
         const double barArea = std::numbers::pi * (db * db) / 4;
-        // The quotient rounded up, made exact against the products it stands for.
-        double n = std::ceil(AsRequired / barArea);
+        // The quotient rounded up, made exact against the products it stands for, and no
+        // fewer than the least number of bars.
+        double n = std::max(std::ceil(AsRequired / barArea), double(kLeastBars));
         while (n * barArea < AsRequired)
             ++n;
-        while (n > 1 && (n - 1) * barArea >= AsRequired)
+        while (n > kLeastBars && (n - 1) * barArea >= AsRequired)
             --n;
         BarSet set;
         set.db = db;
         set.count = std::int64_t(n);
         set.area = n * barArea;
-        set.layerWidth
-                = n * db + (n - 1) * std::max(kBarClearSpacing, double(db)) + 2 * kBarSideCover;
-        set.fitsOneLayer = set.layerWidth <= width;
+        set.inset = detailing.cover + detailing.stirrup + db / 2.0;
+        set.chordNeeded = (n - 1) * (db + clearSpacing(db, detailing));
+        set.chord = insetChord(section, type, section.d, set.inset);
+        set.fitsOneLayer = set.count >= kLeastBars && set.chord && *set.chord >= set.chordNeeded;
         set.text = std::to_string(set.count) + " D" + std::to_string(db) + " = "
                 + formatFixed(set.area, 0) + " mm2";
         sets.push_back(std::move(set));
@@ -138,23 +168,17 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
     return sets;
 }
 
-const BarSet *bestBarSet(const std::vector<BarSet> &sets)
+const BarSet *proposedBarSet(const std::vector<BarSet> &sets)
 {
-    const BarSet *best = nullptr;
+    const BarSet *proposed = nullptr;
     for (const BarSet &set : sets) {
-        if (!best) {
-            best = &set;
+        if (!set.fitsOneLayer)
             continue;
-        }
-        if (set.fitsOneLayer != best->fitsOneLayer) {
-            if (set.fitsOneLayer)
-                best = &set;
-            continue;
-        }
-        if (set.area < best->area || (set.area == best->area && set.count < best->count))
-            best = &set;
+        if (!proposed || set.count < proposed->count
+            || (set.count == proposed->count && set.area < proposed->area))
+            proposed = &set;
     }
-    return best;
+    return proposed;
 }
 
 bool isDesignMoment(double MuKNm)
@@ -184,25 +208,24 @@ struct Design
     const SectionData &section;
     SectionType type;
     DesignCode code;
-    double beta1;
+    CapacityRules rules;
     double AsMax; // SNI 03-2847-2002 only: it does not depend on As
 
     Design(const SectionData &s, SectionType t, DesignCode c)
         : section(s),
           type(t),
           code(c),
-          beta1(codeBeta1(c, s.fc)),
+          rules(codeRules(c, s.fc)),
           AsMax(c == DesignCode::Sni2847_2002 ? maximumTensionSteel2002(s, t) : 0)
     {
     }
 
-    // The one check of a tension steel area: the calculation with the code's β1 (the
-    // program's own for SNI 03-2847-2002, so computeCapacity's numbers there), then εt, φ,
-    // φMn and the beam limit from it.
+    // The one check of a tension steel area: the calculation under the code's rules, then εt,
+    // φ, φMn and the beam limit from it.
     AreaCheck at(const SectionData &s) const
     {
         AreaCheck check;
-        check.capacity = computeCapacityWithBeta1(s, type, beta1);
+        check.capacity = computeCapacity(s, type, rules);
         if (!check.capacity.hasResult)
             return check;
         const double c = check.capacity.c;
@@ -489,21 +512,50 @@ CalcText beamLimitText(DesignCode code)
     return {kLimitStrainWords, {shortest(kCodeStrainLimit)}};
 }
 
-std::string barSetNote()
+std::string barSetNote(const BarDetailing &detailing)
 {
-    return englishText(barSetNoteText());
+    return englishText(barSetNoteText(detailing));
 }
 
-CalcText barSetNoteText()
+CalcText barSetNoteText(const BarDetailing &detailing)
 {
-    return {kBarSetNote, {shortest(kBarSideCover), shortest(kBarClearSpacing)}};
+    return {kBarSetNote,
+            {std::to_string(kLeastBars), shortest(kLeastClearSpacing), shortest(detailing.cover),
+             shortest(detailing.stirrup), shortest(detailing.aggregate)}};
+}
+
+CalcText noBarSetFitsText(const SectionData &section)
+{
+    return {kNoBarSetFits, {shortest(section.d)}};
+}
+
+CalcText crackingMomentText(const DesignCheck &check, const SectionData &section)
+{
+    if (!check.cracking)
+        return {};
+    const CrackingMoment &m = *check.cracking;
+    const DesignCodeInfo &code = designCodeInfo(check.code);
+    // %4, the clause, is a marked text.
+    return {QT_TRANSLATE_NOOP("Calculation",
+                              "fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, "
+                              "Mcr = fr·Ig/yt = %7 kN-m"),
+            {shortest(code.ruptureFactor), shortest(section.fc), formatFixed(m.fr, 2),
+             code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 4), trimmedFixed(m.yt, 2),
+             formatFixed(m.Mcr, 2)},
+            1u << 3};
 }
 
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
-                        std::optional<double> MuKNm)
+                        std::optional<double> MuKNm, const BarDetailing &detailing)
 {
     DesignCheck check;
     check.code = code;
+    const BarDetailing defaults;
+    check.detailing.cover = isDetailingSize(detailing.cover) ? detailing.cover : defaults.cover;
+    check.detailing.stirrup
+            = isDetailingSize(detailing.stirrup) ? detailing.stirrup : defaults.stirrup;
+    check.detailing.aggregate
+            = isDetailingSize(detailing.aggregate) ? detailing.aggregate : defaults.aggregate;
     check.limitWords = beamLimitText(code);
     check.limit = englishText(check.limitWords);
     if (MuKNm && isDesignMoment(*MuKNm))
@@ -519,7 +571,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
         return check;
     }
 
-    check.beta1 = design.beta1;
+    check.beta1 = design.rules.beta1;
     check.Mn = check.capacity.Mn;
     check.c = check.capacity.c;
     check.epsT = own.epsT;
@@ -530,9 +582,11 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
     check.limitOk = own.limitOk;
     if (code == DesignCode::Sni2847_2002 && std::isfinite(design.AsMax))
         check.AsMax = design.AsMax;
-    if (const double Mcr = crackingMoment(section, type); std::isfinite(Mcr)) {
-        check.Mcr = Mcr;
-        check.McrFactored = kCrackingFactor * Mcr;
+    if (const CrackingMoment cracking = crackingMoment(section, type, code);
+        std::isfinite(cracking.Mcr)) {
+        check.cracking = cracking;
+        check.Mcr = cracking.Mcr;
+        check.McrFactored = kCrackingFactor * cracking.Mcr;
         check.belowCracking = own.phiMn < *check.McrFactored;
     }
 
@@ -546,7 +600,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
     check.ok = own.carries(Mu);
     check.required = findRequiredArea(design, Mu);
     if (check.required.As && *check.required.As > 0)
-        check.barSets = barSets(section, type, double(*check.required.As));
+        check.barSets = barSets(section, type, double(*check.required.As), check.detailing);
     return check;
 }
 
@@ -661,37 +715,67 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
                         {*value ? yes : no, {}}});
     };
 
+    // The clause of the row just added.
+    const auto cite = [&rows](const char *clause) { rows.back().clause = clause; };
+
     const DesignCodeInfo &code = designCodeInfo(check.code);
-    word("code", "code", QT_TRANSLATE_NOOP("Calculation", "design code"), code.key,
-         {code.name, {}});
+    const CodeClauses &clauses = code.clauses;
+    const bool old = check.code == DesignCode::Sni2847_2002;
+    word("code", "", QT_TRANSLATE_NOOP("Calculation", "design code"), code.key, {code.name, {}});
     number("beta1", "β1", QT_TRANSLATE_NOOP("Calculation", "depth factor of the stress block"), "",
            check.beta1, 4);
+    cite(clauses.beta1);
     number("Mn", "Mn", QT_TRANSLATE_NOOP("Calculation", "nominal moment"), "kN-m", check.Mn, 2);
+    cite(clauses.stressBlock);
     number("c", "c", QT_TRANSLATE_NOOP("Calculation", "neutral-axis depth"), "mm", check.c, 2);
     number("eps_t", "εt",
            QT_TRANSLATE_NOOP("Calculation", "net tensile strain of As, 0.003·(d − c)/c"), "",
            check.epsT, 6);
+    cite(clauses.concreteStrain);
     number("eps_ty", "εty", QT_TRANSLATE_NOOP("Calculation", "yield strain of the steel, fy / Es"),
            "", check.epsTy, 6);
+    cite(clauses.steelModulus);
     number("phi", "φ", QT_TRANSLATE_NOOP("Calculation", "strength reduction factor"), "", check.phi,
            3);
+    cite(clauses.phi);
     number("phiMn", "φMn", QT_TRANSLATE_NOOP("Calculation", "design strength φ·Mn"), "kN-m",
            check.phiMn, 2);
     std::optional<std::string> strainClass;
     if (check.strainClass)
         strainClass = strainClassWord(*check.strainClass);
-    word("class", "class", QT_TRANSLATE_NOOP("Calculation", "strain class"), strainClass,
+    word("class", "", QT_TRANSLATE_NOOP("Calculation", "strain class"), strainClass,
          {check.strainClass ? strainClassWord(*check.strainClass) : "", {}});
-    word("limit", "limit", QT_TRANSLATE_NOOP("Calculation", "the beam limit"), check.limit,
+    cite(old ? nullptr : clauses.phi);
+    const char *limitClause = old ? clauses.maximumSteel : clauses.strainLimit;
+    word("limit", "", QT_TRANSLATE_NOOP("Calculation", "the beam limit"), check.limit,
          check.limitWords);
-    flag("limit_ok", "limit", QT_TRANSLATE_NOOP("Calculation", "whether the beam limit holds"),
+    cite(limitClause);
+    flag("limit_ok", "", QT_TRANSLATE_NOOP("Calculation", "whether the beam limit holds"),
          check.limitOk, QT_TRANSLATE_NOOP("Calculation", "holds"),
          QT_TRANSLATE_NOOP("Calculation", "does not hold"));
+    cite(limitClause);
     number("As_max", "As,max",
            QT_TRANSLATE_NOOP("Calculation", "largest tension steel, (0.75·Cc,b + Cs,b)/fy"), "mm2",
            check.AsMax, 1);
+    cite(clauses.maximumSteel);
+    const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
+        if (!check.cracking)
+            return std::nullopt;
+        return (*check.cracking).*value;
+    };
+    number("fr", "fr", QT_TRANSLATE_NOOP("Calculation", "modulus of rupture"), "MPa",
+           cracking(&CrackingMoment::fr), 2);
+    cite(clauses.modulusOfRupture);
+    number("Ig", "Ig",
+           QT_TRANSLATE_NOOP("Calculation", "moment of inertia of the gross section, b·h³/36"),
+           "mm4", cracking(&CrackingMoment::Ig), 0);
+    if (check.cracking)
+        rows.back().text = formatScientific(check.cracking->Ig, 4);
+    number("yt", "yt", QT_TRANSLATE_NOOP("Calculation", "from the centroid to the tension fibre"),
+           "mm", cracking(&CrackingMoment::yt), 2);
     number("Mcr", "Mcr", QT_TRANSLATE_NOOP("Calculation", "cracking moment, fr·Ig/yt"), "kN-m",
            check.Mcr, 2);
+    cite(clauses.modulusOfRupture);
     number("Mcr_1_2", "1.2·Mcr",
            QT_TRANSLATE_NOOP("Calculation", "least φMn for the minimum steel"), "kN-m",
            check.McrFactored, 2);
@@ -700,8 +784,8 @@ std::vector<DesignRow> designRows(const DesignCheck &check)
     number("ratio", "Mu/φMn",
            QT_TRANSLATE_NOOP("Calculation", "design moment over design strength"), "", check.ratio,
            3);
-    flag("ok", "check", QT_TRANSLATE_NOOP("Calculation", "φMn ≥ Mu and the beam limit holds"),
-         check.ok, kDesignOk, kDesignNotOk);
+    flag("ok", "", QT_TRANSLATE_NOOP("Calculation", "φMn ≥ Mu and the beam limit holds"), check.ok,
+         kDesignOk, kDesignNotOk);
     std::optional<double> AsRequired;
     if (check.required.As)
         AsRequired = double(*check.required.As);

@@ -1,18 +1,21 @@
 // Design to a code: the strength reduction φ from the net tensile strain and its class, the
 // design strength φMn, the beam limit, the cracking moment, the check against a design moment
-// Mu, the least tension steel As,req that carries Mu, bar sets that give it, and the curve of
-// Mn and φMn against As.
+// Mu, the least tension steel As,req that carries Mu, bar sets that give it as they are
+// detailed, and the curve of Mn and φMn against As.
 //
-// How it is built: everything here stands on computeCapacity, the window's own calculation.
-// For the two current codes the search runs with the code's β1 in place of the program's
-// (computeCapacityWithBeta1: the same search, formulas and order), so where the two factors
-// agree (fc ≤ 28 MPa) Mn and c are the window's to the last bit; SNI 03-2847-2002 uses the
-// window's calculation as it is. One function, the check of one tension steel area, takes that
-// calculation and adds εt, φ, φMn and the beam limit; the check of the section, every trial
-// area of the As,req search and every point of the curve go through it, so no view computes a
-// design value of its own. The texts a person reads are English here, each written once, in
-// the block of texts below or beside the row it belongs to; a text filled with numbers comes
-// also as its template and arguments (CalcText), for a view to translate.
+// How it is built: everything here stands on computeCapacity, the window's own calculation,
+// run under the code's rules (codeRules): the code's β1 in place of the program's, and
+// compression steel inside the stress block displacing the concrete there, Cs = A's·(f's −
+// 0.85·fc), as the textbooks compute it. The search, its formulas and their order are the
+// window's, so where the rules give the same forces (the factors agree, fc ≤ 28 MPa or SNI
+// 03-2847-2002, and A's lies outside the block) Mn and c are the window's to the last bit. One
+// function, the check of one tension steel area, takes that calculation and adds εt, φ, φMn
+// and the beam limit; the check of the section, every trial area of the As,req search and
+// every point of the curve go through it, so no view computes a design value of its own. The
+// window's stored result, its Mn and verdict, is never the code's: it keeps its own rules.
+// The texts a person reads are English here, each written once, in the block of texts below
+// or beside the row it belongs to; a text filled with numbers comes also as its template and
+// arguments (CalcText), for a view to translate.
 //
 // Units: lengths mm, areas mm2, stresses MPa, moments kN-m unless a name says N-mm; strains
 // and factors have no unit.
@@ -38,6 +41,20 @@ enum class DesignCode {
     Sni2847_2002, // SNI 03-2847-2002
 };
 
+// Where a code states each rule the check uses, as the code names it ("clause 22.2.2.1",
+// "Table 22.2.2.4.3"), marked for translation; null where the program names no clause.
+struct CodeClauses
+{
+    const char *concreteStrain = nullptr;   // εcu = 0.003 at the compression fibre
+    const char *stressBlock = nullptr;      // the block of 0.85·fc over a = β1·c
+    const char *beta1 = nullptr;            // β1 from fc
+    const char *phi = nullptr;              // φ and the strain classes
+    const char *strainLimit = nullptr;      // a beam's εt ≥ 0.004
+    const char *maximumSteel = nullptr;     // a beam's As ≤ As,max
+    const char *modulusOfRupture = nullptr; // fr
+    const char *steelModulus = nullptr;     // Es
+};
+
 struct DesignCodeInfo
 {
     DesignCode code;
@@ -45,14 +62,37 @@ struct DesignCodeInfo
     const char *name; // on screen: QT_TRANSLATE_NOOP("Calculation", "SNI 2847:2019 (follows ACI
                       // 318M-14)")
     const char *shortName; // in a sentence: "SNI 2847:2019"
+    double ruptureFactor;  // the modulus of rupture fr = ruptureFactor·√fc, MPa
+    CodeClauses clauses;
+};
+
+// The clauses of SNI 2847:2019 and of ACI 318-19, which number them alike.
+inline constexpr CodeClauses kCurrentCodeClauses{
+        .concreteStrain = QT_TRANSLATE_NOOP("Calculation", "clause 22.2.2.1"),
+        .stressBlock = QT_TRANSLATE_NOOP("Calculation", "clause 22.2.2.4.1"),
+        .beta1 = QT_TRANSLATE_NOOP("Calculation", "Table 22.2.2.4.3"),
+        .phi = QT_TRANSLATE_NOOP("Calculation", "Table 21.2.2"),
+        .strainLimit = QT_TRANSLATE_NOOP("Calculation", "clause 9.3.3.1"),
+        .modulusOfRupture = QT_TRANSLATE_NOOP("Calculation", "clause 19.2.3.1"),
+        .steelModulus = QT_TRANSLATE_NOOP("Calculation", "clause 20.2.2.2"),
+};
+
+// The clauses of SNI 03-2847-2002 that the program names.
+inline constexpr CodeClauses kSni2002Clauses{
+        .beta1 = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.7.3"),
+        .phi = QT_TRANSLATE_NOOP("Calculation", "clause 11.3.2.1"),
+        .maximumSteel = QT_TRANSLATE_NOOP("Calculation", "clause 12.3.3"),
+        .modulusOfRupture = QT_TRANSLATE_NOOP("Calculation", "clause 11.5.2.3"),
 };
 
 // Every code, in the order a choice lists them.
 inline constexpr std::array<DesignCodeInfo, 3> kDesignCodes{{
         {DesignCode::Sni2847_2019, "sni2847-2019",
-         QT_TRANSLATE_NOOP("Calculation", "SNI 2847:2019 (follows ACI 318M-14)"), "SNI 2847:2019"},
-        {DesignCode::Aci318_19, "aci318-19", "ACI 318-19", "ACI 318-19"},
-        {DesignCode::Sni2847_2002, "sni2847-2002", "SNI 03-2847-2002", "SNI 03-2847-2002"},
+         QT_TRANSLATE_NOOP("Calculation", "SNI 2847:2019 (follows ACI 318M-14)"), "SNI 2847:2019",
+         0.62, kCurrentCodeClauses},
+        {DesignCode::Aci318_19, "aci318-19", "ACI 318-19", "ACI 318-19", 0.62, kCurrentCodeClauses},
+        {DesignCode::Sni2847_2002, "sni2847-2002", "SNI 03-2847-2002", "SNI 03-2847-2002", 0.7,
+         kSni2002Clauses},
 }};
 
 inline constexpr DesignCode kDefaultDesignCode = DesignCode::Sni2847_2019;
@@ -74,6 +114,12 @@ inline constexpr double kCrackingFactor = 1.2; // φMn should reach 1.2·Mcr
 // β1 of a code for the concrete strength fc (MPa). The current codes: 0.85 up to 28 MPa,
 // 0.85 − 0.05·(fc − 28)/7 between, 0.65 from 55 MPa. SNI 03-2847-2002: the program's Beta1.
 double codeBeta1(DesignCode code, double fc);
+inline constexpr double kCodeBeta1FirstCorner = 28; // fc, MPa: the current codes' β1 falls above
+inline constexpr double kCodeBeta1LastCorner = 55;  // fc, MPa: ... and is 0.65 from it on
+
+// The rules of a code's calculation for the concrete strength fc (MPa): its β1, and compression
+// steel inside the stress block displacing concrete.
+CapacityRules codeRules(DesignCode code, double fc);
 
 // The strain classes of the current codes.
 enum class StrainClass {
@@ -101,31 +147,57 @@ StrengthReduction strengthReduction(DesignCode code, double epsT, double epsTy);
 // 0.005 (SNI 2847:2019) or epsTy + 0.003 (ACI 318-19); none for SNI 03-2847-2002.
 std::optional<double> tensionControlledStrain(DesignCode code, double epsTy);
 
-// The usual deformed bars, by their diameter db (mm).
-inline constexpr std::array<int, 8> kBarDiameters{10, 13, 16, 19, 22, 25, 29, 32};
-inline constexpr double kBarSideCover = 40;    // to each side face, cover and stirrup, mm
-inline constexpr double kBarClearSpacing = 25; // the least clear spacing; db when larger, mm
+// The main bar sizes, by their diameter db (mm); D10 is a stirrup size.
+inline constexpr std::array<int, 7> kBarDiameters{13, 16, 19, 22, 25, 29, 32};
+inline constexpr int kLeastBars = 2;             // a beam is detailed with two bars at least
+inline constexpr double kLeastClearSpacing = 25; // mm; db, or 4/3·dagg, when larger
+inline constexpr double kAggregateSpacingFactor = 4.0 / 3; // the clear spacing is ≥ 4/3·dagg
 
-// n bars of one size.
-struct BarSet
+// How the bars are detailed: what the clear spacing and the room to the faces take.
+struct BarDetailing
 {
-    int db = 0;                // mm
-    std::int64_t count = 0;    // the fewest bars whose area reaches As,req
-    double area = 0;           // count·π·db²/4, mm2
-    double layerWidth = 0;     // count·db + (count − 1)·max(25, db) + 2·40, mm
-    bool fitsOneLayer = false; // layerWidth ≤ the section's width at depth d
-    std::string text;          // "3 D19 = 851 mm2"
+    double cover = 40;     // cc: clear cover to the stirrup, mm
+    double stirrup = 10;   // ds: diameter of the stirrup, mm
+    double aggregate = 20; // dagg: largest size of the aggregate, mm
+
+    friend bool operator==(const BarDetailing &, const BarDetailing &) = default;
 };
 
-// The section's width at the depth d of the tension steel: b·d/h (Tipe1), b·(h − d)/h (Tipe2).
-double widthAtTensionSteel(const SectionData &section, SectionType type);
+// Whether mm can be a size of the detailing: a finite number of 0 or more.
+bool isDetailingSize(double mm);
 
-// For every size of kBarDiameters, the fewest bars whose area reaches AsRequired (mm2, > 0).
-std::vector<BarSet> barSets(const SectionData &section, SectionType type, double AsRequired);
+// The clear spacing of bars of diameter db (mm): s = max(25, db, 4/3·dagg), mm.
+double clearSpacing(double db, const BarDetailing &detailing);
 
-// The set to name beside As,req: of those that fit in one layer, the least area (the fewer bars
-// where two are equal); when none fits, the least area of all. Null for no sets.
-const BarSet *bestBarSet(const std::vector<BarSet> &sets);
+// The chord at depth y (mm, from the compression fibre) of the section inset by r (mm): every
+// face moved inwards by r, perpendicular to it. With tan α = b/(2h) for the half-angle at the
+// apex, b·y/h − 2r/cos α apex up (Tipe1, for y ≤ h − r) and b·(h − y)/h − 2r/cos α base up
+// (Tipe2, for y ≥ r); none for a depth outside that range. It may be negative.
+std::optional<double> insetChord(const SectionData &section, SectionType type, double y, double r);
+
+// n bars of one size in one layer at the depth d of As.
+struct BarSet
+{
+    int db = 0;                  // mm
+    std::int64_t count = 0;      // the fewest bars, at least kLeastBars, whose area reaches As,req
+    double area = 0;             // count·π·db²/4, mm2
+    double inset = 0;            // r = cc + ds + db/2: from each face to the bars' centres, mm
+    double chordNeeded = 0;      // (count − 1)·(db + s), between the outer bars' centres, mm
+    std::optional<double> chord; // insetChord at d, by r; none where d is outside its range
+    bool fitsOneLayer = false;   // count ≥ 2 and chord ≥ chordNeeded
+    std::string text;            // "3 D19 = 851 mm2"
+
+    friend bool operator==(const BarSet &, const BarSet &) = default;
+};
+
+// For every size of kBarDiameters, the fewest bars (at least kLeastBars) whose area reaches
+// AsRequired (mm2, > 0), and whether they fit in one layer as detailing places them.
+std::vector<BarSet> barSets(const SectionData &section, SectionType type, double AsRequired,
+                            const BarDetailing &detailing = {});
+
+// The set to propose for As,req: of those that fit in one layer, the fewest bars, then the
+// least area. Null where none fits.
+const BarSet *proposedBarSet(const std::vector<BarSet> &sets);
 
 // What the search for As,req found.
 enum class RequiredAreaKind {
@@ -155,19 +227,34 @@ struct RequiredArea
     CalcText words;                        // the same, as its template and arguments
 };
 
+// The cracking moment and its inputs.
+struct CrackingMoment
+{
+    double fr = 0;  // modulus of rupture, the code's factor times √fc, MPa
+    double Ig = 0;  // moment of inertia of the gross section about its centroid, b·h³/36, mm4
+    double yt = 0;  // from the centroid to the tension fibre, mm
+    double Mcr = 0; // fr·Ig/yt, kN-m
+};
+
+// The cracking moment of section to code: fr = 0.62·√fc (SNI 2847:2019, ACI 318-19) or 0.7·√fc
+// (SNI 03-2847-2002), Ig = b·h³/36, yt = h/3 (Tipe1, the base is the tension fibre) or 2h/3
+// (Tipe2, the apex is).
+CrackingMoment crackingMoment(const SectionData &section, SectionType type, DesignCode code);
+
 // The design check of a section. Null values, in the order of designRows:
 // - Without a result (capacity.hasResult false) every value is null, except code, the limit's
 //   words, Mu as given, ok (false) and the note.
 // - strainClass is null for SNI 03-2847-2002, and AsMax for the current codes (and where it is
 //   no finite number, fy = 0).
-// - Mcr (and 1.2·Mcr) is also null where it is no finite number (fc < 0).
+// - Mcr (with fr, Ig, yt and 1.2·Mcr) is also null where it is no finite number (fc < 0).
 // - ratio is null without Mu, and where Mu/φMn is no finite number (φMn = 0).
 // - ok is null without Mu (with a result).
 // - required.As is null without Mu, without a result, or when no area passes.
 struct DesignCheck
 {
     DesignCode code = kDefaultDesignCode;
-    CapacityResult capacity; // with the code's β1 (SNI 03-2847-2002: the window's calculation)
+    BarDetailing detailing;  // of the bar sets
+    CapacityResult capacity; // under the code's rules (codeRules)
 
     std::optional<double> beta1;
     std::optional<double> Mn;    // kN-m
@@ -180,15 +267,16 @@ struct DesignCheck
     std::string limit;   // the beam limit in words, beamLimitWords
     CalcText limitWords; // the same, as its template and arguments (beamLimitText)
     std::optional<bool> limitOk;
-    std::optional<double> AsMax;       // mm2, SNI 03-2847-2002 only
-    std::optional<double> Mcr;         // cracking moment fr·Ig/yt, kN-m
-    std::optional<double> McrFactored; // 1.2·Mcr, kN-m
-    bool belowCracking = false;        // φMn < 1.2·Mcr: less steel than cracking needs
-    std::optional<double> Mu;          // kN-m
-    std::optional<double> ratio;       // Mu / φMn
-    std::optional<bool> ok;            // φMn ≥ Mu and the beam limit holds
+    std::optional<double> AsMax;            // mm2, SNI 03-2847-2002 only
+    std::optional<CrackingMoment> cracking; // Mcr with fr, Ig and yt
+    std::optional<double> Mcr;              // cracking moment fr·Ig/yt, kN-m
+    std::optional<double> McrFactored;      // 1.2·Mcr, kN-m
+    bool belowCracking = false;             // φMn < 1.2·Mcr: less steel than cracking needs
+    std::optional<double> Mu;               // kN-m
+    std::optional<double> ratio;            // Mu / φMn
+    std::optional<bool> ok;                 // φMn ≥ Mu and the beam limit holds
     RequiredArea required;
-    std::vector<BarSet> barSets; // for required.As when it is more than 0
+    std::vector<BarSet> barSets; // for required.As when it is more than 0, as detailing gives
 };
 
 // The beam limit of a code in words: "net tensile strain εt ≥ 0.004".
@@ -200,15 +288,15 @@ CalcText beamLimitText(DesignCode code);
 bool isDesignMoment(double MuKNm);
 
 // Checks section to code. Mu (kN-m) is optional; one that isDesignMoment refuses counts as none.
+// The bar sets are detailed as detailing says; a size that isDetailingSize refuses counts as
+// its default.
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
-                        std::optional<double> MuKNm = std::nullopt);
-
-// The cracking moment fr·Ig/yt, kN-m: fr = 0.62·√fc, Ig = b·h³/36 about the centroid,
-// yt = h/3 (Tipe1, the base is the tension fibre) or 2h/3 (Tipe2, the apex is).
-double crackingMoment(const SectionData &section, SectionType type);
+                        std::optional<double> MuKNm = std::nullopt,
+                        const BarDetailing &detailing = {});
 
 // SNI 03-2847-2002: As,max = (0.75·Cc,b + Cs,b)/fy at the balanced depth c_b = 600·d/(600 + fy),
-// with A's compressed or stretched at c_b; mm2.
+// with A's compressed or stretched at c_b, and, compressed inside the block a_b = β1·c_b,
+// displacing concrete: Cs,b = A's·(f's − 0.85·fc); mm2.
 double maximumTensionSteel2002(const SectionData &section, SectionType type);
 
 // Why the check fails, one sentence per reason, each naming the code: the beam limit
@@ -237,11 +325,14 @@ struct DesignRow
     // The value as a person reads it, for a view to translate (all but Number): text is its
     // English.
     CalcText words{};
+    // Where the code states the rule of the row, from its CodeClauses (marked), or null.
+    const char *clause = nullptr;
 };
 
 // The rows of a check: code, beta1, Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok,
-// As_max, Mcr, Mcr_1_2 (not in JSON), Mu, ratio, ok, As_required, As_required_note; every row
-// always, null where the value is.
+// As_max, fr, Ig, yt, Mcr, Mcr_1_2 (not in JSON), Mu, ratio, ok, As_required,
+// As_required_note; every row always, null where the value is. A symbol is empty where the
+// value has none (code, class, limit, ok).
 std::vector<DesignRow> designRows(const DesignCheck &check);
 
 // The curve of Mn and φMn against As, all other inputs as they are, for a chart.
@@ -289,15 +380,34 @@ inline constexpr const char *kMinimumSteelNote = QT_TRANSLATE_NOOP(
         "minimum-steel formula needs a web width, which a triangle lacks.");
 inline constexpr const char *kBarSetNote = QT_TRANSLATE_NOOP(
         "Calculation",
-        "An indication: the fewest bars of each size whose area reaches As,req, and whether "
-        "they fit in one layer with %1 mm to each side face and a clear spacing of the larger "
-        "of %2 mm and db.");
+        "An indication: for each size the fewest bars, at least %1, that reach As,req; one "
+        "layer holds them where the chord at d of the section inset by cc + ds + db/2 is at "
+        "least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = "
+        "%5 mm.");
+inline constexpr const char *kNoBarSetFits = QT_TRANSLATE_NOOP(
+        "Calculation",
+        "No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.");
+inline constexpr const char *kDisplacedConcreteRule = QT_TRANSLATE_NOOP(
+        "Calculation",
+        "Compression steel inside the stress block (d' < a) displaces concrete: Cs = "
+        "A's·(f's − 0.85·fc).");
 
 // kBarSetNote with its numbers.
-std::string barSetNote();
+std::string barSetNote(const BarDetailing &detailing = {});
 // The same as its template and arguments, for a view to translate.
-CalcText barSetNoteText();
+CalcText barSetNoteText(const BarDetailing &detailing = {});
+
+// kNoBarSetFits for the depth d of section, as its template and arguments.
+CalcText noBarSetFitsText(const SectionData &section);
+
+// The cracking moment with its inputs: "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig =
+// b·h³/36 = 2.400·10⁹ mm4, yt = 200 mm, Mcr = fr·Ig/yt = 37.20 kN-m", as its template and
+// arguments (the clause a marked text); empty without a cracking moment. section is the one
+// checked.
+CalcText crackingMomentText(const DesignCheck &check, const SectionData &section);
 inline constexpr const char *kDesignMomentRule
         = QT_TRANSLATE_NOOP("Calculation", "Mu is a number of 0 kN-m or more.");
+inline constexpr const char *kDetailingSizeRule = QT_TRANSLATE_NOOP(
+        "Calculation", "A size of the bars' detailing (cc, ds, dagg) is a number of 0 mm or more.");
 
 } // namespace tarvo

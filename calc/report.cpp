@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tarvo {
 
@@ -40,6 +41,54 @@ std::string formatFixed(double value, int decimals)
 std::string formatScientific(double value, int digits)
 {
     return chars(value, std::chars_format::scientific, digits > 1 ? digits - 1 : 0);
+}
+
+std::string powerOfTenText(const std::string &exponentForm)
+{
+    const std::size_t e = exponentForm.find('e');
+    if (e == std::string::npos || e == 0 || e + 1 >= exponentForm.size())
+        return exponentForm;
+    std::string mantissa = exponentForm.substr(0, e);
+    std::string_view exponent = std::string_view(exponentForm).substr(e + 1);
+    bool negative = false;
+    if (exponent.front() == '+' || exponent.front() == '-') {
+        negative = exponent.front() == '-';
+        exponent.remove_prefix(1);
+    }
+    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.") != std::string::npos)
+        return exponentForm;
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    if (exponent == "0")
+        return mantissa;
+    static constexpr std::array<const char *, 10> kRaised{"⁰", "¹", "²", "³", "⁴",
+                                                          "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = std::move(mantissa) + "·10";
+    if (negative)
+        text += "⁻";
+    for (const char digit : exponent) {
+        if (digit < '0' || digit > '9')
+            return exponentForm;
+        text += kRaised[std::size_t(digit - '0')];
+    }
+    return text;
+}
+
+std::string formatPowerOfTen(double value, int digits)
+{
+    return powerOfTenText(formatScientific(value, digits));
+}
+
+std::string trimmedFixed(double value, int decimals)
+{
+    std::string text = formatFixed(value, decimals);
+    if (text.find('.') == std::string::npos || text.find('e') != std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 std::vector<ReportRow> reportRows(const CapacityResult &r)
@@ -79,10 +128,11 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
                             : QT_TRANSLATE_NOOP("Calculation", ", elastic")});
         const char *forceKey = prime ? (layer.compressed ? "Cs" : "Ts_prime") : "Ts";
         const char *forceSymbol = prime ? (layer.compressed ? "Cs" : "T's") : "Ts";
-        number(forceKey, forceSymbol,
-               prime ? QT_TRANSLATE_NOOP("Calculation", "force of A's")
-                     : QT_TRANSLATE_NOOP("Calculation", "force of As"),
-               "N", layer.force, 1);
+        const char *forceMeaning = !prime ? QT_TRANSLATE_NOOP("Calculation", "force of As")
+                : layer.displacesConcrete
+                ? QT_TRANSLATE_NOOP("Calculation", "force of A's, A's·(f's − 0.85·fc)")
+                : QT_TRANSLATE_NOOP("Calculation", "force of A's");
+        number(forceKey, forceSymbol, forceMeaning, "N", layer.force, 1);
         number(prime ? "arm_s_prime" : "arm_s", prime ? "z's" : "zs",
                prime ? QT_TRANSLATE_NOOP("Calculation", "lever arm of A's")
                      : QT_TRANSLATE_NOOP("Calculation", "lever arm of As"),
@@ -111,7 +161,7 @@ std::vector<ReportRow> reportRows(const CapacityResult &r)
            "", w.yieldStrain, 6);
     steel(w.compression, true);
     steel(w.tension, false);
-    word("moment_axis", "axis", QT_TRANSLATE_NOOP("Calculation", "moments taken about"),
+    word("moment_axis", "", QT_TRANSLATE_NOOP("Calculation", "moments taken about"),
          {w.momentAxis == MomentAxis::TensionSteel
                   ? QT_TRANSLATE_NOOP("Calculation", "the tension steel")
                   : QT_TRANSLATE_NOOP("Calculation", "the line of Cc")});

@@ -36,4 +36,16 @@ std::string formatFixed(double value, int decimals);
 // A number with the given significant digits in exponent form, as "3.12e-05".
 std::string formatScientific(double value, int digits);
 
+// A number in exponent form as a person writes it, a power of ten with its exponent raised
+// (UTF-8): "3.12e-05" is "3.12·10⁻⁵", "2.400e+09" is "2.400·10⁹", "1.5e+00" is "1.5". Any other
+// text is given back as it is.
+std::string powerOfTenText(const std::string &exponentForm);
+
+// formatScientific written as a power of ten: "2.400·10⁹".
+std::string formatPowerOfTen(double value, int digits);
+
+// formatFixed without the zeros at the end of its fraction, nor a point left bare: 200.00 is
+// "200", 166.666 with two decimals "166.67".
+std::string trimmedFixed(double value, int decimals);
+
 } // namespace tarvo

@@ -7,6 +7,11 @@ namespace tarvo {
 std::string withArguments(const char *text, const std::string &first, const std::string &second,
                           const std::string &third)
 {
+    return withArguments(text, std::vector<std::string>{first, second, third});
+}
+
+std::string withArguments(const char *text, const std::vector<std::string> &arguments)
+{
     // Each mark is found in the text, not in an argument filled in before it.
     std::string filled;
     const std::string_view rest = text;
@@ -19,14 +24,15 @@ std::string withArguments(const char *text, const std::string &first, const std:
         }
         filled.append(rest.substr(from, at - from));
         const char digit = rest[at + 1];
-        const std::string *argument = digit == '1' ? &first
-                : digit == '2'                     ? &second
-                : digit == '3'                     ? &third
-                                                   : nullptr;
-        if (argument)
-            filled.append(*argument);
-        else
+        if (digit >= '1' && digit <= '9') {
+            const auto index = std::size_t(digit - '1');
+            if (index < arguments.size())
+                filled.append(arguments[index]);
+            else
+                filled.append(rest.substr(at, 2));
+        } else {
             filled.append(rest.substr(at, 2));
+        }
         from = at + 2;
     }
     return filled;
@@ -34,10 +40,7 @@ std::string withArguments(const char *text, const std::string &first, const std:
 
 std::string englishText(const CalcText &text)
 {
-    const auto argument = [&text](std::size_t i) {
-        return i < text.arguments.size() ? text.arguments[i] : std::string();
-    };
-    return withArguments(text.source, argument(0), argument(1), argument(2));
+    return withArguments(text.source, text.arguments);
 }
 
 const char *noResultTemplate(NoResult reason)

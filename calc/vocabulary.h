@@ -150,15 +150,22 @@ inline constexpr std::array<NoResultInfo, 8> kNoResults{{
 std::string withArguments(const char *text, const std::string &first,
                           const std::string &second = {}, const std::string &third = {});
 
+// The same for the marks %1 to %9, filled by arguments in their order; a mark without an
+// argument stays as it stands.
+std::string withArguments(const char *text, const std::vector<std::string> &arguments);
+
 // A text a person reads, as calc/ composes it: its template, marked with
-// QT_TRANSLATE_NOOP(kTextContext, ...), and the arguments that fill its %1, %2 and %3 (numbers
+// QT_TRANSLATE_NOOP(kTextContext, ...), and the arguments that fill its %1 to %9 (numbers
 // written with the period, the same in every language). englishText fills the template as it
 // stands; a view translates the template and fills the same arguments (calcText in
-// data/calctext.h), so both follow one rule.
+// data/calctext.h), so both follow one rule. An argument that is a marked text of its own (a
+// clause, "Table 21.2.2") has its bit set in markedArguments, bit 0 for %1, and a view
+// translates it too.
 struct CalcText
 {
     const char *source = "";
     std::vector<std::string> arguments;
+    unsigned markedArguments = 0;
 };
 
 // The English text: source with its arguments filled in by withArguments.

@@ -78,10 +78,10 @@ QString description()
                            "  tarvo-cli --sheet %2|- [--tipe 1|2] b h d' A's d As fy fc\n"
                            "  tarvo-cli --help | --version")
                     .arg(filePlaceholder(), outputPlaceholder()),
-            Words::tr(
-                    "Any of the first three forms takes --code CODE for the design check, one\n"
-                    "section and --sheet also --mu MU; --sheet takes the title block's --project,\n"
-                    "--beam, --designer, --checker and --revision."),
+            Words::tr("Any of the first three forms takes --code CODE for the design check, one\n"
+                      "section and --sheet also --mu MU and the bars' --cover, --stirrup and\n"
+                      "--aggregate MM; --sheet takes the title block's --project, --beam,\n"
+                      "--designer, --checker and --revision."),
             Words::tr(
                     "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
                     "(Under-reinforced Section or Over-reinforded Section), the texts of the "
@@ -153,25 +153,35 @@ QString description()
             Words::tr(
                     "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
                     "318M-14),\n"
-                    "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks\n"
-                    "to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.\n"
-                    "The net tensile strain et = 0.003(d - c)/c gives phi: 0.90 when\n"
-                    "tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65 when\n"
-                    "compression-controlled (et <= ety = fy/200000), between them in a line; the\n"
-                    "beam limit is et >= 0.004, and beta1 is the code's (0.85 up to 28 MPa, 0.65\n"
-                    "from 55 MPa). SNI 03-2847-2002: phi = 0.80, the program's beta1, the limit\n"
-                    "As <= As,max = (0.75 Cc,b + Cs,b)/fy. The section is OK when phiMn >= Mu and\n"
-                    "the limit holds; As,req is the least whole mm2 of As for which it is. The\n"
-                    "text adds one \"<key> = <value> <unit>\" line per design value after the two\n"
-                    "result lines (Mcr_1_2 is 1.2 Mcr, the least phiMn for the minimum steel);\n"
-                    "--json adds the object \"design\" (code, beta1, Mn, c, eps_t, eps_ty, phi,\n"
-                    "phiMn, class, limit, limit_ok, As_max, Mcr, Mu, ratio, ok, As_required,\n"
-                    "As_required_note; null where the check has no value); --batch reads Mu from "
-                    "a\n"
+                    "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
+                    "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
+                    "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
+                    "its beta1 (0.85 up to 28 MPa, 0.65 from 55 MPa; SNI 03-2847-2002: the\n"
+                    "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
+                    "(f's - 0.85 fc). The net tensile strain et = 0.003(d - c)/c gives phi: 0.90\n"
+                    "when tension-controlled (et >= 0.005; ACI 318-19: et >= ety + 0.003), 0.65\n"
+                    "when compression-controlled (et <= ety = fy/200000), between them in a line;\n"
+                    "the beam limit is et >= 0.004. SNI 03-2847-2002: phi = 0.80, the limit\n"
+                    "As <= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = 0.62 sqrt(fc)\n"
+                    "(SNI 03-2847-2002: 0.7 sqrt(fc)). The section is OK when phiMn >= Mu and the\n"
+                    "limit holds; As,req is the least whole mm2 of As for which it is, and its\n"
+                    "bars the fewest of one size, D13 to D32 and two at least, that fit in one\n"
+                    "layer: the section inset by the cover (--cover, 40 mm), the stirrup\n"
+                    "(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,\n"
+                    "4/3 of --aggregate, 20 mm). The text adds one \"<key> = <value> <unit>\" "
+                    "line\n"
+                    "per design value after the two result lines (Mcr_1_2 is 1.2 Mcr, the least\n"
+                    "phiMn for the minimum steel); --json adds the object \"design\" (code, "
+                    "beta1,\n"
+                    "Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, "
+                    "yt,\n"
+                    "Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,\n"
+                    "diameter, area}; null where the check has no value); --batch reads Mu from a\n"
                     "header column \"Mu\" after fc (an empty field is none) and appends the "
                     "columns\n"
                     "\"code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required\" (true/false,\n"
-                    "empty where there is no value); --sheet puts the check on the sheet."),
+                    "empty where there is no value); --sheet puts the check on the sheet, as one\n"
+                    "calculation to the code."),
             QStringLiteral("  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25\n"
                            "  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 "
                            "400 25\n"
@@ -360,9 +370,11 @@ private:
     std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
     // The design check --code and --mu ask for: none without either; nothing once a fault is
     // reported.
-    std::optional<std::optional<DesignRequest>> designOf(const QCommandLineParser &parser,
-                                                         const QCommandLineOption &code,
-                                                         const QCommandLineOption &mu);
+    // The detailing sizes, each with the member of BarDetailing it sets.
+    using DetailingOption = std::pair<QCommandLineOption, double BarDetailing::*>;
+    std::optional<std::optional<DesignRequest>>
+    designOf(const QCommandLineParser &parser, const QCommandLineOption &code,
+             const QCommandLineOption &mu, const std::array<DetailingOption, 3> &detailing);
     int section(const QStringList &values, const QString &tipe, bool working, bool json,
                 const std::optional<DesignRequest> &design);
     int sheet(const QString &path, const QStringList &values, const QString &tipe,
@@ -432,9 +444,30 @@ int Program::run(const QStringList &arguments)
             {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
              textPlaceholder()},
     }};
+    // How the bars are detailed, for the bar sets of the design check.
+    const BarDetailing defaults;
+    const std::array<DetailingOption, 3> detailingOptions{{
+            {{QStringLiteral("cover"),
+              Words::tr("The clear cover cc to the stirrup in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.cover)),
+              QStringLiteral("MM")},
+             &BarDetailing::cover},
+            {{QStringLiteral("stirrup"),
+              Words::tr("The stirrup diameter ds in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.stirrup)),
+              QStringLiteral("MM")},
+             &BarDetailing::stirrup},
+            {{QStringLiteral("aggregate"),
+              Words::tr("The largest aggregate size dagg in mm for the bar sets (%1 without it).")
+                      .arg(numberToQString(defaults.aggregate)),
+              QStringLiteral("MM")},
+             &BarDetailing::aggregate},
+    }};
     const QCommandLineOption language = languageOption();
     QList<QCommandLineOption> options{help,        version,     tipe, working, json,
                                       batchOption, sheetOption, code, mu,      language};
+    for (const auto &[option, size] : detailingOptions)
+        options.append(option);
     for (const QCommandLineOption &detail : detailOptions)
         options.append(detail);
     parser.addOptions(options);
@@ -464,12 +497,15 @@ int Program::run(const QStringList &arguments)
             }
         }
     }
-    const std::optional<std::optional<DesignRequest>> design = designOf(parser, code, mu);
+    const std::optional<std::optional<DesignRequest>> design
+            = designOf(parser, code, mu, detailingOptions);
     if (!design)
         return kFailure;
 
     if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other : {tipe, working, json, sheetOption, mu}) {
+        for (const QCommandLineOption &other :
+             {tipe, working, json, sheetOption, mu, detailingOptions[0].first,
+              detailingOptions[1].first, detailingOptions[2].first}) {
             if (parser.isSet(other)) {
                 return fail(Words::tr("--batch and --%1 do not go together")
                                     .arg(other.names().constFirst()));
@@ -508,11 +544,14 @@ int Program::run(const QStringList &arguments)
                    parser.isSet(json), *design);
 }
 
-std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLineParser &parser,
-                                                              const QCommandLineOption &code,
-                                                              const QCommandLineOption &mu)
+std::optional<std::optional<DesignRequest>>
+Program::designOf(const QCommandLineParser &parser, const QCommandLineOption &code,
+                  const QCommandLineOption &mu, const std::array<DetailingOption, 3> &detailing)
 {
-    if (!parser.isSet(code) && !parser.isSet(mu))
+    const bool detailed
+            = std::any_of(detailing.cbegin(), detailing.cend(),
+                          [&parser](const auto &size) { return parser.isSet(size.first); });
+    if (!parser.isSet(code) && !parser.isSet(mu) && !detailed)
         return std::optional<DesignRequest>();
     DesignRequest request;
     if (parser.isSet(code)) {
@@ -539,6 +578,24 @@ std::optional<std::optional<DesignRequest>> Program::designOf(const QCommandLine
             return std::nullopt;
         }
         request.MuKNm = *value;
+    }
+    for (const auto &[option, size] : detailing) {
+        if (!parser.isSet(option))
+            continue;
+        const std::string text = parser.value(option).toStdString();
+        const std::optional<double> value = parseStrictNumber(text);
+        const QString name = option.names().constFirst();
+        if (!value) {
+            fail(QStringLiteral("--%1: %2").arg(name, notANumberMessage(text)));
+            return std::nullopt;
+        }
+        if (!isDetailingSize(*value)) {
+            fail(QStringLiteral("--%1: %2: %3")
+                         .arg(name, QString::fromStdString(cli::quoted(text)),
+                              calcText(kDetailingSizeRule)));
+            return std::nullopt;
+        }
+        request.detailing.*size = *value;
     }
     return std::optional<DesignRequest>(request);
 }

@@ -143,6 +143,13 @@ QByteArray sectionJson(const Calculation &calculation)
             if (row.inJson)
                 design.insert(QLatin1String(row.key), designValue(row));
         }
+        // The bars proposed for As,req, or null where there are none.
+        const BarSet *bars = proposedBarSet(calculation.design->barSets);
+        design.insert(QLatin1String("bars"),
+                      bars ? QJsonObject{{"count", qint64(bars->count)},
+                                         {"diameter", bars->db},
+                                         {"area", jsonNumber(bars->area)}}
+                           : QJsonValue(QJsonValue::Null));
         object.insert(QLatin1String("design"), design);
     }
     return QJsonDocument(object).toJson(QJsonDocument::Indented);

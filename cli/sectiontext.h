@@ -33,7 +33,9 @@ std::string sectionText(const Calculation &calculation, bool working);
 //   "balancedArea"  {"text": the finding in words, "As": mm2, or null when none was found}
 //   "warnings"      [sentences]
 //   "design"        only with a design check: {designRows key: number, word, true/false, or
-//                   null}, the rows for people only (1.2·Mcr) left out
+//                   null}, the rows for people only (1.2·Mcr) left out, and "bars": the set
+//                   proposed for As,req, {"count", "diameter" (mm), "area" (mm2)}, or null
+//                   without As,req or where no set fits in one layer
 // Every key is always there. Numbers are written in the shortest form that reads back exactly;
 // one that is not finite, or that the calculation lacks, is null.
 QByteArray sectionJson(const Calculation &calculation);

@@ -18,6 +18,13 @@ QString calcText(const char *text);
 // same arguments as its English (englishText), so numbers keep the period.
 QString calcText(const CalcText &text);
 
+// text as an engineer writes it on paper: a number in exponent form as a power of ten
+// ("3.84e-05" as "3.84·10⁻⁵", by powerOfTenText), the concrete strength fc as fc′, and a
+// non-breaking space between a number and its unit ("520 mm"), so that a line never parts
+// them. For the texts of the sheet and the Design page; the stored captions and the machine
+// outputs keep their texts.
+QString engineersText(const QString &text);
+
 // The value of a report row as a person reads it: a number as written, a word row's pieces
 // each translated and joined.
 QString shownRowText(const ReportRow &row);

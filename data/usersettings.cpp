@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <array>
+#include <utility>
+
 namespace tarvo {
 
 namespace {
@@ -16,6 +19,12 @@ namespace {
 const char *const kSettingsFolder = "tarvo";
 const char *const kSettingsFile = "tarvo.conf";
 const char *const kDesignCodeKey = "designCode";
+// The sizes of the detailing, mm, each under its key.
+constexpr std::array<std::pair<const char *, double BarDetailing::*>, 3> kDetailingSizes{{
+        {"barCover", &BarDetailing::cover},
+        {"stirrupDiameter", &BarDetailing::stirrup},
+        {"aggregateSize", &BarDetailing::aggregate},
+}};
 
 // Why the file at path is not to be read or written; empty where it may be, or is not there.
 QString faultOf(const QString &path)
@@ -112,6 +121,30 @@ WriteOutcome rememberDesignCode(DesignCode code)
 {
     return keepUserSettingValues(
             {{QLatin1String(kDesignCodeKey), QString::fromLatin1(designCodeInfo(code).key)}});
+}
+
+BarDetailing rememberedBarDetailing()
+{
+    QStringList keys;
+    for (const auto &[key, size] : kDetailingSizes)
+        keys.append(QLatin1String(key));
+    const QVariantList values = userSettingValues(keys);
+    BarDetailing detailing;
+    for (std::size_t i = 0; i < kDetailingSizes.size(); ++i) {
+        bool ok = false;
+        const double mm = values.at(qsizetype(i)).toDouble(&ok);
+        if (ok && isDetailingSize(mm))
+            detailing.*kDetailingSizes[i].second = mm;
+    }
+    return detailing;
+}
+
+WriteOutcome rememberBarDetailing(const BarDetailing &detailing)
+{
+    SettingValues values;
+    for (const auto &[key, size] : kDetailingSizes)
+        values.append({QLatin1String(key), detailing.*size});
+    return keepUserSettingValues(values);
 }
 
 } // namespace tarvo

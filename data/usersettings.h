@@ -1,5 +1,6 @@
 // The user's settings of both programs, in one file whichever program reads it: the language
-// chosen last (language.h), the code a design is checked to and the sheet's title block.
+// chosen last (language.h), the code a design is checked to, how its bars are detailed and the sheet's title
+// block.
 //
 // The file is tarvo/tarvo.conf in the platform's folder for configuration files
 // (QStandardPaths::GenericConfigLocation: $XDG_CONFIG_HOME, else ~/.config, on Linux), in the
@@ -51,5 +52,12 @@ std::optional<DesignCode> rememberedDesignCode();
 
 // Keeps code as the user's choice for the next runs.
 WriteOutcome rememberDesignCode(DesignCode code);
+
+// The detailing of the bars the user set last; a size not set, or not a size (isDetailingSize),
+// is its default.
+BarDetailing rememberedBarDetailing();
+
+// Keeps detailing for the next runs, with the code.
+WriteOutcome rememberBarDetailing(const BarDetailing &detailing);
 
 } // namespace tarvo

@@ -1,7 +1,7 @@
 // The text of the working window's Mu box: a text is a design moment exactly when, blanks
 // around it ignored and its comma read as a decimal point, it is one number that the strict
 // parse takes and a design moment can be; an empty text is no Mu and no fault; a comma and a
-// period read alike.
+// period read alike. The boxes of the bars' detailing read their sizes by the same rule.
 #include "designmomenttext.h"
 
 #include "design.h"
@@ -39,5 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     withCommas.replace(QLatin1Char('.'), QLatin1Char(','));
     const DesignMomentText commas = readDesignMomentText(withCommas);
     require(commas.valid == read.valid && commas.MuKNm == read.MuKNm, "a comma reads as a period");
+
+    const DetailingSizeText detailing = readDetailingSizeText(text);
+    require(detailing.valid == read.valid && detailing.mm == read.MuKNm,
+            "a size reads as a design moment does");
+    require(!detailing.mm || isDetailingSize(*detailing.mm), "a size read is a size");
     return 0;
 }

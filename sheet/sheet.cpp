@@ -1,6 +1,8 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "chartlayout.h"
+#include "designchart.h"
 #include "language.h"
 #include "numbertext.h"
 #include "report.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,12 +30,17 @@ namespace tarvo {
 namespace {
 
 constexpr double kMarginMm = 15;
+// The margin at the foot, narrower: the page numbers of a longer sheet stand above it, so the
+// sheet's parts keep about as much room as the other margins leave them.
+constexpr double kFootMarginMm = 10;
 
 // The drawing's base length on paper, and the most height it may take.
 constexpr double kDrawingUnitMm = 1;
 constexpr double kDrawingMostMm = 100;
-// The least height the drawing is given to keep a sheet with a design check on one page.
-constexpr double kDrawingLeastMm = 40;
+// The least height the drawing is given to keep the design check on the first page, with the
+// room of the page numbers where its chart follows on the next: a section 600 mm high at 1:50,
+// as Letter paper takes it.
+constexpr double kDrawingLeastMm = 28;
 // The step by which the drawing grows where its texts need more room.
 constexpr double kDrawingGrowthMm = 3;
 
@@ -43,6 +51,9 @@ constexpr double kRuleGapMm = 4;
 
 // The room of the page number at the foot of a sheet of more than one page.
 constexpr double kFooterMm = 6;
+
+// N in a kN.
+constexpr double kNPerKN = 1000;
 
 QString text(const char *utf8)
 {
@@ -74,7 +85,7 @@ QString constant(double value)
     return text(numberToText(value));
 }
 
-// The method in a few sentences, with the constants the calculation uses.
+// The method in a few sentences, with the constants the calculation uses: the window's own.
 QStringList methodLines()
 {
     return {
@@ -98,6 +109,46 @@ QStringList methodLines()
             Words::tr("Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when "
                       "a ≤ a_bal, otherwise over-reinforced.")
                     .arg(constant(kBalancedStrainConstant)),
+    };
+}
+
+// A rule's sentence, without its full stop, and the clause of the code that states it, where
+// the program names one.
+QString rule(const QString &sentence, const char *clause)
+{
+    if (!clause)
+        return sentence + QLatin1Char('.');
+    return Words::tr("%1 (%2).").arg(sentence, calcText(clause));
+}
+
+// The method to a code: its rules, each with its clause, and the search and the failure mode as
+// the window's method has them, in short.
+QStringList methodLines(DesignCode code)
+{
+    const CodeClauses &clauses = designCodeInfo(code).clauses;
+    const QString beta1 = code == DesignCode::Sni2847_2002
+            ? Words::tr("β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa")
+                      .arg(constant(kBeta1Largest), constant(kBeta1FirstCorner),
+                           constant(kBeta1Step), constant(kBeta1StepStrength),
+                           constant(kBeta1Smallest), constant(kBeta1LastCorner))
+            : Words::tr("β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa")
+                      .arg(constant(kBeta1Largest), constant(kCodeBeta1FirstCorner),
+                           constant(kBeta1Step), constant(kBeta1StepStrength),
+                           constant(kBeta1Smallest), constant(kCodeBeta1LastCorner));
+    return {
+            rule(Words::tr("Strain: εcu = %1 at the compression fibre, linear with depth")
+                         .arg(constant(kConcreteStrain)),
+                 clauses.concreteStrain),
+            rule(Words::tr("Concrete: a stress block of %1 fc over a = β1 c")
+                         .arg(constant(kBlockStressFactor)),
+                 clauses.stressBlock)
+                    + QLatin1Char(' ') + rule(beta1, clauses.beta1),
+            calcText(kDisplacedConcreteRule),
+            rule(Words::tr("Steel: fs = Es εs up to fy, Es = %1 MPa").arg(constant(Es)),
+                 clauses.steelModulus),
+            Words::tr("Balance: c between 0 and d by bisection until |ΣT − ΣC| < %1 N; "
+                      "under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).")
+                    .arg(constant(kForceTolerance), constant(kBalancedStrainConstant)),
     };
 }
 
@@ -179,8 +230,8 @@ public:
     }
 
     // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
-    // (x, y). A value stands right-aligned before its unit; a row without a unit gives its
-    // value the unit's column too.
+    // (x, y), each cell as an engineer writes it. A value stands right-aligned before its unit;
+    // a row without a unit gives its value the unit's column too.
     void table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
                const QFont &f, double rowMm)
     {
@@ -195,7 +246,7 @@ public:
                     cellWidth += mm(columnsMm[i + 1]);
                 const QRectF cell(cx, y, cellWidth - mm(1), mm(rowMm));
                 p.drawText(cell, int(value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                           metrics.elidedText(row[i], Qt::ElideRight, cell.width()));
+                           metrics.elidedText(engineersText(row[i]), Qt::ElideRight, cell.width()));
                 cx += mm(columnsMm[i]);
             }
             y += mm(rowMm);
@@ -252,12 +303,15 @@ QString fieldsLine(const QFontMetricsF &metrics, double width, const QList<Field
     return texts.join(apart);
 }
 
-// What one sheet shows: its calculation, when it was made and its title block.
+// What one sheet shows: its calculation, when it was made and its title block. With a design
+// check, the calculation is the one to the code (calculationToCode), and window the window's
+// own result beside it; without one, window is null.
 struct Contents
 {
     const Calculation &calculation;
     QDateTime made;
     SheetDetails details;
+    const CapacityResult *window = nullptr;
 };
 
 // One block of the sheet. A block of several pieces (rows, warnings) may be split between
@@ -271,6 +325,9 @@ public:
     // Whether it stays whole on the first page, the others going on to the next page before
     // it does.
     virtual bool keptOnFirstPage() const { return false; }
+    // Whether it follows every other block, whole, where they end when it fits on that page,
+    // else on the next: it moves none of them.
+    virtual bool followsTheRest() const { return false; }
     virtual int pieces() const { return 1; }
     // The height of the pieces [first, first + count), with the heading.
     virtual double height(Page &page, int first, int count) = 0;
@@ -393,11 +450,16 @@ private:
         const double x = left + half + page.mm(3);
         const double width = half - page.mm(3);
         double method = top;
-        const QString methodHeading = Words::tr("Method");
+        const Calculation &c = m_contents.calculation;
+        const QString methodHeading = c.rulesOf
+                ? Words::tr("Method to %1").arg(text(designCodeInfo(*c.rulesOf).shortName))
+                : Words::tr("Method");
         method += paint ? page.paragraph(x, method, width, methodHeading, page.font(10, true))
                         : page.textHeight(width, methodHeading, page.font(10, true));
         method += page.mm(1);
-        for (const QString &line : methodLines()) {
+        const QStringList lines = c.rulesOf ? methodLines(*c.rulesOf) : methodLines();
+        for (const QString &shown : lines) {
+            const QString line = engineersText(shown);
             method += paint ? page.paragraph(x, method, width, line, page.font(7.5))
                             : page.textHeight(width, line, page.font(7.5));
             method += page.mm(0.8);
@@ -447,11 +509,15 @@ private:
         m_laidOut = true;
         const Calculation &c = m_contents.calculation;
         m_layout = sheetDrawingLayout(c, *page.p.device(), page.rect.width(), page.mm(m_mostMm));
+        // A non-breaking space is as wide as a space, so the texts keep their places.
+        for (DrawnLabel &label : m_layout.labels)
+            label.text = engineersText(label.text);
         const QString depth = statement(c.result, "c");
         const QString scale = m_layout.geometry.scaleText();
-        m_heading = scale.isEmpty()
-                ? Words::tr("Section at equilibrium, %1").arg(depth)
-                : Words::tr("Section at equilibrium, %1 (scale %2)").arg(depth, scale);
+        m_heading = engineersText(
+                scale.isEmpty()
+                        ? Words::tr("Section at equilibrium, %1").arg(depth)
+                        : Words::tr("Section at equilibrium, %1 (scale %2)").arg(depth, scale));
     }
 
     const Contents &m_contents;
@@ -467,9 +533,17 @@ class WorkingBlock : public Block
 public:
     explicit WorkingBlock(const Contents &contents)
     {
-        for (const ReportRow &row : reportRows(contents.calculation.result))
+        for (const ReportRow &row : reportRows(contents.calculation.result)) {
+            // Forces in kN, as the drawing gives them; the net force, the search's residual, in
+            // N.
+            if (std::string_view(row.unit) == "N" && std::string_view(row.key) != "delta_F") {
+                m_rows.append({text(row.symbol), calcText(row.meaning),
+                               text(formatFixed(row.value / kNPerKN, 2)), QStringLiteral("kN")});
+                continue;
+            }
             m_rows.append(
                     {text(row.symbol), calcText(row.meaning), shownRowText(row), text(row.unit)});
+        }
     }
 
     bool startsPart() const override { return true; }
@@ -491,7 +565,7 @@ public:
     }
 
 private:
-    static constexpr double kRowMm = 3.4;
+    static constexpr double kRowMm = 3.1;
 
     static QString heading(int first)
     {
@@ -505,7 +579,7 @@ private:
 class LineBlock : public Block
 {
 public:
-    explicit LineBlock(QString line) : m_line(std::move(line)) { }
+    explicit LineBlock(const QString &line) : m_line(engineersText(line)) { }
 
     double height(Page &page, int, int) override
     {
@@ -527,7 +601,7 @@ public:
     explicit WarningsBlock(const Contents &contents)
     {
         for (const InputWarning warning : contents.calculation.warnings)
-            m_warnings << QStringLiteral("• %1").arg(calcText(warningText(warning)));
+            m_warnings << engineersText(QStringLiteral("• %1").arg(calcText(warningText(warning))));
     }
 
     int pieces() const override { return int(m_warnings.size()); }
@@ -567,8 +641,35 @@ QString sheetVerdict(const CapacityResult &result)
     return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
 }
 
+// The window's own result in one line, where it differs from the sheet's in what it shows (the
+// moment, c or the verdict); empty where it does not, or the sheet has no code.
+QString windowResultLine(const Contents &contents)
+{
+    const CapacityResult *window = contents.window;
+    const CapacityResult &shown = contents.calculation.result;
+    if (!window)
+        return {};
+    const auto depth = [](const CapacityResult &r) {
+        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
+    };
+    if (window->momentText == shown.momentText && window->statusText == shown.statusText
+        && depth(*window) == depth(shown))
+        return {};
+    const QString beta1 = text(formatFixed(Beta1(contents.calculation.section.fc), 4));
+    const QString rules = text(designCodeInfo(DesignCode::Sni2847_2002).shortName);
+    if (!window->hasResult) {
+        return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: "
+                         "%3.")
+                .arg(beta1, rules, shownStatusText(*window));
+    }
+    return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: Mn = "
+                     "%3 kN-m, c = %4 mm, %5.")
+            .arg(beta1, rules, text(window->momentText), text(formatFixed(window->c, 2)),
+                 shownStatusText(*window));
+}
+
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
-// there is none.
+// there is none; below it, where the window's own result differs, that result in one line.
 class ResultBlock : public Block
 {
 public:
@@ -576,14 +677,15 @@ public:
     {
         const CapacityResult &r = contents.calculation.result;
         if (r.hasResult)
-            m_moment = QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText));
+            m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(r.momentText)));
         m_verdict = sheetVerdict(r);
+        m_window = engineersText(windowResultLine(contents));
     }
 
     bool keptOnFirstPage() const override { return true; }
     double height(Page &page, int, int) override
     {
-        return headingHeight(page, Words::tr("Result")) + boxHeight(page);
+        return headingHeight(page, Words::tr("Result")) + boxHeight(page) + windowHeight(page);
     }
     void paint(Page &page, double top, int, int) override
     {
@@ -594,6 +696,9 @@ public:
         page.p.setBrush(Qt::NoBrush);
         page.p.drawRect(box);
         page.p.restore();
+        if (!m_window.isEmpty())
+            page.paragraph(page.rect.left(), box.bottom() + page.mm(kWindowGapMm),
+                           page.rect.width(), m_window, page.font(kWindowPoints));
         const QFont f = page.font(13, true);
         const double inner = box.width() - page.mm(2 * kPadMm);
         const double x = box.left() + page.mm(kPadMm);
@@ -608,6 +713,8 @@ public:
 
 private:
     static constexpr double kPadMm = 4;
+    static constexpr double kWindowGapMm = 0.8;
+    static constexpr double kWindowPoints = 7.5;
 
     double boxHeight(Page &page) const
     {
@@ -619,8 +726,17 @@ private:
         return h + page.mm(kPadMm);
     }
 
+    double windowHeight(Page &page) const
+    {
+        if (m_window.isEmpty())
+            return 0;
+        return page.mm(kWindowGapMm)
+                + page.textHeight(page.rect.width(), m_window, page.font(kWindowPoints));
+    }
+
     QString m_moment;
     QString m_verdict;
+    QString m_window;
 };
 
 // A design value as the sheet states it: "φMn = 119.09 kN-m"; a word (the strain class) speaks
@@ -663,6 +779,9 @@ public:
             m_failures << QStringLiteral("• %1").arg(calcText(failure));
         if (check.belowCracking)
             m_failures << QStringLiteral("• %1").arg(calcText(kBelowCrackingWarning));
+        m_strength = engineersText(m_strength);
+        for (QString &failure : m_failures)
+            failure = engineersText(failure);
     }
 
     // Close under the result, as the second part of the verdict.
@@ -717,7 +836,8 @@ private:
 
 // The values of the design check that apply, as statements "εt = 0.003594" in a grid of
 // kColumns columns, split by lines of the grid between pages. The code, the verdict with φMn and
-// Mu, the beam limit, As,req and its note are shown around them.
+// Mu, the beam limit, the cracking moment with its inputs, As,req and its note are shown around
+// them.
 class DesignValuesBlock : public Block
 {
 public:
@@ -727,9 +847,10 @@ public:
             const std::string_view key = row.key;
             if (row.kind == DesignRow::Kind::Null || key == "code" || key == "limit"
                 || key == "limit_ok" || key == "ok" || key == "As_required" || key == "phiMn"
-                || key == "Mu" || key == "As_required_note")
+                || key == "Mu" || key == "As_required_note" || key == "fr" || key == "Ig"
+                || key == "yt" || key == "Mcr")
                 continue;
-            m_values << designStatement(row);
+            m_values << engineersText(designStatement(row));
         }
     }
 
@@ -760,9 +881,44 @@ public:
 
 private:
     static constexpr qsizetype kColumns = 5;
-    static constexpr double kRowMm = 3.4;
+    static constexpr double kRowMm = 3.1;
 
     QStringList m_values;
+};
+
+// The chart of the design check, as the working window shows it, under its title: after the
+// rest of the sheet, on the first page where it fits there, else on the next.
+class DesignChartBlock : public Block
+{
+public:
+    explicit DesignChartBlock(const Calculation &calculation) : m_chart(designChart(&calculation))
+    {
+        // The heading names it, as the sheet's blocks are named.
+        m_heading = m_chart.title;
+        m_chart.title.clear();
+    }
+
+    bool startsPart() const override { return true; }
+    bool followsTheRest() const override { return true; }
+    double height(Page &page, int, int) override
+    {
+        return headingHeight(page, m_heading) + page.mm(kChartMm);
+    }
+    void paint(Page &page, double top, int, int) override
+    {
+        const double below = top + paintHeading(page, top, m_heading);
+        const QRectF rect(page.rect.left(), below, page.rect.width(), page.mm(kChartMm));
+        paintChart(page.p, rect, m_chart, {page.font(kTextPoints), page.mm(kLineUnitMm)});
+    }
+
+private:
+    static constexpr double kChartMm = 75;
+    static constexpr double kTextPoints = 7.5;
+    // A stroke's width of 1, mm: the working window's pixel on paper.
+    static constexpr double kLineUnitMm = 0.15;
+
+    Chart m_chart;
+    QString m_heading;
 };
 
 // Paragraphs of prose, each a piece, under an optional heading; split between pages by
@@ -801,29 +957,52 @@ private:
     double m_points;
 };
 
-// Below the design values: the beam limit, As,req with its best bar set, the notes on the bar
-// sets and the minimum steel.
-QStringList designNotes(const DesignCheck &check)
+// The code's rule for φ with its clause.
+QString phiRule(DesignCode code)
+{
+    const char *clause = designCodeInfo(code).clauses.phi;
+    if (code == DesignCode::Sni2847_2002)
+        return rule(Words::tr("φ = %1 for flexure").arg(constant(kPhi2002)), clause);
+    const QString tensionControlled = code == DesignCode::Aci318_19
+            ? Words::tr("εty + %1").arg(constant(kTensionControlledMargin))
+            : constant(kTensionControlledStrain);
+    return rule(Words::tr("φ = %1 where tension-controlled, εt ≥ %2; %3 where "
+                          "compression-controlled, εt ≤ εty; in a line between")
+                        .arg(constant(kPhiTensionControlled), tensionControlled,
+                             constant(kPhiCompressionControlled)),
+                clause);
+}
+
+// Below the design values: the rule for φ, the beam limit, the cracking moment with its inputs,
+// As,req with the bars proposed for it (or why none are), the notes on the bar sets and the
+// minimum steel.
+QStringList designNotes(const DesignCheck &check, const SectionData &section)
 {
     QStringList notes;
     const QString code = text(designCodeInfo(check.code).shortName);
-    // A limit that fails is said so above, with the numbers.
-    if (check.limitOk != false)
-        notes << (check.limitOk ? Words::tr("Beam limit of %1: %2; it holds.")
-                                : Words::tr("Beam limit of %1: %2."))
-                         .arg(code, calcText(check.limitWords));
+    const char *limitClause = check.code == DesignCode::Sni2847_2002
+            ? designCodeInfo(check.code).clauses.maximumSteel
+            : designCodeInfo(check.code).clauses.strainLimit;
+    // The code's rules in one paragraph. A limit that fails is said so above, with the numbers.
+    QString rules = phiRule(check.code) + QLatin1Char(' ')
+            + (check.limitOk == true ? Words::tr("Beam limit of %1 (%3): %2; it holds.")
+                                     : Words::tr("Beam limit of %1 (%3): %2."))
+                      .arg(code, calcText(check.limitWords), calcText(limitClause));
+    if (check.cracking)
+        rules += QLatin1Char(' ') + calcText(crackingMomentText(check, section)) + QLatin1Char('.');
+    notes << rules;
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
         QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
                                .arg(*check.required.As);
-        if (const BarSet *best = bestBarSet(check.barSets)) {
-            line += best->fitsOneLayer
-                    ? Words::tr("; bars: %1, which fit in one layer.").arg(text(best->text))
-                    : Words::tr("; bars: %1, which do not fit in one layer.").arg(text(best->text));
-            notes << line
-                  << calcText(barSetNoteText()) + QLatin1Char(' ') + calcText(kMinimumSteelNote);
-        } else {
+        if (check.barSets.empty()) {
             notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
+        } else {
+            const BarSet *proposed = proposedBarSet(check.barSets);
+            line += proposed ? Words::tr("; bars: %1 in one layer.").arg(text(proposed->text))
+                             : QStringLiteral(". ") + calcText(noBarSetFitsText(section));
+            notes << line + QLatin1Char(' ') + calcText(barSetNoteText(check.detailing))
+                            + QLatin1Char(' ') + calcText(kMinimumSteelNote);
         }
     } else {
         if (check.Mu) {
@@ -835,6 +1014,8 @@ QStringList designNotes(const DesignCheck &check)
         }
         notes << calcText(kMinimumSteelNote);
     }
+    for (QString &note : notes)
+        note = engineersText(note);
     return notes;
 }
 
@@ -862,7 +1043,10 @@ std::vector<std::unique_ptr<Block>> blocksOf(const Contents &contents, DrawingBl
         blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design));
         if (c.result.hasResult)
             blocks.push_back(std::make_unique<DesignValuesBlock>(*c.design));
-        blocks.push_back(std::make_unique<ParagraphsBlock>(QString(), designNotes(*c.design), 7.5));
+        blocks.push_back(std::make_unique<ParagraphsBlock>(QString(),
+                                                           designNotes(*c.design, c.section), 7.5));
+        if (c.result.hasResult)
+            blocks.push_back(std::make_unique<DesignChartBlock>(c));
     }
     return blocks;
 }
@@ -918,12 +1102,23 @@ public:
     std::vector<Placement> layOut(const std::vector<std::unique_ptr<Block>> &blocks, int &pages)
     {
         std::vector<Block *> all;
+        std::vector<Block *> following;
         for (const std::unique_ptr<Block> &block : blocks)
-            all.push_back(block.get());
+            (block->followsTheRest() ? following : all).push_back(block.get());
         std::vector<Placement> placements = flow(all, 0, 0, false);
         pages = placements.empty() ? 1 : placements.back().page + 1;
-        if (pages == 1)
+        if (pages == 1 && follow(placements, following, false, pages))
             return placements;
+        if (pages == 1) {
+            // The rest on the first page in its order, with the room of the page numbers, which
+            // say there where the sheet goes on; what follows it on the next page.
+            std::vector<Placement> first = flow(all, m_page.mm(kFooterMm), 0, false);
+            if (!first.empty() && first.back().page == 0) {
+                placements = std::move(first);
+                follow(placements, following, true, pages);
+                return placements;
+            }
+        }
 
         // With the page numbers at the foot, the first page keeps room for the blocks that
         // stay on it.
@@ -949,7 +1144,39 @@ public:
         }
         placements.insert(at, first.begin(), first.end());
         pages = placements.back().page + 1;
+        follow(placements, following, true, pages);
         return placements;
+    }
+
+    // The blocks that follow the rest, after its last part: on its page where they fit, with
+    // the room of the page numbers at the foot where the sheet has more pages, else each on a
+    // page of its own when newPages, the foot of the page before saying where the sheet goes
+    // on. Gives false, the placements as they were, where one does not fit and !newPages.
+    bool follow(std::vector<Placement> &placements, const std::vector<Block *> &following,
+                bool newPages, int &pages)
+    {
+        std::vector<Placement> after = placements;
+        int page = after.empty() ? 0 : after.back().page;
+        double y = after.empty() ? m_page.rect.top() : after.back().top + partHeight(after.back());
+        for (Block *block : following) {
+            const double gap = m_page.mm(kRuleGapMm);
+            const double height = block->height(m_page, 0, block->pieces());
+            const double bottom = m_page.rect.bottom() - (newPages ? m_page.mm(kFooterMm) : 0);
+            if (after.empty() || y + gap + height <= bottom) {
+                after.push_back({block, page, y + gap, 0, block->pieces(), !after.empty(), false});
+                y += gap + height;
+                continue;
+            }
+            if (!newPages)
+                return false;
+            ++page;
+            y = continuationTop();
+            after.push_back({block, page, y, 0, block->pieces(), false, false});
+            y += height;
+        }
+        placements = std::move(after);
+        pages = placements.empty() ? 1 : placements.back().page + 1;
+        return true;
     }
 
     double partHeight(const Placement &p) const
@@ -1060,7 +1287,7 @@ QPageSize sheetPageSize(const QLocale &locale)
 QPageLayout sheetPageLayout(const QLocale &locale)
 {
     return QPageLayout(sheetPageSize(locale), QPageLayout::Portrait,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kFootMarginMm),
                        QPageLayout::Millimeter);
 }
 
@@ -1106,34 +1333,65 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Page page(painter, QRectF(QPointF(0, 0), paintRect.size()));
     painter.setPen(Qt::black);
-    const Contents contents{calculation, made, details};
+    // With a design check the sheet is a sheet to its code, the window's result beside it.
+    std::optional<Calculation> toCode;
+    if (calculation.design && !calculation.rulesOf)
+        toCode = calculationToCode(calculation);
+    const Contents contents{toCode ? *toCode : calculation, made, details,
+                            toCode ? &calculation.result : nullptr};
     DrawingBlock *drawing = nullptr;
     const std::vector<std::unique_ptr<Block>> blocks = blocksOf(contents, drawing);
     Pagination pagination(page, contents);
     int pages = 1;
     std::vector<Placement> placements = pagination.layOut(blocks, pages);
     // The design check takes room the sheet has not without it: the drawing gives up some of
-    // its own, step by step down to its least height, where that keeps the sheet on one page.
-    if (pages > 1 && drawing && calculation.design) {
-        bool onePage = false;
-        for (double most = kDrawingMostMm - 1; most >= kDrawingLeastMm && !onePage; --most) {
+    // its own, step by step down to its least height, where that keeps the sheet on one page,
+    // but for what follows the rest (the design chart), which goes on to the next.
+    const auto onePage = [&placements] {
+        return std::all_of(placements.begin(), placements.end(), [](const Placement &p) {
+            return p.page == 0 || p.block->followsTheRest();
+        });
+    };
+    if (!onePage() && drawing && calculation.design) {
+        const auto layOutWithin = [&](double most) {
             drawing->setMostHeight(most);
             placements = pagination.layOut(blocks, pages);
-            onePage = pages == 1;
-        }
-        if (!onePage) {
-            drawing->setMostHeight(kDrawingMostMm);
-            placements = pagination.layOut(blocks, pages);
+            return onePage();
+        };
+        // The largest whole millimetre that keeps it there, halving the range between one that
+        // does and one that does not; where the least does not, the drawing at its full height.
+        if (layOutWithin(kDrawingLeastMm)) {
+            double fits = kDrawingLeastMm;
+            double tooHigh = kDrawingMostMm;
+            while (tooHigh - fits > 1) {
+                const double most = std::floor((fits + tooHigh) / 2);
+                (layOutWithin(most) ? fits : tooHigh) = most;
+            }
+            layOutWithin(fits);
+        } else {
+            layOutWithin(kDrawingMostMm);
         }
     }
 
     int current = 0;
+    // Whether the page in hand says where the sheet goes on, below a block that does.
+    bool saysWhere = false;
     const auto foot = [&] {
-        if (pages > 1)
-            page.paragraph(page.rect.left(), page.rect.bottom() - page.mm(kFooterMm) + page.mm(2),
-                           page.rect.width(),
-                           Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
-                           Qt::AlignRight);
+        if (pages <= 1)
+            return;
+        const double top = page.rect.bottom() - page.mm(kFooterMm) + page.mm(2);
+        page.paragraph(page.rect.left(), top, page.rect.width(),
+                       Words::tr("Page %1 of %2").arg(current + 1).arg(pages), page.font(8),
+                       Qt::AlignRight);
+        // Where no block on the page says where the sheet goes on, its foot does.
+        if (!saysWhere && current + 1 < pages) {
+            page.p.save();
+            page.p.setPen(QColor(0x55, 0x55, 0x55));
+            page.paragraph(page.rect.left(), top, page.rect.width() / 2, continuesText(current + 2),
+                           pagination.noteFont());
+            page.p.restore();
+        }
+        saysWhere = false;
     };
     for (const Placement &placement : placements) {
         if (placement.page != current) {
@@ -1148,6 +1406,7 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
             page.rule(placement.top - page.mm(kRuleGapMm) / 2);
         placement.block->paint(page, placement.top, placement.first, placement.count);
         if (placement.continues) {
+            saysWhere = true;
             const double below = placement.top
                     + placement.block->height(page, placement.first, placement.count);
             page.p.save();
@@ -1195,7 +1454,9 @@ WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, Sect
 QString suggestedSheetName(const Calculation &calculation)
 {
     const QString tipe = QLatin1String(orientationInfo(calculation.type).fileWord);
-    const CapacityResult &r = calculation.result;
+    // The result the sheet shows: with a design check, the calculation to its code.
+    const CapacityResult &r
+            = calculation.design ? calculation.design->capacity : calculation.result;
     if (!r.hasResult)
         return tipe + QStringLiteral("-no-result.pdf");
     const QString verdict = r.failureMode == FailureMode::UnderReinforced

@@ -1,10 +1,15 @@
 // The calculation sheet: the whole of one calculation as it goes into a design file: the
 // program, the date and the title block, the inputs, the method, the section drawn to scale,
 // the working values, the balanced steel area, the warnings and the result, and the design check
-// when the calculation carries one. Its layout is computed from what each block needs; what does
-// not fit on the first page goes on to the next, and no block is cut. A sheet with a design check
-// draws the section smaller, down to a least height, where that keeps the sheet on one page. One
-// paint routine serves the PDF file and the printer.
+// with its chart when the calculation carries one. With a design check the sheet is one
+// calculation to its code (calculationToCode): the method states the code's rules with their
+// clauses, and the working, the drawing and the result are the check's, with the window's own
+// result in one line under the result where it differs. Every text is written as an engineer
+// writes it on paper (engineersText): fc′, powers of ten, a number kept with its unit; forces in
+// kN. Its layout is computed from what each block needs; what does not fit on the first page goes
+// on to the next, and no block is cut. A sheet with a design check draws the section smaller,
+// down to a least height, where that keeps the check on the first page; its chart follows there
+// where it fits, else on the next page. One paint routine serves the PDF file and the printer.
 #pragma once
 
 #include "calculation.h"
@@ -82,8 +87,8 @@ WriteOutcome writeSheetPdf(const QString &path, const Calculation &calculation,
 WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, SectionType type,
                            const SheetDetails &details = {});
 
-// A file name for the sheet, from the orientation and the result, as
-// "tipe1-152.12kNm-under-reinforced.pdf" or "tipe2-no-result.pdf".
+// A file name for the sheet, from the orientation and the result it shows (with a design check,
+// the code's), as "tipe1-152.12kNm-under-reinforced.pdf" or "tipe2-no-result.pdf".
 QString suggestedSheetName(const Calculation &calculation);
 
 } // namespace tarvo

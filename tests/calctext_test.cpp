@@ -47,6 +47,9 @@ private slots:
     void statusTextIsTheCalculationsInEnglish();
     void statusTextIsTranslatedButTheFailureModeIsNot();
     void orientationWordsAreTranslated();
+    void markedArgumentsAreTranslatedToo();
+    void engineersTextIsWrittenAsOnPaper_data();
+    void engineersTextIsWrittenAsOnPaper();
 };
 
 void CalcTextTest::statusTextIsTheCalculationsInEnglish_data()
@@ -103,6 +106,52 @@ void CalcTextTest::orientationWordsAreTranslated()
     const QString compressed = orientationCompressed(SectionType::Tipe2);
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(compressed, QStringLiteral("[base compressed]"));
+}
+
+void CalcTextTest::markedArgumentsAreTranslatedToo()
+{
+    // %2 is a marked text (a clause), %1 and %3 are numbers.
+    const CalcText text{"%1 by %2: %3", {"0.62", "clause 19.2.3.1", "3.10"}, 1u << 1};
+    QCOMPARE(calcText(text), QStringLiteral("0.62 by clause 19.2.3.1: 3.10"));
+    Bracketing catalogue;
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const QString shown = calcText(text);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, QStringLiteral("[0.62 by [clause 19.2.3.1]: 3.10]"));
+}
+
+void CalcTextTest::engineersTextIsWrittenAsOnPaper_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("a number and its unit kept together")
+            << "d = 520 mm, As = 942 mm2" << QStringLiteral("d = 520%1mm, As = 942%1mm2").arg(nbsp);
+    QTest::newRow("every unit of the program")
+            << "1 mm4 2 kN-m 3 kN 4 N-mm 5 N 6 MPa"
+            << QStringLiteral("1%1mm4 2%1kN-m 3%1kN 4%1N-mm 5%1N 6%1MPa").arg(nbsp);
+    QTest::newRow("a word after a number is no unit") << "2 D22 and 5 Nilai, 3 mmx"
+                                                      << "2 D22 and 5 Nilai, 3 mmx";
+    QTest::newRow("a net force in exponent form")
+            << "ΔF = 3.84e-05 N" << QStringLiteral("ΔF = 3.84·10⁻⁵%1N").arg(nbsp);
+    QTest::newRow("a large number in exponent form")
+            << "Ig = 2.400e+09 mm4" << QStringLiteral("Ig = 2.400·10⁹%1mm4").arg(nbsp);
+    QTest::newRow("a negative number in exponent form") << "-1.5e-12"
+                                                        << "-1.5·10⁻¹²";
+    QTest::newRow("an e in a word or a name is no exponent") << "the 1e section, a2e5, e-05"
+                                                             << "the 1e section, a2e5, e-05";
+    QTest::newRow("fc as the symbol, once primed")
+            << "0.85·fc·Ac, √fc, fc = 25 MPa, fc′, fcb"
+            << QStringLiteral("0.85·fc′·Ac, √fc′, fc′ = 25%1MPa, fc′, fcb").arg(nbsp);
+    QTest::newRow("nothing to write otherwise") << "Under-reinforced Section"
+                                                << "Under-reinforced Section";
+}
+
+void CalcTextTest::engineersTextIsWrittenAsOnPaper()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(engineersText(text), written);
 }
 
 QTEST_GUILESS_MAIN(CalcTextTest)

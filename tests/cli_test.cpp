@@ -281,6 +281,8 @@ private slots:
     void designTextListsTheDesignRows();
     void designTextOfTheWorkedSectionByHand_data();
     void designTextOfTheWorkedSectionByHand();
+    void detailingOptionsPlaceTheBars_data();
+    void detailingOptionsPlaceTheBars();
     void jsonDesignHasExactlyItsKeys_data();
     void jsonDesignHasExactlyItsKeys();
     void withoutCodeOutputIsTheOutputWithTheCheckLeftOut_data();
@@ -1782,6 +1784,17 @@ void CliTest::designArgumentsAreChecked_data()
     QTest::newRow("Mu with a batch, whose Mu is a column")
             << QStringList{"--batch", "-", "--code", "aci318-19", "--mu", "100"}
             << QByteArray("tarvo-cli: --batch and --mu do not go together\n");
+    QTest::newRow("a cover with its unit") << QStringList{"--cover", "40mm"}
+                    + kWorked << QByteArray("tarvo-cli: --cover: \"40mm\" is not a number\n");
+    QTest::newRow("a negative stirrup")
+            << QStringList{"--code", "aci318-19", "--stirrup", "-10"} + kWorked
+            << QByteArray("tarvo-cli: --stirrup: \"-10\": A size of the bars' detailing (cc, ds, "
+                          "dagg) is a number of 0 mm or more.\n");
+    QTest::newRow("an aggregate beyond a double") << QStringList{"--aggregate", "1e400"}
+                    + kWorked << QByteArray("tarvo-cli: --aggregate: \"1e400\" is not a number\n");
+    QTest::newRow("a cover with a batch, which proposes no bars")
+            << QStringList{"--batch", "-", "--code", "aci318-19", "--cover", "50"}
+            << QByteArray("tarvo-cli: --batch and --cover do not go together\n");
     QTest::newRow("an unknown code with a batch")
             << QStringList{"--batch", "-", "--code", "x"}
             << "tarvo-cli: --code: \"x\" is not " + codes + "\n";
@@ -1873,47 +1886,60 @@ void CliTest::designTextOfTheWorkedSectionByHand_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArrayList>("lines");
 
-    // The worked section: c = 236.56 mm, d = 520 mm, so εt = 0.003·(520 − 236.56)/236.56 =
-    // 0.003594, εty = 400/200000 = 0.002, fc = 25 MPa: β1 = 0.85 for every code.
-    // SNI 2847:2019: φ = 0.65 + 0.25·(0.003594 − 0.002)/(0.005 − 0.002) = 0.783, φMn = 119.09.
+    // The worked section to a code, fc = 25 MPa: β1 = 0.85 for every code, both steels yield and
+    // A's lies inside the block, where it displaces concrete: 7.0833·a² + 226·(400 − 21.25) =
+    // 942·400 gives a = 202.76 mm, c = a/0.85 = 238.54 mm, and Mn = 7.0833·a²·(520 − 2a/3) +
+    // 85597.5·460 = 151.44 kN-m (the window's, with A's·fy: 152.12 kN-m, c = 236.56 mm). So εt =
+    // 0.003·(520 − 238.54)/238.54 = 0.003540, εty = 400/200000 = 0.002.
+    // SNI 2847:2019: φ = 0.65 + 0.25·(0.003540 − 0.002)/(0.005 − 0.002) = 0.778, φMn = 117.87.
     // ACI 318-19: the tension-controlled limit is εty + 0.003 = 0.005, the same φ.
-    // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·152.119 = 121.70.
-    // Mcr = 0.62·√25·(400·600³/36)/(600/3) = 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64.
+    // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·151.438 = 121.15.
+    // fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 = 2.4e9 mm4, yt = 600/3 = 200 mm: Mcr =
+    // 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64; to SNI 03-2847-2002 fr = 0.7·√25 = 3.50
+    // MPa and Mcr = 42.00 kN-m.
     const QByteArrayList current{"beta1 = 0.8500",
-                                 "Mn = 152.12 kN-m",
-                                 "c = 236.56 mm",
-                                 "eps_t = 0.003594",
+                                 "Mn = 151.44 kN-m",
+                                 "c = 238.54 mm",
+                                 "eps_t = 0.003540",
                                  "eps_ty = 0.002000",
-                                 "phi = 0.783",
-                                 "phiMn = 119.09 kN-m",
+                                 "phi = 0.778",
+                                 "phiMn = 117.87 kN-m",
                                  "class = transition",
                                  "limit = net tensile strain εt ≥ 0.004",
                                  "limit_ok = does not hold",
                                  "As_max = —",
+                                 "fr = 3.10 MPa",
+                                 "Ig = 2.400e+09 mm4",
+                                 "yt = 200.00 mm",
                                  "Mcr = 37.20 kN-m",
                                  "Mcr_1_2 = 44.64 kN-m"};
     QTest::newRow("SNI 2847:2019, Mu 100: the limit fails")
             << QStringList{"--code", "sni2847-2019", "--mu", "100"}
             << QByteArrayList{"code = SNI 2847:2019 (follows ACI 318M-14)"} + current
-                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.840", "ok = NOT OK"};
+                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.848", "ok = NOT OK",
+                                     "As_required = 646 mm2"};
     QTest::newRow("ACI 318-19, no Mu") << QStringList{"--code", "aci318-19"}
                                        << QByteArrayList{"code = ACI 318-19"} + current
                     + QByteArrayList{"Mu = —", "ratio = —", "ok = —", "As_required = —"};
     // As,max = (0.75·Cc,b + Cs,b)/fy with c_b = 600·520/1000 = 312 mm, a_b = 265.2 mm: the
     // apex block 400·265.2²/(2·600) = 23443.68 mm2, Cc,b = 0.85·25·23443.68 = 498178.2 N;
-    // f's,b = min(600·(312 − 60)/312, 400) = 400, Cs,b = 90400 N:
-    // (373633.65 + 90400)/400 = 1160.08 mm2 ≥ 942, so the limit holds, and 121.70 ≥ 120.
+    // f's,b = min(600·(312 − 60)/312, 400) = 400, A's inside the block, Cs,b = 226·(400 − 21.25)
+    // = 85597.5 N: (373633.65 + 85597.5)/400 = 1148.08 mm2 ≥ 942, so the limit holds, and
+    // 121.15 ≥ 120.
     QTest::newRow("SNI 03-2847-2002, Mu 120: OK")
             << QStringList{"--code", "sni2847-2002", "--mu", "120"}
             << QByteArrayList{"code = SNI 03-2847-2002",
+                              "c = 238.54 mm",
                               "phi = 0.800",
-                              "phiMn = 121.70 kN-m",
+                              "phiMn = 121.15 kN-m",
                               "class = —",
                               "limit = As ≤ As,max = (0.75·Cc,b + Cs,b)/fy",
                               "limit_ok = holds",
-                              "As_max = 1160.1 mm2",
+                              "As_max = 1148.1 mm2",
+                              "fr = 3.50 MPa",
+                              "Mcr = 42.00 kN-m",
                               "Mu = 120.00 kN-m",
-                              "ratio = 0.986",
+                              "ratio = 0.991",
                               "ok = OK"};
 }
 
@@ -1928,6 +1954,64 @@ void CliTest::designTextOfTheWorkedSectionByHand()
     QCOMPARE(printed.mid(0, 2), (QByteArrayList{"Mn = 152.12 kN-m", "Under-reinforced Section"}));
     for (const QByteArray &line : lines)
         QVERIFY2(printed.contains(line), line.constData());
+}
+
+void CliTest::detailingOptionsPlaceTheBars_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<BarDetailing>("detailing");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<QString>("bars"); // the JSON's "bars", compact, or "null"
+
+    // As,req = 646 mm2 to SNI 2847:2019 with Mu = 100 kN-m (A's displacing concrete). Apex up
+    // with the defaults every size fits, and of the fewest bars, two, D22 has the least area:
+    // 2·π·22²/4 = 760.27 mm2. With cc = 60 mm the bars' centres must lie h − r = 600 − (60 + 10
+    // + db/2) above the base at least: 519 mm for D22, less than d = 520 mm, so D22 and larger
+    // lie outside the inset section, and D19, whose chord at d is 346.667 − 2·79.5·1.0541 =
+    // 179.1 mm, holds three bars in 2·45.667 = 91.3 mm: 3 D19 = 850.59 mm2. With cc = 100 and
+    // ds = 16 mm no size lies inside (600 − 122.5 < 520 for D13). Base up the chord at d is
+    // negative whatever the detailing: no set.
+    QTest::newRow("the defaults, apex up") << QStringList{} << BarDetailing{} << 1
+                                           << R"({"area":760.26542216873,"count":2,"diameter":22})";
+    QTest::newRow("a deeper cover: the larger bars lie below the inset section")
+            << QStringList{"--cover", "60"} << BarDetailing{60, 10, 20} << 1
+            << R"({"area":850.5862109594364,"count":3,"diameter":19})";
+    QTest::newRow("a deep cover, a thick stirrup and a coarse aggregate: no set")
+            << QStringList{"--cover", "100", "--stirrup", "16", "--aggregate", "25.5"}
+            << BarDetailing{100, 16, 25.5} << 1 << "null";
+    QTest::newRow("base up: no set fits")
+            << QStringList{"--cover", "25"} << BarDetailing{25, 10, 20} << 2 << "null";
+}
+
+// --cover, --stirrup and --aggregate detail the bars of the check as its library does, and
+// the JSON gives the proposed set, or null where none fits.
+void CliTest::detailingOptionsPlaceTheBars()
+{
+    QFETCH(QStringList, options);
+    QFETCH(BarDetailing, detailing);
+    QFETCH(int, tipe);
+    QFETCH(QString, bars);
+    const QStringList arguments = QStringList{"--json", "--code", "sni2847-2019",       "--mu",
+                                              "100",    "--tipe", QString::number(tipe)}
+            + options + kWorked;
+    const Run run = runCli(arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QJsonObject design = QJsonDocument::fromJson(run.out).object()["design"].toObject();
+    const QJsonValue proposed = design["bars"];
+    QCOMPARE(proposed.isObject() ? QString::fromUtf8(
+                     QJsonDocument(proposed.toObject()).toJson(QJsonDocument::Compact))
+                                 : QStringLiteral("null"),
+             bars);
+    const SectionType type = tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2;
+    const DesignCheck check
+            = checkDesign(sectionOf(kWorked), type, DesignCode::Sni2847_2019, 100.0, detailing);
+    QCOMPARE(check.detailing, detailing);
+    const BarSet *set = proposedBarSet(check.barSets);
+    QCOMPARE(set != nullptr, proposed.isObject());
+    // The same check as the sheet's and the text's: --cover alone asks for the default code.
+    const Run text = runCli(QStringList{"--tipe", QString::number(tipe)} + options + kWorked);
+    QCOMPARE(text.out.contains("\ncode = SNI 2847:2019"), !options.isEmpty());
 }
 
 void CliTest::jsonDesignHasExactlyItsKeys_data()
@@ -1961,9 +2045,11 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject design = json["design"].toObject();
 
-    const QStringList keys{"code", "beta1", "Mn",    "c",     "eps_t",       "eps_ty",
-                           "phi",  "phiMn", "class", "limit", "limit_ok",    "As_max",
-                           "Mcr",  "Mu",    "ratio", "ok",    "As_required", "As_required_note"};
+    const QStringList keys{
+            "code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
+            "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
+            "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note",
+            "bars"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     QCOMPARE(design.keys(), sortedKeys);
@@ -2001,6 +2087,12 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(design["limit"].toString().toStdString(), beamLimitWords(code));
     flag("limit_ok", check.limitOk);
     number("As_max", check.AsMax);
+    const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
+        return check.cracking ? std::optional<double>((*check.cracking).*value) : std::nullopt;
+    };
+    number("fr", cracking(&CrackingMoment::fr));
+    number("Ig", cracking(&CrackingMoment::Ig));
+    number("yt", cracking(&CrackingMoment::yt));
     number("Mcr", check.Mcr);
     number("Mu", Mu);
     number("ratio", check.ratio);
@@ -2010,6 +2102,16 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     number("As_required", AsRequired);
     QCOMPARE(design["As_required_note"].toString().toStdString(), check.required.note);
     QVERIFY(!design["As_required_note"].toString().isEmpty());
+    // The bars proposed for As,req: {count, diameter, area}, or null.
+    if (const BarSet *bars = proposedBarSet(check.barSets)) {
+        const QJsonObject set = design["bars"].toObject();
+        QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
+        QCOMPARE(set["count"].toInteger(), bars->count);
+        QCOMPARE(set["diameter"].toInt(), bars->db);
+        QCOMPARE(set["area"].toDouble(), bars->area);
+    } else {
+        QVERIFY(design["bars"].isNull());
+    }
 
     const bool hasResult = json["hasResult"].toBool();
     if (!hasResult) {
@@ -2020,8 +2122,10 @@ void CliTest::jsonDesignHasExactlyItsKeys()
     } else {
         flag("ok", check.ok);
         QCOMPARE(design["ok"].isNull(), !Mu.has_value());
-        // fc ≤ 28 MPa: every code's Mn is the window's, to the last bit.
-        QCOMPARE(design["Mn"].toDouble(), json["Mn"].toDouble());
+        // fc ≤ 28 MPa: every code's Mn is the window's to the last bit where A's lies outside
+        // the block; inside, it displaces concrete and Mn is less.
+        QCOMPARE(design["Mn"].toDouble() == json["Mn"].toDouble(),
+                 !check.capacity.working.compression.displacesConcrete);
         QCOMPARE(design["class"].isNull(), code == DesignCode::Sni2847_2002);
         QCOMPARE(design["As_max"].isNull(), code != DesignCode::Sni2847_2002);
     }
@@ -2137,7 +2241,10 @@ void CliTest::batchDesignColumns_data()
     QTest::newRow("no header, no Mu column")
             << worked + "\n"
             << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced) << QByteArray();
-    QTest::newRow("no tension steel, c all but 0: no finite strain")
+    // The window's search closes in on c = 0, where A's at the compression fibre takes no
+    // strain and no force; to the code it displaces concrete all the same, so no depth
+    // balances.
+    QTest::newRow("no tension steel, c all but 0: a result only in the window")
             << header + "1,400,600,0,226,5230,0,400,40,100\n"
             << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("100");
     QTest::newRow("no result") << header + "1,400,600,60,226,0,942,400,25,100\n"
@@ -2191,7 +2298,7 @@ void CliTest::batchDesignColumns()
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
     QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
-    if (kondisi == kUnderReinforced) {
+    if (check.capacity.hasResult) {
         QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());
         QCOMPARE(design[8].isEmpty(), Mu.isEmpty());
     }

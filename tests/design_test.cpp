@@ -1,11 +1,16 @@
-// The design check to a code, against hand calculations: β1 of each code, the net tensile
-// strain and its class, φ, the beam limit, the cracking moment, the check against Mu, the least
-// tension steel As,req, its bar sets, the rows every view shows and the curve of the chart.
+// The design check to a code, against hand calculations: β1 of each code, compression steel
+// displacing concrete, the net tensile strain and its class, φ, the beam limit, the cracking
+// moment, the check against Mu, the least tension steel As,req, its bar sets as they are
+// detailed, the rows every view shows and the curve of the chart.
 //
 // Hand calculations: in the worked section (Tipe 1, 400 600 60 226 520 942 400 25) both steels
-// yield, so the forces balance where 0.85·fc·a²·b/(2h) + A's·fy = As·fy, which gives a in
-// closed form, c = a/β1, and Mn = Cc·(d − 2a/3) + A's·fy·(d − d').
+// yield and A's lies inside the stress block (d' = 60 mm < a), where it displaces concrete of
+// 0.85·fc: the design check's forces balance where 0.85·fc·a²·b/(2h) + A's·(fy − 0.85·fc) =
+// As·fy, which gives a in closed form, c = a/β1, and Mn = Cc·(d − 2a/3) + A's·(fy − 0.85·fc)·
+// (d − d'). With fc = 25 MPa: 0.85·fc·b/(2h) = 21.25·400/1200 = 7.0833 N/mm2 and A's·(fy −
+// 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
 #include "design.h"
+#include "report.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"
@@ -40,18 +45,34 @@ constexpr DesignCode sni2002 = DesignCode::Sni2847_2002;
 constexpr DesignCode allCodes[] = {sni2019, aci, sni2002};
 constexpr SectionType bothTypes[] = {SectionType::Tipe1, SectionType::Tipe2};
 
-// Both steels yield and A's is compressed, apex up: the block depth a (mm) of equilibrium.
-double yieldingBlockDepth(const SectionData &s)
+// How a calculation takes A's inside the stress block.
+enum class CompressionSteel {
+    DisplacesConcrete, // the design check's: Cs = A's·(fy − 0.85·fc)
+    DisplacesNothing,  // the window's: Cs = A's·fy
+};
+
+// The force of A's yielding, N.
+double yieldingCs(const SectionData &s, CompressionSteel rule)
 {
-    return std::sqrt((s.As * s.fy - s.AsPrime * s.fy) / (0.85 * s.fc * s.b / (2 * s.h)));
+    return rule == CompressionSteel::DisplacesConcrete ? s.AsPrime * (s.fy - 0.85 * s.fc)
+                                                       : s.AsPrime * s.fy;
+}
+
+// Both steels yield and A's is compressed inside the block, apex up: the block depth a (mm) of
+// equilibrium.
+double yieldingBlockDepth(const SectionData &s,
+                          CompressionSteel rule = CompressionSteel::DisplacesConcrete)
+{
+    return std::sqrt((s.As * s.fy - yieldingCs(s, rule)) / (0.85 * s.fc * s.b / (2 * s.h)));
 }
 
 // And the moment (kN-m) at that depth.
-double yieldingMoment(const SectionData &s)
+double yieldingMoment(const SectionData &s,
+                      CompressionSteel rule = CompressionSteel::DisplacesConcrete)
 {
-    const double a = yieldingBlockDepth(s);
+    const double a = yieldingBlockDepth(s, rule);
     const double Cc = 0.85 * s.fc * a * a * s.b / (2 * s.h);
-    return (Cc * (s.d - 2 * a / 3) + s.AsPrime * s.fy * (s.d - s.dPrime)) / 1e6;
+    return (Cc * (s.d - 2 * a / 3) + yieldingCs(s, rule) * (s.d - s.dPrime)) / 1e6;
 }
 
 TEST(DesignCodes, KeysNamesAndTheDefault)
@@ -107,16 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
                         Beta1Case{"sni2002_still_sloping_at_58", sni2002, 58, 0.6499999999999999}),
         test::rowName);
 
-// The factor enters every pass and a_bal, nothing else: with the program's own factor the
-// calculation is computeCapacity's to the last bit.
-TEST(Design, CapacityWithTheProgramsFactorIsTheWindowsCalculation)
+// The rules enter every pass and a_bal, nothing else: under the window's rules, and under a
+// code's where its factor is the program's and A's lies outside the block, the calculation is
+// computeCapacity's to the last bit.
+TEST(Design, CapacityUnderTheWindowsRulesIsTheWindowsCalculation)
 {
     test::RandomSections sections(1);
+    int outsideTheBlock = 0;
     for (int i = 0; i < 2000; ++i) {
         const SectionData s = sections.next();
         for (const SectionType type : bothTypes) {
             const CapacityResult window = computeCapacity(s, type);
-            const CapacityResult given = computeCapacityWithBeta1(s, type, Beta1(s.fc));
+            const CapacityResult code = computeCapacity(s, type, codeRules(sni2002, s.fc));
+            if (!code.working.compression.displacesConcrete && code.passes > 0) {
+                ++outsideTheBlock;
+                ASSERT_EQ(code.Mn, window.Mn);
+                ASSERT_EQ(code.c, window.c);
+            }
+            const CapacityResult given = computeCapacity(s, type, windowRules(s.fc));
             ASSERT_EQ(given.statusText, window.statusText);
             ASSERT_EQ(given.Mn, window.Mn);
             ASSERT_EQ(given.c, window.c);
@@ -125,14 +154,17 @@ TEST(Design, CapacityWithTheProgramsFactorIsTheWindowsCalculation)
             ASSERT_EQ(given.passes, window.passes);
         }
     }
+    EXPECT_GT(outsideTheBlock, 500);
 }
 
 // Where the code's β1 is the program's (fc ≤ 28 MPa for the current codes, always for SNI
-// 03-2847-2002) the design's Mn and c are the window's to the last bit.
-TEST(Design, MnAndCAreTheWindowsWhereTheFactorsAgree)
+// 03-2847-2002) and A's lies outside the stress block, the design's Mn and c are the window's to
+// the last bit. Inside the block A's takes less compression, so the neutral axis lies deeper.
+TEST(Design, MnAndCAreTheWindowsWhereTheRulesGiveTheSameForces)
 {
     test::RandomSections sections(2);
-    int compared = 0;
+    int same = 0;
+    int displacing = 0;
     for (int i = 0; i < 1000; ++i) {
         SectionData s = sections.next();
         if (i % 2 == 0)
@@ -144,18 +176,29 @@ TEST(Design, MnAndCAreTheWindowsWhereTheFactorsAgree)
                     continue;
                 const DesignCheck check = checkDesign(s, type, code);
                 ASSERT_TRUE(check.Mn && check.c);
+                const SteelLayer &compression = check.capacity.working.compression;
+                ASSERT_EQ(compression.displacesConcrete,
+                          compression.compressed && s.dPrime < check.capacity.a);
+                if (compression.displacesConcrete) {
+                    EXPECT_GE(*check.c, window.c);
+                    EXPECT_EQ(compression.force, (compression.stress - 0.85 * s.fc) * s.AsPrime);
+                    ++displacing;
+                    continue;
+                }
                 ASSERT_EQ(*check.Mn, window.Mn);
                 ASSERT_EQ(*check.c, window.c);
                 ASSERT_EQ(check.capacity.passes, window.passes);
-                ++compared;
+                ++same;
             }
         }
     }
-    EXPECT_GT(compared, 3000);
+    EXPECT_GT(same, 500);
+    EXPECT_GT(displacing, 500);
 }
 
-// The worked section with fc where the factors part: both steels still yield, so a is the
-// same for either factor and c = a / β1 follows the code's factor. (At 58 MPa the factors
+// The worked section with fc where the factors part: both steels still yield and A's lies inside
+// the block at every fc here (a ≥ 134 mm at 58 MPa), so a is the same for either factor and
+// c = a / β1 follows the code's factor; the window's a takes A's·fy. (At 58 MPa the factors
 // differ in the last bit only, too little to move a trial depth of the search.)
 TEST(Design, CodesFactorMovesTheNeutralAxis)
 {
@@ -164,44 +207,49 @@ TEST(Design, CodesFactorMovesTheNeutralAxis)
         const SectionData s = with(workedSection(), &SectionData::fc, fc);
         const double a = yieldingBlockDepth(s);
         const CapacityResult window = computeCapacity(s, SectionType::Tipe1);
-        EXPECT_NEAR(window.c, a / Beta1(fc), 1e-6);
-        for (const DesignCode code : {sni2019, aci}) {
+        EXPECT_NEAR(window.c, yieldingBlockDepth(s, CompressionSteel::DisplacesNothing) / Beta1(fc),
+                    1e-6);
+        for (const DesignCode code : allCodes) {
             const DesignCheck check = checkDesign(s, SectionType::Tipe1, code);
             EXPECT_EQ(*check.beta1, codeBeta1(code, fc));
+            EXPECT_TRUE(check.capacity.working.compression.displacesConcrete);
             EXPECT_NEAR(*check.c, a / codeBeta1(code, fc), 1e-6);
             EXPECT_NEAR(*check.Mn, yieldingMoment(s), 1e-6);
-            EXPECT_EQ(codeBeta1(code, fc) == Beta1(fc), fc <= 28);
-            if (fc <= 28) {
-                EXPECT_EQ(*check.c, window.c);
-                EXPECT_EQ(*check.Mn, window.Mn);
-            }
+            EXPECT_GT(*check.c, window.c);
         }
-        const DesignCheck old = checkDesign(s, SectionType::Tipe1, sni2002);
-        EXPECT_EQ(*old.c, window.c);
-        EXPECT_EQ(*old.Mn, window.Mn);
+        EXPECT_EQ(codeBeta1(sni2019, fc) == Beta1(fc), fc <= 28);
+        EXPECT_EQ(codeBeta1(sni2002, fc), Beta1(fc));
     }
 }
 
-// The worked section: εt ≈ 0.00359, in the transition, φ ≈ 0.783, φMn ≈ 119.09 kN-m under the
-// current codes (fy = 400 MPa: εty + 0.003 = 0.005, so both give the same φ), below the beam
-// limit; under SNI 03-2847-2002 φ = 0.80 and As ≤ As,max.
+// The worked section: a = √((376800 − 85597.5)/7.0833) = 202.758 mm, c = a/0.85 = 238.539 mm,
+// εt = 0.003·(520 − 238.539)/238.539 = 0.003540, in the transition, φ = 0.65 + 0.25·(0.003540 −
+// 0.002)/0.003 = 0.7783, Mn = 7.0833·a²·(520 − 2a/3) + 85597.5·460 = 151.438 kN-m and φMn =
+// 117.867 kN-m under the current codes (fy = 400 MPa: εty + 0.003 = 0.005, so both give the
+// same φ), below the beam limit; under SNI 03-2847-2002 φ = 0.80 and As ≤ As,max. (The window,
+// with A's·fy: c = 236.56 mm, Mn = 152.12 kN-m, φMn = 119.09 kN-m.)
 TEST(Design, WorkedSectionByHand)
 {
     const SectionData s = workedSection();
-    const double a = yieldingBlockDepth(s); // 201.079 mm
-    const double c = a / 0.85;              // 236.564 mm
+    const double a = yieldingBlockDepth(s); // 202.758 mm
+    const double c = a / 0.85;              // 238.539 mm
     const double epsT = 0.003 * (520 - c) / c;
     const double phi = 0.65 + 0.25 * (epsT - 0.002) / 0.003;
-    const double Mn = yieldingMoment(s); // 152.119 kN-m
-    ASSERT_NEAR(epsT, 0.00359, 0.000005);
-    ASSERT_NEAR(phi, 0.783, 0.0005);
-    ASSERT_NEAR(phi * Mn, 119.09, 0.005);
-    // fr = 0.62·√25 = 3.1 MPa, Ig = 400·600³/36 = 2.4e9 mm4, yt = 200 mm.
+    const double Mn = yieldingMoment(s);    // 151.438 kN-m
+    ASSERT_GT(a, 60);                       // A's inside the block
+    ASSERT_GT(0.003 * (c - 60) / c, 0.002); // and yielding, as As
+    ASSERT_NEAR(epsT, 0.003540, 0.0000005);
+    ASSERT_NEAR(phi, 0.7783, 0.00005);
+    ASSERT_NEAR(Mn, 151.438, 0.0005);
+    ASSERT_NEAR(phi * Mn, 117.867, 0.0005);
+    // fr = 0.62·√25 = 3.1 MPa, Ig = 400·600³/36 = 2.4e9 mm4, yt = 600/3 = 200 mm.
     const double Mcr = 3.1 * 2.4e9 / 200 / 1e6; // 37.2 kN-m
 
     for (const DesignCode code : {sni2019, aci}) {
         const DesignCheck check = checkDesign(s, SectionType::Tipe1, code);
         EXPECT_EQ(*check.beta1, 0.85);
+        EXPECT_TRUE(check.capacity.working.compression.displacesConcrete);
+        EXPECT_NEAR(check.capacity.working.compression.force, 85597.5, 1e-9);
         EXPECT_NEAR(*check.c, c, 1e-6);
         EXPECT_NEAR(*check.epsT, epsT, 1e-10);
         EXPECT_EQ(*check.epsTy, 0.002);
@@ -211,6 +259,10 @@ TEST(Design, WorkedSectionByHand)
         EXPECT_NEAR(*check.phiMn, phi * Mn, 1e-6);
         EXPECT_EQ(check.limitOk, false);
         EXPECT_EQ(check.AsMax, std::nullopt);
+        ASSERT_TRUE(check.cracking);
+        EXPECT_NEAR(check.cracking->fr, 3.1, 1e-12);
+        EXPECT_EQ(check.cracking->Ig, 2.4e9);
+        EXPECT_EQ(check.cracking->yt, 200);
         EXPECT_NEAR(*check.Mcr, Mcr, 1e-9);
         EXPECT_NEAR(*check.McrFactored, 44.64, 1e-9);
         EXPECT_FALSE(check.belowCracking);
@@ -220,20 +272,59 @@ TEST(Design, WorkedSectionByHand)
     }
 
     // c_b = 600·520/1000 = 312 mm, a_b = 265.2 mm, block area 265.2²·400/1200 = 23443.68 mm2,
-    // Cc,b = 21.25·23443.68 N; A's at 0.003·252/312 > εy yields: Cs,b = 226·400 N.
-    const double AsMax = (0.75 * (21.25 * 23443.68) + 226 * 400) / 400.0; // 1160.08 mm2
+    // Cc,b = 21.25·23443.68 N; A's at 0.003·252/312 > εy yields inside the block: Cs,b =
+    // 226·(400 − 21.25) N.
+    const double AsMax = (0.75 * (21.25 * 23443.68) + 226 * 378.75) / 400.0; // 1148.08 mm2
     const DesignCheck old = checkDesign(s, SectionType::Tipe1, sni2002);
     EXPECT_EQ(*old.phi, 0.8);
     EXPECT_EQ(old.strainClass, std::nullopt);
-    EXPECT_NEAR(*old.phiMn, 0.8 * Mn, 1e-6);
+    EXPECT_NEAR(*old.c, c, 1e-6);
+    EXPECT_NEAR(*old.phiMn, 0.8 * Mn, 1e-6); // 121.150 kN-m
     EXPECT_NEAR(*old.AsMax, AsMax, 1e-9);
     EXPECT_EQ(old.limitOk, true);
     EXPECT_NEAR(*old.epsT, epsT, 1e-10);
+    // SNI 03-2847-2002 takes fr = 0.7·√25 = 3.5 MPa: Mcr = 3.5·2.4e9/200 = 42 kN-m.
+    ASSERT_TRUE(old.cracking);
+    EXPECT_NEAR(old.cracking->fr, 3.5, 1e-12);
+    EXPECT_NEAR(*old.Mcr, 42, 1e-9);
+    EXPECT_NEAR(*old.McrFactored, 50.4, 1e-9);
 
-    // Base up the tension fibre is the apex, yt = 400 mm.
+    // Base up the tension fibre is the apex, yt = 2·600/3 = 400 mm.
     const DesignCheck base = checkDesign(s, SectionType::Tipe2, sni2019);
+    EXPECT_EQ(base.cracking->yt, 400);
     EXPECT_NEAR(*base.Mcr, Mcr / 2, 1e-9);
+    EXPECT_NEAR(*checkDesign(s, SectionType::Tipe2, sni2002).Mcr, 21, 1e-9);
 }
+
+struct CrackingCase
+{
+    const char *name;
+    DesignCode code;
+    double fc;
+    double fr; // by hand, MPa
+};
+
+class ModulusOfRupture : public testing::TestWithParam<CrackingCase>
+{
+};
+
+// fr = 0.62·√fc to the current codes, 0.7·√fc to SNI 03-2847-2002; Mcr = fr·Ig/yt with the
+// worked section's Ig = 2.4e9 mm4 and yt = 200 mm.
+TEST_P(ModulusOfRupture, IsTheCodesFactorTimesTheRootOfFc)
+{
+    const CrackingCase &row = GetParam();
+    const CrackingMoment m = crackingMoment(with(workedSection(), &SectionData::fc, row.fc),
+                                            SectionType::Tipe1, row.code);
+    EXPECT_NEAR(m.fr, row.fr, 1e-12);
+    EXPECT_NEAR(m.Mcr, row.fr * 2.4e9 / 200 / 1e6, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Design, ModulusOfRupture,
+                         testing::Values(CrackingCase{"sni2019_at_25", sni2019, 25, 3.1},
+                                         CrackingCase{"aci_at_36", aci, 36, 3.72},
+                                         CrackingCase{"sni2002_at_25", sni2002, 25, 3.5},
+                                         CrackingCase{"sni2002_at_36", sni2002, 36, 4.2}),
+                         test::rowName);
 
 struct ClassCase
 {
@@ -261,7 +352,9 @@ TEST_P(StrainClasses, GiveTheCodesPhi)
 }
 
 // Without A's, apex up, As yielding: a = √(As·fy·3/21.25), c = a/0.85, εt = 0.003·(520 − c)/c.
-// The heavy section's c = 364.27 mm is the window's worked result.
+// The heavy section, As = 3000 mm2: As elastic, A's yielding inside the block, so 7.0833·(0.85c)²
+// + 85597.5 = 3000·600·(520 − c)/c, that is 5.1177·c³ + 1885597.5·c − 936000000 = 0, whose root
+// is c = 364.72 mm (the window, with A's·fy: 364.27 mm).
 INSTANTIATE_TEST_SUITE_P(
         Design, StrainClasses,
         testing::Values(
@@ -272,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                           sni2019, 0.004891278, StrainClass::Transition,
                           0.65 + 0.25 * (0.004891278 - 0.002) / 0.003},
                 ClassCase{"compression_controlled", with(workedSection(), &SectionData::As, 3000),
-                          sni2019, 0.003 * (520 - 364.27) / 364.27,
+                          sni2019, 0.003 * (520 - 364.7194) / 364.7194,
                           StrainClass::CompressionControlled, 0.65},
                 // fy = 500 MPa: εty = 0.0025, so εt = 0.0052 is past SNI 2847:2019's 0.005 but
                 // short of ACI 318-19's εty + 0.003 = 0.0055.
@@ -284,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                           StrainClass::Transition, 0.65 + 0.25 * (0.005204961 - 0.0025) / 0.003},
                 ClassCase{"aci_compression_controlled",
                           with(workedSection(), &SectionData::As, 3000), aci,
-                          0.003 * (520 - 364.27) / 364.27, StrainClass::CompressionControlled,
+                          0.003 * (520 - 364.7194) / 364.7194, StrainClass::CompressionControlled,
                           0.65}),
         test::rowName);
 
@@ -336,8 +429,9 @@ class MaximumSteel2002 : public testing::TestWithParam<MaxSteelCase>
 {
 };
 
-// The worked section with d' moved about c_b = 312 mm (Cc,b = 21.25·23443.68 N):
-// compressed and yielding, compressed and elastic, level with c_b, stretched.
+// The worked section with d' moved about c_b = 312 mm and a_b = 265.2 mm (Cc,b = 21.25·23443.68
+// N): compressed and yielding inside the block, compressed and elastic inside it, compressed
+// below the block (no concrete displaced), level with c_b, stretched.
 TEST_P(MaximumSteel2002, TakesAsAtTheBalancedDepth)
 {
     const SectionData s = with(workedSection(), &SectionData::dPrime, GetParam().dPrime);
@@ -353,9 +447,11 @@ constexpr double Ccb = 21.25 * 23443.68;
 INSTANTIATE_TEST_SUITE_P(
         Design, MaximumSteel2002,
         testing::Values(MaxSteelCase{"compression_steel_yields", 60,
-                                     (0.75 * Ccb + 226 * 400) / 400},
+                                     (0.75 * Ccb + 226 * (400 - 21.25)) / 400},
                         MaxSteelCase{"compression_steel_elastic", 200,
-                                     (0.75 * Ccb + 226 * (600 * 112 / 312.0)) / 400},
+                                     (0.75 * Ccb + 226 * (600 * 112 / 312.0 - 21.25)) / 400},
+                        MaxSteelCase{"compression_steel_below_the_block", 290,
+                                     (0.75 * Ccb + 226 * (600 * 22 / 312.0)) / 400},
                         MaxSteelCase{"compression_steel_level_with_the_balanced_depth", 312,
                                      0.75 * Ccb / 400},
                         MaxSteelCase{"compression_steel_stretched_at_the_balanced_depth", 350,
@@ -431,34 +527,35 @@ INSTANTIATE_TEST_SUITE_P(
                         MuCase{"sni2002_just_above", workedSection(), sni2002, 0.001, false}),
         test::rowName);
 
-// The worked section with Mu = 100 kN-m: tension-controlled below εt = 0.005 (712.5 mm2), so
-// φ = 0.9 and the least area has 0.9·Mn ≥ 100 kN-m, Mn by hand with both steels yielding
-// (A's yields down to about 640 mm2: ε's = 0.003·(c − 60)/c > 0.002 for c > 180 mm).
+// The worked section with Mu = 100 kN-m: tension-controlled below εt = 0.005 (700.5 mm2), so
+// φ = 0.9 and the least area has 0.9·Mn ≥ 100 kN-m, Mn by hand with both steels yielding and A's
+// inside the block (A's yields down to about 640 mm2: ε's = 0.003·(c − 60)/c > 0.002 for
+// c > 180 mm): 646 mm2, where the window's A's·fy gave 643 mm2.
 TEST(Design, LeastAreaOfTheWorkedSectionByHand)
 {
     SectionData s = workedSection();
     std::int64_t byHand = 0;
     for (s.As = 600; 0.9 * yieldingMoment(s) < 100; ++s.As)
         byHand = std::int64_t(s.As) + 1;
-    ASSERT_EQ(byHand, 643);
+    ASSERT_EQ(byHand, 646);
     const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
     EXPECT_EQ(check.required.kind, RequiredAreaKind::Found);
     EXPECT_EQ(check.required.As, byHand);
     EXPECT_EQ(check.required.note,
               "the least whole area of tension steel, the other inputs as "
               "they are, for which φMn ≥ Mu and the beam limit holds");
-    // Its bar sets: 643/283.5 gives 3 D19 (851 mm2), and the best of those that fit.
-    ASSERT_EQ(check.barSets.size(), 8u);
-    EXPECT_EQ(check.barSets[3].text, "3 D19 = 851 mm2");
-    const BarSet *best = bestBarSet(check.barSets);
-    ASSERT_TRUE(best);
-    EXPECT_TRUE(best->fitsOneLayer);
-    for (const BarSet &set : check.barSets) {
-        EXPECT_GE(set.area, 643);
-        if (set.fitsOneLayer) {
-            EXPECT_LE(best->area, set.area);
-        }
-    }
+    // Its bar sets, the fewest bars of each size, at least 2: 5 D13 = 664 mm2, 4 D16, 3 D19,
+    // then 2 of each larger size; all of them fit apex up (the table of BarSets below), so the
+    // fewest bars with the least area: 2 D22 = 760 mm2.
+    ASSERT_EQ(check.barSets.size(), 7u);
+    EXPECT_EQ(check.barSets[0].text, "5 D13 = 664 mm2");
+    EXPECT_EQ(check.barSets[2].text, "3 D19 = 851 mm2");
+    const BarSet *proposed = proposedBarSet(check.barSets);
+    ASSERT_TRUE(proposed);
+    EXPECT_EQ(proposed->text, "2 D22 = 760 mm2");
+    EXPECT_NEAR(proposed->area, 2 * std::numbers::pi * 22 * 22 / 4, 1e-9); // 760.27 mm2
+    for (const BarSet &set : check.barSets)
+        EXPECT_GE(set.area, 646);
 }
 
 // A section that fails the beam limit is not OK with any Mu.
@@ -471,33 +568,35 @@ TEST(Design, BeamLimitFailsWhateverMu)
     EXPECT_LT(*check.required.As, 942);
 }
 
-// The worked section's beam limit: εt = 0.004 at c = 0.003·520/0.007 = 222.857 mm, where both
-// steels yield, so As = (21.25·a²/3 + 90400)/400 = 861.43 mm2. At 861 mm2 φMn is 115.67 kN-m,
-// and no area up to the limit carries 150 kN-m.
+// The worked section's beam limit: εt = 0.004 at c = 0.003·520/0.007 = 222.857 mm, a =
+// 189.429 mm, where both steels yield and A's lies inside the block, so As = (7.0833·a² +
+// 85597.5)/400 = 849.43 mm2. At 849 mm2, a = √((339600 − 85597.5)/7.0833) = 189.365 mm, c =
+// 222.783 mm, εt = 0.0040023, φ = 0.81686, Mn = 139.390 kN-m and φMn = 113.862 kN-m; no area
+// up to the limit carries 150 kN-m.
 TEST(Design, MuNoAreaCanCarry)
 {
     const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 150.0);
     EXPECT_EQ(check.ok, false);
     EXPECT_EQ(check.required.kind, RequiredAreaKind::BeyondLimit);
     EXPECT_EQ(check.required.As, std::nullopt);
-    EXPECT_EQ(check.required.limitArea, 861);
-    EXPECT_NEAR(*check.required.phiMnAtLimit, 115.6667, 0.0001);
+    EXPECT_EQ(check.required.limitArea, 849);
+    EXPECT_NEAR(*check.required.phiMnAtLimit, 113.8624, 0.0001);
     EXPECT_EQ(check.required.note,
-              "Mu is more than φMn at the beam limit, 115.6 kN-m: add compression steel or "
+              "Mu is more than φMn at the beam limit, 113.8 kN-m: add compression steel or "
               "deepen the section");
     EXPECT_TRUE(check.barSets.empty());
 
-    // The limit area by the check itself: 861 mm2 meets it, 862 does not.
+    // The limit area by the check itself: 849 mm2 meets it, 850 does not.
     SectionData s = workedSection();
-    s.As = 861;
+    s.As = 849;
     EXPECT_EQ(checkDesign(s, SectionType::Tipe1, sni2019).limitOk, true);
-    s.As = 862;
+    s.As = 850;
     EXPECT_EQ(checkDesign(s, SectionType::Tipe1, sni2019).limitOk, false);
 
-    // SNI 03-2847-2002: up to As,max = 1160.08, so 1160 mm2.
+    // SNI 03-2847-2002: up to As,max = 1148.08, so 1148 mm2.
     const DesignCheck old = checkDesign(workedSection(), SectionType::Tipe1, sni2002, 1000.0);
     EXPECT_EQ(old.required.kind, RequiredAreaKind::BeyondLimit);
-    EXPECT_EQ(old.required.limitArea, 1160);
+    EXPECT_EQ(old.required.limitArea, 1148);
 }
 
 struct NoAreaCase
@@ -717,58 +816,182 @@ TEST(Design, PropertiesOnRandomRealisticSections)
     }
 }
 
-// As,req = 850 mm2 in the worked section: the fewest bars of each size by π·db²/4, and whether
-// they fit the width at d, 400·520/600 = 346.7 mm apex up, 400·80/600 = 53.3 mm base up.
-TEST(Design, BarSetsGiveTheAreaWithTheFewestBars)
+// The inset chord of the worked section (b 400, h 600, d 520): tan α = 400/1200, so 1/cos α =
+// √(1 + 1/9) = 1.0540926, and the section is 400·520/600 = 346.667 mm wide at d apex up,
+// 400·80/600 = 53.333 mm base up. Inset by r = cc + ds + db/2 = 50 + db/2 (the defaults), the
+// chord at d is 346.667 − 2·r·1.0540926 apex up (d ≤ h − r) and 53.333 − 2·r·1.0540926 base up
+// (d ≥ r).
+TEST(Design, InsetChordOfTheWorkedSectionByHand)
 {
-    struct Expected
-    {
-        int db;
-        int count;
-        double layer; // n·db + (n − 1)·max(25, db) + 80
-    };
-    const Expected expected[] = {{10, 11, 440}, {13, 7, 321}, {16, 5, 260}, {19, 3, 187},
-                                 {22, 3, 196},  {25, 2, 155}, {29, 2, 167}, {32, 2, 176}};
-    const std::vector<BarSet> apex = barSets(workedSection(), SectionType::Tipe1, 850);
-    ASSERT_EQ(apex.size(), 8u);
-    for (std::size_t i = 0; i < apex.size(); ++i) {
-        const BarSet &set = apex[i];
-        const double one = std::numbers::pi * expected[i].db * expected[i].db / 4;
-        EXPECT_EQ(set.db, expected[i].db);
-        EXPECT_EQ(set.count, expected[i].count);
-        const double n = double(set.count);
-        EXPECT_GE(n * one, 850);
-        EXPECT_LT((n - 1) * one, 850);
-        EXPECT_NEAR(set.area, n * one, 1e-9);
-        EXPECT_EQ(set.layerWidth, expected[i].layer);
-        EXPECT_EQ(set.fitsOneLayer, expected[i].layer <= 400 * 520 / 600.0);
+    const SectionData s = workedSection();
+    const double across = std::sqrt(1 + 1.0 / 9);
+    for (const double r : {56.5, 61.0, 66.0}) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(*insetChord(s, SectionType::Tipe1, 520, r), 346.6667 - 2 * r * across, 1e-4);
+        EXPECT_NEAR(*insetChord(s, SectionType::Tipe2, 520, r), 53.3333 - 2 * r * across, 1e-4);
     }
-    EXPECT_EQ(apex[3].text, "3 D19 = 851 mm2");
-    EXPECT_EQ(apex[0].text, "11 D10 = 864 mm2");
-    ASSERT_TRUE(bestBarSet(apex));
-    EXPECT_EQ(bestBarSet(apex)->db, 19);
+    EXPECT_NEAR(*insetChord(s, SectionType::Tipe1, 520, 61), 218.067, 0.001); // D22
+    EXPECT_NEAR(*insetChord(s, SectionType::Tipe2, 520, 61), -75.266, 0.001); // negative
+    // The range of depth: apex up down to h − r, base up from r on.
+    EXPECT_TRUE(insetChord(s, SectionType::Tipe1, 543.5, 56.5));
+    EXPECT_FALSE(insetChord(s, SectionType::Tipe1, 543.6, 56.5));
+    EXPECT_TRUE(insetChord(s, SectionType::Tipe2, 56.5, 56.5));
+    EXPECT_FALSE(insetChord(s, SectionType::Tipe2, 56.4, 56.5));
+}
 
-    // Base up nothing fits the narrow apex; the least area is named all the same.
-    const std::vector<BarSet> base = barSets(workedSection(), SectionType::Tipe2, 850);
-    EXPECT_NEAR(widthAtTensionSteel(workedSection(), SectionType::Tipe2), 53.33, 0.01);
-    EXPECT_TRUE(std::none_of(base.begin(), base.end(),
-                             [](const BarSet &set) { return set.fitsOneLayer; }));
-    EXPECT_EQ(bestBarSet(base)->db, 19);
+struct BarSetRow
+{
+    int db;
+    int count;          // the fewest bars, at least 2, that reach As,req
+    double chordNeeded; // (n − 1)·(db + s), s = max(25, db, 4/3·dagg)
+    double chord;       // the inset chord at d; NAN where d is outside its range
+    bool fits;
+};
 
-    // One more mm2 than three D19 give takes a fourth.
-    EXPECT_EQ(barSets(workedSection(), SectionType::Tipe1, 851)[3].count, 4);
+struct BarSetCase
+{
+    const char *name;
+    SectionData section;
+    SectionType type;
+    double AsRequired;
+    BarDetailing detailing;
+    std::vector<BarSetRow> rows; // D13 to D32
+    const char *proposed;        // null where none fits
+};
+
+class BarSets : public testing::TestWithParam<BarSetCase>
+{
+};
+
+TEST_P(BarSets, FitInOneLayerByTheInsetChord)
+{
+    const BarSetCase &c = GetParam();
+    const std::vector<BarSet> sets = barSets(c.section, c.type, c.AsRequired, c.detailing);
+    ASSERT_EQ(sets.size(), c.rows.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const BarSet &set = sets[i];
+        const BarSetRow &row = c.rows[i];
+        SCOPED_TRACE(row.db);
+        const double one = std::numbers::pi * row.db * row.db / 4;
+        EXPECT_EQ(set.db, row.db);
+        EXPECT_EQ(set.count, row.count);
+        EXPECT_GE(double(set.count) * one, c.AsRequired);
+        EXPECT_TRUE(set.count == 2 || double(set.count - 1) * one < c.AsRequired);
+        EXPECT_NEAR(set.area, double(set.count) * one, 1e-9);
+        EXPECT_NEAR(set.chordNeeded, row.chordNeeded, 1e-3);
+        EXPECT_EQ(set.chord.has_value(), !std::isnan(row.chord));
+        if (set.chord) {
+            EXPECT_NEAR(*set.chord, row.chord, 1e-3);
+        }
+        EXPECT_EQ(set.fitsOneLayer, row.fits);
+    }
+    const BarSet *proposed = proposedBarSet(sets);
+    EXPECT_EQ(proposed ? proposed->text : std::string(), c.proposed ? c.proposed : "");
+}
+
+// As,req = 850 mm2. The fewest bars of each size by π·db²/4: 7 D13 (929.1 mm2), 5 D16, 3 D19
+// (850.6), 3 D22, then 2 of D25, D29 and D32. The clear spacing s = max(25, db, 4/3·20) is
+// 26.667 mm up to D25, db for D29 and D32; the chord needed is (n − 1)·(db + s): 6·39.667 =
+// 238.000 for D13, 4·42.667 = 170.667 for D16, 2·45.667, 2·48.667, 51.667, 58 and 64. Of those
+// that fit apex up the fewest bars are 2, and the least area of those 2 D25 = 982 mm2. Base up
+// every chord is negative. With dagg = 40 mm, s = 53.333 mm: D16 needs 4·69.333 = 277.333 mm.
+// With d = 560 mm apex up, deeper than h − r for every size (600 − 56.5 = 543.5 for D13), no
+// bar has a chord.
+INSTANTIATE_TEST_SUITE_P(Design, BarSets,
+                         testing::Values(BarSetCase{"worked_section_apex_up",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    850,
+                                                    {},
+                                                    {{13, 7, 238.000, 227.554, false},
+                                                     {16, 5, 170.667, 224.392, true},
+                                                     {19, 3, 91.333, 221.230, true},
+                                                     {22, 3, 97.333, 218.067, true},
+                                                     {25, 2, 51.667, 214.905, true},
+                                                     {29, 2, 58.000, 210.689, true},
+                                                     {32, 2, 64.000, 207.526, true}},
+                                                    "2 D25 = 982 mm2"},
+                                         BarSetCase{"worked_section_base_up_where_no_set_fits",
+                                                    workedSection(),
+                                                    SectionType::Tipe2,
+                                                    850,
+                                                    {},
+                                                    {{13, 7, 238.000, -65.779, false},
+                                                     {16, 5, 170.667, -68.941, false},
+                                                     {19, 3, 91.333, -72.104, false},
+                                                     {22, 3, 97.333, -75.266, false},
+                                                     {25, 2, 51.667, -78.428, false},
+                                                     {29, 2, 58.000, -82.645, false},
+                                                     {32, 2, 64.000, -85.807, false}},
+                                                    nullptr},
+                                         BarSetCase{"coarse_aggregate_widens_the_spacing",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    850,
+                                                    {40, 10, 40},
+                                                    {{13, 7, 398.000, 227.554, false},
+                                                     {16, 5, 277.333, 224.392, false},
+                                                     {19, 3, 144.667, 221.230, true},
+                                                     {22, 3, 150.667, 218.067, true},
+                                                     {25, 2, 78.333, 214.905, true},
+                                                     {29, 2, 82.333, 210.689, true},
+                                                     {32, 2, 85.333, 207.526, true}},
+                                                    "2 D25 = 982 mm2"},
+                                         BarSetCase{"tension_steel_below_the_inset_section",
+                                                    with(workedSection(), &SectionData::d, 560),
+                                                    SectionType::Tipe1,
+                                                    850,
+                                                    {},
+                                                    {{13, 7, 238.000, NAN, false},
+                                                     {16, 5, 170.667, NAN, false},
+                                                     {19, 3, 91.333, NAN, false},
+                                                     {22, 3, 97.333, NAN, false},
+                                                     {25, 2, 51.667, NAN, false},
+                                                     {29, 2, 58.000, NAN, false},
+                                                     {32, 2, 64.000, NAN, false}},
+                                                    nullptr},
+                                         // As,req = 10 mm2: two bars of each size all the same.
+                                         BarSetCase{"two_bars_at_least",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    10,
+                                                    {},
+                                                    {{13, 2, 39.667, 227.554, true},
+                                                     {16, 2, 42.667, 224.392, true},
+                                                     {19, 2, 45.667, 221.230, true},
+                                                     {22, 2, 48.667, 218.067, true},
+                                                     {25, 2, 51.667, 214.905, true},
+                                                     {29, 2, 58.000, 210.689, true},
+                                                     {32, 2, 64.000, 207.526, true}},
+                                                    "2 D13 = 265 mm2"}),
+                         test::rowName);
+
+TEST(Design, BarSetsOfTheCheck)
+{
     EXPECT_TRUE(barSets(workedSection(), SectionType::Tipe1, 0).empty());
+    EXPECT_EQ(proposedBarSet({}), nullptr);
     EXPECT_EQ(barSetNote(),
-              "An indication: the fewest bars of each size whose area reaches As,req, and whether "
-              "they fit in one layer with 40 mm to each side face and a clear spacing of the "
-              "larger of 25 mm and db.");
-    EXPECT_EQ(bestBarSet({}), nullptr);
+              "An indication: for each size the fewest bars, at least 2, that reach As,req; one "
+              "layer holds them where the chord at d of the section inset by cc + ds + db/2 is at "
+              "least (n − 1)·(db + s), s = max(25 mm, db, 4/3·dagg); cc = 40 mm, ds = 10 mm, dagg "
+              "= 20 mm.");
+    EXPECT_EQ(englishText(noBarSetFitsText(workedSection())),
+              "No set of one size fits in one layer at d = 520 mm: use two layers, which moves d.");
 
-    // The check names them for its As,req.
-    const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
+    // The check names them for its As,req, as its detailing places them; a size that is no
+    // size counts as its default.
+    const DesignCheck check
+            = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0, {40, 10, 40});
     ASSERT_TRUE(check.required.As);
-    EXPECT_EQ(check.barSets.size(), 8u);
+    EXPECT_EQ(check.barSets.size(), 7u);
     EXPECT_GE(check.barSets.front().area, double(*check.required.As));
+    EXPECT_EQ(check.detailing, (BarDetailing{40, 10, 40}));
+    EXPECT_EQ(
+            check.barSets,
+            barSets(workedSection(), SectionType::Tipe1, double(*check.required.As), {40, 10, 40}));
+    const DesignCheck defaulted
+            = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0, {-1, NAN, INFINITY});
+    EXPECT_EQ(defaulted.detailing, BarDetailing());
 }
 
 TEST(Design, WarnsBelowTheCrackingMoment)
@@ -814,25 +1037,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     workedSection(),
                                     sni2019,
                                     std::nullopt,
-                                    {"SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam"}},
+                                    {"SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam"}},
                         FailureCase{"and_mu_above_phi_mn",
                                     workedSection(),
                                     aci,
                                     150.0,
-                                    {"ACI 318-19: εt = 0.0036 < 0.004, not allowed for a beam",
-                                     "ACI 318-19: φMn = 119.09 kN-m < Mu = 150.00 kN-m"}},
-                        // φMn = 119.0892 kN-m reads as 119.09 to two decimals, like Mu.
+                                    {"ACI 318-19: εt = 0.0035 < 0.004, not allowed for a beam",
+                                     "ACI 318-19: φMn = 117.87 kN-m < Mu = 150.00 kN-m"}},
+                        // φMn = 117.8665 kN-m reads as 117.87 to two decimals, like Mu.
                         FailureCase{"mu_that_reads_like_phi_mn",
                                     workedSection(),
                                     sni2019,
-                                    119.09,
-                                    {"SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam",
-                                     "SNI 2847:2019: φMn = 119.089 kN-m < Mu = 119.090 kN-m"}},
+                                    117.87,
+                                    {"SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam",
+                                     "SNI 2847:2019: φMn = 117.867 kN-m < Mu = 117.870 kN-m"}},
                         FailureCase{"sni2002_more_than_the_maximum",
                                     with(workedSection(), &SectionData::As, 3000),
                                     sni2002,
                                     std::nullopt,
-                                    {"SNI 03-2847-2002: As = 3000.0 mm2 > As,max = 1160.1 mm2, not "
+                                    {"SNI 03-2847-2002: As = 3000.0 mm2 > As,max = 1148.1 mm2, not "
                                      "allowed for a beam"}},
                         FailureCase{"sni2002_passes", workedSection(), sni2002, 100.0, {}},
                         FailureCase{"no_result",
@@ -852,9 +1075,9 @@ const DesignRow *row(const std::vector<DesignRow> &rows, const std::string &key)
 TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
 {
     const char *const jsonKeys[]
-            = {"code", "beta1", "Mn",    "c",     "eps_t",       "eps_ty",
-               "phi",  "phiMn", "class", "limit", "limit_ok",    "As_max",
-               "Mcr",  "Mu",    "ratio", "ok",    "As_required", "As_required_note"};
+            = {"code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
+               "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
+               "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note"};
     for (const DesignCode code : allCodes) {
         for (const bool withResult : {true, false}) {
             const SectionData s
@@ -881,20 +1104,23 @@ TEST(DesignRows, ShowTheWorkedSection)
     const std::pair<const char *, const char *> shown[] = {
             {"code", "SNI 2847:2019 (follows ACI 318M-14)"},
             {"beta1", "0.8500"},
-            {"Mn", "152.12"},
-            {"c", "236.56"},
-            {"eps_t", "0.003594"},
+            {"Mn", "151.44"},
+            {"c", "238.54"},
+            {"eps_t", "0.003540"},
             {"eps_ty", "0.002000"},
-            {"phi", "0.783"},
-            {"phiMn", "119.09"},
+            {"phi", "0.778"},
+            {"phiMn", "117.87"},
             {"class", "transition"},
             {"limit", "net tensile strain εt ≥ 0.004"},
             {"limit_ok", "does not hold"},
             {"As_max", "—"},
+            {"fr", "3.10"},
+            {"Ig", "2.400e+09"},
+            {"yt", "200.00"},
             {"Mcr", "37.20"},
             {"Mcr_1_2", "44.64"},
             {"Mu", "100.00"},
-            {"ratio", "0.840"},
+            {"ratio", "0.848"},
             {"ok", "NOT OK"},
     };
     for (const auto &[key, text] : shown) {
@@ -922,13 +1148,100 @@ TEST(DesignRows, ShowTheWorkedSection)
     const std::vector<DesignRow> old
             = designRows(checkDesign(workedSection(), SectionType::Tipe1, sni2002));
     EXPECT_EQ(row(old, "class")->kind, Kind::Null);
-    EXPECT_EQ(row(old, "As_max")->text, "1160.1");
+    EXPECT_EQ(row(old, "As_max")->text, "1148.1");
+    EXPECT_EQ(row(old, "fr")->text, "3.50");
+    EXPECT_EQ(row(old, "Mcr")->text, "42.00");
     EXPECT_EQ(row(old, "limit")->text, "As ≤ As,max = (0.75·Cc,b + Cs,b)/fy");
     EXPECT_EQ(row(old, "Mu")->kind, Kind::Null);
     EXPECT_EQ(row(old, "ratio")->kind, Kind::Null);
     EXPECT_EQ(row(old, "ok")->kind, Kind::Null);
     EXPECT_EQ(row(old, "As_required")->kind, Kind::Null);
 }
+
+// A row's symbol is what an engineer writes, or nothing: never a word of the JSON's keys.
+TEST(DesignRows, SymbolsAreSymbolsOrNone)
+{
+    const std::vector<std::string> symbols{
+            "",       "β1", "Mn", "c",  "εt",  "εty",     "φ",  "φMn",    "", "",       "",
+            "As,max", "fr", "Ig", "yt", "Mcr", "1.2·Mcr", "Mu", "Mu/φMn", "", "As,req", ""};
+    for (const DesignCode code : allCodes) {
+        std::vector<std::string> shown;
+        for (const DesignRow &r :
+             designRows(checkDesign(workedSection(), SectionType::Tipe1, code)))
+            shown.emplace_back(r.symbol);
+        EXPECT_EQ(shown, symbols);
+    }
+    for (const bool compressed : {true, false}) {
+        CapacityResult result = computeCapacity(workedSection(), SectionType::Tipe1);
+        result.working.compression.compressed = compressed;
+        for (const ReportRow &r : reportRows(result)) {
+            for (const char *word : {"code", "class", "limit", "check", "axis"})
+                EXPECT_NE(std::string(r.symbol), word) << r.key;
+        }
+    }
+}
+
+struct ClauseCase
+{
+    const char *name;
+    DesignCode code;
+    std::vector<std::pair<std::string, std::string>> clauses; // row key, clause; the rest none
+};
+
+class DesignClauses : public testing::TestWithParam<ClauseCase>
+{
+};
+
+// Each rule names the clause of its code, as the code table gives it.
+TEST_P(DesignClauses, NameTheCodesClause)
+{
+    const ClauseCase &c = GetParam();
+    const std::vector<DesignRow> rows
+            = designRows(checkDesign(workedSection(), SectionType::Tipe1, c.code, 100.0));
+    for (const DesignRow &r : rows) {
+        const auto cited = std::find_if(c.clauses.begin(), c.clauses.end(),
+                                        [&r](const auto &clause) { return clause.first == r.key; });
+        EXPECT_EQ(r.clause ? std::string(r.clause) : std::string(),
+                  cited == c.clauses.end() ? std::string() : cited->second)
+                << r.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Design, DesignClauses,
+                         testing::Values(ClauseCase{"sni2019",
+                                                    sni2019,
+                                                    {{"beta1", "Table 22.2.2.4.3"},
+                                                     {"Mn", "clause 22.2.2.4.1"},
+                                                     {"eps_t", "clause 22.2.2.1"},
+                                                     {"eps_ty", "clause 20.2.2.2"},
+                                                     {"phi", "Table 21.2.2"},
+                                                     {"class", "Table 21.2.2"},
+                                                     {"limit", "clause 9.3.3.1"},
+                                                     {"limit_ok", "clause 9.3.3.1"},
+                                                     {"fr", "clause 19.2.3.1"},
+                                                     {"Mcr", "clause 19.2.3.1"}}},
+                                         ClauseCase{"aci",
+                                                    aci,
+                                                    {{"beta1", "Table 22.2.2.4.3"},
+                                                     {"Mn", "clause 22.2.2.4.1"},
+                                                     {"eps_t", "clause 22.2.2.1"},
+                                                     {"eps_ty", "clause 20.2.2.2"},
+                                                     {"phi", "Table 21.2.2"},
+                                                     {"class", "Table 21.2.2"},
+                                                     {"limit", "clause 9.3.3.1"},
+                                                     {"limit_ok", "clause 9.3.3.1"},
+                                                     {"fr", "clause 19.2.3.1"},
+                                                     {"Mcr", "clause 19.2.3.1"}}},
+                                         ClauseCase{"sni2002",
+                                                    sni2002,
+                                                    {{"beta1", "clause 12.2.7.3"},
+                                                     {"phi", "clause 11.3.2.1"},
+                                                     {"limit", "clause 12.3.3"},
+                                                     {"limit_ok", "clause 12.3.3"},
+                                                     {"As_max", "clause 12.3.3"},
+                                                     {"fr", "clause 11.5.2.3"},
+                                                     {"Mcr", "clause 11.5.2.3"}}}),
+                         test::rowName);
 
 // Without a result every value is null but the code, the limit's words, Mu, ok (false) and
 // the note.
@@ -953,18 +1266,19 @@ TEST(DesignRows, WithoutAResultHoldNulls)
     EXPECT_EQ(noMu.Mu, std::nullopt);
 }
 
-// The chart's curve: the class limits by hand (apex up, both steels yield): εt = 0.005 at
-// c = 195 mm, As = (21.25·165.75²/3 + 90400)/400 = 712.50 mm2; εt = εty = 0.002 at c = 312 mm,
-// As = (21.25·265.2²/3 + 90400)/400 = 1471.45 mm2; εt = 0.004 at 861.43 mm2. Every point is
-// the check of its own area.
+// The chart's curve: the class limits by hand (apex up, both steels yield, A's inside the
+// block): εt = 0.005 at c = 195 mm, As = (21.25·165.75²/3 + 85597.5)/400 = 700.50 mm2;
+// εt = εty = 0.002 at c = 312 mm, As = (21.25·265.2²/3 + 85597.5)/400 = 1459.44 mm2; εt = 0.004
+// at 849.43 mm2. Every point is the check of its own area.
 TEST(DesignCurve, SamplesTheCheckFromZeroPastTheBalancedArea)
 {
     const SectionData s = workedSection();
     const DesignCurve curve = designCurve(s, SectionType::Tipe1, sni2019);
     ASSERT_TRUE(curve.AsTensionControlled && curve.AsCompressionControlled && curve.AsBeamLimit);
-    EXPECT_NEAR(*curve.AsTensionControlled, (21.25 * 165.75 * 165.75 / 3 + 90400) / 400, 1e-4);
-    EXPECT_NEAR(*curve.AsCompressionControlled, (21.25 * 265.2 * 265.2 / 3 + 90400) / 400, 1e-4);
-    EXPECT_NEAR(*curve.AsBeamLimit, 861.4313776, 1e-4);
+    EXPECT_NEAR(*curve.AsTensionControlled, (21.25 * 165.75 * 165.75 / 3 + 85597.5) / 400, 1e-4);
+    EXPECT_NEAR(*curve.AsCompressionControlled, (21.25 * 265.2 * 265.2 / 3 + 85597.5) / 400, 1e-4);
+    const double a = 0.85 * 0.003 * 520 / 0.007;                                // at εt = 0.004
+    EXPECT_NEAR(*curve.AsBeamLimit, (21.25 * a * a / 3 + 85597.5) / 400, 1e-4); // 849.43
     EXPECT_NEAR(curve.AsEnd, 1.25 * *curve.AsCompressionControlled, 1e-9);
     // 201 samples and the three limit areas, less any sample that is a limit area itself.
     EXPECT_GE(curve.points.size(), 201u);

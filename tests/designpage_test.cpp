@@ -2,32 +2,34 @@
 // of the latest calculation to the code chosen, shown against the check itself and by hand; the
 // code remembered across windows, Mu for the session; the chart; the warning sign when the
 // check fails. Each case runs in a working directory and with user settings of its own.
+#include "chartview.h"
 #include "formtarvo.h"
 #include "workingwindow.h"
 
+#include "calctext.h"
 #include "calculation.h"
 #include "designmomenttext.h"
 #include "language.h"
 #include "report.h"
 #include "usersettings.h"
+#include "support/chartchecks.h"
 #include "support/files.h"
 #include "support/window.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -89,16 +91,17 @@ QString rowText(const DesignCheck &check, const char *key)
     return {};
 }
 
-QList<QAbstractSeries *> designSeries(const WorkingWindow &working)
+const Chart &designChartOf(const WorkingWindow &working)
 {
-    return control<QChartView>(working, "designChart")->chart()->series();
+    return control<ChartView>(working, "designChart")->chart();
 }
 
-QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
+// The first line of the design chart whose name starts so; null without one.
+const ChartLine *lineNamed(const WorkingWindow &working, const QString &start)
 {
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->name().startsWith(start))
-            return qobject_cast<QLineSeries *>(series);
+    for (const ChartLine &line : designChartOf(working).lines) {
+        if (line.name.startsWith(start))
+            return &line;
     }
     return nullptr;
 }
@@ -106,10 +109,8 @@ QLineSeries *seriesNamed(const WorkingWindow &working, const QString &start)
 QStringList bandNames(const WorkingWindow &working)
 {
     QStringList names;
-    for (QAbstractSeries *series : designSeries(working)) {
-        if (series->type() == QAbstractSeries::SeriesTypeArea)
-            names << series->name();
-    }
+    for (const ChartBand &band : designChartOf(working).bands)
+        names << band.name;
     return names;
 }
 
@@ -143,7 +144,11 @@ private slots:
     void designMomentIsReadWithACommaOrAPeriod();
     void designMomentTypedIsCheckedAgainst_data();
     void designMomentTypedIsCheckedAgainst();
-    void requiredSteelShowsEveryBarSetWithTheBestMarked();
+    void requiredSteelShowsEveryBarSetWithTheProposedMarked();
+    void detailingIsTypedAndRemembered();
+    void notesCompareTheCodesRulesWithTheWindows_data();
+    void notesCompareTheCodesRulesWithTheWindows();
+    void symbolColumnHoldsNoEnglishKey();
     void recheckLeavesResultLabelsAndFileAlone();
     void warningSignSaysWhyTheCheckFails();
     void warningSignHidesWhenTheCheckPasses_data();
@@ -154,6 +159,8 @@ private slots:
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
     void pageIsInTheLanguageInPlace();
+    void everyValueShowsWholeAtTheFirstSize_data();
+    void everyValueShowsWholeAtTheFirstSize();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -222,7 +229,11 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     for (const DesignRow &row : rows) {
         if (std::string_view(row.key) == "As_required_note")
             continue;
-        QCOMPARE(shownDesignValue(working, row.key), QString::fromStdString(row.text));
+        // A number as written (Ig as a power of ten), a word in the language in place.
+        QCOMPARE(shownDesignValue(working, row.key),
+                 row.kind == DesignRow::Kind::Number
+                         ? engineersText(QString::fromStdString(row.text))
+                         : calcText(row.words));
         ++shown;
     }
     QCOMPARE(control<QTableWidget>(working, "designTable")->rowCount(), shown);
@@ -230,14 +241,17 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(QString::fromStdString(check.required.note)));
-    QCOMPARE(control<QChartView>(working, "designChart")->chart()->title(),
+    QCOMPARE(designChartOf(working).title,
              QStringLiteral("\u03c6Mn and Mn against As, ")
                      + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName));
 }
 
-// The worked section by hand: c = 236.56 mm, εt = 0.003·(520 − 236.56)/236.56 = 0.0036 in the
-// transition between εty = 400/200000 = 0.002 and 0.005, φ = 0.65 + 0.25·(0.0036 − 0.002)/0.003
-// = 0.783, φMn = 0.783·152.12 = 119.09 kN-m; SNI 03-2847-2002: φ = 0.80, φMn = 121.70 kN-m.
+// The worked section by hand, A's inside the block displacing concrete: a = √((942·400 −
+// 226·(400 − 21.25))/7.0833) = 202.76 mm, c = 202.76/0.85 = 238.54 mm, εt = 0.003·(520 −
+// 238.54)/238.54 = 0.0035 in the transition between εty = 400/200000 = 0.002 and 0.005, φ =
+// 0.65 + 0.25·(0.00354 − 0.002)/0.003 = 0.778, Mn = 151.44 kN-m, φMn = 0.778·151.44 = 117.87
+// kN-m; SNI 03-2847-2002: φ = 0.80, φMn = 121.15 kN-m. (The window's c = 236.56 mm, Mn =
+// 152.12 kN-m, with A's·fy.)
 void DesignPageTest::workedSectionMatchesTheHandCalculation()
 {
     const auto w = openedOnWorkedSection();
@@ -245,22 +259,33 @@ void DesignPageTest::workedSectionMatchesTheHandCalculation()
     QCOMPARE(control<QComboBox>(working, "codeBox")->currentText(),
              QStringLiteral("SNI 2847:2019 (follows ACI 318M-14)"));
     QCOMPARE(shownDesignValue(working, "beta1"), QStringLiteral("0.8500"));
-    QCOMPARE(shownDesignValue(working, "c"), QStringLiteral("236.56"));
-    QCOMPARE(std::round(shownDesignValue(working, "eps_t").toDouble() * 1e4) / 1e4, 0.0036);
+    QCOMPARE(shownDesignValue(working, "c"), QStringLiteral("238.54"));
+    QCOMPARE(std::round(shownDesignValue(working, "eps_t").toDouble() * 1e4) / 1e4, 0.0035);
     QCOMPARE(shownDesignValue(working, "eps_ty"), QStringLiteral("0.002000"));
     QCOMPARE(shownDesignValue(working, "class"), QStringLiteral("transition"));
-    QCOMPARE(shownDesignValue(working, "phi"), QStringLiteral("0.783"));
-    QCOMPARE(shownDesignValue(working, "Mn"), QStringLiteral("152.12"));
-    QCOMPARE(shownDesignValue(working, "phiMn"), QStringLiteral("119.09"));
+    QCOMPARE(shownDesignValue(working, "phi"), QStringLiteral("0.778"));
+    QCOMPARE(shownDesignValue(working, "Mn"), QStringLiteral("151.44"));
+    QCOMPARE(shownDesignValue(working, "phiMn"), QStringLiteral("117.87"));
     QCOMPARE(shownDesignValue(working, "limit_ok"), QStringLiteral("does not hold"));
     QCOMPARE(shownDesignValue(working, "Mu"), QString::fromUtf8(kNoValue));
     QVERIFY(control<QLabel>(working, "designVerdict")
                     ->text()
-                    .contains(QStringLiteral("εt = 0.0036 &lt; 0.004, not allowed for a beam")));
+                    .contains(QStringLiteral("εt = 0.0035 &lt; 0.004, not allowed for a beam")));
+    // The cracking moment with its inputs: fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 =
+    // 2.400·10⁹ mm4, yt = 600/3 = 200 mm.
+    QCOMPARE(shownDesignValue(working, "Ig"), QStringLiteral("2.400·10⁹"));
+    QVERIFY(control<QLabel>(working, "designNotes")
+                    ->text()
+                    .contains(engineersText(QStringLiteral(
+                            "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig = b·h³/36 = 2.400·10⁹ "
+                            "mm4, yt = 200 mm, Mcr = fr·Ig/yt = 37.20 kN-m."))));
 
     chooseCode(working, DesignCode::Sni2847_2002);
     QCOMPARE(shownDesignValue(working, "phi"), QStringLiteral("0.800"));
-    QCOMPARE(shownDesignValue(working, "phiMn"), QStringLiteral("121.70"));
+    QCOMPARE(shownDesignValue(working, "phiMn"), QStringLiteral("121.15"));
+    // fr = 0.7·√25 = 3.50 MPa: Mcr = 3.5·2.4e9/200 = 42 kN-m.
+    QCOMPARE(shownDesignValue(working, "fr"), QStringLiteral("3.50"));
+    QCOMPARE(shownDesignValue(working, "Mcr"), QStringLiteral("42.00"));
     QCOMPARE(shownDesignValue(working, "class"), QString::fromUtf8(kNoValue));
     QCOMPARE(shownDesignValue(working, "limit_ok"), QStringLiteral("holds"));
 }
@@ -363,19 +388,19 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     if (Mu < 0) {
         QCOMPARE(shownDesignValue(working, "Mu"), QString::fromUtf8(kNoValue));
         QCOMPARE(shownDesignValue(working, "ok"), QString::fromUtf8(kNoValue));
-        QVERIFY(!seriesNamed(working, QStringLiteral("Mu")));
+        QVERIFY(!lineNamed(working, QStringLiteral("Mu")));
         return;
     }
     QCOMPARE(*check.Mu, Mu);
     QCOMPARE(shownDesignValue(working, "Mu"), QStringLiteral("100.50"));
-    // 121.70 kN-m carries 100.50 kN-m, and the beam limit holds.
+    // 121.15 kN-m carries 100.50 kN-m, and the beam limit holds: 100.50/121.150 = 0.830.
     QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
-    QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.826"));
+    QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.830"));
     QVERIFY(control<QLabel>(working, "designVerdict")->text().contains(QStringLiteral(">OK<")));
-    QVERIFY(seriesNamed(working, QStringLiteral("Mu")));
+    QVERIFY(lineNamed(working, QStringLiteral("Mu")));
 }
 
-void DesignPageTest::requiredSteelShowsEveryBarSetWithTheBestMarked()
+void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
 {
     const auto w = openedOnWorkedSection();
     const WorkingWindow &working = *w->workingWindow();
@@ -387,40 +412,184 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheBestMarked()
     const auto *bars = control<QTableWidget>(working, "barSetsTable");
     QVERIFY(bars->isVisibleTo(&working));
     QCOMPARE(bars->rowCount(), int(kBarDiameters.size()));
-    const BarSet *best = bestBarSet(check.barSets);
-    QVERIFY(best);
-    // The best first, marked; then the others by bar size.
-    std::vector<const BarSet *> order{best};
+    const BarSet *proposed = proposedBarSet(check.barSets);
+    QVERIFY(proposed);
+    // The proposed first, marked; then the others by bar size.
+    std::vector<const BarSet *> order{proposed};
     for (const BarSet &set : check.barSets) {
-        if (&set != best)
+        if (&set != proposed)
             order.push_back(&set);
     }
     for (int row = 0; row < bars->rowCount(); ++row) {
         const BarSet &set = *order[std::size_t(row)];
-        QCOMPARE(bars->item(row, 0)->text(), QString::fromStdString(set.text));
-        QCOMPARE(bars->item(row, 2)->text(),
+        QCOMPARE(bars->item(row, 0)->text(), QStringLiteral("%1 D%2").arg(set.count).arg(set.db));
+        QCOMPARE(bars->item(row, 4)->text(),
                  set.fitsOneLayer ? QStringLiteral("fits") : QStringLiteral("does not fit"));
-        QCOMPARE(!bars->item(row, 3)->text().isEmpty(), row == 0);
+        QCOMPARE(!bars->item(row, 5)->text().isEmpty(), row == 0);
         QCOMPARE(bars->item(row, 0)->font().bold(), row == 0);
     }
-    // By hand, As,req = 643 mm2 and the section 400·520/600 = 346.7 mm wide at d = 520 mm: one
-    // D29 (660.5 mm2) is the least area that reaches it and fits; 9 D10 (707 mm2) need
-    // 9·10 + 8·25 + 80 = 370 mm and do not fit.
-    QCOMPARE(shownDesignValue(working, "As_required"), QStringLiteral("643"));
-    QVERIFY(bars->item(0, 0)->text().startsWith(QStringLiteral("1 D29 = ")));
-    QCOMPARE(bars->item(0, 2)->text(), QStringLiteral("fits"));
-    QVERIFY(bars->item(1, 0)->text().startsWith(QStringLiteral("9 D10 = ")));
-    QCOMPARE(bars->item(1, 1)->text(), QStringLiteral("370"));
-    QCOMPARE(bars->item(1, 2)->text(), QStringLiteral("does not fit"));
+    // By hand, As,req = 646 mm2 (A's displacing concrete) and, apex up, the chord at d = 520 mm
+    // of the section inset by r = 40 + 10 + db/2 is 346.667 − 2·r·√(1 + 1/9): 218.1 mm for D22,
+    // where two bars need 22 + 26.7 = 48.7 mm. The fewest bars that fit are two, of D22 and up,
+    // and the least area of those 2 D22 = 760 mm2. Five D13 (664 mm2) need 4·(13 + 26.7) =
+    // 158.7 mm of 227.6 mm.
+    QCOMPARE(shownDesignValue(working, "As_required"), QStringLiteral("646"));
+    const QStringList proposedRow{"2 D22", "760", "48.7", "218.1", "fits"};
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(bars->item(0, column)->text(), proposedRow[column]);
+    const QStringList smallest{"5 D13", "664", "158.7", "227.6", "fits"};
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(bars->item(1, column)->text(), smallest[column]);
     const QString notes = control<QLabel>(working, "designNotes")->text();
-    QVERIFY(notes.contains(QString::fromStdString(barSetNote())));
-    QVERIFY(notes.contains(QStringLiteral("346.7 mm")));
+    QVERIFY(notes.contains(engineersText(QString::fromStdString(barSetNote()))));
     QVERIFY(notes.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(!notes.contains(QStringLiteral("No set of one size fits")));
+
+    // Base up the chord at d is negative for every size: no set is proposed, and the page says
+    // what to do.
+    clickTab(*w, 1);
+    QCOMPARE(bars->rowCount(), int(kBarDiameters.size()));
+    for (int row = 0; row < bars->rowCount(); ++row) {
+        QVERIFY(bars->item(row, 3)->text().startsWith(u'-'));
+        QCOMPARE(bars->item(row, 4)->text(), QStringLiteral("does not fit"));
+        QVERIFY(bars->item(row, 5)->text().isEmpty());
+    }
+    QVERIFY(control<QLabel>(working, "designNotes")
+                    ->text()
+                    .contains(engineersText(QStringLiteral(
+                            "No set of one size fits in one layer at d = 520 mm: use two layers, "
+                            "which moves d."))));
 
     // Without Mu, no bar sets.
     typeDesignMoment(working, QString());
     QVERIFY(!bars->isVisibleTo(&working));
     QCOMPARE(bars->rowCount(), 0);
+}
+
+void DesignPageTest::detailingIsTypedAndRemembered()
+{
+    {
+        const auto w = openedOnWorkedSection();
+        WorkingWindow &working = *w->workingWindow();
+        typeDesignMoment(working, QStringLiteral("100"));
+        const auto *bars = control<QTableWidget>(working, "barSetsTable");
+        QCOMPARE(bars->item(1, 3)->text(), QStringLiteral("227.6")); // 5 D13, cc = 40 mm
+        // A cover of 60 mm moves every face 20 mm further in: the chord is 2·20·1.0541 = 42.2
+        // mm shorter.
+        auto *cover = control<QLineEdit>(working, "coverBox");
+        cover->selectAll();
+        QTest::keyClicks(cover, QStringLiteral("60"));
+        QCOMPARE(w->designRequest().detailing.cover, 60.0);
+        QCOMPARE(w->lastCalculation()->design->detailing.cover, 60.0);
+        QCOMPARE(bars->item(1, 3)->text(), QStringLiteral("185.4"));
+        // A coarser aggregate, 30 mm, widens the clear spacing to 4/3·30 = 40 mm, with a comma.
+        auto *aggregate = control<QLineEdit>(working, "aggregateBox");
+        aggregate->selectAll();
+        QTest::keyClicks(aggregate, QStringLiteral("30,0"));
+        QCOMPARE(w->designRequest().detailing.aggregate, 30.0);
+        QCOMPARE(bars->item(1, 2)->text(), QStringLiteral("212.0")); // 4·(13 + 40)
+        // A size that is not one is marked, and its default is used.
+        auto *stirrup = control<QLineEdit>(working, "stirrupBox");
+        stirrup->selectAll();
+        QTest::keyClicks(stirrup, QStringLiteral("-8"));
+        QVERIFY(control<QLabel>(working, "detailingNote")->isVisibleTo(&working));
+        QVERIFY(control<QLabel>(working, "detailingNote")
+                        ->text()
+                        .contains(QString::fromUtf8(kDetailingSizeRule)));
+        QCOMPARE(w->designRequest().detailing.stirrup, BarDetailing().stirrup);
+        stirrup->selectAll();
+        QTest::keyClicks(stirrup, QStringLiteral("12"));
+        QVERIFY(!control<QLabel>(working, "detailingNote")->isVisibleTo(&working));
+    }
+    // Kept with the code for the next runs.
+    formTarvo again;
+    QCOMPARE(again.designRequest().detailing, (BarDetailing{60, 12, 30}));
+    again.showWorking();
+    QCOMPARE(control<QLineEdit>(*again.workingWindow(), "coverBox")->text(), QStringLiteral("60"));
+    QCOMPARE(control<QLineEdit>(*again.workingWindow(), "stirrupBox")->text(),
+             QStringLiteral("12"));
+    QCOMPARE(control<QLineEdit>(*again.workingWindow(), "aggregateBox")->text(),
+             QStringLiteral("30"));
+}
+
+void DesignPageTest::notesCompareTheCodesRulesWithTheWindows_data()
+{
+    QTest::addColumn<double>("fc");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("beta1Line");     // empty where the factors agree
+    QTest::addColumn<QString>("displacedLine"); // empty where A's lies outside the block
+    // fc = 35 MPa: the code's β1 = 0.80, the window's 0.8143.
+    QTest::newRow("fc 35 MPa to SNI 2847:2019, apex up")
+            << 35.0 << 1 << int(DesignCode::Sni2847_2019)
+            << "SNI 2847:2019 takes β1 = 0.8000 (Table 22.2.2.4.3) where the window takes "
+               "0.8143: c = 214.91 mm in this check, 208.70 mm in the window's result."
+            << "Here A's lies inside the stress block (d' = 60 mm < a = 171.93 mm).";
+    QTest::newRow("fc 25 MPa to SNI 2847:2019, apex up")
+            << 25.0 << 1 << int(DesignCode::Sni2847_2019) << ""
+            << "Here A's lies inside the stress block (d' = 60 mm < a = 202.76 mm): c = 238.54 "
+               "mm in this check, 236.56 mm in the window's result.";
+    QTest::newRow("fc 35 MPa to SNI 03-2847-2002, the program's factor")
+            << 35.0 << 1 << int(DesignCode::Sni2847_2002) << ""
+            << "Here A's lies inside the stress block (d' = 60 mm < a = 171.93 mm): c = 211.14 "
+               "mm in this check, 208.70 mm in the window's result.";
+    QTest::newRow("fc 35 MPa to ACI 318-19, base up: A's stretched")
+            << 35.0 << 2 << int(DesignCode::Aci318_19)
+            << "ACI 318-19 takes β1 = 0.8000 (Table 22.2.2.4.3) where the window takes 0.8143: "
+               "c = 45.50 mm in this check, 44.94 mm in the window's result."
+            << "";
+    QTest::newRow("fc 25 MPa to SNI 2847:2019, base up: the window's forces")
+            << 25.0 << 2 << int(DesignCode::Sni2847_2019) << ""
+            << "";
+}
+
+// The notes say the rule of the concrete that A's displaces, and, where the check's rules part
+// it from the window's result, by the factor or by that concrete, both neutral-axis depths.
+void DesignPageTest::notesCompareTheCodesRulesWithTheWindows()
+{
+    QFETCH(double, fc);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(QString, beta1Line);
+    QFETCH(QString, displacedLine);
+    const auto w = openedOnWorkedSection();
+    const WorkingWindow &working = *w->workingWindow();
+    box(*w, 8)->setText(QString::number(fc));
+    run(*w);
+    if (tipe == 2)
+        clickTab(*w, 1);
+    chooseCode(working, DesignCode(code));
+    const QString notes = control<QLabel>(working, "designNotes")->text();
+    QVERIFY(notes.contains(engineersText(calcText(kDisplacedConcreteRule))));
+    QCOMPARE(notes.contains(QStringLiteral(" takes β1 = ")), !beta1Line.isEmpty());
+    if (!beta1Line.isEmpty())
+        QVERIFY2(notes.contains(engineersText(beta1Line)), qPrintable(notes));
+    QCOMPARE(notes.contains(QStringLiteral("Here A's lies inside")), !displacedLine.isEmpty());
+    if (!displacedLine.isEmpty())
+        QVERIFY2(notes.contains(engineersText(displacedLine)), qPrintable(notes));
+}
+
+// The Symbol column holds symbols or nothing, in either language: never a key of the JSON.
+void DesignPageTest::symbolColumnHoldsNoEnglishKey()
+{
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        QVERIFY(setLanguage(language));
+        const auto w = openedOnWorkedSection();
+        const WorkingWindow &working = *w->workingWindow();
+        for (const DesignCodeInfo &info : kDesignCodes) {
+            chooseCode(working, info.code);
+            typeDesignMoment(working, QStringLiteral("100"));
+            for (const char *name : {"designTable", "valuesTable"}) {
+                const auto *table = control<QTableWidget>(working, name);
+                QVERIFY(table->rowCount() > 10);
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QString symbol = table->item(row, 0)->text();
+                    for (const char *key : {"code", "class", "limit", "axis", "check"})
+                        QVERIFY2(symbol != QLatin1String(key), qPrintable(symbol));
+                }
+            }
+        }
+    }
 }
 
 // Another code or Mu checks the latest calculation again, with the same working: the result
@@ -462,7 +631,7 @@ void DesignPageTest::warningSignSaysWhyTheCheckFails()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(cueShown(w));
     QVERIFY(cueText(w).contains(
-            QStringLiteral("SNI 2847:2019: \u03b5t = 0.0036 < 0.004, not allowed for a beam")));
+            QStringLiteral("SNI 2847:2019: \u03b5t = 0.0035 < 0.004, not allowed for a beam")));
     // The stored result stays.
     QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
 
@@ -470,18 +639,18 @@ void DesignPageTest::warningSignSaysWhyTheCheckFails()
     const WorkingWindow &working = *w.workingWindow();
     chooseCode(working, DesignCode::Sni2847_2002);
     QVERIFY(!cueShown(w));
-    // φMn = 121.70 kN-m below Mu.
+    // φMn = 121.15 kN-m below Mu.
     typeDesignMoment(working, QStringLiteral("150"));
     QVERIFY(cueShown(w));
     QVERIFY(cueText(w).contains(
-            QStringLiteral("SNI 03-2847-2002: \u03c6Mn = 121.70 kN-m < Mu = 150.00 kN-m")));
+            QStringLiteral("SNI 03-2847-2002: \u03c6Mn = 121.15 kN-m < Mu = 150.00 kN-m")));
     // Both reasons under a current code, one line each.
     chooseCode(working, DesignCode::Aci318_19);
     const QStringList lines = cueText(w).split(QLatin1Char('\n'));
     QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03b5t = 0.0036 < 0.004, not allowed for a beam")));
+            QStringLiteral("ACI 318-19: \u03b5t = 0.0035 < 0.004, not allowed for a beam")));
     QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03c6Mn = 119.09 kN-m < Mu = 150.00 kN-m")));
+            QStringLiteral("ACI 318-19: \u03c6Mn = 117.87 kN-m < Mu = 150.00 kN-m")));
 }
 
 void DesignPageTest::warningSignHidesWhenTheCheckPasses_data()
@@ -492,10 +661,10 @@ void DesignPageTest::warningSignHidesWhenTheCheckPasses_data()
 
     QTest::newRow("worked section to SNI 03-2847-2002") << int(DesignCode::Sni2847_2002) << "942"
                                                         << "";
-    // φMn = 0.80·152.12 = 121.696 kN-m.
+    // φMn = 0.80·151.438 = 121.150 kN-m.
     QTest::newRow("worked section to SNI 03-2847-2002, Mu just carried")
             << int(DesignCode::Sni2847_2002) << "942"
-            << "121,69";
+            << "121,15";
     // As = 500 mm2: εt well above 0.005.
     QTest::newRow("tension-controlled section to SNI 2847:2019")
             << int(DesignCode::Sni2847_2019) << "500"
@@ -551,55 +720,54 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
 
     QCOMPARE(bandNames(working), bands);
     // The bands side by side, each from one class area to the next.
-    const QList<QAbstractSeries *> all = designSeries(working);
-    std::vector<std::pair<double, double>> spans;
-    for (QAbstractSeries *series : all) {
-        if (const auto *band = qobject_cast<QAreaSeries *>(series))
-            spans.emplace_back(band->upperSeries()->at(0).x(), band->upperSeries()->at(1).x());
-    }
+    const std::vector<ChartBand> &spans = designChartOf(working).bands;
     if (!bands.isEmpty()) {
         QCOMPARE(spans.size(), std::size_t(3));
-        QCOMPARE(spans[0].first, 0.0);
-        QCOMPARE(spans[0].second, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].first, *curve.AsTensionControlled);
-        QCOMPARE(spans[1].second, *curve.AsCompressionControlled);
-        QCOMPARE(spans[2].first, *curve.AsCompressionControlled);
+        QCOMPARE(spans[0].from, 0.0);
+        QCOMPARE(spans[0].to, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].from, *curve.AsTensionControlled);
+        QCOMPARE(spans[1].to, *curve.AsCompressionControlled);
+        QCOMPARE(spans[2].from, *curve.AsCompressionControlled);
     }
 
     // φMn and Mn at every point of the curve.
-    const QLineSeries *design = seriesNamed(working, QStringLiteral("\u03c6Mn"));
-    const QLineSeries *nominal = seriesNamed(working, QStringLiteral("Mn"));
+    const ChartLine *design = lineNamed(working, QStringLiteral("\u03c6Mn"));
+    const ChartLine *nominal = lineNamed(working, QStringLiteral("Mn"));
     QVERIFY(design && nominal);
-    QCOMPARE(design->count(), int(curve.points.size()));
-    for (int i = 0; i < design->count(); ++i) {
-        QCOMPARE(design->at(i).x(), curve.points[std::size_t(i)].As);
-        QCOMPARE(design->at(i).y(), curve.points[std::size_t(i)].phiMn);
-        QCOMPARE(nominal->at(i).y(), curve.points[std::size_t(i)].Mn);
+    QCOMPARE(design->points.size(), curve.points.size());
+    for (std::size_t i = 0; i < design->points.size(); ++i) {
+        QCOMPARE(design->points[i].x(), curve.points[i].As);
+        QCOMPARE(design->points[i].y(), curve.points[i].phiMn);
+        QCOMPARE(nominal->points[i].y(), curve.points[i].Mn);
     }
     // The current As, As,req, the beam limit upright; Mu level.
-    const QLineSeries *As = seriesNamed(working, QStringLiteral("As = 942 mm2"));
+    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm2"));
     QVERIFY(As);
-    QCOMPARE(As->at(0).x(), 942.0);
-    QCOMPARE(As->at(1).x(), 942.0);
-    const QLineSeries *required = seriesNamed(working, QStringLiteral("As,req = "));
+    QCOMPARE(As->kind, ChartLine::Kind::Upright);
+    QCOMPARE(As->at, 942.0);
+    const ChartLine *required = lineNamed(working, QStringLiteral("As,req = "));
     QVERIFY(required);
-    QCOMPARE(required->at(0).x(), double(*check.required.As));
-    const QLineSeries *limit = seriesNamed(working, QStringLiteral("beam limit"));
+    QCOMPARE(required->at, double(*check.required.As));
+    const ChartLine *limit = lineNamed(working, QStringLiteral("beam limit"));
     QVERIFY(limit);
-    QCOMPARE(limit->at(0).x(), *curve.AsBeamLimit);
-    const QLineSeries *Mu = seriesNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
+    QCOMPARE(limit->at, *curve.AsBeamLimit);
+    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
     QVERIFY(Mu);
-    QCOMPARE(Mu->at(0).y(), 100.0);
-    QCOMPARE(Mu->at(1).y(), 100.0);
-    // Each in the legend below the chart.
-    const QString legend = control<QLabel>(working, "designLegend")->text();
-    for (QAbstractSeries *series : all) {
-        const QString name = series->name()
-                                     .toHtmlEscaped()
-                                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-                                     .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
-        QVERIFY2(legend.contains(name), qPrintable(series->name()));
-    }
+    QCOMPARE(Mu->kind, ChartLine::Kind::Level);
+    QCOMPARE(Mu->at, 100.0);
+    // Each in the legend of the chart as the page paints it, whole, every text clear.
+    const ChartView *view = control<ChartView>(working, "designChart");
+    QVERIFY(view->isVisible());
+    const ChartLayout layout = view->chartLayout();
+    QStringList legend;
+    for (const ChartLegendEntry &entry : layout.legend)
+        legend << entry.name;
+    for (const ChartLine &line : layout.chart.lines)
+        QVERIFY2(legend.contains(line.name), qPrintable(line.name));
+    for (const QString &band : bands)
+        QVERIFY2(legend.contains(band), qPrintable(band));
+    const QStringList faults = chartFaults(layout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void DesignPageTest::pageFollowsRunTheTabsAndKosongkan()
@@ -653,13 +821,15 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Symbol\tValue\tUnit\tMeaning"));
     QVERIFY(lines.contains(
-            QStringLiteral("\u03c6Mn\t119.09\tkN-m\tdesign strength \u03c6\u00b7Mn")));
+            QStringLiteral("\u03c6Mn\t117.87\tkN-m\tdesign strength \u03c6\u00b7Mn")));
     const DesignCheck &check = *w->lastCalculation()->design;
-    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tLayer width (mm)\tOne layer\t")));
+    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm2)\tChord needed (mm)\tChord "
+                                          "at d (mm)\tOne layer\t")));
     for (const BarSet &set : check.barSets) {
-        bool found = false;
-        for (const QString &line : lines)
-            found = found || line.startsWith(QString::fromStdString(set.text) + QLatin1Char('\t'));
+        const QString start = QStringLiteral("%1 D%2\t").arg(set.count).arg(set.db);
+        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) {
+            return line.startsWith(start);
+        });
         QVERIFY2(found, set.text.c_str());
     }
 }
@@ -675,7 +845,8 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
     QVERIFY(control<QLabel>(working, "designVerdict")
                     ->text()
                     .startsWith(QStringLiteral("No design")));
-    QVERIFY(designSeries(working).isEmpty());
+    QVERIFY(designChartOf(working).lines.empty());
+    QVERIFY(designChartOf(working).bands.empty());
 }
 
 namespace {
@@ -699,14 +870,19 @@ QHash<QString, QString> shownMeanings(const WorkingWindow &working)
     return meanings;
 }
 
-// The meanings of the check's rows as the calculation marks them, in the language in place.
+// The meanings of the check's rows as the calculation marks them, each with the clause of its
+// rule, in the language in place.
 QHash<QString, QString> markedMeanings(const DesignCheck &check)
 {
     QHash<QString, QString> meanings;
     for (const DesignRow &row : designRows(check)) {
-        if (row.key != std::string_view("As_required_note"))
-            meanings.insert(QString::fromLatin1(row.key),
-                            QCoreApplication::translate(kTextContext, row.meaning));
+        if (row.key == std::string_view("As_required_note"))
+            continue;
+        QString meaning = QCoreApplication::translate(kTextContext, row.meaning);
+        if (row.clause)
+            meaning = QCoreApplication::translate("WorkingWindow", "%1 (%2)")
+                              .arg(meaning, QCoreApplication::translate(kTextContext, row.clause));
+        meanings.insert(QString::fromLatin1(row.key), engineersText(meaning));
     }
     return meanings;
 }
@@ -739,8 +915,157 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCoreApplication::processEvents();
     QCOMPARE(headerTexts(table), sources);
     QCOMPARE(shownMeanings(working), markedMeanings(check));
-    QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")), QStringLiteral("nominal moment"));
+    QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")),
+             QStringLiteral("nominal moment (clause 22.2.2.4.1)"));
     QCOMPARE(shownDesignValue(working, "Mn"), moment);
+}
+
+namespace {
+
+// A working window at its first-start size showing calculation on its Design page, its face
+// scale times the desktop's.
+std::unique_ptr<WorkingWindow> designPageAt(qreal scale, const Calculation &calculation)
+{
+    auto working = std::make_unique<WorkingWindow>();
+    const QSize first = working->size();
+    QFont face = working->font();
+    face.setPointSizeF(face.pointSizeF() * scale);
+    working->setFont(face);
+    working->showCalculation(std::make_shared<const Calculation>(calculation));
+    control<QTabWidget>(*working, "pages")->setCurrentIndex(3);
+    working->resize(first);
+    working->show();
+    if (!QTest::qWaitForWindowExposed(working.get()))
+        qFatal("the working window is not shown");
+    QTest::qWait(0);
+    return working;
+}
+
+// The largest face, in steps of an eighth of the desktop's, at which the working window's
+// least size keeps within its first-start size.
+qreal largestFaceAllowed(const Calculation &calculation)
+{
+    qreal largest = 1;
+    for (qreal scale = 1.125; scale <= 4; scale += 0.125) {
+        const auto working = designPageAt(scale, calculation);
+        const QSize least = working->minimumSizeHint().expandedTo(working->minimumSize());
+        if (least.width() > working->size().width() || least.height() > working->size().height()
+            || working->size() != WorkingWindow().size())
+            break;
+        largest = scale;
+    }
+    return largest;
+}
+
+// What of a table's texts its cells cut, one line each: a cell is cut where its column does not
+// show whole in the table's viewport, or its text with the style's margins is wider than the
+// column; a meaning may be cut where its tooltip holds it whole.
+QStringList cutTexts(const QTableWidget *table, int meaningColumn)
+{
+    QStringList cut;
+    const QRect viewport = table->viewport()->rect();
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1)
+            + (table->showGrid() ? 1 : 0);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int left = table->columnViewportPosition(column);
+        const int width = table->columnWidth(column);
+        const QString header = table->horizontalHeaderItem(column)->text();
+        if (left < viewport.left() || left + width > viewport.right() + 1)
+            cut << QStringLiteral("column %1 (%2) shows in part").arg(column).arg(header);
+        if (table->horizontalHeader()->sectionSizeHint(column) > width && column != meaningColumn)
+            cut << QStringLiteral("header %1 is cut").arg(header);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *cell = table->item(row, column);
+            if (!cell || cell->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + margins;
+            if (needed <= width)
+                continue;
+            if (column == meaningColumn && cell->toolTip() == cell->text())
+                continue;
+            cut << QStringLiteral("%1 needs %2 px of %3").arg(cell->text()).arg(needed).arg(width);
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<bool>("largest");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("Mu"); // -1 for none
+    const struct
+    {
+        const char *name;
+        int tipe;
+        DesignCode code;
+        double Mu;
+    } cases[] = {
+            {"worked section to SNI 2847:2019, Mu 100", 1, DesignCode::Sni2847_2019, 100},
+            {"worked section base up to ACI 318-19, Mu 150", 2, DesignCode::Aci318_19, 150},
+            {"worked section to SNI 03-2847-2002, no Mu", 1, DesignCode::Sni2847_2002, -1},
+    };
+    for (const auto &c : cases) {
+        for (const bool indonesian : {false, true}) {
+            for (const bool largest : {false, true})
+                QTest::addRow("%s, %s, %s", c.name, indonesian ? "Indonesian" : "English",
+                              largest ? "the largest face allowed" : "the desktop's face")
+                        << indonesian << largest << c.tipe << int(c.code) << c.Mu;
+        }
+    }
+}
+
+// At the working window's first-start size, no value, unit or meaning of the Design page is cut,
+// in either language, with the desktop's face and with the largest the window allows at that
+// size: every column of its tables shows whole, each text in its cell; a meaning too long for its
+// column shows whole in its tooltip. The chart's texts stand whole and clear too.
+void DesignPageTest::everyValueShowsWholeAtTheFirstSize()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(bool, largest);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(double, Mu);
+    QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
+    const Calculation calculation = calculate(
+            kWorked, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+            DesignRequest{DesignCode(code), Mu < 0 ? std::nullopt : std::optional<double>(Mu)});
+    qreal scale = 1;
+    if (largest) {
+        scale = largestFaceAllowed(calculation);
+        // The page is made for faces up to half as large again as the desktop's at the least.
+        QVERIFY2(scale >= 1.5, qPrintable(QString::number(scale)));
+        qInfo("the largest face allowed: %g times the desktop's", scale);
+    }
+    const auto working = designPageAt(scale, calculation);
+    QCOMPARE(working->size(), WorkingWindow().size());
+
+    const QRect window = working->rect();
+    const auto *scroll = control<QScrollArea>(*working, "designScroll");
+    const QRect page(scroll->viewport()->mapTo(working.get(), QPoint(0, 0)),
+                     scroll->viewport()->size());
+    QVERIFY(window.contains(page));
+    for (const char *name : {"designTable", "barSetsTable"}) {
+        const auto *table = control<QTableWidget>(*working, name);
+        if (!table->isVisibleTo(working.get()))
+            continue;
+        QVERIFY(table->rowCount() > 0);
+        // The whole table across the page.
+        const QRect placed(table->mapTo(working.get(), QPoint(0, 0)), table->size());
+        QVERIFY2(placed.left() >= page.left() && placed.right() <= page.right(), name);
+        const QStringList cut = cutTexts(table, QByteArray(name) == "designTable" ? 3 : -1);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QString::fromLatin1(name) + QStringLiteral(": ")
+                            + cut.join(QStringLiteral("; "))));
+    }
+    const ChartView *chart = control<ChartView>(*working, "designChart");
+    QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+    const QStringList faults = chartFaults(chart->chartLayout());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(DesignPageTest)

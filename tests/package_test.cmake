@@ -85,11 +85,18 @@ foreach(path ${unexpected})
     list(APPEND faults "${path} is not in the list ${EXPECTED}")
 endforeach()
 
-# A Qt library among the dependencies comes only from dpkg-shlibdeps.
+# A Qt library among the dependencies comes only from dpkg-shlibdeps: Widgets and PrintSupport,
+# and neither Qt Charts nor Qt Svg (nor the OpenGL that Qt Charts brings), which the charts and
+# the pictures, painted by the program itself, do not need.
 execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends)
-foreach(dependency fonts-liberation2 libqt6widgets6 libqt6svgwidgets6)
+foreach(dependency fonts-liberation2 libqt6widgets6 libqt6printsupport6)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
         list(APPEND faults "Depends lacks ${dependency}: ${depends}")
+    endif()
+endforeach()
+foreach(dependency libqt6charts6 libqt6svg6 libqt6svgwidgets6 libqt6opengl6)
+    if(depends MATCHES "(^|, )${dependency}( |,|\n|$)")
+        list(APPEND faults "Depends names ${dependency}: ${depends}")
     endif()
 endforeach()
 

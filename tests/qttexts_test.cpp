@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -216,7 +215,8 @@ private:
 void QtTextsTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    // The user's settings in a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QVERIFY(!sameInIndonesian().isEmpty());
 }
 

@@ -5,8 +5,10 @@
 #include "sheet.h"
 
 #include "calctext.h"
+#include "designchart.h"
 #include "language.h"
 #include "report.h"
+#include "support/sections.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
 #include "support/layoutchecks.h"
@@ -16,6 +18,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,14 @@ const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 4
 
 using Inputs = std::array<double, kInputCount>;
 
+// Whether text holds part, with the words broken at their hyphens or after a slash at the end of
+// a line read joined.
+bool holds(QString text, QString part)
+{
+    text.remove(u'-').replace(QStringLiteral("/ "), QStringLiteral("/"));
+    return text.contains(part.remove(u'-'));
+}
+
 // The text of one page of the PDF at path.
 QString pageText(const QString &path, int page)
 {
@@ -76,14 +87,15 @@ int pageCount(const QString &path)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-// The words of the PDF at path that stand outside the margins of its pages (15 mm, with half a
-// point for the rounding of the boxes), as "word at y": what would be cut by the paper's edge
-// or run into the margin.
+// The words of the PDF at path that stand outside the margins of its pages (those of the sheet's
+// page layout, 15 mm and 10 mm at the foot, with half a point for the rounding of the boxes), as
+// "word at y": what would be cut by the paper's edge or run into the margin.
 QStringList wordsOutsideTheMargins(const QString &path)
 {
     const QString boxes
             = popplerOutput("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    const double margin = 15 / 25.4 * 72 - 0.5;
+    const QMarginsF margins = tarvo::sheetPageLayout().margins(QPageLayout::Point);
+    const auto lessRounding = [](double points) { return points - 0.5; };
     QStringList outside;
     static const QRegularExpression page(
             QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
@@ -102,9 +114,10 @@ QStringList wordsOutsideTheMargins(const QString &path)
         const QRegularExpressionMatch w = word.match(line);
         if (!w.hasMatch())
             continue;
-        if (w.captured(1).toDouble() < margin || w.captured(2).toDouble() < margin
-            || w.captured(3).toDouble() > width - margin
-            || w.captured(4).toDouble() > height - margin)
+        if (w.captured(1).toDouble() < lessRounding(margins.left())
+            || w.captured(2).toDouble() < lessRounding(margins.top())
+            || w.captured(3).toDouble() > width - lessRounding(margins.right())
+            || w.captured(4).toDouble() > height - lessRounding(margins.bottom()))
             outside << QStringLiteral("%1 at %2").arg(w.captured(5), w.captured(2));
     }
     return outside;
@@ -144,7 +157,15 @@ private slots:
     void designCheckIsOnTheSheet();
     void designCheckWithEveryWarningKeepsTheVerdicts_data();
     void designCheckWithEveryWarningKeepsTheVerdicts();
+    void designChartFollowsTheCheck_data();
+    void designChartFollowsTheCheck();
     void sheetWithoutDesignCheckHasNone();
+    void sheetToACodeIsOneCalculation_data();
+    void sheetToACodeIsOneCalculation();
+    void clausesOfTheCodeAreOnTheSheet_data();
+    void clausesOfTheCodeAreOnTheSheet();
+    void numbersAreWrittenAsOnPaper_data();
+    void numbersAreWrittenAsOnPaper();
     void methodStatesTheCalculationsConstants();
     void sheetSpeaksTheLanguageInPlace_data();
     void sheetSpeaksTheLanguageInPlace();
@@ -196,8 +217,8 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
           "d' depth of the compression steel A's 60 mm",
           "A's area of the compression steel 226 mm2", "d depth of the tension steel As 520 mm",
           "As area of the tension steel 942 mm2", "fy yield strength of the steel 400 MPa",
-          "fc compressive strength of the concrete 25 MPa"})
-        QVERIFY2(text.contains(QLatin1String(input)), input);
+          "fc′ compressive strength of the concrete 25 MPa"})
+        QVERIFY2(text.contains(QString::fromUtf8(input)), input);
     QVERIFY(text.contains(QStringLiteral("Tipe 1: the apex is the compression fibre")));
     QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
@@ -364,14 +385,18 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     }
     const QString all = pdfText(file);
     for (const InputWarning warning : calculation.warnings) {
-        const QString sentence = QString::fromUtf8(warningText(warning));
+        const QString sentence = engineersText(QString::fromUtf8(warningText(warning)));
         QVERIFY2(all.contains(sentence), qPrintable(sentence));
     }
     // A table is read column by column, so each cell on its own; without a result the sheet
-    // has no working.
+    // has no working. Forces stand in kN but the net force, which the search takes to 0.0001 N,
+    // as a power of ten.
     for (const ReportRow &row : r.hasResult ? reportRows(r) : std::vector<ReportRow>()) {
-        for (const QString &cell :
-             {QString::fromUtf8(row.meaning), QString::fromStdString(row.text)})
+        const bool force = std::string_view(row.unit) == "N";
+        const QString value = force && std::string_view(row.key) != "delta_F"
+                ? QString::number(row.value / 1000, 'f', 2)
+                : QString::fromStdString(powerOfTenText(row.text));
+        for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
     }
     // A sheet of more pages says so on each, and on each page before the last where it goes on.
@@ -664,8 +689,8 @@ void SheetTest::designCheckIsOnTheSheet_data()
             {"worked section, SNI 03-2847-2002, Mu 130: phiMn too low", worked, 1,
              DesignCode::Sni2847_2002, 130, true},
             {"worked section, no Mu", worked, 1, DesignCode::Sni2847_2019, -1, true},
-            {"worked section base up, tension-controlled, Mu 150", worked, 2, DesignCode::Aci318_19,
-             150, true},
+            {"worked section base up, tension-controlled, Mu 150: no set fits", worked, 2,
+             DesignCode::Aci318_19, 150, true},
             {"worked section, Mu no area can carry", worked, 1, DesignCode::Aci318_19, 1e6, true},
             {"little steel: below cracking",
              {400, 600, 60, 226, 520, 200, 400, 25},
@@ -673,7 +698,7 @@ void SheetTest::designCheckIsOnTheSheet_data()
              DesignCode::Sni2847_2019,
              20,
              true},
-            {"little steel base up: the bars do not fit in one layer",
+            {"little steel base up: no set fits in one layer",
              {400, 600, 60, 226, 520, 200, 400, 25},
              2,
              DesignCode::Sni2847_2019,
@@ -702,7 +727,8 @@ void SheetTest::designCheckIsOnTheSheet_data()
 
 // A calculation that carries a design check puts it on the sheet: the code, the verdict with
 // φMn and Mu, why it fails, every value that applies, As,req with its best bar set and the
-// notes; the result stays whole on the first page, and the worked section keeps to one page.
+// notes; the result and the design check stay whole on the first page, and the design chart
+// follows them, there or on the next page.
 void SheetTest::designCheckIsOnTheSheet()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -723,23 +749,46 @@ void SheetTest::designCheckIsOnTheSheet()
     const DesignCheck &check = *calculation.design;
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
-    if (onePage)
-        QCOMPARE(pageCount(file), 1);
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 
-    const CapacityResult &r = calculation.result;
+    // The result is the check's: the calculation to the code.
+    const CapacityResult &r = check.capacity;
     const QString first = pageText(file, 1);
     if (r.hasResult) {
         QVERIFY(first.contains(QStringLiteral("Result Mn = %1 kN-m %2")
                                        .arg(QString::fromStdString(r.momentText),
                                             QString::fromStdString(r.Kondisi))));
     }
+    // The design check whole on the first page, its chart after it there or alone on the next.
+    const QString chartTitle = QStringLiteral("\u03c6Mn and Mn against As, ")
+            + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName);
+    if (onePage) {
+        QVERIFY(first.contains(QStringLiteral("Design check: ")));
+        QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+        const int pages = pageCount(file);
+        QVERIFY(pages == 1 || pages == 2);
+        if (r.hasResult) {
+            const QString chartPage = pageText(file, pages);
+            QVERIFY(chartPage.contains(chartTitle));
+            QVERIFY(chartPage.contains(QStringLiteral("As (mm2)")));
+            if (pages == 2)
+                QVERIFY(!chartPage.contains(QStringLiteral("Design check")));
+        } else {
+            QCOMPARE(pages, 1);
+            QVERIFY(!pdfText(file).contains(chartTitle));
+        }
+    }
+    // A word broken at its hyphen at the end of a line reads joined, so hyphens are left out;
+    // one broken after a slash reads with a blank there.
     const QString text = pdfText(file);
-    const auto has = [&text](const QString &part) {
-        if (!text.contains(part))
+    const QString unhyphenated
+            = QString(text).remove(u'-').replace(QStringLiteral("/ "), QStringLiteral("/"));
+    const auto has = [&unhyphenated](const QString &part) {
+        const bool found = unhyphenated.contains(QString(part).remove(u'-'));
+        if (!found)
             qWarning("missing: %s", qPrintable(part));
-        return text.contains(part);
+        return found;
     };
     QVERIFY(has(QStringLiteral("Design check: ")
                 + QString::fromUtf8(designCodeInfo(DesignCode(code)).name)));
@@ -763,16 +812,26 @@ void SheetTest::designCheckIsOnTheSheet()
     QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
     // The case names say which is below cracking.
     QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
-    if (QByteArray(QTest::currentDataTag()).contains("do not fit")) {
-        QVERIFY(bestBarSet(check.barSets));
-        QVERIFY(!bestBarSet(check.barSets)->fitsOneLayer);
-    }
+    const bool noneFits = QByteArray(QTest::currentDataTag()).contains("no set fits");
+    QCOMPARE(check.required.As && !proposedBarSet(check.barSets), noneFits);
     QVERIFY(has(QString::fromUtf8(kMinimumSteelNote)));
+    // The rule of the beam limit, whether it holds or not, and the cracking moment with its
+    // inputs.
+    const CodeClauses &clauses = designCodeInfo(DesignCode(code)).clauses;
+    QVERIFY(has(QStringLiteral("Beam limit of %1 (%2): %3")
+                        .arg(QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName),
+                             QString::fromUtf8(DesignCode(code) == DesignCode::Sni2847_2002
+                                                       ? clauses.maximumSteel
+                                                       : clauses.strainLimit),
+                             engineersText(calcText(check.limitWords)))));
+    if (check.cracking)
+        QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
 
     // Each value that applies as its statement; the strain class by its word.
     for (const DesignRow &row : designRows(check)) {
-        if (row.kind != DesignRow::Kind::Number || std::string_view(row.key) == "phiMn"
-            || std::string_view(row.key) == "Mu")
+        const std::string_view key = row.key;
+        if (row.kind != DesignRow::Kind::Number || key == "phiMn" || key == "Mu" || key == "fr"
+            || key == "Ig" || key == "yt" || key == "Mcr")
             continue;
         QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.symbol),
                                                           QString::fromStdString(row.text));
@@ -784,11 +843,12 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
     if (check.required.As) {
         QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
-        const BarSet *best = bestBarSet(check.barSets);
-        QVERIFY(best);
-        QVERIFY(has(QString::fromStdString(best->text)
-                    + (best->fitsOneLayer ? QStringLiteral(", which fit in one layer.")
-                                          : QStringLiteral(", which do not fit in one layer."))));
+        if (const BarSet *proposed = proposedBarSet(check.barSets)) {
+            QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
+                                .arg(QString::fromStdString(proposed->text))));
+        } else {
+            QVERIFY(has(calcText(noBarSetFitsText(calculation.section))));
+        }
         QVERIFY(has(QString::fromStdString(barSetNote())));
     } else {
         QVERIFY(!text.contains(QStringLiteral("As,req =")));
@@ -824,7 +884,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     QVERIFY(pages >= 2);
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
-    const CapacityResult &r = calculation.result;
+    const CapacityResult &r = calculation.design->capacity;
     QVERIFY(pageText(file, 1).contains(
             QStringLiteral("Result Mn = %1 kN-m %2")
                     .arg(QString::fromStdString(r.momentText), QString::fromStdString(r.Kondisi))));
@@ -834,8 +894,94 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     QVERIFY(check.ok.has_value());
     QVERIFY(text.contains(*check.ok ? QStringLiteral("kN-m OK") : QStringLiteral("kN-m NOT OK")));
     QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote)));
-    for (const InputWarning warning : calculation.warnings)
-        QVERIFY(text.contains(QString::fromUtf8(warningText(warning))));
+    for (const InputWarning warning : calculationToCode(calculation).warnings)
+        QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
+}
+
+namespace {
+
+// The words of one page of the PDF at path with their boxes, in points.
+std::vector<std::pair<QString, QRectF>> wordBoxes(const QString &path, int page)
+{
+    const QString number = QString::number(page);
+    const QString boxes = popplerOutput("pdftotext",
+                                        {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                         QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<QString, QRectF>> words;
+    for (const QString &line : boxes.split(u'\n')) {
+        const QRegularExpressionMatch w = word.match(line);
+        if (w.hasMatch())
+            words.emplace_back(w.captured(5),
+                               QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())));
+    }
+    return words;
+}
+
+} // namespace
+
+void SheetTest::designChartFollowsTheCheck_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("pages");
+    // A4 and Letter hold the worked section's check on the first page and its chart on the next;
+    // A3 holds both.
+    QTest::newRow("A4: the chart on the second page") << int(QPageSize::A4) << 2;
+    QTest::newRow("Letter: the chart on the second page") << int(QPageSize::Letter) << 2;
+    QTest::newRow("A3: the chart on the first page") << int(QPageSize::A3) << 1;
+}
+
+// The design chart after the design check, where it fits on the check's page, else alone on the
+// next page, which says that it continues the sheet; every line and band named in its legend,
+// and no word of it on another.
+void SheetTest::designChartFollowsTheCheck()
+{
+    QFETCH(int, paper);
+    QFETCH(int, pages);
+    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
+                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    const QPageLayout layout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
+                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QString file = path("sheet.pdf");
+    QVERIFY(tarvo::test::writeAll(file,
+                                  sheetPdf(calculation, QDateTime::currentDateTime(), {}, layout)));
+    QCOMPARE(pageCount(file), pages);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+
+    const QString first = pageText(file, 1);
+    const QString last = pageText(file, pages);
+    QVERIFY(first.contains(
+            QStringLiteral("Result Mn = %1 kN-m")
+                    .arg(QString::fromStdString(calculation.design->capacity.momentText))));
+    QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+    const Chart chart = designChart(&calculation);
+    QVERIFY(last.contains(chart.title));
+    for (const ChartLine &line : chart.lines)
+        QVERIFY2(last.contains(line.name), qPrintable(line.name));
+    for (const ChartBand &band : chart.bands)
+        QVERIFY2(last.contains(band.name), qPrintable(band.name));
+    QVERIFY(last.contains(chart.x.title));
+    if (pages == 2) {
+        QVERIFY(!first.contains(chart.title));
+        QVERIFY(first.contains(QStringLiteral("Continued on page 2.")));
+        QVERIFY(first.contains(QStringLiteral("Page 1 of 2")));
+        QVERIFY(last.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
+                                               "sheet, continued.")));
+        QVERIFY(!last.contains(QStringLiteral("Design check")));
+    }
+    // No word on another, the chart's ones among them.
+    const std::vector<std::pair<QString, QRectF>> words = wordBoxes(file, pages);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const QRectF overlap = words[i].second.intersected(words[j].second);
+            QVERIFY2(overlap.width() < 0.3 || overlap.height() < 0.3,
+                     qPrintable(words[i].first + QStringLiteral(" on ") + words[j].first));
+        }
+    }
 }
 
 // A calculation without a design check has no Design check block, and its sheet keeps the
@@ -852,6 +998,217 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
     QCOMPARE(pageCount(file), 1);
 }
 
+void SheetTest::sheetToACodeIsOneCalculation_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("beta1");  // of the sheet, four decimals
+    QTest::addColumn<QString>("depth");  // c of the sheet, mm
+    QTest::addColumn<QString>("moment"); // Mn of the sheet, kN-m
+    QTest::addColumn<QString>("window"); // the window's line, or empty
+    const Inputs worked{400, 600, 60, 226, 520, 942, 400, 25};
+    Inputs strong = worked;
+    strong[7] = 35;
+    // fc = 35 MPa: the code's β1 = 0.85 − 0.05·7/7 = 0.80, the window's 0.85 − 0.05·5/7 =
+    // 0.8143; A's inside the block displaces concrete.
+    QTest::newRow("fc 35 MPa to SNI 2847:2019, apex up")
+            << strong << 1 << int(DesignCode::Sni2847_2019) << "0.8000"
+            << "214.91"
+            << "157.32"
+            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
+               "concrete: Mn = 158.06 kN-m, c = 208.70 mm, Under-reinforced Section.";
+    // Base up A's is stretched, so only the factor parts the two.
+    QTest::newRow("fc 35 MPa to SNI 2847:2019, base up")
+            << strong << 2 << int(DesignCode::Sni2847_2019) << "0.8000"
+            << "45.50"
+            << "190.96"
+            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
+               "concrete: Mn = 191.02 kN-m, c = 44.94 mm, Under-reinforced Section.";
+    // The same factor, and A's inside the block.
+    QTest::newRow("fc 25 MPa to SNI 03-2847-2002, apex up")
+            << worked << 1 << int(DesignCode::Sni2847_2002) << "0.8500"
+            << "238.54"
+            << "151.44"
+            << "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no "
+               "concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.";
+    // The same factor and A's stretched: the window's result is the sheet's.
+    QTest::newRow("fc 25 MPa to SNI 2847:2019, base up")
+            << worked << 2 << int(DesignCode::Sni2847_2019) << "0.8500"
+            << "55.78"
+            << "187.50"
+            << "";
+}
+
+// With a code the sheet is one calculation to it: one β1 and one c wherever it states them (the
+// method, the drawing, the working, the result and the design check), and the window's own
+// result, where it differs, in one line under the result and nowhere else.
+void SheetTest::sheetToACodeIsOneCalculation()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(QString, beta1);
+    QFETCH(QString, depth);
+    QFETCH(QString, moment);
+    QFETCH(QString, window);
+    const Calculation calculation = calculate(sectionWithInputs(inputs),
+                                              tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+                                              DesignRequest{DesignCode(code), 100.0});
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    // One page, but for the design chart, which follows on the next.
+    QVERIFY(pageCount(file) <= 2);
+    QVERIFY(holds(pageText(file, 1), QString::fromUtf8(kMinimumSteelNote)));
+    QString text = pdfText(file);
+    QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
+    if (!window.isEmpty()) {
+        QCOMPARE(text.count(window), 1);
+        text.remove(window);
+        QVERIFY(pageText(file, 1).contains(QStringLiteral("Under-reinforced Section ") + window));
+    }
+
+    QStringList beta1s;
+    static const QRegularExpression beta1Statement(QStringLiteral("β1 = (\\d+\\.\\d{4})"));
+    for (const QRegularExpressionMatch &m : beta1Statement.globalMatch(text))
+        beta1s << m.captured(1);
+    QStringList depths;
+    static const QRegularExpression depthStatement(QStringLiteral("(?<![\\w'])c = ([\\d.]+) mm"));
+    for (const QRegularExpressionMatch &m : depthStatement.globalMatch(text))
+        depths << m.captured(1);
+    QVERIFY(beta1s.size() >= 1);
+    QVERIFY(depths.size() >= 2); // the drawing's heading and the design check
+    QCOMPARE(QSet<QString>(beta1s.begin(), beta1s.end()), QSet<QString>{beta1});
+    QCOMPARE(QSet<QString>(depths.begin(), depths.end()), QSet<QString>{depth});
+    // The working values, a table the text gives column by column.
+    QVERIFY(text.contains(QLatin1Char(' ') + beta1 + QLatin1Char(' ')));
+    QVERIFY(text.contains(QLatin1Char(' ') + depth + QStringLiteral(" mm")));
+    QVERIFY(text.contains(QStringLiteral("Section at equilibrium, c = ") + depth));
+    QVERIFY(text.contains(QStringLiteral("Result Mn = ") + moment));
+
+    // The method is the code's: its β1 and the concrete that A's displaces.
+    const DesignCode rules = DesignCode(code);
+    QVERIFY(text.contains(QStringLiteral("Method to ")
+                          + QString::fromUtf8(designCodeInfo(rules).shortName)));
+    QVERIFY(text.contains(engineersText(calcText(kDisplacedConcreteRule))));
+    QCOMPARE(text.contains(QStringLiteral("β1 = 0.85 up to fc′ = 28 MPa, less 0.05 per 7 MPa, "
+                                          "0.65 from 55 MPa")),
+             rules != DesignCode::Sni2847_2002);
+    QCOMPARE(text.contains(QStringLiteral("β1 = 0.85 up to fc′ = 30 MPa")),
+             rules == DesignCode::Sni2847_2002);
+
+    // The name it suggests names the moment it shows.
+    QVERIFY(suggestedSheetName(calculation).contains(moment + QStringLiteral("kNm")));
+}
+
+void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("clauses");
+    const QStringList current{"clause 22.2.2.1", "clause 22.2.2.4.1", "Table 22.2.2.4.3",
+                              "Table 21.2.2",    "clause 9.3.3.1",    "clause 19.2.3.1",
+                              "clause 20.2.2.2"};
+    QTest::newRow("SNI 2847:2019") << int(DesignCode::Sni2847_2019) << current;
+    QTest::newRow("ACI 318-19") << int(DesignCode::Aci318_19) << current;
+    QTest::newRow("SNI 03-2847-2002") << int(DesignCode::Sni2847_2002)
+                                      << QStringList{"clause 12.2.7.3", "clause 11.3.2.1",
+                                                     "clause 12.3.3", "clause 11.5.2.3"};
+}
+
+// Each rule of the code on the sheet names its clause, and the other codes' clauses are not
+// there; in Indonesian they are "pasal" and "Tabel".
+void SheetTest::clausesOfTheCodeAreOnTheSheet()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, clauses);
+    QStringList others;
+    for (const DesignCodeInfo &info : kDesignCodes) {
+        const CodeClauses &c = info.clauses;
+        for (const char *clause : {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit,
+                                   c.maximumSteel, c.modulusOfRupture, c.steelModulus}) {
+            if (clause && !clauses.contains(QLatin1String(clause)))
+                others << QLatin1String(clause);
+        }
+    }
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        QVERIFY(setLanguage(language));
+        const QString file = path("clauses.pdf");
+        QVERIFY(writeSheetPdf(file,
+                              calculate(kFirstCase, SectionType::Tipe1,
+                                        DesignRequest{DesignCode(code), 100.0}))
+                        .ok);
+        const QString text = pdfText(file);
+        for (const QString &clause : clauses) {
+            const QString shown = calcText(qPrintable(clause));
+            QVERIFY2(text.contains(shown), qPrintable(shown));
+            if (language == Language::Indonesian)
+                QVERIFY2(shown.startsWith(QLatin1String("pasal "))
+                                 || shown.startsWith(QLatin1String("Tabel ")),
+                         qPrintable(shown));
+        }
+        for (const QString &other : others)
+            QVERIFY2(!text.contains(calcText(qPrintable(other))), qPrintable(other));
+    }
+}
+
+void SheetTest::numbersAreWrittenAsOnPaper_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<int>("code"); // -1 for none
+    QTest::addColumn<bool>("powerOfTen");
+    QTest::newRow("worked section") << Inputs{400, 600, 60, 226, 520, 942, 400, 25} << -1 << true;
+    QTest::newRow("worked section to SNI 2847:2019") << Inputs{400, 600, 60, 226, 520, 942, 400, 25}
+                                                     << int(DesignCode::Sni2847_2019) << true;
+    QTest::newRow("all ten warnings to ACI 318-19")
+            << Inputs{400, -600, -10, -226, -20, -942, 0, 0} << int(DesignCode::Aci318_19) << true;
+    // Its net force happens to be 0 N.
+    QTest::newRow("a section far beyond any beam")
+            << Inputs{4e6, 6e6, 6e5, 2.26e9, 5.2e6, 9.42e9, 400, 25} << int(DesignCode::Aci318_19)
+            << false;
+}
+
+// Wherever the sheet gives a number a person reads it as on paper: no exponent form (the net
+// force as a power of ten), forces in kN, fc as fc′ but in no stored caption, and a number kept
+// with its unit by a non-breaking space, which the sheet's fonts carry.
+void SheetTest::numbersAreWrittenAsOnPaper()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(int, code);
+    QFETCH(bool, powerOfTen);
+    std::optional<DesignRequest> request;
+    if (code >= 0)
+        request = DesignRequest{DesignCode(code), 50.0};
+    const Calculation calculation
+            = calculate(sectionWithInputs(inputs), SectionType::Tipe1, request);
+    const QString file = path("numbers.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    const QString text = pdfText(file);
+    static const QRegularExpression exponent(QStringLiteral("\\de[+-]?\\d"));
+    QVERIFY2(!text.contains(exponent), qPrintable(exponent.match(text).captured()));
+    QCOMPARE(text.contains(QStringLiteral("·10")), powerOfTen);
+    // In N only the tolerance of the search and the net force, a power of ten.
+    const Calculation shown = calculationToCode(calculation);
+    QString netForce;
+    for (const ReportRow &row : reportRows(shown.result)) {
+        if (std::string_view(row.key) == "delta_F")
+            netForce = QString::fromStdString(powerOfTenText(row.text));
+    }
+    static const QRegularExpression inNewtons(QStringLiteral("(\\S+) N(?![\\w.-])"));
+    for (const QRegularExpressionMatch &m : inNewtons.globalMatch(text)) {
+        QVERIFY2(m.captured(1) == QLatin1String("0.0001") || m.captured(1) == netForce,
+                 qPrintable(m.captured()));
+    }
+    QCOMPARE(text.contains(QStringLiteral(" kN ")), calculation.result.hasResult);
+    static const QRegularExpression bareFc(QStringLiteral("\\bfc\\b(?!′)"));
+    QVERIFY2(!text.contains(bareFc), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("fc′ compressive strength of the concrete")));
+
+    // The fonts map a glyph to U+00A0: a non-breaking space is painted (the text tools read it
+    // as a space).
+    const QByteArray pdf = test::readAll(file);
+    QVERIFY(pdf.contains("<00A0>") || pdf.contains("<00a0>"));
+}
+
 void SheetTest::methodStatesTheCalculationsConstants()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -863,8 +1220,8 @@ void SheetTest::methodStatesTheCalculationsConstants()
     const QString text = pdfText(file);
     for (const char *statement :
          {"the concrete strain is 0.003 at the compression fibre",
-          "the equivalent stress block of 0.85 fc",
-          "with β1 = 0.85 up to fc = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa",
+          "the equivalent stress block of 0.85 fc′",
+          "with β1 = 0.85 up to fc′ = 30 MPa, falling by 0.05 per 7 MPa to 0.65 above 58 MPa",
           "Es = 200000 MPa", "below 0.0001 N", "a_bal = d · 600 β1 / (600 + fy)"})
         QVERIFY2(text.contains(QString::fromUtf8(statement)), statement);
 }
@@ -994,8 +1351,10 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
     QVERIFY(writeSheetPdf(file, calculation).ok);
     const QString text = pdfText(file);
 
-    const QString balancedArea
-            = QString::number(std::floor(calculation.balanced.As * 10) / 10, 'f', 1);
+    // The sheet is to the code, its balanced area too.
+    const BalancedArea balanced = calculationToCode(calculation).balanced;
+    QCOMPARE(balanced.kind, BalancedArea::Kind::Found);
+    const QString balancedArea = QString::number(std::floor(balanced.As * 10) / 10, 'f', 1);
     for (const auto &[english, shown] : test::composedTextsOfTheFirstCase(balancedArea)) {
         if (language == Language::English) {
             QCOMPARE(shown, english);

@@ -223,7 +223,9 @@ void SheetCommandsTest::windowsOfferTheSheetOfTheLatestCalculation()
     b->setText(QStringLiteral("999"));
     acceptNextSaveDialog();
     QTest::keySequence(b, QKeySequence::Save);
-    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    // The window checks to a code, so its sheet is to that code: the worked section to SNI
+    // 2847:2019, A's displacing concrete, gives Mn = 151.44 kN-m.
+    const QString sheet = QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf");
     QTRY_VERIFY(QFile::exists(sheet));
     const QString text = pdfText(sheet);
     QVERIFY(text.contains(QStringLiteral("b width of the triangle's base 400 mm")));
@@ -340,10 +342,10 @@ void SheetCommandsTest::sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine()
     acceptNextSaveDialog();
     working->findChild<QPushButton *>(QStringLiteral("saveSheetActionButton"))->click();
     const QString sheet = QDir::current().absoluteFilePath(
-            QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf"));
+            QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf"));
     QTRY_VERIFY(QFile::exists(sheet));
     QTRY_VERIFY(status->isVisible());
-    QVERIFY(status->text().contains(QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf")));
+    QVERIFY(status->text().contains(QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf")));
     QCOMPARE(status->toolTip(), QDir::toNativeSeparators(sheet));
     QVERIFY(!working->findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
     QVERIFY(!w.findChild<QMessageBox *>(QStringLiteral("sheetSavedMessage")));
@@ -392,7 +394,7 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
 
     acceptNextSaveDialog();
     QTest::keySequence(&w, QKeySequence::Save);
-    const QString sheet = QStringLiteral("tipe1-152.12kNm-under-reinforced.pdf");
+    const QString sheet = QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf");
     QTRY_VERIFY(QFile::exists(sheet));
     QVERIFY(pdfText(sheet).contains(QStringLiteral(
             "Project: Gedung Serbaguna Blok C Beam mark: B-12 Designed by: R. Siregar Checked by: "

@@ -663,10 +663,12 @@ void TranslationsTest::correctedTermsAreUsedEverywhere_data()
     QTest::newRow("the least whole area") << QStringLiteral("(mm2|mm²|tarik) bulat")
                                           << QStringLiteral("terkecil (dalam mm2 penuh)")
                                           << QStringList{catalogue, readme, manCli};
+    // The sentence went when the bar sets came to give the chord at d in a column of their own;
+    // its old wording stays out of every document.
     QTest::newRow("the width at the depth of As")
             << QStringLiteral("pada kedalaman d dari As")
             << QStringLiteral("Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm")
-            << QStringList{catalogue};
+            << QStringList{};
     QTest::newRow("the balanced steel area")
             << QStringLiteral("As,b: bertulangan kurang|kurang \\(under-reinforced\\) hingga As")
             << QStringLiteral(

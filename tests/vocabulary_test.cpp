@@ -175,4 +175,9 @@ TEST(Vocabulary, WithArgumentsFillsTheMarksOfTheTextOnly)
     // What is no mark stays: a percent sign at the end or before another character.
     EXPECT_EQ(withArguments("50% of %1%", "As"), "50% of As%");
     EXPECT_EQ(withArguments("%4 %1", "b"), "%4 b");
+    // Up to nine marks from a list.
+    EXPECT_EQ(withArguments("%9 %8 %7 %6 %5 %4 %3 %2 %1",
+                            std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+              "9 8 7 6 5 4 3 2 1");
+    EXPECT_EQ(englishText({"%1 = %7", {"a", "", "", "", "", "", "g"}}), "a = g");
 }

@@ -284,3 +284,20 @@ INSTANTIATE_TEST_SUITE_P(Report, FixedText,
                          test::rowName);
 
 } // namespace
+
+// A number in exponent form as a person writes it, and a fixed text without its trailing zeros.
+TEST(Report, PowersOfTenAndTrimmedNumbers)
+{
+    EXPECT_EQ(powerOfTenText("3.84e-05"), "3.84·10⁻⁵");
+    EXPECT_EQ(powerOfTenText("2.400e+09"), "2.400·10⁹");
+    EXPECT_EQ(powerOfTenText("-1.5e+21"), "-1.5·10²¹");
+    EXPECT_EQ(powerOfTenText("1.5e+00"), "1.5");
+    for (const char *other : {"520", "nan", "inf", "e-05", "1e", "1.5e+x"})
+        EXPECT_EQ(powerOfTenText(other), other) << other;
+    EXPECT_EQ(formatPowerOfTen(2.4e9, 4), "2.400·10⁹");
+    EXPECT_EQ(formatPowerOfTen(3.84e-5, 3), "3.84·10⁻⁵");
+    EXPECT_EQ(trimmedFixed(200, 2), "200");
+    EXPECT_EQ(trimmedFixed(2 * 500 / 3.0, 2), "333.33");
+    EXPECT_EQ(trimmedFixed(122.5, 2), "122.5");
+    EXPECT_EQ(trimmedFixed(0, 2), "0");
+}

@@ -2,6 +2,7 @@
 // the tabs and Kosongkan, what its pages show against the calculation itself, its copy for a
 // spreadsheet, and the main window's warning sign. Each case runs in a working directory of
 // its own.
+#include "chartview.h"
 #include "formtarvo.h"
 #include "searchtablemodel.h"
 #include "tabstrip.h"
@@ -11,6 +12,7 @@
 #include "numbertext.h"
 #include "report.h"
 #include "usersettings.h"
+#include "support/chartchecks.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
 #include "support/window.h"
@@ -18,14 +20,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -489,19 +489,22 @@ void WorkingWindowTest::searchTableAndChartShowEveryPass()
     QCOMPARE(model->index(0, SearchTableModel::NetForce).data(SearchTableModel::ValueRole),
              QVariant(calculation.trace.front().deltaF));
 
-    const QChart *chart = control<QChartView>(working, "searchChart")->chart();
-    const QList<QAbstractSeries *> series = chart->series();
-    QCOMPARE(series.size(), 2);
-    const auto *forces = qobject_cast<QLineSeries *>(series[0]);
-    const auto *tolerance = qobject_cast<QLineSeries *>(series[1]);
-    QVERIFY(forces && tolerance);
-    QCOMPARE(forces->count(), passes - unplotted);
-    for (const QPointF &point : forces->points())
+    const ChartView *view = control<ChartView>(working, "searchChart");
+    const tarvo::Chart &chart = view->chart();
+    QCOMPARE(chart.lines.size(), std::size_t(2));
+    const tarvo::ChartLine &forces = chart.lines[0];
+    const tarvo::ChartLine &tolerance = chart.lines[1];
+    QCOMPARE(int(forces.points.size()), passes - unplotted);
+    for (const QPointF &point : forces.points)
         QCOMPARE(point.y(), std::abs(calculation.trace[std::size_t(point.x()) - 1].deltaF));
-    QCOMPARE(tolerance->count(), 2);
-    for (const QPointF &point : tolerance->points())
-        QCOMPARE(point.y(), 0.0001);
+    QCOMPARE(tolerance.kind, tarvo::ChartLine::Kind::Level);
+    QCOMPARE(tolerance.at, 0.0001);
     QCOMPARE(!control<QLabel>(working, "chartNote")->isHidden(), unplotted > 0);
+    // As it is painted on the page, every text whole and clear of the others.
+    control<QTabWidget>(working, "pages")->setCurrentIndex(2);
+    QVERIFY(view->isVisible());
+    const QStringList faults = chartFaults(view->chartLayout());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void WorkingWindowTest::searchColumnsFitTheirTextsInAnyFaceAndStyle_data()

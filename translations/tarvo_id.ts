@@ -4,7 +4,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../calc/balanced.cpp" line="+88"/>
+        <location filename="../calc/balanced.cpp" line="+94"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -79,7 +79,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../calc/design.cpp" line="+49"/>
+        <location filename="../calc/design.cpp" line="+54"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -94,7 +94,7 @@
         <translation>terkendali tekan</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+242"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
         <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
@@ -134,7 +134,12 @@
         <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+216"/>
+        <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
+        <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
@@ -159,25 +164,25 @@
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../calc/report.cpp" line="+92"/>
+        <location line="+1"/>
+        <location filename="../calc/report.cpp" line="+142"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../calc/report.cpp" line="+30"/>
         <location line="+2"/>
         <source>nominal moment</source>
         <translation>momen nominal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../calc/report.cpp" line="-30"/>
         <source>neutral-axis depth</source>
         <translation>kedalaman garis netral</translation>
@@ -188,18 +193,18 @@
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../calc/report.cpp" line="+16"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>design strength φ·Mn</source>
         <translation>kuat rencana φ·Mn</translation>
     </message>
@@ -209,12 +214,12 @@
         <translation>klasifikasi regangan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>the beam limit</source>
         <translation>batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>whether the beam limit holds</source>
         <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
     </message>
@@ -229,9 +234,24 @@
         <translation>tidak terpenuhi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
         <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>modulus of rupture</source>
+        <translation>modulus keruntuhan lentur beton</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>moment of inertia of the gross section, b·h³/36</source>
+        <translation>momen inersia penampang bruto, b·h³/36</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>from the centroid to the tension fibre</source>
+        <translation>jarak dari titik berat ke serat tarik terluar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -239,7 +259,7 @@
         <translation>momen retak, fr·Ig/yt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>least φMn for the minimum steel</source>
         <translation>batas bawah φMn untuk syarat tulangan minimum (1.2·Mcr)</translation>
     </message>
@@ -269,12 +289,67 @@
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../calc/design.h" line="+53"/>
+        <location filename="../calc/design.h" line="+71"/>
+        <source>clause 22.2.2.1</source>
+        <translation>pasal 22.2.2.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 22.2.2.4.1</source>
+        <translation>pasal 22.2.2.4.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table 22.2.2.4.3</source>
+        <translation>Tabel 22.2.2.4.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table 21.2.2</source>
+        <translation>Tabel 21.2.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.3.3.1</source>
+        <translation>pasal 9.3.3.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 19.2.3.1</source>
+        <translation>pasal 19.2.3.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 20.2.2.2</source>
+        <translation>pasal 20.2.2.2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clause 12.2.7.3</source>
+        <translation>pasal 12.2.7.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 11.3.2.1</source>
+        <translation>pasal 11.3.2.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.3.3</source>
+        <translation>pasal 12.3.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 11.5.2.3</source>
+        <translation>pasal 11.5.2.3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SNI 2847:2019 (follows ACI 318M-14)</source>
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+277"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -305,16 +380,35 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>An indication: the fewest bars of each size whose area reaches As,req, and whether they fit in one layer with %1 mm to each side face and a clear spacing of the larger of %2 mm and db.</source>
-        <translation>Sebagai petunjuk: jumlah batang tulangan paling sedikit untuk tiap diameter yang luasnya mencapai As,req, dan apakah batang-batang itu muat dalam satu lapis dengan jarak %1 mm ke tiap sisi samping dan jarak bersih sebesar nilai terbesar dari %2 mm dan db.</translation>
+        <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
+        <translation>Sebagai petunjuk: untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,req; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.</source>
+        <translation>Tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada d = %1 mm: gunakan dua lapis, yang mengubah d.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Compression steel inside the stress block (d&apos; &lt; a) displaces concrete: Cs = A&apos;s·(f&apos;s − 0.85·fc).</source>
+        <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) menggantikan beton di tempatnya: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
+        <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
+    </message>
+    <message>
+        <source>An indication: the fewest bars of each size whose area reaches As,req, and whether they fit in one layer with %1 mm to each side face and a clear spacing of the larger of %2 mm and db.</source>
+        <translation type="vanished">Sebagai petunjuk: jumlah batang tulangan paling sedikit untuk tiap diameter yang luasnya mencapai As,req, dan apakah batang-batang itu muat dalam satu lapis dengan jarak %1 mm ke tiap sisi samping dan jarak bersih sebesar nilai terbesar dari %2 mm dan db.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Mu is a number of 0 kN-m or more.</source>
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../calc/report.cpp" line="-44"/>
+        <location filename="../calc/report.cpp" line="-45"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
@@ -364,17 +458,22 @@
         <translation>, elastis</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>force of A&apos;s</source>
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>force of A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</source>
+        <translation>gaya pada A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>lever arm of A&apos;s</source>
         <translation>lengan momen A&apos;s</translation>
     </message>
@@ -555,10 +654,79 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <location filename="../draw/designchart.cpp" line="+90"/>
+        <source>As (mm2)</source>
+        <translation>As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moment (kN-m)</source>
+        <translation>momen (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φMn and Mn against As, %1</source>
+        <translation>φMn dan Mn terhadap As, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φMn</source>
+        <translation>φMn</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>beam limit, As = %1 mm2</source>
+        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>As = %1 mm2</source>
+        <translation>As = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,req = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mu = %1 kN-m</source>
+        <translation>Mu = %1 kN-m</translation>
+    </message>
+    <message>
+        <location filename="../draw/searchchart.cpp" line="+25"/>
+        <source>|ΔF| of each pass</source>
+        <translation>|ΔF| tiap iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pass</source>
+        <translation>iterasi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>|ΔF| (N)</source>
+        <translation>|ΔF| (N)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>tolerance %1 N</source>
+        <translation>toleransi %1 N</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+462"/>
-        <location filename="../cli/commandline.cpp" line="+348"/>
+        <location filename="../cli/commandline.cpp" line="+358"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -568,7 +736,7 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-299"/>
+        <location filename="../cli/commandline.cpp" line="-309"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -605,16 +773,15 @@ window computes it; default.txt is neither read nor written.</source>
 yang dihitung jendela program; default.txt tidak dibaca maupun ditulis.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU; --sheet takes the title block&apos;s --project,
 --beam, --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code PERATURAN untuk pemeriksaan desain, satu
+        <translation type="vanished">Ketiga bentuk pertama menerima --code PERATURAN untuk pemeriksaan desain, satu
 penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
 --project, --beam, --designer, --checker dan --revision.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>One section: prints &quot;Mn = &lt;moment&gt; kN-m&quot; and the verdict on the next line
 (Under-reinforced Section or Over-reinforded Section), the texts of the window;
 without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --working adds the
@@ -717,7 +884,6 @@ depannya, dan karakter kendali dalam kode ditulis sebagai ?; kode lain diteruska
 byte demi byte.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu alone checks
 to sni2847-2019. Mu is the design moment in kN-m, one number of 0 or more.
@@ -736,7 +902,7 @@ As_required_note; null where the check has no value); --batch reads Mu from a
 header column &quot;Mu&quot; after fc (an empty field is none) and appends the columns
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet.</source>
-        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+        <translation type="vanished">Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu saja
 memeriksa menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu angka
 0 atau lebih. Regangan tarik neto et = 0.003(d - c)/c menentukan phi: 0.90 bila
@@ -757,7 +923,7 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+46"/>
         <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.</source>
         <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
@@ -795,7 +961,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>keluaran standar tertutup</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>the settings are not read: %1; the defaults apply</source>
         <translation>pengaturan tidak dibaca: %1; nilai bawaan yang berlaku</translation>
     </message>
@@ -839,7 +1005,76 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-343"/>
+        <source>Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
+--aggregate MM; --sheet takes the title block&apos;s --project, --beam,
+--designer, --checker and --revision.</source>
+        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
+--aggregate MM untuk tulangan; --sheet menerima isian kop lembar --project,
+--beam, --designer, --checker dan --revision.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
+--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
+moment in kN-m, one number of 0 or more. The check calculates to the code:
+its beta1 (0.85 up to 28 MPa, 0.65 from 55 MPa; SNI 03-2847-2002: the
+program&apos;s), and A&apos;s inside the stress block displaces concrete, Cs = A&apos;s
+(f&apos;s - 0.85 fc). The net tensile strain et = 0.003(d - c)/c gives phi: 0.90
+when tension-controlled (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65
+when compression-controlled (et &lt;= ety = fy/200000), between them in a line;
+the beam limit is et &gt;= 0.004. SNI 03-2847-2002: phi = 0.80, the limit
+As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = 0.62 sqrt(fc)
+(SNI 03-2847-2002: 0.7 sqrt(fc)). The section is OK when phiMn &gt;= Mu and the
+limit holds; As,req is the least whole mm2 of As for which it is, and its
+bars the fewest of one size, D13 to D32 and two at least, that fit in one
+layer: the section inset by the cover (--cover, 40 mm), the stirrup
+(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,
+4/3 of --aggregate, 20 mm). The text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line
+per design value after the two result lines (Mcr_1_2 is 1.2 Mcr, the least
+phiMn for the minimum steel); --json adds the object &quot;design&quot; (code, beta1,
+Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt,
+Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,
+diameter, area}; null where the check has no value); --batch reads Mu from a
+header column &quot;Mu&quot; after fc (an empty field is none) and appends the columns
+&quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
+empty where there is no value); --sheet puts the check on the sheet, as one
+calculation to the code.</source>
+        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
+--cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
+adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
+menghitung menurut peraturan: beta1-nya (0.85 hingga 28 MPa, 0.65 mulai 55 MPa;
+SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
+menggantikan beton, Cs = A&apos;s (f&apos;s - 0.85 fc). Regangan tarik neto
+et = 0.003(d - c)/c menentukan phi: 0.90 bila terkendali tarik (et &gt;= 0.005;
+ACI 318-19: et &gt;= ety + 0.003), 0.65 bila terkendali tekan (et &lt;= ety =
+fy/200000), di antaranya secara linear; batas tulangan maksimum balok adalah
+et &gt;= 0.004. SNI 03-2847-2002: phi = 0.80, batasnya As &lt;= As,max =
+(0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = 0.62 sqrt(fc)
+(SNI 03-2847-2002: 0.7 sqrt(fc)). Penampang OK bila phiMn &gt;= Mu dan batasnya
+terpenuhi; As,req adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
+memenuhinya, dan tulangannya adalah jumlah batang paling sedikit dari satu
+diameter, D13 hingga D32 dan minimal dua, yang muat dalam satu lapis:
+penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
+(--stirrup, 10 mm) dan setengah diameter batang, dengan jarak bersih
+maks(25 mm, db, 4/3 dari --aggregate, 20 mm). Keluaran teks menambahkan satu
+baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain setelah dua baris
+hasil (Mcr_1_2 adalah 1.2 Mcr, batas bawah phiMn untuk syarat tulangan minimum);
+--json menambahkan objek &quot;design&quot; (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu, ratio, ok,
+As_required, As_required_note, dan bars: {count, diameter, area}; null bila
+pemeriksaan tidak memiliki nilainya); --batch membaca Mu dari kolom berjudul
+&quot;Mu&quot; setelah fc (kolom kosong berarti tidak ada) dan menambahkan kolom
+&quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
+kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
+sebagai satu perhitungan menurut peraturan.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
@@ -874,12 +1109,27 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Revisi, pada lembar.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+7"/>
+        <source>The clear cover cc to the stirrup in mm for the bar sets (%1 without it).</source>
+        <translation>Selimut bersih cc sampai sengkang, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The stirrup diameter ds in mm for the bar sets (%1 without it).</source>
+        <translation>Diameter sengkang ds, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The largest aggregate size dagg in mm for the bar sets (%1 without it).</source>
+        <translation>Ukuran maksimum agregat dagg, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>--%1 goes only with --sheet</source>
         <translation>--%1 hanya dapat dipakai bersama --sheet</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>--batch and --%1 do not go together</source>
         <translation>--batch dan --%1 tidak dapat dipakai bersama</translation>
     </message>
@@ -899,12 +1149,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>--%1: lebih panjang dari %2 karakter</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>cannot read the input: standard input is closed</source>
         <translation>tidak dapat membaca masukan: masukan standar tertutup</translation>
     </message>
@@ -1123,7 +1373,7 @@ dibuka, dibaca atau ditulis.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+68"/>
+        <location filename="../sheet/sheet.cpp" line="+76"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1170,7 +1420,42 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+12"/>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Concrete: a stress block of %1 fc over a = β1 c</source>
+        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
+        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
+    <message>
+        <location line="+200"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
@@ -1210,12 +1495,17 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Data masukan</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
+        <source>Method to %1</source>
+        <translation>Metode menurut %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Method</source>
         <translation>Metode</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+63"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -1225,7 +1515,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1245,13 +1535,23 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>penampang bertulangan lebih</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+4"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+71"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1261,37 +1561,63 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="+151"/>
-        <source>Beam limit of %1: %2; it holds.</source>
-        <translation>Batas tulangan maksimum balok menurut %1: %2; terpenuhi.</translation>
+        <location line="+188"/>
+        <source>φ = %1 for flexure</source>
+        <translation>φ = %1 untuk lentur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>εty + %1</source>
+        <translation>εty + %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
+        <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Beam limit of %1 (%3): %2; it holds.</source>
+        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Beam limit of %1: %2.</source>
-        <translation>Batas tulangan maksimum balok menurut %1: %2.</translation>
+        <source>Beam limit of %1 (%3): %2.</source>
+        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
+        <source>; bars: %1 in one layer.</source>
+        <translation>; tulangan: %1 dalam satu lapis.</translation>
+    </message>
+    <message>
+        <source>Beam limit of %1: %2; it holds.</source>
+        <translation type="vanished">Batas tulangan maksimum balok menurut %1: %2; terpenuhi.</translation>
+    </message>
+    <message>
+        <source>Beam limit of %1: %2.</source>
+        <translation type="vanished">Batas tulangan maksimum balok menurut %1: %2.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>As,req = %1 mm2, the least for which the section is OK</source>
         <translation>As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>; bars: %1, which fit in one layer.</source>
-        <translation>; tulangan: %1, muat dalam satu lapis.</translation>
+        <translation type="vanished">; tulangan: %1, muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>; bars: %1, which do not fit in one layer.</source>
-        <translation>; tulangan: %1, tidak muat dalam satu lapis.</translation>
+        <translation type="vanished">; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
@@ -1311,7 +1637,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+293"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
@@ -1335,7 +1661,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+184"/>
+        <location filename="../ui/workingwindow.cpp" line="+186"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1375,18 +1701,70 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>|ΔF| of each pass</source>
-        <translation>|ΔF| tiap iterasi</translation>
+        <translation type="vanished">|ΔF| tiap iterasi</translation>
+    </message>
+    <message>
+        <source>|ΔF| (N)</source>
+        <translation type="vanished">|ΔF| (N)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Bars (mm):</source>
+        <translation>&amp;Tulangan (mm):</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+4"/>
-        <source>|ΔF| (N)</source>
-        <translation>|ΔF| (N)</translation>
+        <source>cover cc</source>
+        <translation>selimut cc</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+1"/>
+        <source>stirrup ds</source>
+        <translation>sengkang ds</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aggregate dagg</source>
+        <translation>agregat dagg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The clear cover cc to the stirrup, mm; empty for %1 mm</source>
+        <translation>Selimut bersih cc sampai sengkang, mm; kosong untuk %1 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The diameter ds of the stirrup, mm; empty for %1 mm</source>
+        <translation>Diameter sengkang ds, mm; kosong untuk %1 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The largest size dagg of the aggregate, mm; empty for %1 mm</source>
+        <translation>Ukuran maksimum agregat dagg, mm; kosong untuk %1 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Its default is used.</source>
+        <translation>%1 Nilai bawaannya dipakai.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Area (mm2)</source>
+        <translation>Luas (mm2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chord needed (mm)</source>
+        <translation>Lebar perlu (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chord at d (mm)</source>
+        <translation>Lebar tersedia pada d (mm)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1396,18 +1774,44 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+17"/>
+        <location line="+631"/>
+        <source>← proposed</source>
+        <translation>← usulan</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
+        <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The window&apos;s own result takes Cs = A&apos;s·f&apos;s throughout.</source>
+        <translation>Hasil jendela program sendiri selalu memakai Cs = A&apos;s·f&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm).</source>
+        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm in this check, %4 mm in the window&apos;s result.</source>
+        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
+    </message>
+    <message>
+        <location line="-744"/>
+        <location line="+23"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-158"/>
+        <location line="+803"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location line="+46"/>
+        <location line="-757"/>
         <source>%n pass(es)</source>
         <translation>
             <numerusform>%n iterasi</numerusform>
@@ -1415,19 +1819,19 @@ dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <location line="+89"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-23"/>
+        <location line="+23"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-23"/>
+        <location line="+23"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
@@ -1440,17 +1844,15 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>tolerance %1 N</source>
-        <translation>toleransi %1 N</translation>
+        <translation type="vanished">toleransi %1 N</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>pass</source>
-        <translation>iterasi</translation>
+        <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+289"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -1483,7 +1885,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-367"/>
         <source>none</source>
         <translation>tidak ada</translation>
     </message>
@@ -1503,47 +1905,44 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>&amp;Mu (kN-m):</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>Bars for As,req</source>
         <translation>Tulangan untuk As,req</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Layer width (mm)</source>
-        <translation>Lebar perlu (mm)</translation>
+        <translation type="vanished">Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>One layer</source>
         <translation>Satu lapis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>As (mm2)</source>
-        <translation>As (mm2)</translation>
+        <translation type="vanished">As (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>moment (kN-m)</source>
-        <translation>momen (kN-m)</translation>
+        <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+339"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+18"/>
         <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+188"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>No design check was asked for with this calculation.</source>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
@@ -1553,12 +1952,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+56"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -1568,19 +1967,16 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>tidak muat</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>← best</source>
-        <translation>← terbaik</translation>
+        <translation type="vanished">← terbaik</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>The section is %1 mm wide at the depth d of As.</source>
-        <translation>Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
+        <translation type="vanished">Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>φMn and Mn against As, %1</source>
-        <translation>φMn dan Mn terhadap As, %1</translation>
+        <translation type="vanished">φMn dan Mn terhadap As, %1</translation>
     </message>
     <message>
         <source>tension-controlled</source>
@@ -1595,40 +1991,34 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
-        <location line="+107"/>
         <source>Mn</source>
-        <translation>Mn</translation>
+        <translation type="vanished">Mn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>φMn</source>
-        <translation>φMn</translation>
+        <translation type="vanished">φMn</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>beam limit, As = %1 mm2</source>
-        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+        <translation type="vanished">batas tulangan maksimum balok, As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>As = %1 mm2</source>
-        <translation>As = %1 mm2</translation>
+        <translation type="vanished">As = %1 mm2</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>As,req = %1 mm2</source>
-        <translation>As,req = %1 mm2</translation>
+        <translation type="vanished">As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Mu = %1 kN-m</source>
-        <translation>Mu = %1 kN-m</translation>
+        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
 </context>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+73"/>
+        <location filename="../ui/formtarvo.cpp" line="+74"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -1648,12 +2038,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+264"/>
+        <location filename="../ui/formtarvo.cpp" line="+265"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -1701,6 +2091,11 @@ dibuka, dibaca atau ditulis.</translation>
         <location line="+2"/>
         <source>The design code choice cannot be saved: %1</source>
         <translation>Pilihan peraturan desain tidak dapat disimpan: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bar detailing cannot be saved: %1</source>
+        <translation>Detail penulangan tidak dapat disimpan: %1</translation>
     </message>
     <message>
         <location line="+2"/>

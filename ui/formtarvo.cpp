@@ -1,6 +1,7 @@
 #include "formtarvo.h"
 
 #include "appearance.h"
+#include "pictureview.h"
 #include "sheetcommands.h"
 #include "tabstrip.h"
 #include "statustexts.h"
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QSvgWidget>
 #include <QTimer>
 #include <QToolTip>
 
@@ -45,8 +45,9 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-// A picture box: a sunken frame showing a drawing at its natural size from the top-left.
-QFrame *pictureBox(const QString &resource)
+// A picture box: a sunken frame showing the picture of an orientation at its natural size from
+// the top-left.
+QFrame *pictureBox(SectionType type)
 {
     auto *box = new QFrame;
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -55,8 +56,8 @@ QFrame *pictureBox(const QString &resource)
     box->setBackgroundRole(QPalette::Base);
     // Clicks on the picture are not the tab strip's.
     box->setAttribute(Qt::WA_NoMousePropagation);
-    auto *drawing = new QSvgWidget(resource, box);
-    drawing->setGeometry(box->frameWidth(), box->frameWidth(), 320, 320);
+    auto *drawing = new PictureView(type, box);
+    drawing->setGeometry(QRect(QPoint(box->frameWidth(), box->frameWidth()), drawing->sizeHint()));
     return box;
 }
 
@@ -91,6 +92,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     setGeometry(233, 175, 533, 381);
     m_settingsFault = userSettingsFault();
     m_designRequest.code = rememberedDesignCode().value_or(kDefaultDesignCode);
+    m_designRequest.detailing = rememberedBarDetailing();
 
     createControls();
     setTabOrder();
@@ -108,8 +110,8 @@ namespace {
 
 enum class Kind { TabStrip, Picture, Frame, Label, Box, Button };
 
-// One stored control: its name, kind, caption (for a picture, its resource; for a box, the
-// label that names it), container and place in twips.
+// One stored control: its name, kind, caption (none for a picture, which shows its tab's
+// orientation; for a box, the label that names it), container and place in twips.
 struct StoredControl
 {
     const char *name;
@@ -122,8 +124,8 @@ struct StoredControl
 // The window's controls as stored, containers before what they hold.
 constexpr StoredControl kControls[] = {
         {"SSTab1", Kind::TabStrip, "", "formTarvo", 60, 60, 5055, 5595},
-        {"Picture1", Kind::Picture, ":/pictures/tipe1.svg", "SSTab1", 105, 525, 4845, 4845},
-        {"Picture2", Kind::Picture, ":/pictures/tipe2.svg", "SSTab1", 105, 525, 4845, 4845},
+        {"Picture1", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
+        {"Picture2", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
         {"Frame1", Kind::Frame, "Section", "formTarvo", 5220, 60, 2700, 2655},
         {"Label1", Kind::Label, "b (mm)", "Frame1", 540, 345, 735, 285},
         {"Text1", Kind::Box, "Label1", "Frame1", 1200, 315, 1335, 285},
@@ -174,7 +176,7 @@ void formTarvo::createControls()
             break;
         }
         case Kind::Picture: {
-            QFrame *box = pictureBox(caption);
+            QFrame *box = pictureBox(formTarvo::sectionTypeOfTab(tab));
             static_cast<TabStrip *>(container)->addToTab(tab++, box);
             control = box;
             break;
@@ -370,11 +372,17 @@ void formTarvo::markOutdated()
 void formTarvo::setDesignRequest(const DesignRequest &request)
 {
     // A Mu typed on to the same number ("150" to "150,0") asks for nothing new.
-    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm)
+    const bool sameDetailing = request.detailing == m_designRequest.detailing;
+    if (request.code == m_designRequest.code && request.MuKNm == m_designRequest.MuKNm
+        && sameDetailing)
         return;
     if (request.code != m_designRequest.code) {
         const WriteOutcome kept = rememberDesignCode(request.code);
         m_designCodeNotSaved = kept.ok ? QString() : kept.error;
+    }
+    if (!sameDetailing) {
+        const WriteOutcome kept = rememberBarDetailing(request.detailing);
+        m_detailingNotSaved = kept.ok ? QString() : kept.error;
     }
     m_designRequest = request;
     if (!m_calculation) {
@@ -569,6 +577,8 @@ void formTarvo::showWarningCue()
         lines << tr("The language choice cannot be saved: %1").arg(m_languageNotSaved);
     if (!m_designCodeNotSaved.isEmpty())
         lines << tr("The design code choice cannot be saved: %1").arg(m_designCodeNotSaved);
+    if (!m_detailingNotSaved.isEmpty())
+        lines << tr("The bar detailing cannot be saved: %1").arg(m_detailingNotSaved);
     const QString text = lines.join(QLatin1Char('\n'));
     m_warningCue->setToolTip(text + QStringLiteral("\n\n") + tr("Click for the working."));
     m_warningCue->setAccessibleDescription(text);

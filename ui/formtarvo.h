@@ -154,6 +154,7 @@ private:
     QString m_settingsFault;
     QString m_languageNotSaved;
     QString m_designCodeNotSaved;
+    QString m_detailingNotSaved; // why the bar detailing chosen last could not be kept
     // A warning sign at the right of Frame3's title, shown while there is something to warn of:
     // a result on screen that the boxes no longer match, a box read only in part, the warnings
     // on the inputs of the result on screen and why its design check fails; and default.txt

@@ -1,18 +1,19 @@
 #include "workingwindow.h"
 
 #include "appearance.h"
+#include "besideorbelow.h"
+#include "chartview.h"
 #include "searchtablemodel.h"
 #include "sectionview.h"
 
 #include "calctext.h"
+#include "designchart.h"
 #include "designmomenttext.h"
 #include "numbertext.h"
 #include "report.h"
+#include "searchchart.h"
 
 #include <QApplication>
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -23,17 +24,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QUrl>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +50,8 @@ enum Page { ValuesPage, SectionPage, SearchPage, DesignPage };
 constexpr std::string_view kRequiredNoteKey = "As_required_note";
 // The role of a design table row's key (DesignRow::key) in its first cell.
 constexpr int kDesignKeyRole = Qt::UserRole;
+// The least room of the design table's meanings, in average characters of its face.
+constexpr int kLeastMeaningCharacters = 14;
 
 // The look of a warning, and of a design check that fails.
 const QString kWarningStyle = QStringLiteral("QLabel { background: #fde8e4; color: #8a1c0c; "
@@ -194,12 +196,6 @@ void WorkingWindow::retranslate()
 
     m_valuesTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Meaning"), tr("Value"), tr("Unit")});
-    m_chart->setTitle(tr("|ΔF| of each pass"));
-    m_netForceSeries->setName(tr("|ΔF| (N)"));
-    m_toleranceSeries->setName(
-            tr("tolerance %1 N").arg(QString::fromStdString(formatFixed(kForceTolerance, 4))));
-    m_passAxis->setTitleText(tr("pass"));
-    m_forceAxis->setTitleText(tr("|ΔF| (N)"));
 
     for (int i = 0; i < m_codeBox->count(); ++i)
         m_codeBox->setItemText(i, calcText(kDesignCodes[std::size_t(i)].name));
@@ -208,13 +204,24 @@ void WorkingWindow::retranslate()
                                      "the decimal mark; empty for none"));
     m_codeLabel->setText(tr("&Code:"));
     m_momentLabel->setText(tr("&Mu (kN-m):"));
+    m_detailingLabel->setText(tr("&Bars (mm):"));
+    m_coverLabel->setText(tr("cover cc"));
+    m_stirrupLabel->setText(tr("stirrup ds"));
+    m_aggregateLabel->setText(tr("aggregate dagg"));
+    const BarDetailing defaults;
+    m_coverBox->setToolTip(tr("The clear cover cc to the stirrup, mm; empty for %1 mm")
+                                   .arg(numberToQString(defaults.cover)));
+    m_stirrupBox->setToolTip(tr("The diameter ds of the stirrup, mm; empty for %1 mm")
+                                     .arg(numberToQString(defaults.stirrup)));
+    m_aggregateBox->setToolTip(tr("The largest size dagg of the aggregate, mm; empty for %1 mm")
+                                       .arg(numberToQString(defaults.aggregate)));
+    m_detailingNote->setText(tr("%1 Its default is used.").arg(calcText(kDetailingSizeRule)));
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
-    m_barSetsTable->setHorizontalHeaderLabels(
-            {tr("Bars for As,req"), tr("Layer width (mm)"), tr("One layer"), QString()});
-    m_areaAxis->setTitleText(tr("As (mm2)"));
-    m_momentAxis->setTitleText(tr("moment (kN-m)"));
+    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm2)"),
+                                               tr("Chord needed (mm)"), tr("Chord at d (mm)"),
+                                               tr("One layer"), QString()});
     showDesignMomentNote();
 }
 
@@ -308,28 +315,8 @@ QWidget *WorkingWindow::createSearchPage()
     // The columns are fitted to their texts once the table is filled (fitTables).
     m_searchTable->horizontalHeader()->setStretchLastSection(true);
 
-    m_chart = new QChart;
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_netForceSeries = new QLineSeries;
-    m_toleranceSeries = new QLineSeries;
-    QPen tolerancePen(QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashLine);
-    m_toleranceSeries->setPen(tolerancePen);
-    m_chart->addSeries(m_netForceSeries);
-    m_chart->addSeries(m_toleranceSeries);
-    m_passAxis = new QValueAxis;
-    m_passAxis->setLabelFormat(QStringLiteral("%d"));
-    m_forceAxis = new QLogValueAxis;
-    m_forceAxis->setLabelFormat(QStringLiteral("%.0e"));
-    m_chart->addAxis(m_passAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_forceAxis, Qt::AlignLeft);
-    for (QLineSeries *series : {m_netForceSeries, m_toleranceSeries}) {
-        series->attachAxis(m_passAxis);
-        series->attachAxis(m_forceAxis);
-    }
-    m_chartView = new QChartView(m_chart);
-    m_chartView->setObjectName(QStringLiteral("searchChart"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumWidth(320);
+    m_searchChart = new ChartView(page);
+    m_searchChart->setObjectName(QStringLiteral("searchChart"));
 
     m_chartNote = wrappingLabel("chartNote", page);
     m_chartNote->hide();
@@ -337,7 +324,7 @@ QWidget *WorkingWindow::createSearchPage()
     auto *chartSide = new QWidget;
     auto *chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_chartView, 1);
+    chartLayout->addWidget(m_searchChart, 1);
     chartLayout->addWidget(m_chartNote);
 
     auto *splitter = new QSplitter(Qt::Horizontal, page);
@@ -413,6 +400,17 @@ void WorkingWindow::fitTables()
     for (const int column : {0, 1, 2})
         m_designTable->resizeColumnToContents(column);
     m_barSetsTable->resizeColumnsToContents();
+    // The Mu box as wide as a long moment or the word for none, in its face.
+    const QFontMetrics boxMetrics = m_designMomentBox->fontMetrics();
+    m_designMomentBox->setMaximumWidth(
+            std::max(boxMetrics.horizontalAdvance(QStringLiteral("0000000.000")),
+                     boxMetrics.horizontalAdvance(m_designMomentBox->placeholderText()))
+            + 16);
+    m_designSplit->setFirstWidth(designResultsWidth());
+    // The page never narrower than its results with every column whole.
+    m_designScroll->setMinimumWidth(m_designSplit->minimumSizeHint().width()
+                                    + m_designScroll->verticalScrollBar()->sizeHint().width());
+    fitDesignTableHeights();
 
     // Each column of the search as wide as its header and its widest text with the cell's
     // margins, which are those of the style's item delegate, taken from the first row.
@@ -430,6 +428,53 @@ void WorkingWindow::fitTables()
         }
         m_searchTable->setColumnWidth(column, width);
     }
+}
+
+namespace {
+
+// The width of a table with its frame and room for its vertical scroll bar: its columns before
+// the last as they are, and the last lastWidth wide, or where it stretches to the table's width,
+// never narrower than the header lets it be.
+int tableWidth(const QTableView *table, int lastWidth)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < last; ++column)
+        width += table->columnWidth(column);
+    if (header->stretchLastSection())
+        lastWidth = std::max({lastWidth, header->sectionSizeHint(last),
+                              header->defaultSectionSize(), header->minimumSectionSize()});
+    return width + lastWidth;
+}
+
+} // namespace
+
+void WorkingWindow::fitDesignTableHeights()
+{
+    // Below the chart's place, each table shows every row; beside it, they scroll.
+    for (QTableView *table :
+         {static_cast<QTableView *>(m_designTable), static_cast<QTableView *>(m_barSetsTable)}) {
+        int height = 0;
+        if (m_designBelow) {
+            height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                height += table->rowHeight(row);
+        }
+        table->setMinimumHeight(height);
+    }
+}
+
+int WorkingWindow::designResultsWidth() const
+{
+    // The design table's symbols, values and units whole, and room for a meaning, which shows
+    // whole in its tooltip where it is longer; every column of the bar sets whole.
+    const int design
+            = tableWidth(m_designTable,
+                         kLeastMeaningCharacters * m_designTable->fontMetrics().averageCharWidth());
+    const int barSets = tableWidth(m_barSetsTable,
+                                   m_barSetsTable->columnWidth(m_barSetsTable->columnCount() - 1));
+    return std::max(design, m_barSetsTable->rowCount() > 0 ? barSets : 0);
 }
 
 void WorkingWindow::changeEvent(QEvent *event)
@@ -529,36 +574,9 @@ void WorkingWindow::fillSearch()
     }
 
     // |ΔF| of every pass a log scale can show, and the tolerance across them all.
-    QList<QPointF> points;
-    points.reserve(passes);
-    int skipped = 0;
-    double least = kForceTolerance;
-    double most = kForceTolerance;
-    for (int i = 0; i < passes; ++i) {
-        const double force = std::abs((*trace)[std::size_t(i)].deltaF);
-        if (force > 0 && std::isfinite(force)) {
-            points.append(QPointF(i + 1, force));
-            least = std::min(least, force);
-            most = std::max(most, force);
-        } else {
-            ++skipped;
-        }
-    }
-    m_netForceSeries->replace(points);
-    const int lastPass = std::max(passes, 2);
-    m_toleranceSeries->replace(
-            QList<QPointF>{QPointF(1, kForceTolerance), QPointF(lastPass, kForceTolerance)});
-    m_passAxis->setRange(1, lastPass);
-    m_passAxis->setTickCount(std::min(lastPass, 6));
-
-    // Whole powers of ten at the ends; a few labels however many decades the forces span.
-    const double low = std::clamp(std::floor(std::log10(least)), -300.0, 300.0);
-    const double high = std::clamp(std::ceil(std::log10(most)), low + 1, 300.0);
-    const double step = std::max(1.0, std::ceil((high - low) / 8));
-    m_forceAxis->setBase(std::pow(10.0, step));
-    m_forceAxis->setRange(std::pow(10.0, std::floor(low / step) * step),
-                          std::pow(10.0, std::ceil(high / step) * step));
-
+    const SearchChart search = searchChart(calc);
+    m_searchChart->setChart(search.chart);
+    const int skipped = search.unplotted;
     if (skipped > 0) {
         m_chartNote->setText(tr("%1 with ΔF of 0 or not a finite number not plotted: a "
                                 "log scale cannot show them.")
@@ -590,8 +608,6 @@ QWidget *WorkingWindow::createDesignPage()
 
     m_designMomentBox = new QLineEdit(page);
     m_designMomentBox->setObjectName(QStringLiteral("designMomentBox"));
-    m_designMomentBox->setMaximumWidth(
-            m_designMomentBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16);
     m_designMomentNote = new QLabel(page);
     m_designMomentNote->setObjectName(QStringLiteral("designMomentNote"));
     m_designMomentNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
@@ -608,18 +624,49 @@ QWidget *WorkingWindow::createDesignPage()
     m_momentLabel->setBuddy(m_designMomentBox);
     choices->addRow(m_momentLabel, moment);
 
+    // How the bars are detailed: the clear cover to the stirrup, the stirrup and the aggregate,
+    // each in mm.
+    const BarDetailing defaults;
+    auto *detailing = new QHBoxLayout;
+    const auto sizeBox = [page, detailing](const char *name, QLabel *&label, double mm) {
+        label = new QLabel(page);
+        auto *box = new QLineEdit(page);
+        box->setObjectName(QLatin1String(name));
+        box->setText(numberToQString(mm));
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16);
+        label->setBuddy(box);
+        detailing->addWidget(label);
+        detailing->addWidget(box);
+        return box;
+    };
+    m_coverBox = sizeBox("coverBox", m_coverLabel, defaults.cover);
+    m_stirrupBox = sizeBox("stirrupBox", m_stirrupLabel, defaults.stirrup);
+    m_aggregateBox = sizeBox("aggregateBox", m_aggregateLabel, defaults.aggregate);
+    m_detailingNote = new QLabel(page);
+    m_detailingNote->setObjectName(QStringLiteral("detailingNote"));
+    m_detailingNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
+    m_detailingNote->hide();
+    detailing->addWidget(m_detailingNote, 1);
+    detailing->addStretch();
+    m_detailingLabel = new QLabel(page);
+    m_detailingLabel->setBuddy(m_coverBox);
+    choices->addRow(m_detailingLabel, detailing);
+
     const auto requestChanged = [this] {
         showDesignMomentNote();
+        showDetailingNote();
         emit designRequestChanged(designRequest());
     };
     connect(m_codeBox, &QComboBox::activated, this, requestChanged);
     connect(m_designMomentBox, &QLineEdit::textEdited, this, requestChanged);
+    for (QLineEdit *box : {m_coverBox, m_stirrupBox, m_aggregateBox})
+        connect(box, &QLineEdit::textEdited, this, requestChanged);
 
     m_designVerdict = wrappingLabel("designVerdict", page);
 
     m_designTable = new QTableWidget(0, 4, page);
     m_designTable->setObjectName(QStringLiteral("designTable"));
-    m_barSetsTable = new QTableWidget(0, 4, page);
+    m_barSetsTable = new QTableWidget(0, 6, page);
     m_barSetsTable->setObjectName(QStringLiteral("barSetsTable"));
     for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -629,8 +676,9 @@ QWidget *WorkingWindow::createDesignPage()
         table->setAlternatingRowColors(true);
         table->installEventFilter(this);
     }
+    // The meanings take the design table's width; the bar sets' columns are as wide as their
+    // texts.
     m_designTable->horizontalHeader()->setStretchLastSection(true);
-    m_barSetsTable->horizontalHeader()->setStretchLastSection(true);
 
     m_designNotes = wrappingLabel("designNotes", page);
     QFont small = m_designNotes->font();
@@ -645,44 +693,27 @@ QWidget *WorkingWindow::createDesignPage()
     resultsLayout->addWidget(m_barSetsTable, 2);
     resultsLayout->addWidget(m_designNotes);
 
-    m_designChart = new QChart;
-    // The legend is a text below the chart that wraps at its width, as the chart's own does not.
-    m_designChart->legend()->hide();
-    m_designChart->setMargins(QMargins(4, 4, 4, 4));
-    m_designChart->setBackgroundRoundness(0);
-    m_areaAxis = new QValueAxis;
-    m_areaAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_momentAxis = new QValueAxis;
-    m_momentAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_momentAxis->setMinorTickCount(1);
-    m_areaAxis->setMinorTickCount(1);
-    m_designChart->addAxis(m_areaAxis, Qt::AlignBottom);
-    m_designChart->addAxis(m_momentAxis, Qt::AlignLeft);
-    m_designChartView = new QChartView(m_designChart);
-    m_designChartView->setObjectName(QStringLiteral("designChart"));
-    m_designChartView->setRenderHint(QPainter::Antialiasing);
-    m_designChartView->setMinimumWidth(320);
+    m_designChart = new ChartView(page);
+    m_designChart->setObjectName(QStringLiteral("designChart"));
 
-    m_designLegend = wrappingLabel("designLegend", page);
-    m_designLegend->setTextFormat(Qt::RichText);
-    m_designLegend->setFont(small);
-
-    auto *chartSide = new QWidget;
-    auto *chartLayout = new QVBoxLayout(chartSide);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_designChartView, 1);
-    chartLayout->addWidget(m_designLegend);
-
-    auto *splitter = new QSplitter(Qt::Horizontal, page);
-    splitter->addWidget(results);
-    splitter->addWidget(chartSide);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({470, 390});
+    // The chart beside the results where their tables have the room for every column, else
+    // below them, the tables at their whole height and the page scrolling.
+    m_designSplit = new BesideOrBelow(results, m_designChart);
+    m_designSplit->setObjectName(QStringLiteral("designSplit"));
+    m_designSplit->setArranged([this](bool below) {
+        m_designBelow = below;
+        fitDesignTableHeights();
+    });
+    m_designScroll = new QScrollArea(page);
+    m_designScroll->setObjectName(QStringLiteral("designScroll"));
+    m_designScroll->setWidget(m_designSplit);
+    m_designScroll->setWidgetResizable(true);
+    m_designScroll->setFrameShape(QFrame::NoFrame);
+    m_designScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(choices);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_designScroll, 1);
     return page;
 }
 
@@ -693,6 +724,13 @@ DesignRequest WorkingWindow::designRequest() const
     request.code = parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())))
                            .value_or(kDefaultDesignCode);
     request.MuKNm = readDesignMomentText(m_designMomentBox->text()).MuKNm;
+    const BarDetailing defaults;
+    const auto size = [](const QLineEdit *box, double byDefault) {
+        return readDetailingSizeText(box->text()).mm.value_or(byDefault);
+    };
+    request.detailing.cover = size(m_coverBox, defaults.cover);
+    request.detailing.stirrup = size(m_stirrupBox, defaults.stirrup);
+    request.detailing.aggregate = size(m_aggregateBox, defaults.aggregate);
     return request;
 }
 
@@ -703,7 +741,26 @@ void WorkingWindow::setDesignRequest(const DesignRequest &request)
     // The box keeps what the user typed where it reads as the moment asked for.
     if (readDesignMomentText(m_designMomentBox->text()).MuKNm != request.MuKNm)
         m_designMomentBox->setText(request.MuKNm ? numberToQString(*request.MuKNm) : QString());
+    const std::pair<QLineEdit *, double> sizes[] = {
+            {m_coverBox, request.detailing.cover},
+            {m_stirrupBox, request.detailing.stirrup},
+            {m_aggregateBox, request.detailing.aggregate},
+    };
+    for (const auto &[box, mm] : sizes) {
+        if (readDetailingSizeText(box->text()).mm != mm)
+            box->setText(numberToQString(mm));
+    }
     showDesignMomentNote();
+    showDetailingNote();
+}
+
+void WorkingWindow::showDetailingNote()
+{
+    const QLineEdit *const boxes[] = {m_coverBox, m_stirrupBox, m_aggregateBox};
+    const bool valid = std::all_of(std::begin(boxes), std::end(boxes), [](const QLineEdit *box) {
+        return readDetailingSizeText(box->text()).valid;
+    });
+    m_detailingNote->setVisible(!valid);
 }
 
 void WorkingWindow::showDesignMomentNote()
@@ -716,14 +773,6 @@ void WorkingWindow::showDesignMomentNote()
 namespace {
 
 enum class Verdict { None, Ok, NotOk };
-
-// A name in the legend below the chart, kept on one line: its blanks and hyphens do not break.
-QString legendName(const QString &name)
-{
-    return name.toHtmlEscaped()
-            .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-            .replace(QLatin1Char('-'), QStringLiteral("\u2011"));
-}
 
 void showVerdict(QLabel *label, Verdict verdict, const QString &text)
 {
@@ -751,7 +800,7 @@ void WorkingWindow::fillDesign()
                     calc ? tr("No design check was asked for with this calculation.")
                          : noCalculationText());
         m_barSetsTable->hide();
-        fillDesignChart(nullptr);
+        m_designChart->setChart(designChart(calc));
         return;
     }
 
@@ -776,16 +825,20 @@ void WorkingWindow::fillDesign()
                        "and the least tension steel."));
     }
 
-    QStringList notes;
+    // The notes in three paragraphs: As,req and its bars; the code's rules beside the window's;
+    // the cracking moment and the minimum steel.
+    QStringList required;
     const std::vector<DesignRow> rows = designRows(*check);
     for (const DesignRow &row : rows) {
         if (row.key == kRequiredNoteKey) {
             if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
                 // A note that names As,req itself is shown as it is, in every language.
                 const QString note = calcText(row.words);
-                notes << (std::string_view(row.words.source).starts_with("As,req")
-                                  ? note
-                                  : tr("As,req: %1").arg(note));
+                // A sentence of its own in the paragraph.
+                required << (std::string_view(row.words.source).starts_with("As,req")
+                                     ? note
+                                     : tr("As,req: %1").arg(note))
+                                + (note.endsWith(u'.') ? QString() : QStringLiteral("."));
             }
             continue;
         }
@@ -801,13 +854,17 @@ void WorkingWindow::fillDesign()
         item(0, QString::fromUtf8(row.symbol))
                 ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
         // The words of a row (a code's name, a strain class, holds or not) are the calculation's
-        // marked texts; a number is no text of a language.
-        QTableWidgetItem *value
-                = item(1,
-                       row.kind == DesignRow::Kind::Number ? QString::fromStdString(row.text)
-                                                           : calcText(row.words));
+        // marked texts; a number is no text of a language, but a power of ten is written raised.
+        QTableWidgetItem *value = item(1,
+                                       row.kind == DesignRow::Kind::Number
+                                               ? engineersText(QString::fromStdString(row.text))
+                                               : calcText(row.words));
         item(2, QString::fromUtf8(row.unit));
-        const QString meaning = calcText(row.meaning);
+        // The meaning with the clause of its rule.
+        QString meaning = calcText(row.meaning);
+        if (row.clause)
+            meaning = tr("%1 (%2)").arg(meaning, calcText(row.clause));
+        meaning = engineersText(meaning);
         item(3, meaning)->setToolTip(meaning);
         if (row.kind == DesignRow::Kind::Flag) {
             QFont bold = value->font();
@@ -817,30 +874,33 @@ void WorkingWindow::fillDesign()
         }
     }
 
-    // Every bar set that gives As,req: the one named beside it first and marked, then the
-    // others by bar size.
-    const BarSet *best = bestBarSet(check->barSets);
+    // Every bar set that gives As,req: the one proposed first and marked, then the others by
+    // bar size.
+    const BarSet *proposed = proposedBarSet(check->barSets);
     std::vector<const BarSet *> sets;
-    if (best)
-        sets.push_back(best);
+    if (proposed)
+        sets.push_back(proposed);
     for (const BarSet &set : check->barSets) {
-        if (&set != best)
+        if (&set != proposed)
             sets.push_back(&set);
     }
     m_barSetsTable->setRowCount(int(sets.size()));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const BarSet &set = *sets[i];
         const QString cells[] = {
-                QString::fromStdString(set.text),
-                QString::fromStdString(formatFixed(set.layerWidth, 0)),
+                QStringLiteral("%1 D%2").arg(set.count).arg(set.db),
+                QString::fromStdString(formatFixed(set.area, 0)),
+                QString::fromStdString(formatFixed(set.chordNeeded, 1)),
+                set.chord ? QString::fromStdString(formatFixed(*set.chord, 1))
+                          : QString::fromUtf8(kNoValue),
                 set.fitsOneLayer ? tr("fits") : tr("does not fit"),
-                &set == best ? tr("\u2190 best") : QString(),
+                &set == proposed ? tr("\u2190 proposed") : QString(),
         };
-        for (int column = 0; column < 4; ++column) {
+        for (int column = 0; column < 6; ++column) {
             auto *cell = new QTableWidgetItem(cells[column]);
-            if (column == 1)
+            if (column >= 1 && column <= 3)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (&set == best) {
+            if (&set == proposed) {
                 QFont bold = cell->font();
                 bold.setBold(true);
                 cell->setFont(bold);
@@ -850,184 +910,53 @@ void WorkingWindow::fillDesign()
     }
     m_barSetsTable->setVisible(!sets.empty());
     if (!check->barSets.empty()) {
-        notes << calcText(barSetNoteText()) + QLatin1Char(' ')
-                        + tr("The section is %1 mm wide at the depth d of As.")
-                                  .arg(QString::fromStdString(formatFixed(
-                                          widthAtTensionSteel(calc->section, calc->type), 1)));
+        if (!proposed)
+            required << calcText(noBarSetFitsText(calc->section));
+        required << calcText(barSetNoteText(check->detailing));
     }
+    QStringList rules;
+
+    // The code's rules beside the window's: its β1 where it differs, and the concrete that
+    // compression steel inside the block displaces.
+    const CapacityResult &window = calc->result;
+    const double windowBeta1 = Beta1(calc->section.fc);
+    const bool otherBeta1 = check->beta1 && *check->beta1 != windowBeta1 && window.passes > 0;
+    const auto depth = [](double c) { return QString::fromStdString(formatFixed(c, 2)); };
+    if (otherBeta1) {
+        rules << tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, "
+                    "%6 mm in the window's result.")
+                         .arg(QString::fromUtf8(designCodeInfo(check->code).shortName),
+                              QString::fromStdString(formatFixed(*check->beta1, 4)),
+                              calcText(designCodeInfo(check->code).clauses.beta1),
+                              QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check->c),
+                              depth(window.c));
+    }
+    rules << calcText(kDisplacedConcreteRule)
+          << tr("The window's own result takes Cs = A's·f's throughout.");
+    if (check->c && check->capacity.working.compression.displacesConcrete) {
+        const QString dPrime = numberToQString(calc->section.dPrime);
+        const QString a = depth(check->capacity.a);
+        rules << (otherBeta1 || window.passes == 0
+                          ? tr("Here A's lies inside the stress block (d' = %1 mm < a = %2 mm).")
+                                    .arg(dPrime, a)
+                          : tr("Here A's lies inside the stress block (d' = %1 mm < a = %2 mm): "
+                               "c = %3 mm in this check, %4 mm in the window's result.")
+                                    .arg(dPrime, a, depth(*check->c), depth(window.c)));
+    }
+    QStringList cracking;
+    if (check->cracking)
+        cracking << calcText(crackingMomentText(*check, calc->section)) + QLatin1Char('.');
     if (check->belowCracking)
-        notes << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
-    notes << calcText(kMinimumSteelNote);
+        cracking << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
+    cracking << calcText(kMinimumSteelNote);
+    QStringList notes;
+    for (const QStringList *paragraph : {&required, &rules, &cracking}) {
+        if (!paragraph->isEmpty())
+            notes << engineersText(paragraph->join(QLatin1Char(' ')));
+    }
     m_designNotes->setText(notes.join(QLatin1Char('\n')));
 
-    fillDesignChart(check);
-}
-
-void WorkingWindow::fillDesignChart(const DesignCheck *check)
-{
-    m_designChart->removeAllSeries();
-    const Calculation *calc = m_calculation.get();
-    if (!calc || !check) {
-        m_designChart->setTitle(QString());
-        m_areaAxis->setRange(0, 1000);
-        m_momentAxis->setRange(0, 100);
-        fillDesignLegend();
-        return;
-    }
-    m_designChart->setTitle(tr("\u03c6Mn and Mn against As, %1")
-                                    .arg(QString::fromUtf8(designCodeInfo(check->code).shortName)));
-
-    const DesignCurve curve = designCurve(calc->section, calc->type, check->code);
-    QList<QPointF> nominal;
-    QList<QPointF> design;
-    double low = 0;
-    double high = 0;
-    for (const DesignCurvePoint &point : curve.points) {
-        if (!point.hasResult || !std::isfinite(point.Mn) || !std::isfinite(point.phiMn))
-            continue;
-        nominal.append(QPointF(point.As, point.Mn));
-        design.append(QPointF(point.As, point.phiMn));
-        low = std::min({low, point.Mn, point.phiMn});
-        high = std::max({high, point.Mn, point.phiMn});
-    }
-    if (check->Mu)
-        high = std::max(high, *check->Mu);
-    const double end = curve.AsEnd > 0 ? curve.AsEnd : 1000;
-    // Round numbers at a few ticks, the curve filling most of the height.
-    m_areaAxis->setRange(0, end);
-    m_areaAxis->setTickCount(5);
-    m_areaAxis->applyNiceNumbers();
-    m_momentAxis->setRange(low, high > low ? high * 1.05 : low + 1);
-    m_momentAxis->setTickCount(6);
-    m_momentAxis->applyNiceNumbers();
-    const double right = m_areaAxis->max();
-    const double bottom = m_momentAxis->min();
-    const double top = m_momentAxis->max();
-
-    const auto attach = [this](QAbstractSeries *series) {
-        m_designChart->addSeries(series);
-        series->attachAxis(m_areaAxis);
-        series->attachAxis(m_momentAxis);
-    };
-    const auto line = [&](const QString &name, const QList<QPointF> &points, const QPen &pen) {
-        auto *series = new QLineSeries;
-        series->setName(name);
-        series->replace(points);
-        series->setPen(pen);
-        attach(series);
-        return series;
-    };
-    const auto vertical = [&](const QString &name, double As, const QPen &pen) {
-        line(name, {QPointF(As, bottom), QPointF(As, top)}, pen);
-    };
-
-    // The strain classes as shaded bands behind the curves; the legend names each class once.
-    if (curve.AsTensionControlled || curve.AsCompressionControlled) {
-        std::vector<double> edges{0};
-        for (const std::optional<double> &edge :
-             {curve.AsTensionControlled, curve.AsCompressionControlled}) {
-            if (edge && *edge > 0 && *edge < right)
-                edges.push_back(*edge);
-        }
-        edges.push_back(right);
-        std::sort(edges.begin(), edges.end());
-        const auto classNear = [&curve](double As) -> std::optional<StrainClass> {
-            const DesignCurvePoint *nearest = nullptr;
-            for (const DesignCurvePoint &point : curve.points) {
-                if (point.hasResult
-                    && (!nearest || std::abs(point.As - As) < std::abs(nearest->As - As)))
-                    nearest = &point;
-            }
-            return nearest ? nearest->strainClass : std::nullopt;
-        };
-        const auto bandName = [](StrainClass strainClass) {
-            switch (strainClass) {
-            case StrainClass::TensionControlled:
-                return calcText(strainClassWord(StrainClass::TensionControlled));
-            case StrainClass::Transition:
-                return calcText(strainClassWord(StrainClass::Transition));
-            case StrainClass::CompressionControlled:
-                break;
-            }
-            return calcText(strainClassWord(StrainClass::CompressionControlled));
-        };
-        const auto bandColor = [](StrainClass strainClass) {
-            switch (strainClass) {
-            case StrainClass::TensionControlled:
-                return QColor(0xdc, 0xef, 0xda);
-            case StrainClass::Transition:
-                return QColor(0xfd, 0xf0, 0xc8);
-            case StrainClass::CompressionControlled:
-                break;
-            }
-            return QColor(0xf8, 0xdc, 0xd8);
-        };
-        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-            const std::optional<StrainClass> strainClass = classNear((edges[i] + edges[i + 1]) / 2);
-            if (!strainClass || edges[i + 1] <= edges[i])
-                continue;
-            // The band owns its two edges, so that they go with it.
-            auto *band = new QAreaSeries;
-            auto *upper = new QLineSeries(band);
-            upper->append({QPointF(edges[i], top), QPointF(edges[i + 1], top)});
-            auto *lower = new QLineSeries(band);
-            lower->append({QPointF(edges[i], bottom), QPointF(edges[i + 1], bottom)});
-            band->setUpperSeries(upper);
-            band->setLowerSeries(lower);
-            band->setName(bandName(*strainClass));
-            band->setBrush(bandColor(*strainClass));
-            band->setPen(Qt::NoPen);
-            attach(band);
-        }
-    }
-
-    line(tr("Mn"), nominal, QPen(QColor(0x78, 0x90, 0x9c), 1.5, Qt::DashLine));
-    line(tr("\u03c6Mn"), design, QPen(QColor(0x15, 0x65, 0xc0), 2.5));
-    if (curve.AsBeamLimit) {
-        vertical(tr("beam limit, As = %1 mm2")
-                         .arg(QString::fromStdString(formatFixed(*curve.AsBeamLimit, 0))),
-                 *curve.AsBeamLimit, QPen(QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine));
-    }
-    vertical(tr("As = %1 mm2").arg(numberToQString(calc->section.As)), calc->section.As,
-             QPen(QColor(0x26, 0x32, 0x38), 1.5));
-    if (check->required.As) {
-        vertical(tr("As,req = %1 mm2").arg(*check->required.As), double(*check->required.As),
-                 QPen(QColor(0x2e, 0x7d, 0x32), 2, Qt::DashLine));
-    }
-    if (check->Mu) {
-        line(tr("Mu = %1 kN-m").arg(QString::fromStdString(formatFixed(*check->Mu, 2))),
-             {QPointF(0, *check->Mu), QPointF(right, *check->Mu)},
-             QPen(QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine));
-    }
-    fillDesignLegend();
-}
-
-void WorkingWindow::fillDesignLegend()
-{
-    // One entry for each name, with the series' colour and stroke: the lines in the order
-    // drawn, then the bands behind them.
-    QStringList entries;
-    QStringList bands;
-    QStringList names;
-    for (const QAbstractSeries *series : m_designChart->series()) {
-        if (series->name().isEmpty() || names.contains(series->name()))
-            continue;
-        names << series->name();
-        QColor colour;
-        QString mark;
-        if (const auto *area = qobject_cast<const QAreaSeries *>(series)) {
-            colour = area->brush().color();
-            mark = QStringLiteral("\u2588\u2588");
-        } else if (const auto *curve = qobject_cast<const QLineSeries *>(series)) {
-            colour = curve->pen().color();
-            mark = curve->pen().style() == Qt::SolidLine ? QStringLiteral("\u2501\u2501")
-                                                         : QStringLiteral("\u254d\u254d");
-        }
-        (series->type() == QAbstractSeries::SeriesTypeArea ? bands : entries)
-                << QStringLiteral("<span style=\"color: %1\">%2</span>&nbsp;%3")
-                           .arg(colour.name(), mark, legendName(series->name()));
-    }
-    m_designLegend->setText((entries + bands).join(QStringLiteral(" &nbsp; ")));
+    m_designChart->setChart(designChart(calc));
 }
 
 QString WorkingWindow::designTableText() const

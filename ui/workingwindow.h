@@ -13,20 +13,18 @@
 #include <memory>
 #include <optional>
 
+class BesideOrBelow;
+class ChartView;
 class QAction;
-class QChart;
 class QHBoxLayout;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QLogValueAxis;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
-class QValueAxis;
 class SearchTableModel;
 class SectionView;
 
@@ -57,8 +55,9 @@ public:
     // The sentence it shows once the boxes have changed.
     static QString staleText();
 
-    // The code and the design moment of the Design page, as the user set them there; setting
-    // them here emits no designRequestChanged.
+    // The code, the design moment and the bars' detailing of the Design page, as the user set
+    // them there (a detailing box left empty, or not read, gives its default); setting them
+    // here emits no designRequestChanged.
     tarvo::DesignRequest designRequest() const;
     void setDesignRequest(const tarvo::DesignRequest &request);
 
@@ -103,11 +102,16 @@ private:
     void fillValues();
     void fillSearch();
     void fillDesign();
-    void fillDesignChart(const tarvo::DesignCheck *check);
-    void fillDesignLegend();
     void showDesignMomentNote();
+    // The note beside the detailing boxes, shown while one of them is not read.
+    void showDetailingNote();
     // Fits the rows and columns of both tables to their texts in the tables' font and style.
     void fitTables();
+    // The least width of the Design page's results: their tables with every column whole.
+    int designResultsWidth() const;
+    // The Design page's tables at their whole height where the chart is below them, else as
+    // high as the page makes them.
+    void fitDesignTableHeights();
     void showStale();
     QString valuesTableText() const;
     QString searchTableText() const;
@@ -128,25 +132,27 @@ private:
     QLabel *m_searchSummary = nullptr;
     QTableView *m_searchTable = nullptr;
     SearchTableModel *m_searchModel = nullptr;
-    QChartView *m_chartView = nullptr;
-    QChart *m_chart = nullptr;
-    QLineSeries *m_netForceSeries = nullptr;
-    QLineSeries *m_toleranceSeries = nullptr;
-    QValueAxis *m_passAxis = nullptr;
-    QLogValueAxis *m_forceAxis = nullptr;
+    ChartView *m_searchChart = nullptr;
     QLabel *m_chartNote = nullptr;
     QComboBox *m_codeBox = nullptr;
     QLineEdit *m_designMomentBox = nullptr;
     QLabel *m_designMomentNote = nullptr;
+    QLabel *m_detailingLabel = nullptr;
+    QLabel *m_coverLabel = nullptr;
+    QLabel *m_stirrupLabel = nullptr;
+    QLabel *m_aggregateLabel = nullptr;
+    QLineEdit *m_coverBox = nullptr;     // cc, mm
+    QLineEdit *m_stirrupBox = nullptr;   // ds, mm
+    QLineEdit *m_aggregateBox = nullptr; // dagg, mm
+    QLabel *m_detailingNote = nullptr;
     QLabel *m_designVerdict = nullptr;
     QTableWidget *m_designTable = nullptr;
     QTableWidget *m_barSetsTable = nullptr;
     QLabel *m_designNotes = nullptr;
-    QChartView *m_designChartView = nullptr;
-    QChart *m_designChart = nullptr;
-    QLabel *m_designLegend = nullptr;
-    QValueAxis *m_areaAxis = nullptr;
-    QValueAxis *m_momentAxis = nullptr;
+    QScrollArea *m_designScroll = nullptr;
+    BesideOrBelow *m_designSplit = nullptr;
+    bool m_designBelow = false; // the chart below the results
+    ChartView *m_designChart = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_closeButton = nullptr;
     QLabel *m_codeLabel = nullptr;

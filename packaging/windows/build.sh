@@ -41,8 +41,6 @@ fi
 # GoogleTest programs that list their tests), and the tests.
 "$source_dir/tests/windows/wine-run.sh" "$build/wine" "$qt/bin" --make-prefix
 
-# The window program needs Qt Charts and Qt Svg, which this Qt has not: it is left out here
-# until it no longer does.
 cmake -S "$source_dir" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DTARVO_QT_PREFIX="$qt" \
@@ -51,7 +49,6 @@ cmake -S "$source_dir" -B "$build" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_BINDIR=. \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/tests/windows/wine-run.sh;$build/wine;$qt/bin" \
-    -DTARVO_BUILD_WINDOW=OFF \
     -DTARVO_BUILD_TESTS="$tests" -DTARVO_BUILD_BENCH=OFF \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-OFF}"
 cmake --build "$build" --parallel "$jobs"

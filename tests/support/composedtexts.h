@@ -22,10 +22,11 @@ inline QList<std::pair<QString, QString>> composedTextsOfTheFirstCase(const QStr
             // As,b: the largest area that is still under-reinforced.
             {QStringLiteral("under-reinforced up to As = %1 mm2").arg(balancedArea),
              translated("under-reinforced up to As = %1 mm2").arg(balancedArea)},
-            // c = 236.56 mm: εt = 0.003·(520 − 236.56)/236.56 = 0.0036 < 0.004.
-            {QStringLiteral("SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam"),
+            // The check's c = 238.54 mm, A's displacing concrete: εt = 0.003·(520 −
+            // 238.54)/238.54 = 0.0035 < 0.004.
+            {QStringLiteral("SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam"),
              translated("%1: εt = %2 < %3, not allowed for a beam")
-                     .arg(QStringLiteral("SNI 2847:2019"), QStringLiteral("0.0036"),
+                     .arg(QStringLiteral("SNI 2847:2019"), QStringLiteral("0.0035"),
                           QStringLiteral("0.004"))},
             // ε's = 0.003·(236.56 − 60)/236.56 = 0.00224 > εy = 400/200000 = 0.002.
             {QStringLiteral("compressed, yielded"),

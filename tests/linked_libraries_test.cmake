@@ -1,0 +1,31 @@
+# The programs, the tools the build runs and every test link neither Qt Charts nor Qt Svg, nor
+# Qt OpenGL, which Qt Charts brings: the charts and the pictures are painted by the program, so
+# that every platform's Qt, with Core, Gui, Widgets and PrintSupport alone, builds it.
+#   cmake -DREADELF=<readelf> -DPROGRAMS=<file;file;...> -P linked_libraries_test.cmake
+set(faults)
+list(LENGTH PROGRAMS count)
+if(count LESS 3)
+    message(FATAL_ERROR "Not the programs to check: ${PROGRAMS}")
+endif()
+foreach(program ${PROGRAMS})
+    execute_process(COMMAND ${READELF} --dynamic ${program} RESULT_VARIABLE status
+                    OUTPUT_VARIABLE dynamic ERROR_VARIABLE error)
+    if(NOT status EQUAL 0 OR NOT dynamic MATCHES "\\(NEEDED\\)")
+        list(APPEND faults "cannot read the libraries ${program} links: ${error}")
+        continue()
+    endif()
+    string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
+    foreach(library ${needed})
+        if(library MATCHES "libQt6(Charts|Svg|OpenGL)")
+            list(APPEND faults "${program} links ${library}")
+        endif()
+    endforeach()
+    if(NOT needed MATCHES "libQt6Core")
+        list(APPEND faults "${program} links no Qt Core: the check reads no libraries")
+    endif()
+endforeach()
+if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "  ${faults}")
+endif()
+message("${count} programs checked")
