@@ -49,6 +49,7 @@ Options describe(QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    tarvo::useStandardStreamsAsBytes();
     QCoreApplication::setApplicationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvo::kProgramVersion));
 

@@ -35,6 +35,14 @@ QString userWorkingFolder()
     return folder;
 }
 
+QString configurationFolder()
+{
+    const QString named = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!named.isEmpty() && QDir::isAbsolutePath(named))
+        return QDir::cleanPath(named);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
 void useStandardStreamsAsBytes()
 {
     bool console = false;
@@ -56,6 +64,11 @@ void useStandardStreamsAsBytes()
 QString userWorkingFolder()
 {
     return QDir::homePath();
+}
+
+QString configurationFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
 void useStandardStreamsAsBytes() { }

@@ -11,6 +11,12 @@ namespace tarvo {
 // Documents\Tarvo, made when it is missing.
 QString userWorkingFolder();
 
+// The folder of configuration files, which holds the user's settings (usersettings.h): Qt's
+// (XDG_CONFIG_HOME, else ~/.config, on Linux; %LOCALAPPDATA% on Windows). On Windows too an
+// absolute XDG_CONFIG_HOME names it, so that a test, or a copy of the program on a stick, can
+// keep its settings in a folder of its own.
+QString configurationFolder();
+
 // Makes the standard streams carry the program's bytes as they are, for output that is the same
 // on every system: on Windows in binary mode (no CR put before each LF, no end at a Ctrl+Z) and,
 // where one is a console, with the console showing UTF-8 until the program ends. Elsewhere they
