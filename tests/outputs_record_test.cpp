@@ -12,6 +12,7 @@
 #include "workingwindow.h"
 
 #include "language.h"
+#include "support/files.h"
 #include "support/window.h"
 
 #include <QAbstractButton>
@@ -360,6 +361,7 @@ void OutputsRecordTest::addWindows()
 
 void OutputsRecordTest::everyOutputKeepsEveryByte()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("pdftotext");
     addCommandLine();
     addBatches();
     addSheets();

@@ -939,6 +939,7 @@ void SheetTest::designChartFollowsTheCheck_data()
 // and no word of it on another.
 void SheetTest::designChartFollowsTheCheck()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, paper);
     QFETCH(int, pages);
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
@@ -1045,6 +1046,7 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
 // result, where it differs, in one line under the result and nowhere else.
 void SheetTest::sheetToACodeIsOneCalculation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(int, code);
@@ -1119,6 +1121,7 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
 // there; in Indonesian they are "pasal" and "Tabel".
 void SheetTest::clausesOfTheCodeAreOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, code);
     QFETCH(QStringList, clauses);
     QStringList others;
@@ -1172,6 +1175,7 @@ void SheetTest::numbersAreWrittenAsOnPaper_data()
 // with its unit by a non-breaking space, which the sheet's fonts carry.
 void SheetTest::numbersAreWrittenAsOnPaper()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, code);
     QFETCH(bool, powerOfTen);

@@ -949,7 +949,6 @@ void TranslationsTest::localeGivesTheLanguage()
 
 void TranslationsTest::chosenLanguageIsRemembered()
 {
-    TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME();
     QCOMPARE(rememberedLanguage(), std::nullopt);
     QCOMPARE(startupLanguage(), systemLanguage());
 
@@ -974,7 +973,6 @@ void TranslationsTest::chosenLanguageIsRemembered()
 
 void TranslationsTest::settingThatIsNoLanguageIsIgnored()
 {
-    TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME();
     rememberLanguage(Language::Indonesian);
     // The one file the settings wrote, with another value in place of the code.
     QString path;

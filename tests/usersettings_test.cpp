@@ -74,7 +74,6 @@ private:
 
 void UserSettingsTest::init()
 {
-    TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME();
     m_configuration = std::make_unique<QTemporaryDir>();
     QVERIFY(m_configuration->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configuration->path()));
@@ -115,7 +114,7 @@ void UserSettingsTest::oddFileIsNeitherReadNorWritten_data()
 // (which would wait for a writer for ever), a huge file is not read into memory.
 void UserSettingsTest::oddFileIsNeitherReadNorWritten()
 {
-    // Skipped on other systems by init(); the child process takes fork.
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices, and fork");
 #if defined(Q_OS_UNIX)
     QFETCH(QString, kind);
     const QString path = settingsFile();
@@ -189,6 +188,10 @@ void UserSettingsTest::choiceThatCannotBeSavedSaysWhy()
 {
     QFETCH(QString, place);
     QFETCH(QString, reason);
+#if defined(Q_OS_WIN)
+    if (place == QLatin1String("folder"))
+        QSKIP("the reason is the system's own words, which Windows words otherwise");
+#endif
     const QString folder = m_configuration->filePath(QStringLiteral("tarvo"));
     if (place == QLatin1String("file")) {
         QVERIFY(QDir().mkdir(settingsFile()));

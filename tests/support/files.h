@@ -15,16 +15,6 @@
 #define TARVO_SKIP_WITHOUT_POSIX(trick) QSKIP("needs " trick ", which only POSIX systems have")
 #endif
 
-// Skips the rest of a Qt test that gives the programs a settings folder of its own through
-// XDG_CONFIG_HOME, which Qt reads on the freedesktop.org systems only (on Windows the folder is
-// the user's AppData\Local, which a test cannot move).
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#define TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME() static_cast<void>(0)
-#else
-#define TARVO_SKIP_WITHOUT_XDG_CONFIG_HOME() \
-    QSKIP("needs a settings folder of its own through XDG_CONFIG_HOME, which this system ignores")
-#endif
-
 // Skips the rest of a Qt test that runs a program of the build machine (lupdate, poppler's
 // tools) where the test was built for another system (TARVO_NO_HOST_TOOLS: the tests for
 // Windows, run under wine), naming the program.

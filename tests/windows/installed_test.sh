@@ -22,7 +22,7 @@ export WINEPREFIX=$work/wine
 export HOME=$work/home
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-unset DISPLAY
+unset DISPLAY XDG_CONFIG_HOME
 mkdir -p "$HOME"
 
 checks=0

@@ -20,6 +20,15 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono, no Gecko, and no menu entries on the Linux desktop for what a test installs.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
+# The tests are given the paths of the sources and the build as the build machine's, which a
+# Windows program takes on its current drive: C: stands for them too, as Z: does.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+link_on_drive_c() {
+    local top=${1#/}
+    top=${top%%/*}
+    [ -e "$prefix/drive_c/$top" ] || ln -s "/$top" "$prefix/drive_c/$top"
+}
+
 if [ "${1:-}" = --make-prefix ]; then
     if [ ! -f "$prefix/system.reg" ]; then
         echo "Making the wine prefix $prefix"
@@ -27,12 +36,16 @@ if [ "${1:-}" = --make-prefix ]; then
         wineboot -i >/dev/null 2>&1
         wineserver -w
     fi
+    link_on_drive_c "$source_dir"
+    link_on_drive_c "$prefix"
     exit 0
 fi
 
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+# The settings of the build machine's user stay out: the tests name a folder of their own.
+unset XDG_CONFIG_HOME
 export WINEPATH="$(windows_path "$qt_bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
 # Qt's messages and Qt Test's results go to the standard streams, not to the debugger's output,
 # where Windows sends them unless a console is attached.
