@@ -215,7 +215,7 @@ for text in "152.12" "Under-reinforced Section" "Gedung Ø, lantai 2" "B1 φ"; d
     grep -qF "$text" "$work/sheet.txt" || fail "the sheet has no \"$text\" ($work/sheet.txt)"
 done
 [ "$(pdfinfo "$sheet" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the sheet is not one page"
-pdftotext "$design_sheet" - | grep -qF "SNI 2847:2019" || fail "the design sheet has no design check"
+pdftotext "$design_sheet" - | grep -F "SNI 2847:2019" >/dev/null || fail "the design sheet has no design check"
 for pdf in "$sheet" "$design_sheet"; do
     pdffonts "$pdf" | tail -n +3 >"$work/sheet-fonts.txt"
     [ -s "$work/sheet-fonts.txt" ] || fail "$pdf has no font"
@@ -227,7 +227,7 @@ pdftoppm -png -r 70 "$design_sheet" "$windows_build/windows-design-sheet"
 # The sheet to standard output, whose bytes a text-mode stream would spoil.
 wine "$cli" --sheet - 400 600 60 226 520 942 400 25 >"$work/sheet-stdout.pdf" \
     || fail "tarvo-cli --sheet - failed"
-pdftotext "$work/sheet-stdout.pdf" - | grep -qF "152.12" || fail "the sheet on standard output is spoilt"
+pdftotext "$work/sheet-stdout.pdf" - | grep -F "152.12" >/dev/null || fail "the sheet on standard output is spoilt"
 pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the design check, the faces embedded ($windows_build/windows-sheet.png)"
 
 # --- The window ------------------------------------------------------------------------------

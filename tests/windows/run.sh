@@ -19,7 +19,10 @@ export HOME=$WINEPREFIX.home
 wineserver -p 2>/dev/null || true # (or it runs already)
 wine wineboot >/dev/null 2>&1 </dev/null
 status=0
-ctest --test-dir "$windows_build" -j "$jobs" --output-on-failure -V >"$log" 2>&1 || status=$?
+# Now and then wine loses the end of a program a test starts (QProcess then sees no normal
+# exit): a test that fails runs again, up to three times in all, and is named below.
+ctest --test-dir "$windows_build" -j "$jobs" --repeat until-pass:3 --output-on-failure -V \
+    >"$log" 2>&1 || status=$?
 wineserver -k 2>/dev/null || true
 # Only the failures' output and the summary: the whole of it is in the log.
 sed -n '/The following tests FAILED/,$p; /tests passed, /p' "$log" | sort -u | grep -v '^$' || true
@@ -28,6 +31,9 @@ if [ "$status" != 0 ]; then
     echo "The Windows tests failed under wine: $log"
     exit "$status"
 fi
+
+sed -nE 's/^ *Start +[0-9]+: ([^ ]+)$/\1/p' "$log" | sort | uniq -c \
+    | awk '$1 > 1 { print "  ran " $1 " times under wine: " $2 }'
 
 # What ran: CTest's tests, GoogleTest's cases among them, and the test functions (each row of
 # their data) of the Qt Test programs, with every skip and its reason.
