@@ -1,10 +1,10 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
-#include "bundledfonts.h"
-#include "formtarvo.h"
-#include "language.h"
-#include "platform.h"
-#include "showntext.h"
-#include "version.h"
+#include "ui/formtarvo.h"
+#include "data/language.h"
+#include "data/platform.h"
+#include "data/showntext.h"
+#include "data/version.h"
+#include "draw/bundledfonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

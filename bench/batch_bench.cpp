@@ -1,8 +1,8 @@
 // The batch's work for one row, read, calculated and written, next to its parts.
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "capacity.h"
-#include "numbertext.h"
+#include "calc/capacity.h"
+#include "data/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

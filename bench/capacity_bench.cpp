@@ -1,6 +1,6 @@
 // One whole calculation, on the worked sections and on inputs whose forces never balance, and
 // the working the window adds to it.
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The design check to a code with the search for As,req, the least tension steel for Mu, which
 // takes a whole calculation at every trial area; and the curve of the chart.
-#include "design.h"
+#include "calc/design.h"
 
 #include <benchmark/benchmark.h>
 

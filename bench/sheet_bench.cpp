@@ -4,10 +4,10 @@
 // block of five fields of 100 kB each, as settings written by hand may hold, which is to take
 // well under a second; and the layouts of the drawing and of the design chart alone, as the
 // working window makes them for each paint.
-#include "chartlayout.h"
-#include "designchart.h"
-#include "sectionlayout.h"
-#include "sheet.h"
+#include "draw/chartlayout.h"
+#include "draw/designchart.h"
+#include "draw/sectionlayout.h"
+#include "sheet/sheet.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Filling the working window and painting each of its pages once, for the worked section and
 // for the longest search there is; the Design page with its chart; and the calculation the
 // main window makes at every RUN.
-#include "calculation.h"
-#include "workingwindow.h"
+#include "calc/calculation.h"
+#include "ui/workingwindow.h"
 
 #include <QApplication>
 #include <QPixmap>

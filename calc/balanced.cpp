@@ -1,7 +1,7 @@
-#include "balanced.h"
+#include "calc/balanced.h"
 
-#include "bisection.h"
-#include "report.h"
+#include "calc/bisection.h"
+#include "calc/report.h"
 
 #include <cmath>
 

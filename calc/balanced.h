@@ -3,8 +3,8 @@
 // section is under-reinforced, above it over-reinforced.
 #pragma once
 
-#include "capacity.h"
-#include "vocabulary.h"
+#include "calc/capacity.h"
+#include "calc/vocabulary.h"
 
 #include <string>
 

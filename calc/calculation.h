@@ -6,10 +6,10 @@
 // so that the check and the working it shows are one calculation.
 #pragma once
 
-#include "balanced.h"
-#include "capacity.h"
-#include "checks.h"
-#include "design.h"
+#include "calc/balanced.h"
+#include "calc/capacity.h"
+#include "calc/checks.h"
+#include "calc/design.h"
 
 #include <optional>
 #include <vector>

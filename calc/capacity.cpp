@@ -1,6 +1,6 @@
-#include "capacity.h"
+#include "calc/capacity.h"
 
-#include "bisection.h"
+#include "calc/bisection.h"
 
 #include <array>
 #include <charconv>

@@ -5,7 +5,7 @@
 // of the window, the working values of its last pass, and, when asked, the trace of every pass.
 #pragma once
 
-#include "section.h"
+#include "calc/section.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "checks.h"
+#include "calc/checks.h"
 
 namespace tarvo {
 

@@ -2,8 +2,8 @@
 // reason why the section on screen may not be the section the engineer means.
 #pragma once
 
-#include "capacity.h"
-#include "translatable.h"
+#include "calc/capacity.h"
+#include "calc/translatable.h"
 
 #include <array>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "design.h"
+#include "calc/design.h"
 
-#include "balanced.h"
-#include "bisection.h"
-#include "report.h"
+#include "calc/balanced.h"
+#include "calc/bisection.h"
+#include "calc/report.h"
 
 #include <algorithm>
 #include <array>

@@ -21,9 +21,9 @@
 // and factors have no unit.
 #pragma once
 
-#include "capacity.h"
-#include "translatable.h"
-#include "vocabulary.h"
+#include "calc/capacity.h"
+#include "calc/translatable.h"
+#include "calc/vocabulary.h"
 
 #include <array>
 #include <cstdint>

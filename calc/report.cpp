@@ -1,6 +1,6 @@
-#include "report.h"
+#include "calc/report.h"
 
-#include "translatable.h"
+#include "calc/translatable.h"
 
 #include <array>
 #include <charconv>

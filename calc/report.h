@@ -3,7 +3,7 @@
 // calculation sheet and the command line all show these rows, so they agree value for value.
 #pragma once
 
-#include "capacity.h"
+#include "calc/capacity.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "section.h"
+#include "calc/section.h"
 
 namespace tarvo {
 

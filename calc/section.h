@@ -7,7 +7,7 @@
 // fibre, which is the apex in Tipe1 and the base in Tipe2; forces are magnitudes.
 #pragma once
 
-#include "vocabulary.h"
+#include "calc/vocabulary.h"
 
 #include <array>
 #include <string>

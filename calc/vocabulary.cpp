@@ -1,4 +1,4 @@
-#include "vocabulary.h"
+#include "calc/vocabulary.h"
 
 #include <string_view>
 

@@ -9,7 +9,7 @@
 // they are the same in every language, and scripts and stored files read them.
 #pragma once
 
-#include "translatable.h"
+#include "calc/translatable.h"
 
 #include <array>
 #include <cstddef>

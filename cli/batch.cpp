@@ -1,12 +1,12 @@
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "csv.h"
-#include "values.h"
+#include "cli/csv.h"
+#include "cli/values.h"
 
-#include "capacity.h"
-#include "checks.h"
-#include "numbertext.h"
-#include "safesave.h"
+#include "calc/capacity.h"
+#include "calc/checks.h"
+#include "data/numbertext.h"
+#include "data/safesave.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

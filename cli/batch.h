@@ -33,7 +33,7 @@
 // Without a code the rows are as without the design check, and a Mu column is a field too many.
 #pragma once
 
-#include "design.h"
+#include "calc/design.h"
 
 #include <QString>
 

@@ -1,18 +1,18 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
-#include "batch.h"
-#include "sectiontext.h"
-#include "values.h"
+#include "cli/batch.h"
+#include "cli/sectiontext.h"
+#include "cli/values.h"
 
-#include "calctext.h"
-#include "calculation.h"
-#include "language.h"
-#include "numbertext.h"
-#include "safesave.h"
-#include "sheet.h"
-#include "showntext.h"
-#include "usersettings.h"
-#include "version.h"
+#include "data/calctext.h"
+#include "calc/calculation.h"
+#include "data/language.h"
+#include "data/numbertext.h"
+#include "data/safesave.h"
+#include "sheet/sheet.h"
+#include "data/showntext.h"
+#include "data/usersettings.h"
+#include "data/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "csv.h"
+#include "cli/csv.h"
 
-#include "showntext.h"
+#include "data/showntext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // tarvo-cli's start: the program on the process's standard input, output and error.
-#include "commandline.h"
-#include "platform.h"
-#include "values.h"
+#include "cli/commandline.h"
+#include "cli/values.h"
+#include "data/platform.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

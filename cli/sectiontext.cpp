@@ -1,6 +1,6 @@
-#include "sectiontext.h"
+#include "cli/sectiontext.h"
 
-#include "report.h"
+#include "calc/report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // the working values, the balanced steel area and the warnings, as lines or as one JSON object.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QByteArray>
 

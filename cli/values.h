@@ -4,8 +4,8 @@
 // says.
 #pragma once
 
-#include "section.h"
-#include "showntext.h"
+#include "calc/section.h"
+#include "data/showntext.h"
 
 #include <QString>
 

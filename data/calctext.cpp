@@ -1,4 +1,4 @@
-#include "calctext.h"
+#include "data/calctext.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

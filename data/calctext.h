@@ -3,9 +3,9 @@
 // outputs (the command line's, the stored files') use calc's texts as they are.
 #pragma once
 
-#include "capacity.h"
-#include "report.h"
-#include "vocabulary.h"
+#include "calc/capacity.h"
+#include "calc/report.h"
+#include "calc/vocabulary.h"
 
 #include <QString>
 

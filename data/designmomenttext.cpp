@@ -1,7 +1,7 @@
-#include "designmomenttext.h"
+#include "data/designmomenttext.h"
 
-#include "design.h"
-#include "numbertext.h"
+#include "calc/design.h"
+#include "data/numbertext.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "inputfile.h"
+#include "data/inputfile.h"
 
-#include "numbertext.h"
+#include "data/numbertext.h"
 
 #include <QFile>
 #include <QFileInfo>

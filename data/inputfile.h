@@ -2,8 +2,8 @@
 // d, As and line 2 fy, fc, comma-separated, each line ending in CR LF.
 #pragma once
 
-#include "safesave.h"
-#include "section.h"
+#include "data/safesave.h"
+#include "calc/section.h"
 
 #include <QString>
 

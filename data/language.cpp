@@ -1,7 +1,7 @@
-#include "language.h"
+#include "data/language.h"
 
-#include "showntext.h"
-#include "usersettings.h"
+#include "data/showntext.h"
+#include "data/usersettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

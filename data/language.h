@@ -6,7 +6,7 @@
 // formatting (numbertext.h), with the period as the decimal mark, as the stored window does.
 #pragma once
 
-#include "safesave.h"
+#include "data/safesave.h"
 
 #include <QCommandLineOption>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "data/platform.h"
 
 #include <QDir>
 #include <QStandardPaths>

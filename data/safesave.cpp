@@ -1,6 +1,6 @@
-#include "safesave.h"
+#include "data/safesave.h"
 
-#include "showntext.h"
+#include "data/showntext.h"
 
 #include <QCoreApplication>
 #include <QDir>

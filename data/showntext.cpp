@@ -1,4 +1,4 @@
-#include "showntext.h"
+#include "data/showntext.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
-#include "usersettings.h"
+#include "data/usersettings.h"
 
-#include "platform.h"
-#include "showntext.h"
+#include "data/platform.h"
+#include "data/showntext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The user's settings of both programs, in one file whichever program reads it: the language
-// chosen last (language.h), the code a design is checked to, how its bars are detailed and the sheet's title
-// block.
+// chosen last (language.h), the code a design is checked to, how its bars are detailed and the
+// sheet's title block.
 //
 // The file is tarvo/tarvo.conf in the platform's folder for configuration files
 // (QStandardPaths::GenericConfigLocation: $XDG_CONFIG_HOME, else ~/.config, on Linux), in the
@@ -10,8 +10,8 @@
 // written there.
 #pragma once
 
-#include "design.h"
-#include "safesave.h"
+#include "calc/design.h"
+#include "data/safesave.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "bundledfonts.h"
+#include "draw/bundledfonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

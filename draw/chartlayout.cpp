@@ -1,4 +1,4 @@
-#include "chartlayout.h"
+#include "draw/chartlayout.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -6,9 +6,9 @@
 // is, on any QPainter device.
 #pragma once
 
-#include "chart.h"
-#include "chartticks.h"
-#include "drawnparts.h"
+#include "draw/chart.h"
+#include "draw/chartticks.h"
+#include "draw/drawnparts.h"
 
 #include <QFont>
 #include <QRectF>

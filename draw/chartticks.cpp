@@ -1,6 +1,6 @@
-#include "chartticks.h"
+#include "draw/chartticks.h"
 
-#include "report.h"
+#include "calc/report.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "designchart.h"
+#include "draw/designchart.h"
 
-#include "calctext.h"
-#include "numbertext.h"
-#include "report.h"
+#include "data/calctext.h"
+#include "data/numbertext.h"
+#include "calc/report.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // the code's strain classes as shaded bands behind them, each named in the legend.
 #pragma once
 
-#include "calculation.h"
-#include "chart.h"
+#include "calc/calculation.h"
+#include "draw/chart.h"
 
 namespace tarvo {
 

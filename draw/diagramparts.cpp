@@ -1,8 +1,8 @@
 // The strain diagram and the forces in the drawing's layout, at the depths of the section.
-#include "layoutbuilder.h"
+#include "draw/layoutbuilder.h"
 
-#include "numbertext.h"
-#include "vocabulary.h"
+#include "data/numbertext.h"
+#include "calc/vocabulary.h"
 
 namespace tarvo::layout {
 

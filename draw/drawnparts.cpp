@@ -1,4 +1,4 @@
-#include "drawnparts.h"
+#include "draw/drawnparts.h"
 
 #include <QPainter>
 

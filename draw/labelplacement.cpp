@@ -1,4 +1,4 @@
-#include "labelplacement.h"
+#include "draw/labelplacement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // in sectionparts.cpp, the strain diagram and the forces in diagramparts.cpp.
 #pragma once
 
-#include "drawingstyle.h"
-#include "labelplacement.h"
-#include "report.h"
-#include "sectionlayout.h"
+#include "draw/drawingstyle.h"
+#include "draw/labelplacement.h"
+#include "calc/report.h"
+#include "draw/sectionlayout.h"
 
 #include <QCoreApplication>
 #include <QFont>

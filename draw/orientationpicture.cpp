@@ -1,4 +1,4 @@
-#include "orientationpicture.h"
+#include "draw/orientationpicture.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // every display scale as on paper.
 #pragma once
 
-#include "vocabulary.h"
+#include "calc/vocabulary.h"
 
 class QPainter;
 

@@ -1,6 +1,6 @@
-#include "searchchart.h"
+#include "draw/searchchart.h"
 
-#include "report.h"
+#include "calc/report.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // cannot show it.
 #pragma once
 
-#include "calculation.h"
-#include "chart.h"
+#include "calc/calculation.h"
+#include "draw/chart.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "sectiondrawing.h"
+#include "draw/sectiondrawing.h"
 
 #include <QPainter>
 

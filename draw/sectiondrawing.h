@@ -8,7 +8,7 @@
 // gives the scale and the room), and this canvas paints it.
 #pragma once
 
-#include "sectionlayout.h"
+#include "draw/sectionlayout.h"
 
 class QPainter;
 

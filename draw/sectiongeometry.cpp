@@ -1,7 +1,7 @@
-#include "sectiongeometry.h"
+#include "draw/sectiongeometry.h"
 
-#include "drawingstyle.h"
-#include "numbertext.h"
+#include "draw/drawingstyle.h"
+#include "data/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

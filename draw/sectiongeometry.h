@@ -4,7 +4,7 @@
 // orientation; lengths of the drawing are in the units of its rectangle.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "sectionlayout.h"
+#include "draw/sectionlayout.h"
 
-#include "layoutbuilder.h"
+#include "draw/layoutbuilder.h"
 
-#include "calctext.h"
+#include "data/calctext.h"
 
 #include <QFontMetricsF>
 #include <QImage>

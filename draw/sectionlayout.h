@@ -3,9 +3,9 @@
 // others and of the lines. The canvas (sectiondrawing.h) paints it as it is.
 #pragma once
 
-#include "drawnparts.h"
-#include "report.h"
-#include "sectiongeometry.h"
+#include "draw/drawnparts.h"
+#include "calc/report.h"
+#include "draw/sectiongeometry.h"
 
 #include <QFont>
 #include <QString>

@@ -1,8 +1,8 @@
 // The section in the drawing's layout: the concrete, the stress block, the neutral axis, the
 // bars and their names, the depths and the base dimensioned with their values.
-#include "layoutbuilder.h"
+#include "draw/layoutbuilder.h"
 
-#include "numbertext.h"
+#include "data/numbertext.h"
 
 #include <numbers>
 

@@ -8,11 +8,11 @@
 // code's key, true/false or empty for a flag, a number that reads back or empty; and a row
 // that has a moment and no error with the code has the columns it has without. No mark begins
 // as a formula of a spreadsheet, or holds a control character.
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "design.h"
-#include "numbertext.h"
-#include "showntext.h"
+#include "calc/design.h"
+#include "data/numbertext.h"
+#include "data/showntext.h"
 
 #include "require.h"
 #include "support/csvrecords.h"

@@ -1,7 +1,7 @@
 // The calculation on any eight inputs, zero, negative, huge, tiny, infinite or not a number,
 // and either orientation: it ends, after a bounded search, with either a finite moment and a
 // failure mode or no moment and a reason. Any number shows in the moment's picture.
-#include "capacity.h"
+#include "calc/capacity.h"
 
 #include "require.h"
 

@@ -2,10 +2,10 @@
 // around it ignored and its comma read as a decimal point, it is one number that the strict
 // parse takes and a design moment can be; an empty text is no Mu and no fault; a comma and a
 // period read alike. The boxes of the bars' detailing read their sizes by the same rule.
-#include "designmomenttext.h"
+#include "data/designmomenttext.h"
 
-#include "design.h"
-#include "numbertext.h"
+#include "calc/design.h"
+#include "data/numbertext.h"
 
 #include "require.h"
 

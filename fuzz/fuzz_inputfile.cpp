@@ -2,7 +2,7 @@
 // give all eight inputs and no error, or fewer than eight and an error, and leave the inputs
 // that were not read as they were. The file reader agrees with the reader of the same text, and
 // a file read whole reads the same once its values are written over it.
-#include "inputfile.h"
+#include "data/inputfile.h"
 
 #include "require.h"
 

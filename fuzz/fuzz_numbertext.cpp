@@ -3,7 +3,7 @@
 // finite number written as text reads back as exactly the same number. A box's text reads as
 // the same bytes in the file do. The start of a text that the parse reads, by its length, gives
 // the same number as the whole text.
-#include "numbertext.h"
+#include "data/numbertext.h"
 
 #include "require.h"
 

@@ -2,7 +2,7 @@
 // number within the range of a double, and reads them as the forgiving parse of the boxes does;
 // every finite number written as text is taken back exactly. A text the batch copies as the
 // number text of its value is that text.
-#include "numbertext.h"
+#include "data/numbertext.h"
 
 #include "require.h"
 

@@ -1,13 +1,13 @@
-#include "sheet.h"
+#include "sheet/sheet.h"
 
-#include "calctext.h"
-#include "chartlayout.h"
-#include "designchart.h"
-#include "language.h"
-#include "numbertext.h"
-#include "report.h"
-#include "sectiondrawing.h"
-#include "version.h"
+#include "data/calctext.h"
+#include "draw/chartlayout.h"
+#include "draw/designchart.h"
+#include "data/language.h"
+#include "data/numbertext.h"
+#include "calc/report.h"
+#include "draw/sectiondrawing.h"
+#include "data/version.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

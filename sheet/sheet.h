@@ -12,9 +12,9 @@
 // where it fits, else on the next page. One paint routine serves the PDF file and the printer.
 #pragma once
 
-#include "calculation.h"
-#include "safesave.h"
-#include "sectionlayout.h"
+#include "calc/calculation.h"
+#include "data/safesave.h"
+#include "draw/sectionlayout.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // The window program's command line, run as a program where there is no display: what needs
 // none, the help and the version, is printed all the same.
-#include "version.h"
+#include "data/version.h"
 
 #include "support/files.h"
 

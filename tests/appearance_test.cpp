@@ -1,11 +1,11 @@
 // The caption-fit list of the controls' face: it is derived from the lists of texts, so it
 // holds every text the window's labels show, in their stored boxes, in the language in place.
-#include "appearance.h"
-#include "formtarvo.h"
-#include "language.h"
+#include "ui/appearance.h"
+#include "ui/formtarvo.h"
+#include "data/language.h"
 
-#include "statustexts.h"
-#include "vocabulary.h"
+#include "ui/statustexts.h"
+#include "calc/vocabulary.h"
 
 #include "support/files.h"
 #include "support/window.h"

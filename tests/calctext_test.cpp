@@ -1,6 +1,6 @@
 // The calculation's texts as shown: the reasons for no result as the calculation gives them,
 // translated by the catalogue in place, and the stored failure modes the same in every language.
-#include "calctext.h"
+#include "data/calctext.h"
 
 #include "support/sections.h"
 

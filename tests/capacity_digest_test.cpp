@@ -2,7 +2,7 @@
 // digest. The expected digest was recorded from the calculation before its search was last
 // changed; any change to the search, its formulas or their order that moves one bit of one
 // result of a realistic section shows here.
-#include "capacity.h"
+#include "calc/capacity.h"
 
 #include "support/randomsections.h"
 

@@ -1,6 +1,6 @@
 // The whole calculation: the worked sections, the corner cases of the search and every input
 // that must end without a result instead of a crash or a hang.
-#include "capacity.h"
+#include "calc/capacity.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"

@@ -3,11 +3,11 @@
 // up, on a screen and on paper, in both languages and at a large face, with every text whole and
 // clear of the others and of the plot; what each chart shows, against the calculation; and the
 // painting, inside its rectangle only.
-#include "chartlayout.h"
-#include "designchart.h"
-#include "searchchart.h"
+#include "draw/chartlayout.h"
+#include "draw/designchart.h"
+#include "draw/searchchart.h"
 
-#include "language.h"
+#include "data/language.h"
 #include "support/chartchecks.h"
 
 #include <QBuffer>

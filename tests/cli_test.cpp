@@ -2,19 +2,19 @@
 // for the same section, the working values, the JSON object and the calculation sheet, and the
 // batch from a schedule to its rows. The batch reader's corner cases run in the process, on the
 // library.
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "formtarvo.h"
-#include "tabstrip.h"
+#include "ui/formtarvo.h"
+#include "ui/tabstrip.h"
 
-#include "balanced.h"
-#include "capacity.h"
-#include "checks.h"
-#include "design.h"
-#include "numbertext.h"
-#include "report.h"
-#include "sheet.h"
-#include "version.h"
+#include "calc/balanced.h"
+#include "calc/capacity.h"
+#include "calc/checks.h"
+#include "calc/design.h"
+#include "data/numbertext.h"
+#include "calc/report.h"
+#include "sheet/sheet.h"
+#include "data/version.h"
 
 #include "support/csvrecords.h"
 #include "support/files.h"

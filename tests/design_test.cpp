@@ -9,8 +9,8 @@
 // As·fy, which gives a in closed form, c = a/β1, and Mn = Cc·(d − 2a/3) + A's·(fy − 0.85·fc)·
 // (d − d'). With fc = 25 MPa: 0.85·fc·b/(2h) = 21.25·400/1200 = 7.0833 N/mm2 and A's·(fy −
 // 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
-#include "design.h"
-#include "report.h"
+#include "calc/design.h"
+#include "calc/report.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"

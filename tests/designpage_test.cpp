@@ -2,16 +2,16 @@
 // of the latest calculation to the code chosen, shown against the check itself and by hand; the
 // code remembered across windows, Mu for the session; the chart; the warning sign when the
 // check fails. Each case runs in a working directory and with user settings of its own.
-#include "chartview.h"
-#include "formtarvo.h"
-#include "workingwindow.h"
+#include "ui/chartview.h"
+#include "ui/formtarvo.h"
+#include "ui/workingwindow.h"
 
-#include "calctext.h"
-#include "calculation.h"
-#include "designmomenttext.h"
-#include "language.h"
-#include "report.h"
-#include "usersettings.h"
+#include "data/calctext.h"
+#include "calc/calculation.h"
+#include "data/designmomenttext.h"
+#include "data/language.h"
+#include "calc/report.h"
+#include "data/usersettings.h"
 #include "support/chartchecks.h"
 #include "support/files.h"
 #include "support/window.h"

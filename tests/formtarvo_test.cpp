@@ -1,13 +1,13 @@
 // The window: its stored layout, its focus order and tabs, and what loading, editing, "RUN",
 // the tab strip and every failure do to the boxes, the result labels and default.txt. Each
 // case runs in a working directory of its own.
-#include "formtarvo.h"
-#include "appearance.h"
-#include "tabstrip.h"
+#include "ui/formtarvo.h"
+#include "ui/appearance.h"
+#include "ui/tabstrip.h"
 
-#include "calculation.h"
-#include "language.h"
-#include "statustexts.h"
+#include "calc/calculation.h"
+#include "data/language.h"
+#include "ui/statustexts.h"
 
 #include "support/files.h"
 #include "support/window.h"

@@ -1,8 +1,8 @@
 // Reading and writing default.txt, and the number text both directions go through.
-#include "inputfile.h"
-#include "numbertext.h"
+#include "data/inputfile.h"
+#include "data/numbertext.h"
 
-#include "capacity.h"
+#include "calc/capacity.h"
 #include "support/files.h"
 #include "support/fulldisk.h"
 

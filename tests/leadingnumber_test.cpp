@@ -1,7 +1,7 @@
 // How much of a text the leading-number parse reads, counted by hand for each text; that start
 // alone parses to the number of the whole text.
-#include "numbertext.h"
-#include "numbertext.h"
+#include "data/numbertext.h"
+#include "data/numbertext.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 // height at 100 %) may differ by at most 40 levels. The painting gives at most 32 at every scale;
 // a label moved by one pixel gives 47 and more, a label set upright 90 and more, a bar smaller
 // by half a pixel or an outline thinner by a quarter shows outside the labels.
-#include "orientationpicture.h"
+#include "draw/orientationpicture.h"
 
 #include <QGuiApplication>
 #include <QImage>

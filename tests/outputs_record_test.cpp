@@ -7,11 +7,11 @@
 //
 // With TARVO_OUTPUTS_RECORD set to a path, the record behind the digest is written there, for a
 // diff between two builds; a failing run writes it to outputs-record.txt in its working folder.
-#include "formtarvo.h"
-#include "tabstrip.h"
-#include "workingwindow.h"
+#include "ui/formtarvo.h"
+#include "ui/tabstrip.h"
+#include "ui/workingwindow.h"
 
-#include "language.h"
+#include "data/language.h"
 #include "support/files.h"
 #include "support/window.h"
 
@@ -139,8 +139,12 @@ void OutputsRecordTest::addCli(const QString &label, const QStringList &argument
     process.closeWriteChannel();
     QVERIFY2(process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit,
              qPrintable(label));
-    add(label + QStringLiteral(" [stdout]"), process.readAllStandardOutput());
-    add(label + QStringLiteral(" [stderr]"), process.readAllStandardError());
+    // The help names the program by the path it was started from, which is the build's.
+    const auto withoutPath = [](QByteArray bytes) {
+        return bytes.replace(QByteArrayLiteral(TARVO_CLI), QByteArrayLiteral("tarvo-cli"));
+    };
+    add(label + QStringLiteral(" [stdout]"), withoutPath(process.readAllStandardOutput()));
+    add(label + QStringLiteral(" [stderr]"), withoutPath(process.readAllStandardError()));
     add(label + QStringLiteral(" [status]"), QByteArray::number(process.exitCode()));
 }
 
@@ -382,7 +386,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0xa81a01208901ae7fu;
+    constexpr std::uint64_t kRecorded = 0x5e37c3bff716ece7u;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

@@ -5,11 +5,11 @@
 // shows in both is one that Indonesian writes the same (OK, A4, Folder), as the program's
 // catalogue of Qt's texts gives it, or the name of a file or a folder; never an English text
 // left over.
-#include "formtarvo.h"
-#include "language.h"
-#include "sheetcommands.h"
-#include "sheetdetailsdialog.h"
-#include "workingwindow.h"
+#include "ui/formtarvo.h"
+#include "data/language.h"
+#include "ui/sheetcommands.h"
+#include "ui/sheetdetailsdialog.h"
+#include "ui/workingwindow.h"
 
 #include "support/files.h"
 #include "support/window.h"

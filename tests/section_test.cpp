@@ -1,5 +1,5 @@
 // The three section laws, exact to the last digit for the cases an engineer checks by hand.
-#include "section.h"
+#include "calc/section.h"
 
 #include "support/tablerow.h"
 

@@ -2,7 +2,7 @@
 // and only there, the section is drawn to scale (on paper at a standard scale), its depths and
 // base are dimensioned with their values, and every text stands clear of every other text and
 // of every line.
-#include "sectiondrawing.h"
+#include "draw/sectiondrawing.h"
 
 #include "support/layoutchecks.h"
 

@@ -2,12 +2,12 @@
 // would: one page of the locale's paper where it fits, fonts embedded, the inputs, the working
 // and the result as the working window shows them, nothing cut off, the title block, and the
 // drawing under one heading with its scale.
-#include "sheet.h"
+#include "sheet/sheet.h"
 
-#include "calctext.h"
-#include "designchart.h"
-#include "language.h"
-#include "report.h"
+#include "data/calctext.h"
+#include "draw/designchart.h"
+#include "data/language.h"
+#include "calc/report.h"
 #include "support/sections.h"
 #include "support/composedtexts.h"
 #include "support/files.h"

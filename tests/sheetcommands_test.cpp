@@ -2,10 +2,10 @@
 // and the print dialog's, the same file; a save that fails, and one that says where it went; a
 // print of the sheet on a printer that writes a PDF file; the title block entered once,
 // remembered and on every sheet after.
-#include "sheetcommands.h"
+#include "ui/sheetcommands.h"
 
-#include "formtarvo.h"
-#include "workingwindow.h"
+#include "ui/formtarvo.h"
+#include "ui/workingwindow.h"
 
 #include "support/files.h"
 

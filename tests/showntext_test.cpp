@@ -1,7 +1,7 @@
 // How a message shows a text of the user's, in the window and on the command line alike: at
 // most 40 bytes, cut at a character's start with "...", control characters as '?'; a path at
 // most 256 bytes.
-#include "showntext.h"
+#include "data/showntext.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The translations: the .ts files of the repository are complete (every text translated, its
 // placeholders and plural forms kept), the build's catalogues hold them, and the languages are
 // chosen, remembered and switched as data/language.h says.
-#include "language.h"
+#include "data/language.h"
 #include "support/files.h"
 
 #include <QCoreApplication>

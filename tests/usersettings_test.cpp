@@ -1,9 +1,9 @@
 // The user's settings file: read and written where it is a regular file of at most a mebibyte;
 // anything else in its place (a pipe, a device, a folder, a huge file) is neither opened nor
 // written, and says why. Each case has a folder of configuration files of its own.
-#include "language.h"
-#include "safesave.h"
-#include "usersettings.h"
+#include "data/language.h"
+#include "data/safesave.h"
+#include "data/usersettings.h"
 
 #include "support/files.h"
 

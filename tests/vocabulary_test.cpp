@@ -1,7 +1,7 @@
 // The shared words of a calculation: the list of status texts holds every text the calculation
 // gives, each reason has an input that gives it, and the failure mode agrees with its text.
-#include "capacity.h"
-#include "vocabulary.h"
+#include "calc/capacity.h"
+#include "calc/vocabulary.h"
 
 #include "support/sections.h"
 

@@ -1,8 +1,8 @@
 // What the working of a calculation adds to its result: the balanced steel area, the checks
 // of the inputs and the rows of the report.
-#include "balanced.h"
-#include "checks.h"
-#include "report.h"
+#include "calc/balanced.h"
+#include "calc/checks.h"
+#include "calc/report.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"

@@ -2,16 +2,16 @@
 // the tabs and Kosongkan, what its pages show against the calculation itself, its copy for a
 // spreadsheet, and the main window's warning sign. Each case runs in a working directory of
 // its own.
-#include "chartview.h"
-#include "formtarvo.h"
-#include "searchtablemodel.h"
-#include "tabstrip.h"
-#include "workingwindow.h"
+#include "ui/chartview.h"
+#include "ui/formtarvo.h"
+#include "ui/searchtablemodel.h"
+#include "ui/tabstrip.h"
+#include "ui/workingwindow.h"
 
-#include "language.h"
-#include "numbertext.h"
-#include "report.h"
-#include "usersettings.h"
+#include "data/language.h"
+#include "data/numbertext.h"
+#include "calc/report.h"
+#include "data/usersettings.h"
 #include "support/chartchecks.h"
 #include "support/composedtexts.h"
 #include "support/files.h"

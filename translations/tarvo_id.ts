@@ -1373,7 +1373,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+76"/>
+        <location filename="../sheet/sheet.cpp" line="+79"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1637,7 +1637,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>

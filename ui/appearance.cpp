@@ -1,8 +1,8 @@
-#include "appearance.h"
+#include "ui/appearance.h"
 
-#include "section.h"
-#include "statustexts.h"
-#include "vocabulary.h"
+#include "calc/section.h"
+#include "ui/statustexts.h"
+#include "calc/vocabulary.h"
 
 #include <QCoreApplication>
 #include <QDir>

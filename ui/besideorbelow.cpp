@@ -1,4 +1,4 @@
-#include "besideorbelow.h"
+#include "ui/besideorbelow.h"
 
 #include <QResizeEvent>
 

@@ -2,7 +2,7 @@
 // paint, on white; never smaller than the chart needs to show every text whole.
 #pragma once
 
-#include "chartlayout.h"
+#include "draw/chartlayout.h"
 
 #include <QWidget>
 

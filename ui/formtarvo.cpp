@@ -1,19 +1,19 @@
-#include "formtarvo.h"
+#include "ui/formtarvo.h"
 
-#include "appearance.h"
-#include "pictureview.h"
-#include "sheetcommands.h"
-#include "tabstrip.h"
-#include "statustexts.h"
-#include "workingwindow.h"
+#include "ui/appearance.h"
+#include "ui/pictureview.h"
+#include "ui/sheetcommands.h"
+#include "ui/tabstrip.h"
+#include "ui/statustexts.h"
+#include "ui/workingwindow.h"
 
-#include "calctext.h"
-#include "calculation.h"
-#include "inputfile.h"
-#include "language.h"
-#include "numbertext.h"
-#include "showntext.h"
-#include "usersettings.h"
+#include "data/calctext.h"
+#include "calc/calculation.h"
+#include "data/inputfile.h"
+#include "data/language.h"
+#include "data/numbertext.h"
+#include "data/showntext.h"
+#include "data/usersettings.h"
 
 #include <QAction>
 #include <QActionGroup>

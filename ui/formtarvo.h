@@ -9,7 +9,7 @@
 // stored places are the layout, and Qt's high-DPI scaling keeps them in proportion.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QWidget>
 

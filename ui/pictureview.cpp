@@ -1,6 +1,6 @@
-#include "pictureview.h"
+#include "ui/pictureview.h"
 
-#include "orientationpicture.h"
+#include "draw/orientationpicture.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // scale, 320 x 320 logical pixels from its top-left corner.
 #pragma once
 
-#include "vocabulary.h"
+#include "calc/vocabulary.h"
 
 #include <QWidget>
 

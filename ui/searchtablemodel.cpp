@@ -1,6 +1,6 @@
-#include "searchtablemodel.h"
+#include "ui/searchtablemodel.h"
 
-#include "report.h"
+#include "calc/report.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 // the rows a view shows, so the longest search fills its table at once.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>

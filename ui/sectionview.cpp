@@ -1,6 +1,6 @@
-#include "sectionview.h"
+#include "ui/sectionview.h"
 
-#include "sectiondrawing.h"
+#include "draw/sectiondrawing.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // whatever size it is given.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QWidget>
 

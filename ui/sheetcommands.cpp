@@ -1,9 +1,9 @@
-#include "sheetcommands.h"
+#include "ui/sheetcommands.h"
 
-#include "safesave.h"
-#include "sheet.h"
-#include "showntext.h"
-#include "workingwindow.h"
+#include "data/safesave.h"
+#include "sheet/sheet.h"
+#include "data/showntext.h"
+#include "ui/workingwindow.h"
 
 #include <QDesktopServices>
 #include <QDir>

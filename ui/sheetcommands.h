@@ -3,8 +3,8 @@
 // for the latest calculation.
 #pragma once
 
-#include "calculation.h"
-#include "sheetdetailsdialog.h"
+#include "calc/calculation.h"
+#include "ui/sheetdetailsdialog.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "sheetdetailsdialog.h"
+#include "ui/sheetdetailsdialog.h"
 
-#include "usersettings.h"
+#include "data/usersettings.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // every sheet saved or printed afterwards carries them.
 #pragma once
 
-#include "sheet.h"
+#include "sheet/sheet.h"
 
 #include <QDialog>
 

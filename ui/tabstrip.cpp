@@ -1,4 +1,4 @@
-#include "tabstrip.h"
+#include "ui/tabstrip.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>

@@ -1,17 +1,17 @@
-#include "workingwindow.h"
+#include "ui/workingwindow.h"
 
-#include "appearance.h"
-#include "besideorbelow.h"
-#include "chartview.h"
-#include "searchtablemodel.h"
-#include "sectionview.h"
+#include "ui/appearance.h"
+#include "ui/besideorbelow.h"
+#include "ui/chartview.h"
+#include "ui/searchtablemodel.h"
+#include "ui/sectionview.h"
 
-#include "calctext.h"
-#include "designchart.h"
-#include "designmomenttext.h"
-#include "numbertext.h"
-#include "report.h"
-#include "searchchart.h"
+#include "data/calctext.h"
+#include "draw/designchart.h"
+#include "data/designmomenttext.h"
+#include "data/numbertext.h"
+#include "calc/report.h"
+#include "draw/searchchart.h"
 
 #include <QApplication>
 #include <QClipboard>

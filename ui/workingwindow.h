@@ -6,7 +6,7 @@
 // matches them.
 #pragma once
 
-#include "calculation.h"
+#include "calc/calculation.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // line and band once as the chart names them, and the axes' ticks are round and hold the data.
 #pragma once
 
-#include "chartlayout.h"
+#include "draw/chartlayout.h"
 
 #include <QStringList>
 

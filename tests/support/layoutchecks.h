@@ -3,7 +3,7 @@
 // an arrowhead) other than its own leader.
 #pragma once
 
-#include "sectionlayout.h"
+#include "draw/sectionlayout.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // (the standard library's distributions differ from one library to the next).
 #pragma once
 
-#include "section.h"
+#include "calc/section.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Sections as the calculation tests write them: one input changed on a section.
 #pragma once
 
-#include "section.h"
+#include "calc/section.h"
 
 namespace tarvo::test {
 

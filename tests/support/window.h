@@ -2,7 +2,7 @@
 // click as a window system delivers it.
 #pragma once
 
-#include "tabstrip.h"
+#include "ui/tabstrip.h"
 
 #include <QLabel>
 #include <QLineEdit>
