@@ -12,6 +12,7 @@
 #include "ui/working/workingwindow.h"
 
 #include "data/language.h"
+#include "support/files.h"
 #include "support/window.h"
 
 #include <QAbstractButton>
@@ -364,6 +365,7 @@ void OutputsRecordTest::addWindows()
 
 void OutputsRecordTest::everyOutputKeepsEveryByte()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("pdftotext");
     addCommandLine();
     addBatches();
     addSheets();
