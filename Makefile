@@ -9,10 +9,17 @@
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
 # make translations: merge the texts of the sources into the .ts files of translations/.
+# make windows: build Qt for Windows from Debian's source (once, kept in ~/.cache), then the
+#   programs for Windows and their installer in build-windows/ (packaging/windows/).
+# make windows-test: the same with the tests, run under wine, then the installer installed,
+#   its programs compared with the Linux build's, and uninstalled (tests/windows/).
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
+# Qt for Windows builds with at most 10 jobs, which leaves room on a shared build machine.
+WINDOWS_QT_JOBS ?= $(shell [ $(JOBS) -gt 10 ] && echo 10 || echo $(JOBS))
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI turns compiler warnings into errors.
 WERROR ?= $(if $(CI),ON,OFF)
@@ -36,6 +43,14 @@ SANITIZE_DEBS := libasan8 libubsan1
 # and the fuzz targets' compiler and libFuzzer, with llvm-symbolizer for the stack traces of their
 # reports, which clang-14 only recommends.
 FUZZ_DEBS := clang-14 libclang-rt-14-dev llvm-14
+# What the Windows edition adds: the cross compiler, the installer's compiler, apt-get source's
+# tools and Ninja for Qt's build, wine to run the programs (wine32 for the installer's 32-bit
+# stub), GoogleTest's source and the faces the installation ships,
+WINDOWS_DEBS := g++-mingw-w64-x86-64-posix nsis dpkg-dev ninja-build wine wine64 wine32:i386 \
+                googletest fonts-liberation2
+# and what its tests add: a display for the window, a tool that finds it and presses its keys,
+# screenshots, and the PDF tools.
+WINDOWS_TEST_DEBS := xvfb xauth xdotool imagemagick poppler-utils
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
@@ -69,7 +84,8 @@ RUN_OPTIONS := -DTARVO_BUILD_TESTS=OFF -DTARVO_BUILD_BENCH=OFF
 TEST_OPTIONS := -DTARVO_BUILD_TESTS=ON -DTARVO_BUILD_BENCH=ON
 
 .PHONY: all deps-run deps-package deps-test deps-sanitize deps-fuzz build build-tests run test \
-        install package bench sanitize fuzz-build fuzz fuzz-ci translations clean
+        install package bench sanitize fuzz-build fuzz fuzz-ci translations clean \
+        deps-windows windows windows-test
 
 all: build
 
@@ -160,5 +176,21 @@ translations: deps-run
 	$(CONFIGURE)
 	cmake --build $(BUILD) --target update_translations
 
+deps-windows: deps-run
+	packaging/windows/apt-sources.sh
+	$(call install_debs,$(WINDOWS_DEBS))
+
+windows: deps-windows
+	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) OFF
+
+# The Linux build's tarvo-cli is what the Windows programs are compared with.
+windows-test: deps-windows
+	$(call install_debs,$(WINDOWS_TEST_DEBS))
+	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) \
+	    packaging/windows/build.sh $(WINDOWS_BUILD) ON
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
+	JOBS=$(JOBS) tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -1,8 +1,10 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
 #include "ui/formtarvo.h"
 #include "data/language.h"
+#include "data/platform.h"
 #include "data/showntext.h"
 #include "data/version.h"
+#include "draw/bundledfonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +49,7 @@ Options describe(QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    tarvo::useStandardStreamsAsBytes();
     QCoreApplication::setApplicationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvo::kProgramVersion));
 
@@ -68,6 +71,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    tarvo::loadBundledFonts();
     // The catalogues belong to the application object: the window's gets them anew.
     if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
         !fault.isEmpty())
@@ -95,9 +99,11 @@ int main(int argc, char *argv[])
         return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
                             .arg(tarvo::shownText(parser.positionalArguments().constFirst())));
     }
-    if (parser.isSet(options.home) && !QDir::setCurrent(QDir::homePath())) {
-        return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
-                            .arg(QDir::toNativeSeparators(QDir::homePath())));
+    if (parser.isSet(options.home)) {
+        if (const QString folder = tarvo::userWorkingFolder(); !QDir::setCurrent(folder)) {
+            return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
+                                .arg(QDir::toNativeSeparators(folder)));
+        }
     }
 
     formTarvo window;

@@ -2,7 +2,7 @@
 // for the longest search there is; the Design page with its chart; and the calculation the
 // main window makes at every RUN.
 #include "calc/calculation.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include <QApplication>
 #include <QPixmap>

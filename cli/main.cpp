@@ -1,6 +1,7 @@
 // tarvo-cli's start: the program on the process's standard input, output and error.
 #include "cli/commandline.h"
 #include "cli/values.h"
+#include "data/platform.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     const bool hasInput = keepStandardStream(0);
     const bool hasOutput = keepStandardStream(1);
     keepStandardStream(2);
+    tarvo::useStandardStreamsAsBytes();
 
     // Only the sheet paints: it takes a QGuiApplication, on the offscreen platform unless one
     // is chosen (an empty QT_QPA_PLATFORM chooses none), so that no display is needed.

@@ -197,6 +197,12 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes)
 WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes, InPlace inPlace)
 {
     WriteOutcome outcome;
+    // An empty name names no file; said as the C library says it, for Qt on Windows only warns
+    // of it and tells "No error".
+    if (path.isEmpty()) {
+        outcome.error = QStringLiteral("No such file or directory");
+        return outcome;
+    }
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         outcome.error = notRegularFile(path);

@@ -1,5 +1,6 @@
 #include "data/usersettings.h"
 
+#include "data/platform.h"
 #include "data/showntext.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <array>
 #include <utility>
@@ -58,7 +58,7 @@ QString whyNotWritten(const QString &path)
 
 QString userSettingsPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = configurationFolder();
     if (folder.isEmpty())
         return {};
     return QDir(folder).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kSettingsFolder),

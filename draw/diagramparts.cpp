@@ -16,50 +16,64 @@ constexpr double kStrainReach = 10;
 
 void LayoutBuilder::strains()
 {
+    const StrainDiagram diagram = strainDiagram();
+    strainLine(diagram);
+    strainMarks(diagram);
+}
+
+StrainDiagram LayoutBuilder::strainDiagram()
+{
     const QRectF panel = m_g.strainPanel;
     const WorkingValues &w = result().working;
     const double c = result().c;
     const double eps0 = kConcreteStrain;
-    const double epsY = std::abs(w.yieldStrain);
+    StrainDiagram d;
+    d.epsY = std::abs(w.yieldStrain);
     // Strains with compression positive, as the diagram reads them.
-    const double epsTop = w.compression.compressed ? w.compression.strain : -w.compression.strain;
-    const double epsBottom = -w.tension.strain;
+    d.epsTop = w.compression.compressed ? w.compression.strain : -w.compression.strain;
+    d.epsBottom = -w.tension.strain;
     const double bottomDepth = diagramDepth();
     const auto strainAt = [&](double depth) { return eps0 * (1 - depth / c); };
 
     // The scale: the fibre strain, the yield strain and the strains of the bars and of the
     // deepest point, up to kStrainReach times the larger of the first two.
-    const double reach = kStrainReach * std::max(eps0, std::isfinite(epsY) ? epsY : 0);
+    const double reach = kStrainReach * std::max(eps0, std::isfinite(d.epsY) ? d.epsY : 0);
     const auto held = [reach](double strain) { return clampFinite(strain, 0, reach); };
-    const double most = std::max({eps0, held(epsY), held(epsTop), held(epsBottom),
-                                  held(strainAt(0)), held(strainAt(bottomDepth))});
-    const double least = std::max({held(epsY), held(-epsTop), held(-epsBottom),
-                                   held(-strainAt(bottomDepth)), eps0 * 0.5});
+    d.most = std::max({eps0, held(d.epsY), held(d.epsTop), held(d.epsBottom), held(strainAt(0)),
+                       held(strainAt(bottomDepth))});
+    d.least = std::max({held(d.epsY), held(-d.epsTop), held(-d.epsBottom),
+                        held(-strainAt(bottomDepth)), eps0 * 0.5});
     // The diagram leaves a column on its right for the bars' strains where the panel is wide
     // enough for both.
     const double left = panel.left() + u(2);
-    double right = panel.right() - u(2);
+    d.right = panel.right() - u(2);
     double column = 0;
     for (const char *key : {"eps_s_prime", "eps_s"})
         column = std::max(column, label(m_rows.statement(key), kTextHeight, kInk).rect.width());
-    if (right - column - u(1.5) - left >= u(kSmallestDiagram)) {
-        right -= column + u(1.5);
-        m_strainColumn = right + u(1.5);
+    if (d.right - column - u(1.5) - left >= u(kSmallestDiagram)) {
+        d.right -= column + u(1.5);
+        m_strainColumn = d.right + u(1.5);
     }
-    const double perStrain = (right - left) / (most + least);
-    const double x0 = left + most * perStrain;
-    const auto xOf
-            = [&](double strain) { return x0 - clampFinite(strain, -least, most) * perStrain; };
+    d.perStrain = (d.right - left) / (d.most + d.least);
+    d.x0 = left + d.most * d.perStrain;
+    return d;
+}
+
+void LayoutBuilder::strainLine(const StrainDiagram &d)
+{
+    const double c = result().c;
+    const double eps0 = kConcreteStrain;
+    const double bottomDepth = diagramDepth();
 
     // The strain line from the fibre down, cut where it leaves the diagram.
     double endDepth = bottomDepth;
-    double endStrain = strainAt(endDepth);
-    if (!(endStrain >= -least)) {
-        endDepth = c * (1 + least / eps0);
-        endStrain = -least;
-    } else if (endStrain > most) {
-        endDepth = c * (1 - most / eps0);
-        endStrain = most;
+    double endStrain = eps0 * (1 - endDepth / c);
+    if (!(endStrain >= -d.least)) {
+        endDepth = c * (1 + d.least / eps0);
+        endStrain = -d.least;
+    } else if (endStrain > d.most) {
+        endDepth = c * (1 - d.most / eps0);
+        endStrain = d.most;
     }
     const double yTop = y(0);
     const double yEnd = y(endDepth);
@@ -68,26 +82,28 @@ void LayoutBuilder::strains()
 
     // The compression and tension areas of the diagram.
     if (c > 0) {
-        polygon(QPolygonF{pt(x0, yTop), pt(xOf(eps0), yTop), pt(x0, std::min(yZero, yEnd))},
+        polygon(QPolygonF{pt(d.x0, yTop), pt(d.x(eps0), yTop), pt(d.x0, std::min(yZero, yEnd))},
                 Qt::NoPen, kCompressionFill, false);
         if (yEnd > yZero)
-            polygon(QPolygonF{pt(x0, yZero), pt(xOf(endStrain), yEnd), pt(x0, yEnd)}, Qt::NoPen,
+            polygon(QPolygonF{pt(d.x0, yZero), pt(d.x(endStrain), yEnd), pt(d.x0, yEnd)}, Qt::NoPen,
                     kTensionFill, false);
     }
     // The zero line, the yield strains and the strain line.
-    line(x0, yTop - u(1), x0, yBottom + u(1), pen(kInk, 0.16));
-    for (const double strain : {epsY, -epsY}) {
-        if (std::abs(strain) <= (strain > 0 ? most : least))
-            line(xOf(strain), yTop, xOf(strain), yBottom, pen(kYield, 0.14, Qt::DashLine));
+    line(d.x0, yTop - u(1), d.x0, yBottom + u(1), pen(kInk, 0.16));
+    for (const double strain : {d.epsY, -d.epsY}) {
+        if (std::abs(strain) <= (strain > 0 ? d.most : d.least))
+            line(d.x(strain), yTop, d.x(strain), yBottom, pen(kYield, 0.14, Qt::DashLine));
     }
-    line(x0, yTop, xOf(eps0), yTop, pen(kCompression, 0.2));
-    line(xOf(eps0), yTop, xOf(endStrain), yEnd, pen(kTension, 0.24));
-    if (yEnd < yBottom && endStrain <= -least)
-        arrowhead(right, yEnd, 1, 0, kWarned, 1.2);
-    m_fibreStrainAt = QPointF(xOf(eps0), yTop);
-    m_yieldStrainAt = QPointF(x0, yBottom + u(1));
+    line(d.x0, yTop, d.x(eps0), yTop, pen(kCompression, 0.2));
+    line(d.x(eps0), yTop, d.x(endStrain), yEnd, pen(kTension, 0.24));
+    if (yEnd < yBottom && endStrain <= -d.least)
+        arrowhead(d.right, yEnd, 1, 0, kWarned, 1.2);
+    m_fibreStrainAt = QPointF(d.x(eps0), yTop);
+    m_yieldStrainAt = QPointF(d.x0, yBottom + u(1));
+}
 
-    // The bars' strains, marked on the line.
+void LayoutBuilder::strainMarks(const StrainDiagram &d)
+{
     struct Mark
     {
         double depth;
@@ -95,16 +111,16 @@ void LayoutBuilder::strains()
         const char *key;
     };
     const Mark marks[]
-            = {{section().dPrime, epsTop, "eps_s_prime"}, {section().d, epsBottom, "eps_s"}};
+            = {{section().dPrime, d.epsTop, "eps_s_prime"}, {section().d, d.epsBottom, "eps_s"}};
     for (const Mark &mark : marks) {
         const double ym = y(mark.depth);
-        const double xm = xOf(mark.strain);
-        line(x0, ym, xm, ym, pen(kDimension, 0.1, Qt::DotLine));
+        const double xm = d.x(mark.strain);
+        line(d.x0, ym, xm, ym, pen(kDimension, 0.1, Qt::DotLine));
         circle(pt(xm, ym), u(0.55), pen(kInk, 0.1), QBrush(kInk));
-        if (mark.strain < -least || mark.strain > most || !std::isfinite(mark.strain))
+        if (mark.strain < -d.least || mark.strain > d.most || !std::isfinite(mark.strain))
             arrowhead(xm + (mark.strain > 0 ? -1 : 1) * u(1.8), ym, mark.strain > 0 ? -1 : 1, 0,
                       kWarned, 1.2);
-        m_strainMarks.push_back({m_rows.statement(mark.key), pt(xm, ym), x0});
+        m_strainMarks.push_back({m_rows.statement(mark.key), pt(xm, ym), d.x0});
     }
 }
 

@@ -129,6 +129,21 @@ std::vector<LabelCandidate> around(const QRectF &preferred, const QRectF &limits
     return candidates;
 }
 
+// The strains of the strain diagram, compression positive, and its scale across the panel: from
+// -least (tension) on the right to most (compression) on the left, zero at x0.
+struct StrainDiagram
+{
+    double epsY = 0;      // the yield strain, its size
+    double epsTop = 0;    // at A's
+    double epsBottom = 0; // at As
+    double least = 0;
+    double most = 0;
+    double perStrain = 0; // across, in the drawing's units
+    double x0 = 0;
+    double right = 0; // of the diagram
+    double x(double strain) const { return x0 - clampFinite(strain, -least, most) * perStrain; }
+};
+
 // Builds the layout of one calculation.
 class LayoutBuilder
 {
@@ -223,6 +238,12 @@ private:
     void bars();
     void dimensions();
     void strains();
+    // The strain diagram's strains and scale, and the column of the bars' strains beside it.
+    StrainDiagram strainDiagram();
+    // The strain line with its areas, the zero line and the yield strains.
+    void strainLine(const StrainDiagram &diagram);
+    // The bars' strains, marked on the line.
+    void strainMarks(const StrainDiagram &diagram);
     void forces();
 
     // The texts, placed once every line is drawn.

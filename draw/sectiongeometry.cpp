@@ -142,35 +142,15 @@ double standardScale(double mmOnPaper)
     return standardScaleOf(mmOnPaper).paperPerMm;
 }
 
-SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calculation &calculation,
-                                              const SectionDrawingOptions &options)
-{
-    SectionDrawingGeometry g;
-    const QRectF rect = rectIn.normalized();
-    if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) || !std::isfinite(rect.width())
-        || !std::isfinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0))
-        return g;
-    g.rect = rect;
-    const double u = options.unit > 0 && std::isfinite(options.unit)
-            ? options.unit
-            : std::min(rect.height() / 100, rect.width() / 150);
-    g.unit = u;
-    const double w = rect.width();
-    g.sectionPanel = QRectF(rect.left(), rect.top(), w * kSectionShare, rect.height());
-    g.strainPanel = QRectF(g.sectionPanel.right(), rect.top(), w * kStrainShare, rect.height());
-    g.forcePanel = QRectF(g.strainPanel.right(), rect.top(), rect.right() - g.strainPanel.right(),
-                          rect.height());
+namespace {
 
+// The depths drawn: the section, and the bars, the neutral axis, the block and its force where
+// they lie near it; whether anything lies beyond them, and the notes at the foot.
+void showDepths(SectionDrawingGeometry &g, const Calculation &calculation)
+{
     const SectionData &s = calculation.section;
     const CapacityResult &r = calculation.result;
     const bool searched = r.passes > 0;
-    g.width = std::isfinite(s.b) ? std::abs(s.b) : 0;
-    g.height = std::isfinite(s.h) ? std::abs(s.h) : 0;
-    g.shownTo = g.height;
-    g.hasOutline = g.width > 0 && g.height > 0;
-
-    // The depths drawn: the section, and the bars, the neutral axis, the block and its force
-    // where they lie near it.
     double from = 0;
     double to = g.height;
     const auto include = [&](double depth) {
@@ -196,13 +176,21 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
     if (searched && g.hasOutline)
         g.offScale = g.offScale || !g.shows(r.c) || !g.shows(r.a) || !g.shows(r.working.block.y0);
     g.noteLines = (g.hasOutline ? 0 : 1) + (r.hasResult ? 0 : 1) + (g.offScale ? 1 : 0);
+}
 
+// The band of the drawn depths, between the room above and below them, the depth dimensions
+// and the triangle's axis; gives the width the section has between the dimensions and the
+// names on its right.
+double makeRoom(SectionDrawingGeometry &g, const Calculation &calculation)
+{
     // The room above the drawn depths: the headings, the fibre strain, and in Tipe2 the base's
     // dimension; below them: the base's dimension in Tipe1, the yield strain, and the notes.
     // A bar beyond the drawing has a mark beyond it.
+    const SectionData &s = calculation.section;
+    const double u = g.unit;
     const bool baseOnTop = calculation.type == SectionType::Tipe2;
-    const bool barAbove = !(s.dPrime >= from && s.d >= from);
-    const bool barBelow = !(s.dPrime <= to && s.d <= to);
+    const bool barAbove = !(s.dPrime >= g.shownFrom && s.d >= g.shownFrom);
+    const bool barBelow = !(s.dPrime <= g.shownTo && s.d <= g.shownTo);
     const bool barBeyondBase
             = baseOnTop ? !(s.dPrime >= 0 && s.d >= 0) : !(s.dPrime <= g.height && s.d <= g.height);
     const double baseRoom = baseDimensionOffset(barBeyondBase) + kBaseTextRoom;
@@ -213,8 +201,8 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
     else
         bottomRoom = std::max(bottomRoom, baseRoom);
     bottomRoom += g.noteLines * kNoteLineRoom + kNoteMargin;
-    g.bandTop = rect.top() + topRoom * u;
-    g.bandBottom = rect.bottom() - bottomRoom * u;
+    g.bandTop = g.rect.top() + topRoom * u;
+    g.bandBottom = g.rect.bottom() - bottomRoom * u;
     g.fibreY = g.bandTop;
 
     g.dimensionColumns = int(depthDimensions(calculation).size());
@@ -222,14 +210,15 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
             + kDimensionTextRoom + kEdgeMargin;
     const double roomWidth = g.sectionPanel.width() - (leftRoom + kRightRoom) * u;
     g.axisX = g.sectionPanel.left() + leftRoom * u + roomWidth / 2;
-    if (!g.hasOutline || !(g.bandBottom > g.bandTop) || !(roomWidth > 0)) {
-        g.hasOutline = false;
-        return g;
-    }
+    return roomWidth;
+}
 
-    // To scale: the triangle's width over its height as b over h, worked out in logarithms so
-    // that no ratio of extreme inputs overflows.
-    const double heightRoom = (g.bandBottom - g.bandTop) / ((to - from) / g.height);
+// The triangle to scale within roomWidth and the band: its width over its height as b over h,
+// and on paper at the largest standard scale that fits.
+void drawToScale(SectionDrawingGeometry &g, double roomWidth, const SectionDrawingOptions &options)
+{
+    // Worked out in logarithms so that no ratio of extreme inputs overflows.
+    const double heightRoom = (g.bandBottom - g.bandTop) / ((g.shownTo - g.shownFrom) / g.height);
     const double logRatio = std::log(g.width) - std::log(g.height);
     if (logRatio > std::log(roomWidth / heightRoom)) {
         g.baseDrawn = roomWidth;
@@ -257,7 +246,43 @@ SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calcul
             g.baseDrawn = g.width * g.scale;
         }
     }
-    g.fibreY = g.bandTop - (from / g.height) * g.heightDrawn;
+    g.fibreY = g.bandTop - (g.shownFrom / g.height) * g.heightDrawn;
+}
+
+} // namespace
+
+SectionDrawingGeometry sectionDrawingGeometry(const QRectF &rectIn, const Calculation &calculation,
+                                              const SectionDrawingOptions &options)
+{
+    SectionDrawingGeometry g;
+    const QRectF rect = rectIn.normalized();
+    if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) || !std::isfinite(rect.width())
+        || !std::isfinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0))
+        return g;
+    g.rect = rect;
+    const double u = options.unit > 0 && std::isfinite(options.unit)
+            ? options.unit
+            : std::min(rect.height() / 100, rect.width() / 150);
+    g.unit = u;
+    const double w = rect.width();
+    g.sectionPanel = QRectF(rect.left(), rect.top(), w * kSectionShare, rect.height());
+    g.strainPanel = QRectF(g.sectionPanel.right(), rect.top(), w * kStrainShare, rect.height());
+    g.forcePanel = QRectF(g.strainPanel.right(), rect.top(), rect.right() - g.strainPanel.right(),
+                          rect.height());
+
+    const SectionData &s = calculation.section;
+    g.width = std::isfinite(s.b) ? std::abs(s.b) : 0;
+    g.height = std::isfinite(s.h) ? std::abs(s.h) : 0;
+    g.shownTo = g.height;
+    g.hasOutline = g.width > 0 && g.height > 0;
+
+    showDepths(g, calculation);
+    const double roomWidth = makeRoom(g, calculation);
+    if (!g.hasOutline || !(g.bandBottom > g.bandTop) || !(roomWidth > 0)) {
+        g.hasOutline = false;
+        return g;
+    }
+    drawToScale(g, roomWidth, options);
     return g;
 }
 

@@ -2,13 +2,17 @@
 // none, the help and the version, is printed all the same.
 #include "data/version.h"
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 class AppTest : public QObject
 {
@@ -119,6 +123,8 @@ void AppTest::helpIsInTheLanguageOfLang()
 // ever: the help comes at once, in the system's language.
 void AppTest::helpDoesNotWaitForASettingsPipe()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe");
+#if defined(Q_OS_UNIX)
     QTemporaryDir configuration;
     QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
     QVERIFY(mkfifo(QFile::encodeName(configuration.filePath(QStringLiteral("tarvo/tarvo.conf"))),
@@ -134,6 +140,7 @@ void AppTest::helpDoesNotWaitForASettingsPipe()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(process.readAllStandardOutput().contains("The language of the texts"));
+#endif
 }
 
 void AppTest::messagesQuoteAShortTextWithoutControlCharacters_data()
@@ -162,6 +169,10 @@ void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, err);
     QFETCH(int, status);
+#if defined(Q_OS_WIN)
+    if (arguments.join(QLatin1Char(' ')).size() > 32767)
+        QSKIP("a command line longer than the 32,767 characters Windows takes");
+#endif
     QTemporaryDir dir;
     QTemporaryDir runtime; // as a desktop session gives, else Qt's platform warns of it
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

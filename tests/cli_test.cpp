@@ -40,10 +40,12 @@
 #include <optional>
 #include <set>
 
-#include <csignal>
 #include <cstdlib>
+#if defined(Q_OS_UNIX)
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 using namespace tarvo;
 using tarvo::test::readAll;
@@ -84,8 +86,12 @@ Run runCli(const QStringList &arguments, const QByteArray &input = {},
     QProcess process;
     process.setProgram(QStringLiteral(TARVO_CLI));
     process.setProcessEnvironment(environment);
+#if defined(Q_OS_UNIX)
     if (childSetup)
         process.setChildProcessModifier(childSetup);
+#else
+    Q_ASSERT(!childSetup); // the tests that set the child up skip on other systems
+#endif
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
@@ -464,6 +470,8 @@ void CliTest::reportsAClosedStandardStream_data()
 // opens takes its place.
 void CliTest::reportsAClosedStandardStream()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a standard stream closed in the child (close after fork)");
+#if defined(Q_OS_UNIX)
     QFETCH(QStringList, arguments);
     QFETCH(int, closed);
     QFETCH(QByteArray, err);
@@ -472,6 +480,7 @@ void CliTest::reportsAClosedStandardStream()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.status, 2);
+#endif
 }
 
 void CliTest::helpDocumentsEveryForm()
@@ -754,6 +763,7 @@ void CliTest::sheetIsTheWindowsSheet_data()
 // saves for the same section: the same text, but for the minute it was made.
 void CliTest::sheetIsTheWindowsSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(QStringList, values);
     QFETCH(int, tipe);
     QFETCH(int, status);
@@ -818,6 +828,7 @@ void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock_data()
 // given: the same text as the library's sheet of the same calculation and details.
 void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(QStringList, options);
     QFETCH(int, code);
     QFETCH(double, Mu);
@@ -901,6 +912,7 @@ void CliTest::sheetSaysWhyItCannotWrite()
     if (where.isEmpty()) {
         run = runCli(QStringList{"--sheet", ""} + kWorked);
     } else if (where == QLatin1String("limit")) {
+        TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit)");
         path = dir.filePath(QStringLiteral("sheet.pdf"));
         const test::FileSizeLimit limit(4096); // the child inherits it
         QVERIFY(limit.isSet());
@@ -984,6 +996,7 @@ void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
 // one that is taken is one line on a one-page sheet.
 void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(QString, option);
     QFETCH(QString, value);
     QFETCH(int, status);
@@ -1021,6 +1034,7 @@ void CliTest::sheetGoesToStandardOutputForADash_data()
 // PDF a file of that name would hold, and no file named "-".
 void CliTest::sheetGoesToStandardOutputForADash()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(QStringList, values);
     QFETCH(int, status);
     QTemporaryDir dir;
@@ -1053,6 +1067,8 @@ void CliTest::sheetGoesToStandardOutputForADash()
 // A PDF is no text for a terminal: "--sheet -" to one is refused, and nothing is written.
 void CliTest::sheetToATerminalIsRefused()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a terminal (posix_openpt)");
+#if defined(Q_OS_UNIX)
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
     QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
@@ -1070,6 +1086,7 @@ void CliTest::sheetToATerminalIsRefused()
     char byte = 0;
     QCOMPARE(read(master, &byte, 1), ssize_t(-1));
     close(master);
+#endif
 }
 
 // A temporary file that a sheet cut off by a kill left beside its file goes with the next sheet
@@ -1139,6 +1156,7 @@ void CliTest::oddSettingsAreSaidOnceOnStandardError_data()
 // a writer for ever, even for --help): the program runs with its defaults and says why once.
 void CliTest::oddSettingsAreSaidOnceOnStandardError()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices");
     QFETCH(QString, kind);
     QTemporaryDir configuration;
     QVERIFY(QDir(configuration.path()).mkdir(QStringLiteral("tarvo")));
@@ -1687,6 +1705,8 @@ void CliTest::batchMarkedRowsAreTheUnmarkedRows()
 // reader takes the first bytes and goes, as `head -1` does.
 void CliTest::batchStopsAtTheFirstFailedWrite()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a pipe whose reader has gone, and SIGPIPE");
+#if defined(Q_OS_UNIX)
     int ends[2];
     QCOMPARE(pipe(ends), 0);
     QProcess process;
@@ -1732,12 +1752,15 @@ void CliTest::batchStopsAtTheFirstFailedWrite()
              QByteArray("tarvo-cli: cannot write the output: Broken pipe\n"));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY2(fed < kMost, "the batch read all its input");
+#endif
 }
 
 // With SIGPIPE at its default, a write to a pipe whose reader has gone ends the program by the
 // signal, with no message, as Unix filters end under `| head -1`.
 void CliTest::batchEndsByTheSignalOnAClosedPipeAsFiltersDo()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a pipe whose reader has gone, and SIGPIPE");
+#if defined(Q_OS_UNIX)
     int ends[2];
     QCOMPARE(pipe(ends), 0);
     close(ends[0]); // the reader is gone before the first write
@@ -1759,6 +1782,7 @@ void CliTest::batchEndsByTheSignalOnAClosedPipeAsFiltersDo()
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), SIGPIPE);
     QCOMPARE(process.readAllStandardError(), QByteArray());
+#endif
 }
 
 void CliTest::designArgumentsAreChecked_data()

@@ -4,7 +4,7 @@
 // check fails. Each case runs in a working directory and with user settings of its own.
 #include "ui/chartview.h"
 #include "ui/formtarvo.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
 #include "calc/calculation.h"

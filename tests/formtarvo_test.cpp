@@ -772,7 +772,7 @@ void FormTarvoTest::failedSaveShowsTheResultAndWarns()
     QMessageBox *warning = warnings.first();
     QVERIFY(warning->isVisible());
     QCOMPARE(warning->text(), QStringLiteral("The values were not saved."));
-    QVERIFY(warning->informativeText().contains(file()));
+    QVERIFY(warning->informativeText().contains(QDir::toNativeSeparators(file())));
     QVERIFY(warning->informativeText().size() > file().size() + 8);
     warning->close();
     QVERIFY(QFileInfo(file()).isDir());
@@ -823,6 +823,7 @@ void FormTarvoTest::startLeavesWhatIsNotAFileAlone_data()
 // calculation replaces the thing in place of default.txt; a later save warns.
 void FormTarvoTest::startLeavesWhatIsNotAFileAlone()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices");
     QFETCH(QString, kind);
     QVERIFY(tarvo::test::makeNotAFile(kind, file()));
 
@@ -890,6 +891,7 @@ void FormTarvoTest::fileFromAWindowsEditorKeepsItsValues()
 // and the file keeps its bytes.
 void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit)");
     const QByteArray handWritten("400,600,60,226,520,942,400,25\r\n");
     QVERIFY(writeAll(file(), handWritten));
 
@@ -908,7 +910,7 @@ void FormTarvoTest::failedSaveAtStartWarnsOverTheShownWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(warnings.first()->isVisible());
     QCOMPARE(warnings.first()->parentWidget(), &w);
-    QVERIFY(warnings.first()->informativeText().contains(file()));
+    QVERIFY(warnings.first()->informativeText().contains(QDir::toNativeSeparators(file())));
     warnings.first()->close();
 }
 
@@ -1063,6 +1065,8 @@ void FormTarvoTest::oddSettingsAreSaidInTheWarningSign_data()
 void FormTarvoTest::oddSettingsAreSaidInTheWarningSign()
 {
     QFETCH(QString, kind);
+    if (kind != QLatin1String("folder"))
+        TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices");
     QVERIFY(writeAll(file(), kFirstCase));
     const QString settings = m_settings->filePath(QStringLiteral("tarvo/tarvo.conf"));
     QVERIFY(QDir(m_settings->path()).mkdir(QStringLiteral("tarvo")));

@@ -16,16 +16,19 @@
 #include <memory>
 #include <random>
 
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#endif
+
 #include <chrono>
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <locale>
 
@@ -73,6 +76,7 @@ QByteArray utf16(const QByteArray &ascii, QSysInfo::Endian order)
     return bytes;
 }
 
+#if defined(Q_OS_UNIX)
 // Runs body in a child process and gives its exit status, or -1 when it did not exit.
 template<typename Body> int inChild(Body body)
 {
@@ -143,6 +147,7 @@ private:
     QString m_file;
     bool m_made = false;
 };
+#endif
 
 } // namespace
 
@@ -541,6 +546,8 @@ void InputFileTest::removesOnlyStaleTemporariesOfTheFile_data()
 
 void InputFileTest::removesOnlyStaleTemporariesOfTheFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file aged by utimensat");
+#if defined(Q_OS_UNIX)
     QFETCH(QString, name);
     QFETCH(int, minutesOld);
     QFETCH(bool, folder);
@@ -557,6 +564,7 @@ void InputFileTest::removesOnlyStaleTemporariesOfTheFile()
     QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0), 0);
     QCOMPARE(removeStaleTemporaries(path(), now), removed ? 1 : 0);
     QCOMPARE(QFileInfo::exists(at), !removed);
+#endif
 }
 
 void InputFileTest::reportsShortFile()
@@ -644,12 +652,18 @@ void InputFileTest::readsOnlyTheStartOfALongFile()
         QCOMPARE(f.write(start), start.size());
         QVERIFY(f.resize(size)); // the rest is a hole of zero bytes
     }
+    // The peak memory of the process is measured where the system tells it (getrusage).
+#if defined(Q_OS_UNIX)
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+#endif
     SectionData s;
     const ReadOutcome outcome = readInputFile(path(), s);
+#if defined(Q_OS_UNIX)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024, "memory grew by over 64 MiB");
+#endif
 
     QVERIFY(!outcome.ok);
     QVERIFY(outcome.readable);
@@ -657,7 +671,6 @@ void InputFileTest::readsOnlyTheStartOfALongFile()
     QVERIFY(!outcome.whole);
     QCOMPARE(outcome.valuesRead, valuesRead);
     QVERIFY2(outcome.error.contains(QStringLiteral("first 1 MiB")), qPrintable(outcome.error));
-    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024, "memory grew by over 64 MiB");
     QCOMPARE(QFileInfo(path()).size(), size);
 }
 
@@ -670,6 +683,7 @@ void InputFileTest::leavesWhatIsNotARegularFileAlone_data()
 // leaves it as it is.
 void InputFileTest::leavesWhatIsNotARegularFileAlone()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices");
     QFETCH(QString, kind);
     QVERIFY(tarvo::test::makeNotAFile(kind, path()));
 
@@ -692,6 +706,7 @@ void InputFileTest::leavesWhatIsNotARegularFileAlone()
 // full disk does.
 void InputFileTest::failedWriteOnAFullDiskKeepsTheEarlierFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit)");
     const QByteArray earlier("400,600,60,226,520,942\r\n400,25\r\n");
     writeAll(path(), earlier);
     const QString absent = m_dir->filePath(QStringLiteral("new.txt"));
@@ -714,6 +729,7 @@ void InputFileTest::failedWriteOnAFullDiskKeepsTheEarlierFile()
 
 void InputFileTest::writesThroughALinkToTheFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a symbolic link made without privileges");
     const QString target = m_dir->filePath(QStringLiteral("values.txt"));
     writeAll(target, "1,2,3,4,5,6\r\n7,8\r\n");
     QVERIFY(QFile::link(target, path()));
@@ -731,6 +747,8 @@ void InputFileTest::writesThroughALinkToTheFile()
 // permission, so the write runs as another user.
 void InputFileTest::writesInPlaceWhereTheFolderTakesNoNewFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a folder closed to a user other than root (chmod, setuid, fork)");
+#if defined(Q_OS_UNIX)
     const QString folder = m_dir->filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkdir(folder));
     const QString file = folder + QStringLiteral("/default.txt");
@@ -755,6 +773,7 @@ void InputFileTest::writesInPlaceWhereTheFolderTakesNoNewFile()
     QCOMPARE(readAll(file), QByteArray("1,2,3,4,5,6\r\n7,25\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("default.txt")});
+#endif
 }
 
 void InputFileTest::writesInPlaceOverAnyOldText_data()
@@ -774,6 +793,8 @@ void InputFileTest::writesInPlaceOverAnyOldText_data()
 // Whatever the file held, written in place it holds the new text, byte for byte.
 void InputFileTest::writesInPlaceOverAnyOldText()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a folder closed to a user other than root (chmod, setuid, fork)");
+#if defined(Q_OS_UNIX)
     QFETCH(QByteArray, old);
     const LockedFolder locked(m_dir->path());
     QVERIFY(locked.isMade());
@@ -785,12 +806,15 @@ void InputFileTest::writesInPlaceOverAnyOldText()
     QCOMPARE(readAll(locked.file()), fileTextOf(values));
     QCOMPARE(QDir(locked.folder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("default.txt")});
+#endif
 }
 
 // Where the file cannot grow to the new text's length (the file-size limit stands for a full
 // disk), the write fails with the system's reason and leaves the old file byte for byte.
 void InputFileTest::inPlaceWriteThatCannotGrowKeepsTheFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a folder closed to a user other than root and a file-size limit");
+#if defined(Q_OS_UNIX)
     const LockedFolder locked(m_dir->path());
     QVERIFY(locked.isMade());
     const QByteArray old("1,2,3,4,5,6\r\n7,8\r\n");
@@ -809,6 +833,7 @@ void InputFileTest::inPlaceWriteThatCannotGrowKeepsTheFile()
     });
     QCOMPARE(status, 0);
     QCOMPARE(readAll(locked.file()), old);
+#endif
 }
 
 // A program that writes default.txt in place again and again, killed at random moments, never
@@ -816,6 +841,8 @@ void InputFileTest::inPlaceWriteThatCannotGrowKeepsTheFile()
 // two sets differ in length, so the file both grows and shrinks.
 void InputFileTest::inPlaceWriteKilledAtAnyMomentLeavesAWholeSet()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a folder closed to a user other than root, fork and SIGKILL");
+#if defined(Q_OS_UNIX)
     const LockedFolder locked(m_dir->path());
     QVERIFY(locked.isMade());
     const Values shortSet{1, 2, 3, 4, 5, 6, 7, 8};
@@ -866,6 +893,7 @@ void InputFileTest::inPlaceWriteKilledAtAnyMomentLeavesAWholeSet()
     QVERIFY(reads > kKills);
     QCOMPARE(QDir(locked.folder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("default.txt")});
+#endif
 }
 
 void InputFileTest::failedWriteGivesTheSystemsReason_data()
@@ -890,6 +918,7 @@ void InputFileTest::failedWriteGivesTheSystemsReason_data()
 // A save that fails says the system's reason, whether its first write fails or stops short.
 void InputFileTest::failedWriteGivesTheSystemsReason()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit) or a full tmpfs");
     QFETCH(QString, disk);
     QFETCH(int, size);
     QFETCH(QString, reason);
@@ -949,7 +978,9 @@ void InputFileTest::usesTheWorkingDirectory()
 // the file nor the moment may follow it.
 void InputFileTest::ignoresCommaDecimalLocale()
 {
-    const char *names[] = {"id_ID.UTF-8", "de_DE.UTF-8"};
+    // The C library's names on Linux, then on Windows.
+    const char *names[]
+            = {"id_ID.UTF-8", "de_DE.UTF-8", "Indonesian_Indonesia.1252", "German_Germany.1252"};
     const char *found = nullptr;
     for (const char *name : names) {
         if (std::setlocale(LC_ALL, name)) {
@@ -958,7 +989,10 @@ void InputFileTest::ignoresCommaDecimalLocale()
         }
     }
     QVERIFY2(found, "no comma-decimal locale is installed (make deps generates one)");
+#if !defined(Q_OS_WIN)
+    // The C++ library of mingw-w64 has no locale but "C".
     std::locale::global(std::locale(found));
+#endif
     QLocale::setDefault(QLocale(QLocale::German));
 
     writeAll(path(), "300.5,600,50,400,540,1500\r\n400,22.5\r\n");

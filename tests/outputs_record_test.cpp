@@ -9,9 +9,10 @@
 // diff between two builds; a failing run writes it to outputs-record.txt in its working folder.
 #include "ui/formtarvo.h"
 #include "ui/tabstrip.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/language.h"
+#include "support/files.h"
 #include "support/window.h"
 
 #include <QAbstractButton>
@@ -364,6 +365,7 @@ void OutputsRecordTest::addWindows()
 
 void OutputsRecordTest::everyOutputKeepsEveryByte()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("pdftotext");
     addCommandLine();
     addBatches();
     addSheets();

@@ -9,7 +9,7 @@
 #include "data/language.h"
 #include "ui/sheetcommands.h"
 #include "ui/sheetdetailsdialog.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "support/files.h"
 #include "support/window.h"
@@ -90,7 +90,7 @@ QList<QRegularExpression> sameInIndonesian()
 
 // The texts a person reads on widget and its children: titles, labels, buttons, group and tab
 // titles, tooltips, the entries of the lists (the headers of a table's columns), the actions.
-QStringList shownTexts(const QWidget &widget)
+[[maybe_unused]] QStringList shownTexts(const QWidget &widget)
 {
     QStringList texts;
     QList<const QWidget *> widgets{&widget};
@@ -369,6 +369,10 @@ void QtTextsTest::shownInIndonesian()
 {
     QFETCH(Place, place);
     QFETCH(QStringList, indonesian);
+#if defined(Q_OS_WIN)
+    if (qstrcmp(QTest::currentDataTag(), "the warning of a sheet not saved, with its reasons") == 0)
+        QSKIP("the reason is the system's own words, in the language of Windows");
+#endif
 
     QVERIFY(setLanguage(Language::English));
     const QStringList english = place();

@@ -197,6 +197,7 @@ void SheetTest::cleanup()
 
 void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1);
     const QString file = path("sheet.pdf");
     const WriteOutcome written = writeSheetPdf(file, calculation);
@@ -237,6 +238,7 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
 
 void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SectionData s = kFirstCase;
     s.As = -942;
     const QString file = path("no-result.pdf");
@@ -252,6 +254,7 @@ void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
 
 void SheetTest::paperFollowsTheLocale()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QCOMPARE(sheetPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
              QPageSize::Letter);
     QCOMPARE(sheetPageSize(QLocale(QLocale::Indonesian, QLocale::Indonesia)).id(), QPageSize::A4);
@@ -267,6 +270,7 @@ void SheetTest::paperFollowsTheLocale()
 // saved before under that name keeps its bytes.
 void SheetTest::failedSaveLeavesTheEarlierFile()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a file-size limit (setrlimit)");
     const QString file = path("sheet.pdf");
     const QByteArray earlier("%PDF-1.4 an earlier sheet");
     QVERIFY(test::writeAll(file, earlier));
@@ -347,6 +351,7 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet_data()
 // not fit on the first page goes on to the next, and the worked section keeps to one page.
 void SheetTest::resultAndEveryWarningAreOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(bool, letter);
@@ -422,6 +427,7 @@ void SheetTest::timeIsLocalWithItsOffsetFromUtc_data()
 // The sheet gives the time it was made as the clock on the wall read it, with its offset.
 void SheetTest::timeIsLocalWithItsOffsetFromUtc()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, offset);
     QFETCH(QString, text);
     const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), QTimeZone(offset));
@@ -454,6 +460,7 @@ void SheetTest::drawingHasOneHeadingWithItsScale_data()
 // heading; its values carry their dimensions.
 void SheetTest::drawingHasOneHeadingWithItsScale()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(QString, heading);
@@ -526,6 +533,7 @@ void SheetTest::drawingOnTheSheetStandsClear()
 // revision, each after its name.
 void SheetTest::titleBlockGivesTheDetails()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SheetDetails details;
     details.project = QStringLiteral("Gedung Serbaguna Blok C");
     details.beam = QStringLiteral("B-12");
@@ -545,6 +553,7 @@ void SheetTest::titleBlockGivesTheDetails()
 // A field left empty is blank on the sheet: its name and nothing after it.
 void SheetTest::emptyDetailsAreLeftBlank()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     SheetDetails details;
     details.beam = QStringLiteral("B-12");
     const QString file = path("sheet.pdf");
@@ -619,6 +628,7 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
 // room for it: the title block keeps its height, and the result stays on the first page.
 void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(SheetDetails, details);
     QFETCH(bool, everyWarning);
     QFETCH(bool, elided);
@@ -725,6 +735,7 @@ void SheetTest::designCheckIsOnTheSheet_data()
 // follows them, there or on the next page.
 void SheetTest::designCheckIsOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(int, code);
@@ -863,6 +874,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts_data()
 // first, and the design check, its verdict with it, goes on after it.
 void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(bool, letter);
     if (letter)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -933,6 +945,7 @@ void SheetTest::designChartFollowsTheCheck_data()
 // and no word of it on another.
 void SheetTest::designChartFollowsTheCheck()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, paper);
     QFETCH(int, pages);
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
@@ -982,6 +995,7 @@ void SheetTest::designChartFollowsTheCheck()
 // drawing at the scale it has without one.
 void SheetTest::sheetWithoutDesignCheckHasNone()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString text = pdfText(file);
@@ -1038,6 +1052,7 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
 // result, where it differs, in one line under the result and nowhere else.
 void SheetTest::sheetToACodeIsOneCalculation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, tipe);
     QFETCH(int, code);
@@ -1112,6 +1127,7 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
 // there; in Indonesian they are "pasal" and "Tabel".
 void SheetTest::clausesOfTheCodeAreOnTheSheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, code);
     QFETCH(QStringList, clauses);
     QStringList others;
@@ -1165,6 +1181,7 @@ void SheetTest::numbersAreWrittenAsOnPaper_data()
 // with its unit by a non-breaking space, which the sheet's fonts carry.
 void SheetTest::numbersAreWrittenAsOnPaper()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Inputs, inputs);
     QFETCH(int, code);
     QFETCH(bool, powerOfTen);
@@ -1204,6 +1221,7 @@ void SheetTest::numbersAreWrittenAsOnPaper()
 
 void SheetTest::methodStatesTheCalculationsConstants()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     // The constants of the rectangular stress block method as the codes give them: a reader
     // checks the sheet's method against them.
     QVERIFY(setLanguage(Language::English));
@@ -1227,6 +1245,7 @@ void SheetTest::sheetSpeaksTheLanguageInPlace_data()
 
 void SheetTest::sheetSpeaksTheLanguageInPlace()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
     const QString file = path("language.pdf");
@@ -1288,6 +1307,7 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
 // follows it.
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QFETCH(double, As);
     QFETCH(QString, title);
@@ -1331,6 +1351,7 @@ void SheetTest::composedTextsAreInTheLanguageInPlace_data()
 // period; in English as they always were.
 void SheetTest::composedTextsAreInTheLanguageInPlace()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
     const Calculation calculation = calculate(
@@ -1357,6 +1378,7 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
 
 void SheetTest::paperFollowsTheLocaleNotTheLanguage()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     // Indonesian words on the paper of a US locale: the paper is Letter still.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(setLanguage(Language::Indonesian));

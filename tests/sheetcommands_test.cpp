@@ -5,7 +5,7 @@
 #include "ui/sheetcommands.h"
 
 #include "ui/formtarvo.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "support/files.h"
 
@@ -149,6 +149,7 @@ void SheetCommandsTest::cleanup()
 
 void SheetCommandsTest::saveDialogSuggestsANameInTheWorkingFolder()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QWidget window;
     window.show();
     QString suggested;
@@ -190,6 +191,7 @@ void SheetCommandsTest::failedSaveIsToldWithPathAndReason()
 
 void SheetCommandsTest::printPutsTheSheetOnThePrinter()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QPrinter printer(QPrinter::HighResolution);
     const QString file = QDir::current().filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -205,6 +207,7 @@ void SheetCommandsTest::printPutsTheSheetOnThePrinter()
 // were calculated, also once a box was edited after the calculation.
 void SheetCommandsTest::windowsOfferTheSheetOfTheLatestCalculation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QVERIFY(test::writeAll(QStringLiteral("default.txt"), "400,600,60,226,520,942\r\n400,25\r\n"));
     formTarvo w;
     w.show();
@@ -275,6 +278,11 @@ void SheetCommandsTest::sheetEntriesWaitForAFirstCalculation()
 // home folder.
 void SheetCommandsTest::saveAndPrintProposeTheSameFile()
 {
+#if defined(Q_OS_WIN)
+    if (QDir::currentPath().startsWith(QDir::homePath() + QLatin1Char('/')))
+        QSKIP("the test's working folder lies in the home folder, as Windows' temporary folder "
+              "does");
+#endif
     QVERIFY(!QDir::currentPath().startsWith(QDir::homePath() + QLatin1Char('/')));
     QWidget window;
     window.show();
@@ -357,6 +365,7 @@ void SheetCommandsTest::sheetSavedFromTheWorkingWindowIsToldOnItsStatusLine()
 // and every sheet saved after carries them.
 void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QVERIFY(test::writeAll(QStringLiteral("default.txt"), "400,600,60,226,520,942\r\n400,25\r\n"));
     formTarvo w;
     w.show();
@@ -476,6 +485,7 @@ void SheetCommandsTest::detailsDialogTakesAtMostTheMostCharacters()
 // result is on its first page: the project of a hundred lines is one line there.
 void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QString rows;
     for (int i = 1; i <= 100; ++i)
         rows += QStringLiteral("row %1\n").arg(i);
@@ -502,6 +512,7 @@ void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
 // and the dialog says once that they cannot be saved.
 void SheetCommandsTest::detailsThatCannotBeSavedAreSaidOnceAndServeTheSession()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     // Root writes anywhere: a folder that cannot be made stands for one that may not be written.
     const QString folder = m_settings.filePath(QStringLiteral("tarvo"));
     QVERIFY(QDir(folder).removeRecursively());
@@ -535,7 +546,8 @@ void SheetCommandsTest::messagesShowPathsWithoutControlCharacters()
     QVERIFY(!saveSheet(&window, path, firstCase()));
     auto *warning = window.findChild<QMessageBox *>(QStringLiteral("sheetNotSavedWarning"));
     QVERIFY(warning);
-    QVERIFY2(warning->informativeText().contains(QStringLiteral("no?[2J?folder/s.pdf")),
+    QVERIFY2(warning->informativeText().contains(
+                     QDir::toNativeSeparators(QStringLiteral("no?[2J?folder/s.pdf"))),
              qPrintable(warning->informativeText()));
     for (const QChar c : warning->informativeText())
         QVERIFY(c == u'\n' || c.category() != QChar::Other_Control);

@@ -2,6 +2,7 @@
 // placeholders and plural forms kept), the build's catalogues hold them, and the languages are
 // chosen, remembered and switched as data/language.h says.
 #include "data/language.h"
+#include "support/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -505,6 +506,7 @@ void TranslationsTest::repositoryTranslationsAreComplete()
 // repository's file lacks comes in unfinished, and a fault. The repository's file is untouched.
 void TranslationsTest::everySourceTextHasItsTranslation()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("lupdate");
     const QString language = languageCode(Language::Indonesian);
     const QByteArray before = contentsOf(tsPath(language));
     QVERIFY(!before.isEmpty());
@@ -526,6 +528,7 @@ void TranslationsTest::everySourceTextHasItsTranslation()
 // only the new one is a fault; every text of the file the sources lack is vanished, none.
 void TranslationsTest::newSourceTextWithoutTranslationIsFound()
 {
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("lupdate");
     const QString language = languageCode(Language::Indonesian);
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -16,13 +16,16 @@
 
 #include <memory>
 
+#if defined(Q_OS_UNIX)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tarvo;
 
 namespace {
 
+#if defined(Q_OS_UNIX)
 // Runs body in a child process that is given 10 s, and gives its exit status: -1 when it did
 // not exit in time (a read that waits for ever) or crashed.
 template<typename Body> int inChildWithin10Seconds(Body body)
@@ -37,6 +40,7 @@ template<typename Body> int inChildWithin10Seconds(Body body)
         return -1;
     return WEXITSTATUS(status);
 }
+#endif
 
 // What a settings file of ours holds: the language chosen, Indonesian.
 const QByteArray kIndonesianChosen("[General]\nlanguage=id\n");
@@ -110,6 +114,8 @@ void UserSettingsTest::oddFileIsNeitherReadNorWritten_data()
 // (which would wait for a writer for ever), a huge file is not read into memory.
 void UserSettingsTest::oddFileIsNeitherReadNorWritten()
 {
+    TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices, and fork");
+#if defined(Q_OS_UNIX)
     QFETCH(QString, kind);
     const QString path = settingsFile();
     if (kind == QLatin1String("folder")) {
@@ -151,6 +157,7 @@ void UserSettingsTest::oddFileIsNeitherReadNorWritten()
         QVERIFY(userSettingsFault().endsWith(QStringLiteral("is not a regular file")));
         QVERIFY(test::isNotAFileAsMade(kind, path));
     }
+#endif
 }
 
 void UserSettingsTest::fileOfAMebibyteIsReadAndOneByteMoreIsNot()
@@ -181,6 +188,10 @@ void UserSettingsTest::choiceThatCannotBeSavedSaysWhy()
 {
     QFETCH(QString, place);
     QFETCH(QString, reason);
+#if defined(Q_OS_WIN)
+    if (place == QLatin1String("folder"))
+        QSKIP("the reason is the system's own words, which Windows words otherwise");
+#endif
     const QString folder = m_configuration->filePath(QStringLiteral("tarvo"));
     if (place == QLatin1String("file")) {
         QVERIFY(QDir().mkdir(settingsFile()));

@@ -4,9 +4,9 @@
 // its own.
 #include "ui/chartview.h"
 #include "ui/formtarvo.h"
-#include "ui/searchtablemodel.h"
+#include "ui/working/searchtablemodel.h"
 #include "ui/tabstrip.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/language.h"
 #include "data/numbertext.h"

@@ -4,7 +4,7 @@
 <context>
     <name>WorkingWindow</name>
     <message numerus="yes">
-        <location filename="../ui/workingwindow.cpp" line="+109"/>
+        <location filename="../ui/working/searchpage.cpp" line="+26"/>
         <source>%n pass(es)</source>
         <translation>
             <numerusform>%n pass</numerusform>

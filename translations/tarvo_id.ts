@@ -1298,7 +1298,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/searchtablemodel.cpp" line="+106"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+106"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1365,7 +1365,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SectionView</name>
     <message>
-        <location filename="../ui/sectionview.cpp" line="+45"/>
+        <location filename="../ui/working/sectionview.cpp" line="+45"/>
         <source>No calculation to draw yet.</source>
         <translation>Belum ada perhitungan untuk digambar.</translation>
     </message>
@@ -1373,7 +1373,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/sheet.cpp" line="+79"/>
+        <location filename="../sheet/words.h" line="+37"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1386,7 +1386,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../sheet/inputsblock.cpp" line="+31"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
         <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
@@ -1400,12 +1400,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location filename="../sheet/words.h" line="-10"/>
         <source>Triangle beam with double rebar</source>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../sheet/inputsblock.cpp" line="-14"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
@@ -1420,12 +1420,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../sheet/words.cpp" line="+17"/>
         <source>%1 (%2).</source>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../sheet/inputsblock.cpp" line="+12"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
@@ -1455,12 +1455,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location filename="../sheet/blocks.cpp" line="+23"/>
         <source>%1 (continued)</source>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../sheet/titleblock.cpp" line="+74"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
@@ -1490,7 +1490,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../sheet/inputsblock.cpp" line="+13"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1505,7 +1505,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Metode</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../sheet/drawingblock.cpp" line="+69"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -1515,17 +1515,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location filename="../sheet/workingblock.cpp" line="+53"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../sheet/proseblocks.cpp" line="+54"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../sheet/resultblock.cpp" line="+25"/>
         <source>under-reinforced section</source>
         <translation>penampang bertulangan kurang</translation>
     </message>
@@ -1545,13 +1545,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location line="+19"/>
+        <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../sheet/designblocks.cpp" line="+51"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1561,7 +1561,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="-29"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
@@ -1576,7 +1576,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+108"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1612,12 +1612,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../sheet/blocks.cpp" line="+16"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../sheet/pagination.cpp" line="+34"/>
         <source>%1, continued.</source>
         <translation>%1, lanjutan.</translation>
     </message>
@@ -1637,7 +1637,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+156"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
     </message>
@@ -1661,7 +1661,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/workingwindow.cpp" line="+186"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+111"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -1709,7 +1709,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../ui/working/designpage.cpp" line="+250"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -1764,7 +1764,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+37"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1774,12 +1774,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location line="+631"/>
+        <location filename="../ui/working/designpage.cpp" line="+192"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-378"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -1794,44 +1794,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm in this check, %4 mm in the window&apos;s result.</source>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="-744"/>
-        <location line="+23"/>
+        <location line="+167"/>
+        <location filename="../ui/working/valuespage.cpp" line="+35"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+803"/>
+        <location line="+158"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-127"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location line="-757"/>
+        <location filename="../ui/working/searchpage.cpp" line="+26"/>
         <source>%n pass(es)</source>
         <translation>
             <numerusform>%n iterasi</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+23"/>
+        <location filename="../ui/working/designpage.cpp" line="-158"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="+0"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Value</source>
         <translation>Nilai</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="+0"/>
+        <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Unit</source>
         <translation>Satuan</translation>
     </message>
@@ -1852,12 +1852,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+181"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../ui/working/valuespage.cpp" line="+18"/>
         <source>Calculated for %1.</source>
         <translation>Dihitung untuk %1.</translation>
     </message>
@@ -1867,7 +1867,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../ui/working/searchpage.cpp" line="+58"/>
         <source>The search did not run: %1.</source>
         <translation>Pencarian tidak dijalankan: %1.</translation>
     </message>
@@ -1876,7 +1876,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
@@ -1885,7 +1885,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location filename="../ui/working/designpage.cpp" line="-19"/>
         <source>none</source>
         <translation>tidak ada</translation>
     </message>
@@ -1927,7 +1927,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../ui/working/searchpage.cpp" line="-6"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
@@ -1937,27 +1937,27 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location filename="../ui/working/designpage.cpp" line="+58"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+12"/>
         <source>No design check was asked for with this calculation.</source>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+42"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
         <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2018,7 +2018,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+74"/>
+        <location filename="../ui/formtarvo.cpp" line="+45"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -2038,12 +2038,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+265"/>
+        <location filename="../ui/formtarvo.cpp" line="+155"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+141"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2068,7 +2068,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data lembar perhitungan…</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+39"/>
         <source>%1 reads %2 of “%3”: %4</source>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>

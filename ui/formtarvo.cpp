@@ -1,11 +1,13 @@
 #include "ui/formtarvo.h"
 
 #include "ui/appearance.h"
-#include "ui/pictureview.h"
+#include "ui/languagemenu.h"
+#include "ui/menukey.h"
 #include "ui/sheetcommands.h"
-#include "ui/tabstrip.h"
 #include "ui/statustexts.h"
-#include "ui/workingwindow.h"
+#include "ui/storedlayout.h"
+#include "ui/tabstrip.h"
+#include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
 #include "calc/calculation.h"
@@ -16,58 +18,27 @@
 #include "data/usersettings.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
-
-#include <cmath>
 
 using namespace tarvo;
 
 namespace {
 
-// Places a control at its stored place and size, given in twips (15 twips a pixel at 96 dpi).
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return int(std::lround(twips / 15.0)); };
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-// A picture box: a sunken frame showing the picture of an orientation at its natural size from
-// the top-left.
-QFrame *pictureBox(SectionType type)
-{
-    auto *box = new QFrame;
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(1);
-    box->setAutoFillBackground(true);
-    box->setBackgroundRole(QPalette::Base);
-    // Clicks on the picture are not the tab strip's.
-    box->setAttribute(Qt::WA_NoMousePropagation);
-    auto *drawing = new PictureView(type, box);
-    drawing->setGeometry(QRect(QPoint(box->frameWidth(), box->frameWidth()), drawing->sizeHint()));
-    return box;
-}
-
 // The key that opens the working window, F4: Qt binds no standard key to it (only Ctrl+F4 and
 // Alt+F4 close windows on Windows), a line box edits nothing with it, and it is none of the
 // focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
 const QKeySequence kWorkingKey(Qt::Key_F4);
-
-// The key that opens the context menu from the keyboard where there is no Menu key.
-const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
 
 QString workingHint()
 {
@@ -99,146 +70,36 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     createWorkingAccess();
     createSheetAccess();
-    createMenuKey();
+    addMenuKey(this);
     createLanguageMenu();
     retranslate();
     load();
-    m_boxes.front()->setFocus();
+    m_inputBoxes.front()->setFocus();
 }
-
-namespace {
-
-enum class Kind { TabStrip, Picture, Frame, Label, Box, Button };
-
-// One stored control: its name, kind, caption (none for a picture, which shows its tab's
-// orientation; for a box, the label that names it), container and place in twips.
-struct StoredControl
-{
-    const char *name;
-    Kind kind;
-    const char *caption;
-    const char *container;
-    int left, top, width, height;
-};
-
-// The window's controls as stored, containers before what they hold.
-constexpr StoredControl kControls[] = {
-        {"SSTab1", Kind::TabStrip, "", "formTarvo", 60, 60, 5055, 5595},
-        {"Picture1", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
-        {"Picture2", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
-        {"Frame1", Kind::Frame, "Section", "formTarvo", 5220, 60, 2700, 2655},
-        {"Label1", Kind::Label, "b (mm)", "Frame1", 540, 345, 735, 285},
-        {"Text1", Kind::Box, "Label1", "Frame1", 1200, 315, 1335, 285},
-        {"Label2", Kind::Label, "h (mm)", "Frame1", 525, 735, 645, 330},
-        {"Text2", Kind::Box, "Label2", "Frame1", 1200, 690, 1335, 285},
-        {"Label3", Kind::Label, "d' (mm)", "Frame1", 525, 1125, 735, 285},
-        {"Text3", Kind::Box, "Label3", "Frame1", 1200, 1065, 1335, 285},
-        {"Label4", Kind::Label, "A's (mm2)", "Frame1", 400, 1500, 855, 285},
-        {"Text4", Kind::Box, "Label4", "Frame1", 1200, 1440, 1335, 285},
-        {"Label5", Kind::Label, "d (mm)", "Frame1", 525, 1850, 645, 285},
-        {"Text5", Kind::Box, "Label5", "Frame1", 1200, 1815, 1335, 285},
-        {"Label6", Kind::Label, "As (mm2)", "Frame1", 420, 2295, 750, 225},
-        {"Text6", Kind::Box, "Label6", "Frame1", 1200, 2205, 1335, 330},
-        {"Frame2", Kind::Frame, "Material", "formTarvo", 5220, 2790, 2700, 1065},
-        {"Label7", Kind::Label, "fy (MPa)", "Frame2", 450, 315, 645, 240},
-        {"Text7", Kind::Box, "Label7", "Frame2", 1200, 270, 1335, 285},
-        {"Label8", Kind::Label, "fc (MPa)", "Frame2", 450, 630, 600, 195},
-        {"Text8", Kind::Box, "Label8", "Frame2", 1200, 570, 1335, 285},
-        {"Frame3", Kind::Frame, "Momen Nominal (kN-m)", "formTarvo", 5220, 3900, 2700, 1275},
-        {"Label9", Kind::Label, "Label9", "Frame3", 210, 315, 2325, 540},
-        {"Label10", Kind::Label, "Kondisi keruntuhan penampang.", "Frame3", 210, 945, 2325, 225},
-        {"Command1", Kind::Button, "RUN", "formTarvo", 5220, 5265, 2700, 375},
-};
-
-} // namespace
 
 void formTarvo::createControls()
 {
-    const QColor face = QPalette().color(QPalette::Window);
-    // The controls made so far, by name, and the window itself as a container.
-    QHash<QLatin1String, QWidget *> made{{QLatin1String("formTarvo"), this}};
-    int tab = 0;
-    for (const StoredControl &stored : kControls) {
-        QWidget *container = made.value(QLatin1String(stored.container));
-        Q_ASSERT(container);
-        const QString caption = QString::fromUtf8(stored.caption);
-        QWidget *control = nullptr;
-        switch (stored.kind) {
-        case Kind::TabStrip: {
-            auto *strip = new TabStrip(container);
-            QPalette p = strip->palette();
-            p.setColor(QPalette::Window, p.color(QPalette::Button));
-            strip->setPalette(p);
-            strip->setAutoFillBackground(true);
-            for (const OrientationInfo &orientation : kOrientations)
-                strip->addTab(QString::fromUtf8(orientation.caption));
-            control = strip;
-            break;
-        }
-        case Kind::Picture: {
-            QFrame *box = pictureBox(formTarvo::sectionTypeOfTab(tab));
-            static_cast<TabStrip *>(container)->addToTab(tab++, box);
-            control = box;
-            break;
-        }
-        case Kind::Frame: {
-            auto *frame = new QGroupBox(caption, container);
-            QPalette p = frame->palette();
-            p.setColor(QPalette::Window, face);
-            frame->setPalette(p);
-            frame->setAutoFillBackground(true);
-            control = frame;
-            break;
-        }
-        case Kind::Label: {
-            // Labels show their text from the top-left corner of their stored box.
-            auto *label = new QLabel(caption, container);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            control = label;
-            break;
-        }
-        case Kind::Box: {
-            auto *box = new QLineEdit(QLatin1String(stored.name), container);
-            static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
-            control = box;
-            break;
-        }
-        case Kind::Button: {
-            auto *button = new QPushButton(caption, container);
-            // Enter in a box does not press it.
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            control = button;
-            break;
-        }
-        }
-        control->setObjectName(QLatin1String(stored.name));
-        placeTwips(control, stored.left, stored.top, stored.width, stored.height);
-        made.insert(QLatin1String(stored.name), control);
-    }
-
-    const auto take = [&made](auto *&member, const char *name) {
-        member = static_cast<std::remove_reference_t<decltype(member)>>(
-                made.value(QLatin1String(name)));
+    createStoredControls(this);
+    // The controls the handlers use, by their stored names.
+    const auto take = [this](auto *&member, const char *name) {
+        member = findChild<std::remove_reference_t<decltype(member)>>(QLatin1String(name));
+        Q_ASSERT(member);
     };
-    take(SSTab1, "SSTab1");
-    take(Label9, "Label9");
-    take(Label10, "Label10");
-    take(Command1, "Command1");
+    take(m_orientationTabs, "SSTab1");
+    take(m_momentLabel, "Label9");
+    take(m_statusLabel, "Label10");
+    take(m_runButton, "Command1");
     for (int i = 0; i < kInputCount; ++i)
-        take(m_boxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
-
-    Label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label9->setLineWidth(1);
-    Label9->setAlignment(Qt::AlignCenter);
-    Label9->setFont(momentFont());
+        take(m_inputBoxes[std::size_t(i)], qPrintable(QStringLiteral("Text%1").arg(i + 1)));
 }
 
 void formTarvo::setTabOrder()
 {
-    const auto box = [this](int number) { return m_boxes[std::size_t(number - 1)]; };
-    const QList<QWidget *> order{box(1), box(2), box(3), box(7),   box(8),
-                                 box(4), box(5), SSTab1, Command1, box(6)};
+    // The stored order: Text1, Text2, Text3, Text7, Text8, Text4, Text5, SSTab1, Command1, Text6.
+    QList<QWidget *> order;
+    for (const int number : {1, 2, 3, 7, 8, 4, 5})
+        order << m_inputBoxes[std::size_t(number - 1)];
+    order << m_orientationTabs << m_runButton << m_inputBoxes[5];
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -247,7 +108,7 @@ void formTarvo::connectHandlers()
 {
     // The box-change rule: a box's value is the leading number of its text at all times;
     // a value other than 0 makes the shown result stale.
-    const auto &boxes = m_boxes;
+    const auto &boxes = m_inputBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto value = kInputFields[i];
         connect(boxes[i], &QLineEdit::textChanged, this, [this, value](const QString &text) {
@@ -258,9 +119,9 @@ void formTarvo::connectHandlers()
             showWarningCue();
         });
     }
-    connect(Command1, &QPushButton::clicked, this, &formTarvo::Hitung);
-    connect(SSTab1, &TabStrip::currentChanged, this, &formTarvo::Hitung);
-    connect(SSTab1, &TabStrip::doubleClicked, this, &formTarvo::Kosongkan);
+    connect(m_runButton, &QPushButton::clicked, this, &formTarvo::Hitung);
+    connect(m_orientationTabs, &TabStrip::currentChanged, this, &formTarvo::Hitung);
+    connect(m_orientationTabs, &TabStrip::doubleClicked, this, &formTarvo::Kosongkan);
 }
 
 void formTarvo::load()
@@ -280,7 +141,7 @@ void formTarvo::load()
         valuesToShow = std::size_t(read.valuesRead);
     }
 
-    const auto &boxes = m_boxes;
+    const auto &boxes = m_inputBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setText(i < valuesToShow ? numberToQString(m_section.*kInputFields[i])
                                            : QString());
@@ -291,7 +152,7 @@ void formTarvo::load()
         return;
     }
     // The file is left as it is until the user calculates.
-    Label9->clear();
+    m_momentLabel->clear();
     if (!read.readable)
         m_fileStatus = kCannotReadDefaultFile;
     else if (read.empty)
@@ -300,7 +161,7 @@ void formTarvo::load()
         m_fileStatus = kDefaultFilePartlyRead;
     m_fileValuesRead = read.valuesRead;
     showFileStatus();
-    Label10->setToolTip(read.error);
+    m_statusLabel->setToolTip(read.error);
 }
 
 void formTarvo::showFileStatus()
@@ -308,17 +169,17 @@ void formTarvo::showFileStatus()
     QString text = QCoreApplication::translate(kStatusTextContext, m_fileStatus);
     if (m_fileStatus == kDefaultFilePartlyRead)
         text = text.arg(m_fileValuesRead).arg(kInputCount);
-    Label10->setText(text);
+    m_statusLabel->setText(text);
 }
 
 void formTarvo::Hitung()
 {
-    auto calculation = std::make_shared<const Calculation>(
-            calculate(m_section, sectionTypeOfTab(SSTab1->currentIndex()), m_designRequest));
+    auto calculation = std::make_shared<const Calculation>(calculate(
+            m_section, sectionTypeOfTab(m_orientationTabs->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
-    Label9->setText(QString::fromStdString(momentText(result)));
-    Label10->setText(shownStatusText(result));
-    Label10->setToolTip(QString());
+    m_momentLabel->setText(QString::fromStdString(momentText(result)));
+    m_statusLabel->setText(shownStatusText(result));
+    m_statusLabel->setToolTip(QString());
     m_fileStatus = nullptr;
 
     m_calculation = std::move(calculation);
@@ -347,8 +208,8 @@ void formTarvo::Hitung()
 
 void formTarvo::Kosongkan()
 {
-    Label9->setText(QString());
-    Label10->setText(QString());
+    m_momentLabel->setText(QString());
+    m_statusLabel->setText(QString());
     m_resultShown = false;
     m_fileStatus = nullptr;
     markOutdated();
@@ -408,18 +269,18 @@ void formTarvo::createWorkingAccess()
 
     // A double click on either result label opens it too. Label10's own tooltip is the reason
     // why default.txt was not read, so the hint is added to it only when it shows.
-    Label9->installEventFilter(this);
-    Label10->installEventFilter(this);
+    m_momentLabel->installEventFilter(this);
+    m_statusLabel->installEventFilter(this);
     // The boxes keep their edit menus, with the window's entries below; the pictures, which
     // keep their clicks from the tab strip, show the window's menu.
-    for (QLineEdit *box : m_boxes)
+    for (QLineEdit *box : m_inputBoxes)
         box->installEventFilter(this);
     for (const char *name : {"Picture1", "Picture2"})
         findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
 
     // The warning sign sits at the right end of Frame3's title line, clear of its title and of
     // Label9.
-    QWidget *frame = Label9->parentWidget();
+    QWidget *frame = m_momentLabel->parentWidget();
     const int side = 12;
     m_warningCue = new QLabel(frame);
     m_warningCue->setObjectName(QStringLiteral("warningCue"));
@@ -456,26 +317,18 @@ void formTarvo::createSheetAccess()
     addAction(m_sheetDetailsAction);
 }
 
+QMenu *formTarvo::languageMenu() const
+{
+    return m_languageMenu;
+}
+
 void formTarvo::createLanguageMenu()
 {
-    // Its title is in both languages, whichever is in place, so that anyone finds it.
-    m_languageMenu = new QMenu(QStringLiteral("Language / Bahasa"), this);
-    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    m_languageMenu->menuAction()->setObjectName(QStringLiteral("languageAction"));
-    auto *choices = new QActionGroup(m_languageMenu);
-    choices->setExclusive(true);
-    for (const Language language : kLanguages) {
-        QAction *choice = m_languageMenu->addAction(languageName(language));
-        choice->setObjectName(QStringLiteral("language_") + languageCode(language));
-        choice->setCheckable(true);
-        choice->setData(QVariant::fromValue(int(language)));
-        choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, language] {
-            const WriteOutcome kept = chooseLanguage(language);
-            m_languageNotSaved = kept.ok ? QString() : kept.error;
-            showWarningCue();
-        });
-    }
+    m_languageMenu = new LanguageMenu(this);
+    connect(m_languageMenu, &LanguageMenu::chosen, this, [this](const WriteOutcome &kept) {
+        m_languageNotSaved = kept.ok ? QString() : kept.error;
+        showWarningCue();
+    });
     addAction(m_languageMenu->menuAction());
 }
 
@@ -483,13 +336,12 @@ void formTarvo::retranslate()
 {
     m_showWorkingAction->setText(tr("Show working\u2026"));
     m_showWorkingAction->setToolTip(workingHint());
-    Label9->setToolTip(workingHint());
+    m_momentLabel->setToolTip(workingHint());
     m_warningCue->setAccessibleName(tr("Warnings"));
     m_saveSheetAction->setText(tr("Save calculation sheet\u2026"));
     m_printSheetAction->setText(tr("Print\u2026"));
     m_sheetDetailsAction->setText(tr("Sheet details\u2026"));
-    for (QAction *choice : m_languageMenu->actions())
-        choice->setChecked(Language(choice->data().toInt()) == currentLanguage());
+    m_languageMenu->showCurrent();
 }
 
 void formTarvo::changeEvent(QEvent *event)
@@ -504,31 +356,8 @@ void formTarvo::changeEvent(QEvent *event)
     if (m_fileStatus)
         showFileStatus();
     else if (m_resultShown && m_calculation)
-        Label10->setText(shownStatusText(m_calculation->result));
+        m_statusLabel->setText(shownStatusText(m_calculation->result));
     showWarningCue();
-}
-
-void formTarvo::createMenuKey()
-{
-    // The Menu key reaches Qt as a context menu of its own; Shift+F10 reaches it as a key, which
-    // no control of the window takes.
-    auto *menuKey = new QShortcut(kMenuKey, this);
-    menuKey->setObjectName(QStringLiteral("menuKey"));
-    menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, &formTarvo::openMenuFromKeyboard);
-}
-
-void formTarvo::openMenuFromKeyboard()
-{
-    if (QApplication::activePopupWidget())
-        return;
-    QWidget *target = focusWidget();
-    if (!target || !target->isVisible())
-        target = this;
-    // Where Qt opens a keyboard context menu: at the text cursor, or in the control's middle.
-    const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &event);
 }
 
 QWidget *formTarvo::activeWindowOfMine()
@@ -546,8 +375,8 @@ void formTarvo::showWarningCue()
     // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
     if (m_resultShown && !m_calculationCurrent)
         lines << staleResultText();
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        const QString text = m_boxes[i]->text();
+    for (std::size_t i = 0; i < m_inputBoxes.size(); ++i) {
+        const QString text = m_inputBoxes[i]->text();
         const QString reason = partReadReason(text);
         if (!reason.isEmpty()) {
             lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
@@ -637,7 +466,7 @@ bool formTarvo::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (watched == Label9 || watched == Label10) {
+        if (watched == m_momentLabel || watched == m_statusLabel) {
             showWorking();
             return true;
         }
@@ -650,12 +479,12 @@ bool formTarvo::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::ToolTip:
-        if (watched == Label10) {
-            const QString reason = Label10->toolTip();
+        if (watched == m_statusLabel) {
+            const QString reason = m_statusLabel->toolTip();
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                                reason.isEmpty() ? workingHint()
                                                 : reason + QLatin1Char('\n') + workingHint(),
-                               Label10);
+                               m_statusLabel);
             return true;
         }
         break;

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+class LanguageMenu;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -53,7 +54,7 @@ public:
     // Opens the working window beside this one, or brings it to the front.
     void showWorking();
     // The entry "Language / Bahasa" of the context menu: a submenu of the languages.
-    QMenu *languageMenu() const { return m_languageMenu; }
+    QMenu *languageMenu() const;
     // The entry "Show working..." of the context menu, with its shortcut.
     QAction *showWorkingAction() const { return m_showWorkingAction; }
     // "Save calculation sheet..." and "Print...": the sheet of the latest calculation, in the
@@ -96,6 +97,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The stored controls (storedlayout.h), and the members of those the handlers use.
     void createControls();
     void setTabOrder();
     void connectHandlers();
@@ -113,18 +115,12 @@ private:
     void markOutdated();
     void createWorkingAccess();
     void createSheetAccess();
-    // Shift+F10, the context menu from the keyboard on every desktop, as the Menu key is.
-    void createMenuKey();
-    // "Language / Bahasa": a choice of the languages, the one in place checked; choosing one
-    // puts it in place for every window and keeps it for the next runs.
+    // "Language / Bahasa" in the context menu, and what its choice could not keep.
     void createLanguageMenu();
     // The texts of the actions, tooltips and the language choice, in the language in place.
     void retranslate();
     // Label10's text about default.txt (m_fileStatus), in the language in place.
     void showFileStatus();
-    // The context menu of the control with the keyboard focus, at its text cursor or its middle:
-    // a box's edit menu with the window's entries, else the window's menu.
-    void openMenuFromKeyboard();
     // The window the user works in, this or the working window, for a dialog to open over.
     QWidget *activeWindowOfMine();
     // Shows or hides the warning sign with what there is to warn of now.
@@ -142,7 +138,7 @@ private:
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
     QAction *m_sheetDetailsAction = nullptr;
-    QMenu *m_languageMenu = nullptr;
+    LanguageMenu *m_languageMenu = nullptr;
     // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
     const char *m_fileStatus = nullptr;
     int m_fileValuesRead = 0; // the values read of default.txt, for kDefaultFilePartlyRead
@@ -166,13 +162,14 @@ private:
     bool m_warningWaits = false; // the warning opens once the window is shown
     bool m_shownOnce = false;
 
-    // The controls the handlers use; the window's other controls, its frames, the labels of
-    // the boxes and the two pictures, are named in its table of stored controls.
-    TabStrip *SSTab1 = nullptr;      // the two orientations, tab 0 "Tipe 1" and tab 1 "Tipe 2"
-    QLabel *Label9 = nullptr;        // the nominal moment Mn, kN-m
-    QLabel *Label10 = nullptr;       // the failure mode Kondisi, or why there is no result
-    QPushButton *Command1 = nullptr; // "RUN"
+    // The controls the handlers use, by what they are, each named in the window by its stored
+    // name; the window's other controls, its frames, the labels of the boxes and the two
+    // pictures, are named in its table of stored controls.
+    TabStrip *m_orientationTabs = nullptr; // SSTab1: tab 0 "Tipe 1" and tab 1 "Tipe 2"
+    QLabel *m_momentLabel = nullptr;       // Label9: the nominal moment Mn, kN-m
+    QLabel *m_statusLabel = nullptr;       // Label10: the failure mode Kondisi, or why no result
+    QPushButton *m_runButton = nullptr;    // Command1: "RUN"
     // Text1 to Text8: b, h, d' (mm), A's (mm2), d (mm), As (mm2), fy, fc (MPa), in the order of
     // the section's inputs.
-    std::array<QLineEdit *, tarvo::kInputCount> m_boxes{};
+    std::array<QLineEdit *, tarvo::kInputCount> m_inputBoxes{};
 };

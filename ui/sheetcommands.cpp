@@ -3,7 +3,7 @@
 #include "data/safesave.h"
 #include "sheet/sheet.h"
 #include "data/showntext.h"
-#include "ui/workingwindow.h"
+#include "ui/working/workingwindow.h"
 
 #include <QDesktopServices>
 #include <QDir>

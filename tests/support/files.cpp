@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
+#endif
 
 namespace tarvo::test {
 
@@ -32,6 +34,8 @@ void addNotAFileRows()
     QTest::newRow("link to an endless device") << QStringLiteral("/dev/zero");
     QTest::newRow("link to a device that takes any write") << QStringLiteral("/dev/null");
 }
+
+#if defined(Q_OS_UNIX)
 
 bool makeNotAFile(const QString &kind, const QString &path)
 {
@@ -71,5 +75,23 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, SIG_DFL);
 }
+
+#else
+
+bool makeNotAFile(const QString &, const QString &)
+{
+    return false;
+}
+
+bool isNotAFileAsMade(const QString &, const QString &)
+{
+    return false;
+}
+
+FileSizeLimit::FileSizeLimit(qint64) { }
+
+FileSizeLimit::~FileSizeLimit() { }
+
+#endif
 
 } // namespace tarvo::test

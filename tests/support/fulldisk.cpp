@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 
+#if defined(Q_OS_LINUX)
 #include <sys/mount.h>
+#endif
 
 namespace tarvo::test {
 
@@ -15,8 +17,9 @@ constexpr qint64 kDiskBytes = 256 * 1024;
 
 } // namespace
 
-FullDisk::FullDisk(qint64 freeBytes)
+FullDisk::FullDisk([[maybe_unused]] qint64 freeBytes)
 {
+#if defined(Q_OS_LINUX)
     if (!m_dir.isValid())
         return;
     const QByteArray where = m_dir.path().toLocal8Bit();
@@ -34,12 +37,15 @@ FullDisk::FullDisk(qint64 freeBytes)
     const QByteArray block(4096, 'x');
     while (filler.write(block) == block.size()) { }
     m_full = freeBytes <= 0 || filler.resize(filler.size() - freeBytes);
+#endif
 }
 
 FullDisk::~FullDisk()
 {
+#if defined(Q_OS_LINUX)
     if (m_mounted)
         umount2(m_dir.path().toLocal8Bit().constData(), MNT_DETACH);
+#endif
 }
 
 QString FullDisk::filePath(const QString &name) const

@@ -1,6 +1,6 @@
 // A full disk for the Qt tests: a small tmpfs of its own, mounted over a temporary folder and
-// filled up. Mounting takes root (CI runs as root); where it cannot be done, isFull() says so
-// and the test skips what needs it.
+// filled up. Mounting takes root (CI runs as root) and Linux; where it cannot be done, isFull()
+// says so and the test skips what needs it.
 #pragma once
 
 #include <QString>

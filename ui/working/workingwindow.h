@@ -4,6 +4,11 @@
 // and the design check to a code with its chart of the design strength against As. It follows
 // each calculation; once the boxes change it keeps the last working and says that it no longer
 // matches them.
+//
+// The window is the frame around its four pages, each a class of its own: ValuesPage,
+// SectionView, SearchPage and DesignPage. It hands each page the calculation, puts the page
+// shown on the clipboard, and holds what is above and below them: the summary, the notes that
+// the working is stale or warns, the commands and the status line.
 #pragma once
 
 #include "calc/calculation.h"
@@ -13,20 +18,15 @@
 #include <memory>
 #include <optional>
 
-class BesideOrBelow;
-class ChartView;
+class DesignPage;
 class QAction;
 class QHBoxLayout;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
-class QTableView;
-class QTableWidget;
-class SearchTableModel;
+class SearchPage;
 class SectionView;
+class ValuesPage;
 
 class WorkingWindow : public QWidget
 {
@@ -87,76 +87,34 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Every text of the window that is not a calculation's, in the language in place.
     void retranslate();
-    QWidget *createValuesPage();
-    QWidget *createSectionPage();
-    QWidget *createSearchPage();
-    QWidget *createDesignPage();
     // Fills every page from the calculation; while the window is hidden this waits for it to
     // be shown.
     void fill();
-    void fillValues();
-    void fillSearch();
-    void fillDesign();
-    void showDesignMomentNote();
-    // The note beside the detailing boxes, shown while one of them is not read.
-    void showDetailingNote();
-    // Fits the rows and columns of both tables to their texts in the tables' font and style.
+    // The line above the pages: the orientation and the result, and the warnings on the inputs.
+    void fillSummary();
+    // Fits the rows and columns of the pages' tables to their texts in the tables' font and
+    // style.
     void fitTables();
-    // The least width of the Design page's results: their tables with every column whole.
-    int designResultsWidth() const;
-    // The Design page's tables at their whole height where the chart is below them, else as
-    // high as the page makes them.
-    void fitDesignTableHeights();
     void showStale();
-    QString valuesTableText() const;
-    QString searchTableText() const;
-    QString designTableText() const;
 
     std::shared_ptr<const tarvo::Calculation> m_calculation;
     bool m_stale = false;
     bool m_filled = false;
 
-    QLabel *m_summary = nullptr;
-    QLabel *m_staleNote = nullptr;
-    QLabel *m_warnings = nullptr;
+    QLabel *m_summary = nullptr;   // the orientation and the result, in a sentence
+    QLabel *m_staleNote = nullptr; // staleText(), while the boxes no longer match
+    QLabel *m_warnings = nullptr;  // the warnings on the inputs, while there are
     QTabWidget *m_pages = nullptr;
-    QLabel *m_inputs = nullptr;
-    QTableWidget *m_valuesTable = nullptr;
-    QLabel *m_balancedArea = nullptr;
-    SectionView *m_sectionView = nullptr;
-    QLabel *m_searchSummary = nullptr;
-    QTableView *m_searchTable = nullptr;
-    SearchTableModel *m_searchModel = nullptr;
-    ChartView *m_searchChart = nullptr;
-    QLabel *m_chartNote = nullptr;
-    QComboBox *m_codeBox = nullptr;
-    QLineEdit *m_designMomentBox = nullptr;
-    QLabel *m_designMomentNote = nullptr;
-    QLabel *m_detailingLabel = nullptr;
-    QLabel *m_coverLabel = nullptr;
-    QLabel *m_stirrupLabel = nullptr;
-    QLabel *m_aggregateLabel = nullptr;
-    QLineEdit *m_coverBox = nullptr;     // cc, mm
-    QLineEdit *m_stirrupBox = nullptr;   // ds, mm
-    QLineEdit *m_aggregateBox = nullptr; // dagg, mm
-    QLabel *m_detailingNote = nullptr;
-    QLabel *m_designVerdict = nullptr;
-    QTableWidget *m_designTable = nullptr;
-    QTableWidget *m_barSetsTable = nullptr;
-    QLabel *m_designNotes = nullptr;
-    QScrollArea *m_designScroll = nullptr;
-    BesideOrBelow *m_designSplit = nullptr;
-    bool m_designBelow = false; // the chart below the results
-    ChartView *m_designChart = nullptr;
+    ValuesPage *m_valuesPage = nullptr;
+    SectionView *m_sectionPage = nullptr;
+    SearchPage *m_searchPage = nullptr;
+    DesignPage *m_designPage = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    QLabel *m_codeLabel = nullptr;
-    QLabel *m_momentLabel = nullptr;
-    QHBoxLayout *m_buttons = nullptr;
-    QLabel *m_status = nullptr;
+    QHBoxLayout *m_buttons = nullptr; // the commands, Copy and Close
+    QLabel *m_status = nullptr;       // what a command did, while it says it
 };

@@ -1,4 +1,4 @@
-#include "ui/searchtablemodel.h"
+#include "ui/working/searchtablemodel.h"
 
 #include "report/format.h"
 #include "report/rows.h"

@@ -1,4 +1,4 @@
-#include "ui/sectionview.h"
+#include "ui/working/sectionview.h"
 
 #include "draw/sectiondrawing.h"
 

@@ -1,5 +1,5 @@
 // SectionView: a widget showing the drawing of a calculation (draw/sectiondrawing.h), filling
-// whatever size it is given.
+// whatever size it is given: the working window's Section page.
 #pragma once
 
 #include "calc/calculation.h"

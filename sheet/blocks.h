@@ -1,0 +1,280 @@
+// The blocks of a sheet, each of which measures and paints itself on a Page: the title block,
+// the inputs with the method, the drawing, the working values, lines and paragraphs of prose
+// (the warnings among them), the result, the design check's verdict and values, and its chart.
+// blocksOf gives those of one sheet in their order; the pagination places them on the pages.
+#pragma once
+
+#include "sheet/page.h"
+#include "sheet/sheet.h"
+
+#include "draw/chart.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace tarvo::sheet {
+
+// The drawing's most height on paper, mm, and the least it is given to keep the design check on
+// the first page, with the room of the page numbers where its chart follows on the next: a
+// section 600 mm high at 1:50, as Letter paper takes it.
+inline constexpr double kDrawingMostMm = 100;
+inline constexpr double kDrawingLeastMm = 28;
+
+// What one sheet shows: its calculation, when it was made and its title block. With a design
+// check, the calculation is the one to the code (calculationToCode), and window the window's
+// own result beside it; without one, window is null.
+struct Contents
+{
+    const Calculation &calculation;
+    QDateTime made;
+    SheetDetails details;
+    const CapacityResult *window = nullptr;
+};
+
+// One block of the sheet. A block of several pieces (rows, warnings) may be split between
+// pages; the part on a later page repeats the block's heading as continued.
+class Block
+{
+public:
+    virtual ~Block() = default;
+    // Whether a rule sets it apart from the block above it.
+    virtual bool startsPart() const { return false; }
+    // Whether it stays whole on the first page, the others going on to the next page before
+    // it does.
+    virtual bool keptOnFirstPage() const { return false; }
+    // Whether it follows every other block, whole, where they end when it fits on that page,
+    // else on the next: it moves none of them.
+    virtual bool followsTheRest() const { return false; }
+    virtual int pieces() const { return 1; }
+    // The height of the pieces [first, first + count), with the heading.
+    virtual double height(Page &page, int first, int count) = 0;
+    virtual void paint(Page &page, double top, int first, int count) = 0;
+
+protected:
+    static double headingHeight(Page &page, const QString &heading);
+    static double paintHeading(Page &page, double top, const QString &heading);
+    static QString continued(const QString &heading, int first);
+};
+
+// The program, the date and time, the orientation, and the title block.
+class TitleBlock : public Block
+{
+public:
+    explicit TitleBlock(const Contents &contents) : m_contents(contents) { }
+
+    double height(Page &page, int, int) override { return layOut(page, false); }
+    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+
+private:
+    double layOut(Page &page, bool paint, double top = 0);
+
+    const Contents &m_contents;
+};
+
+// The eight inputs on the left, the method on the right.
+class InputsBlock : public Block
+{
+public:
+    explicit InputsBlock(const Contents &contents) : m_contents(contents) { }
+
+    bool startsPart() const override { return true; }
+    double height(Page &page, int, int) override { return layOut(page, false); }
+    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+
+private:
+    static constexpr double kRowMm = 4.6;
+
+    double layOut(Page &page, bool paint, double top = 0);
+
+    const Contents &m_contents;
+};
+
+// The section at equilibrium, drawn at a standard scale, under a heading that names its
+// neutral-axis depth and its scale.
+class DrawingBlock : public Block
+{
+public:
+    explicit DrawingBlock(const Contents &contents) : m_contents(contents) { }
+
+    // The most height of the drawing, mm.
+    void setMostHeight(double mostMm)
+    {
+        m_mostMm = mostMm;
+        m_laidOut = false;
+    }
+
+    bool startsPart() const override { return true; }
+    double height(Page &page, int, int) override;
+    void paint(Page &page, double top, int, int) override;
+
+private:
+    // The drawing as the sheet makes it, and its heading.
+    void layOut(Page &page);
+
+    const Contents &m_contents;
+    double m_mostMm = kDrawingMostMm;
+    bool m_laidOut = false;
+    SectionDrawingLayout m_layout;
+    QString m_heading;
+};
+
+// The working values of the last pass in two columns; split by rows between pages.
+class WorkingBlock : public Block
+{
+public:
+    explicit WorkingBlock(const Contents &contents);
+
+    bool startsPart() const override { return true; }
+    int pieces() const override { return int(m_rows.size()); }
+    double height(Page &page, int first, int count) override;
+    void paint(Page &page, double top, int first, int count) override;
+
+private:
+    static constexpr double kRowMm = 3.1;
+
+    static QString heading(int first);
+
+    QList<QStringList> m_rows;
+};
+
+// One line of prose.
+class LineBlock : public Block
+{
+public:
+    explicit LineBlock(const QString &line);
+
+    double height(Page &page, int, int) override;
+    void paint(Page &page, double top, int, int) override;
+
+private:
+    QString m_line;
+};
+
+// Paragraphs of prose, each a piece, under an optional heading; split between pages by
+// paragraphs.
+class ParagraphsBlock : public Block
+{
+public:
+    ParagraphsBlock(QString heading, QStringList paragraphs, double points);
+
+    int pieces() const override { return int(m_paragraphs.size()); }
+    double height(Page &page, int first, int count) override;
+    void paint(Page &page, double top, int first, int count) override;
+
+private:
+    QString m_heading;
+    QStringList m_paragraphs;
+    double m_points;
+};
+
+// The warnings on the inputs, one paragraph each under their heading; split between pages by
+// warnings.
+std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents);
+
+// The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
+// there is none; below it, where the window's own result differs, that result in one line.
+class ResultBlock : public Block
+{
+public:
+    explicit ResultBlock(const Contents &contents);
+
+    bool keptOnFirstPage() const override { return true; }
+    double height(Page &page, int, int) override;
+    void paint(Page &page, double top, int, int) override;
+
+private:
+    static constexpr double kPadMm = 4;
+    static constexpr double kWindowGapMm = 0.8;
+    static constexpr double kWindowPoints = 7.5;
+
+    FramedLine framed(const Page &page) const;
+    double windowHeight(Page &page) const;
+
+    QString m_moment;
+    QString m_verdict;
+    QString m_window;
+};
+
+// The design check to a code, under its heading: the verdict set apart in a frame in bold, φMn
+// against Mu on the left and OK or NOT OK on the right, and below it why the check fails and
+// the warning of less steel than cracking needs.
+class DesignVerdictBlock : public Block
+{
+public:
+    explicit DesignVerdictBlock(const DesignCheck &check);
+
+    // Close under the result, as the second part of the verdict.
+    double height(Page &page, int, int) override;
+    void paint(Page &page, double top, int, int) override;
+
+private:
+    static constexpr double kPadMm = 2.5;
+    static constexpr double kStrengthShare = 0.7; // of the frame's width, φMn and Mu
+
+    FramedLine framed(const Page &page) const;
+
+    QString m_heading;
+    QString m_strength;
+    QString m_verdict;
+    QStringList m_failures;
+};
+
+// The values of the design check that apply, as statements "εt = 0.003594" in a grid of
+// kColumns columns, split by lines of the grid between pages. The code, the verdict with φMn and
+// Mu, the beam limit, the cracking moment with its inputs, As,req and its note are shown around
+// them.
+class DesignValuesBlock : public Block
+{
+public:
+    explicit DesignValuesBlock(const DesignCheck &check);
+
+    int pieces() const override { return int((m_values.size() + kColumns - 1) / kColumns); }
+    double height(Page &page, int, int count) override;
+    void paint(Page &page, double top, int first, int count) override;
+
+private:
+    static constexpr qsizetype kColumns = 5;
+    static constexpr double kRowMm = 3.1;
+
+    QStringList m_values;
+};
+
+// Below the design values: the rule for φ, the beam limit, the cracking moment with its inputs,
+// As,req with the bars proposed for it (or why none are), the notes on the bar sets and the
+// minimum steel.
+QStringList designNotes(const DesignCheck &check, const SectionData &section);
+
+// The chart of the design check, as the working window shows it, under its title: after the
+// rest of the sheet, on the first page where it fits there, else on the next.
+class DesignChartBlock : public Block
+{
+public:
+    explicit DesignChartBlock(const Calculation &calculation);
+
+    bool startsPart() const override { return true; }
+    bool followsTheRest() const override { return true; }
+    double height(Page &page, int, int) override;
+    void paint(Page &page, double top, int, int) override;
+
+private:
+    static constexpr double kChartMm = 75;
+    static constexpr double kTextPoints = 7.5;
+    // A stroke's width of 1, mm: the working window's pixel on paper.
+    static constexpr double kLineUnitMm = 0.15;
+
+    Chart m_chart;
+    QString m_heading;
+};
+
+// The blocks of a sheet, in their order.
+using Blocks = std::vector<std::unique_ptr<Block>>;
+
+// The blocks of a sheet; drawing is set to its drawing, or null without one.
+Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing);
+
+} // namespace tarvo::sheet

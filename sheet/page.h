@@ -1,0 +1,74 @@
+// The painter with the page's measures: millimetres, the sheet's fonts, text wrapped into a
+// column or on one line, rules, tables and the framed box.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace tarvo::sheet {
+
+// Two texts set apart in a frame, side by side on its one line: the first from the left in its
+// share of the width inside the frame, the second aligned right in the rest. Where the second is
+// empty, the first takes the whole width.
+struct FramedLine
+{
+    QString first;
+    QFont firstFont;
+    QString second;
+    QFont secondFont;
+    double firstShare = 0; // of the width inside the frame
+    double padMm = 0;      // inside the frame: on either side, and above and below together
+};
+
+class Page
+{
+public:
+    Page(QPainter &painter, const QRectF &area);
+
+    double mm(double millimetres) const { return millimetres * m_mm; }
+
+    QFont font(double points, bool bold = false) const;
+
+    // The height of text wrapped into a column of the given width.
+    double textHeight(double width, const QString &s, const QFont &f) const;
+
+    // Text wrapped into the column from (x, y) of the given width; gives its height.
+    double paragraph(double x, double y, double width, const QString &s, const QFont &f,
+                     Qt::Alignment align = Qt::AlignLeft);
+
+    // The height of text as one line.
+    double lineHeight(const QString &s, const QFont &f) const;
+
+    // Text as one line from (x, y); gives its height.
+    double line(double x, double y, const QString &s, const QFont &f);
+
+    // A rule across the page at y.
+    void rule(double y);
+
+    // A frame round box, its stroke penMm wide.
+    void frame(const QRectF &box, double penMm);
+
+    // The height of framed across the page, with its frame.
+    double framedHeight(const FramedLine &framed) const;
+
+    // framed across the page from top, in its frame; gives the frame.
+    QRectF framedLine(double top, const FramedLine &framed);
+
+    // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
+    // (x, y), each cell as an engineer writes it. A value stands right-aligned before its unit;
+    // a row without a unit gives its value the unit's column too.
+    void table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
+               const QFont &f, double rowMm);
+
+    QPainter &p;
+    QRectF rect;
+
+private:
+    double m_mm;
+};
+
+} // namespace tarvo::sheet

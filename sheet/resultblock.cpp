@@ -1,0 +1,102 @@
+// The result: the moment and the verdict set apart, and the window's own result where it differs.
+#include "sheet/blocks.h"
+
+#include "sheet/words.h"
+
+#include "data/calctext.h"
+#include "data/language.h"
+#include "data/numbertext.h"
+
+#include <string>
+
+namespace tarvo::sheet {
+
+namespace {
+
+// The verdict as the sheet states it: the stored text, which is English in every language, and
+// in another language its meaning after it: "Under-reinforced Section (penampang bertulangan
+// kurang)". Without a result, the reason.
+QString sheetVerdict(const CapacityResult &result)
+{
+    const QString stored = shownStatusText(result);
+    if (!result.hasResult || currentLanguage() == Language::English)
+        return stored;
+    const char *meaning = result.failureMode == FailureMode::UnderReinforced
+            ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
+            : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
+    return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
+}
+
+// The window's own result in one line, where it differs from the sheet's in what it shows (the
+// moment, c or the verdict); empty where it does not, or the sheet has no code.
+QString windowResultLine(const Contents &contents)
+{
+    const CapacityResult *window = contents.window;
+    const CapacityResult &shown = contents.calculation.result;
+    if (!window)
+        return {};
+    const auto depth = [](const CapacityResult &r) {
+        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
+    };
+    if (momentText(*window) == momentText(shown)
+        && englishText(statusText(*window)) == englishText(statusText(shown))
+        && depth(*window) == depth(shown))
+        return {};
+    const QString beta1 = text(formatFixed(Beta1(contents.calculation.section.fc), 4));
+    const QString rules = text(designCodeInfo(DesignCode::Sni2847_2002).shortName);
+    if (!window->hasResult) {
+        return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: "
+                         "%3.")
+                .arg(beta1, rules, shownStatusText(*window));
+    }
+    return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: Mn = "
+                     "%3 kN-m, c = %4 mm, %5.")
+            .arg(beta1, rules, text(momentText(*window)), text(formatFixed(window->c, 2)),
+                 shownStatusText(*window));
+}
+
+} // namespace
+
+ResultBlock::ResultBlock(const Contents &contents)
+{
+    const CapacityResult &r = contents.calculation.result;
+    if (r.hasResult)
+        m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(momentText(r))));
+    m_verdict = sheetVerdict(r);
+    m_window = engineersText(windowResultLine(contents));
+}
+
+double ResultBlock::height(Page &page, int, int)
+{
+    return headingHeight(page, Words::tr("Result")) + page.framedHeight(framed(page))
+            + windowHeight(page);
+}
+
+void ResultBlock::paint(Page &page, double top, int, int)
+{
+    const double y = top + paintHeading(page, top, Words::tr("Result"));
+    const QRectF box = page.framedLine(y, framed(page));
+    if (!m_window.isEmpty())
+        page.paragraph(page.rect.left(), box.bottom() + page.mm(kWindowGapMm), page.rect.width(),
+                       m_window, page.font(kWindowPoints));
+}
+
+// The moment on the left and the verdict on the right, or the verdict (the reason there is no
+// result) alone.
+FramedLine ResultBlock::framed(const Page &page) const
+{
+    const QFont f = page.font(13, true);
+    if (m_moment.isEmpty())
+        return {m_verdict, f, QString(), f, 1, kPadMm};
+    return {m_moment, f, m_verdict, f, 0.5, kPadMm};
+}
+
+double ResultBlock::windowHeight(Page &page) const
+{
+    if (m_window.isEmpty())
+        return 0;
+    return page.mm(kWindowGapMm)
+            + page.textHeight(page.rect.width(), m_window, page.font(kWindowPoints));
+}
+
+} // namespace tarvo::sheet

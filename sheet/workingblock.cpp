@@ -1,0 +1,57 @@
+// The working values of the last pass, as the report's rows give them: forces in kN.
+#include "sheet/blocks.h"
+
+#include "sheet/words.h"
+
+#include "report/format.h"
+#include "report/compat.h"
+#include "data/calctext.h"
+#include "data/numbertext.h"
+
+#include <string_view>
+
+namespace tarvo::sheet {
+
+namespace {
+
+// N in a kN.
+constexpr double kNPerKN = 1000;
+
+} // namespace
+
+WorkingBlock::WorkingBlock(const Contents &contents)
+{
+    for (const ReportRow &row : reportRows(contents.calculation.result)) {
+        // Forces in kN, as the drawing gives them; the net force, the search's residual, in N.
+        if (std::string_view(row.unit) == "N" && std::string_view(row.key) != "delta_F") {
+            m_rows.append({text(row.symbol), calcText(row.meaning),
+                           text(formatFixed(row.value / kNPerKN, 2)), QStringLiteral("kN")});
+            continue;
+        }
+        m_rows.append({text(row.symbol), calcText(row.meaning), shownRowText(row), text(row.unit)});
+    }
+}
+
+double WorkingBlock::height(Page &page, int first, int count)
+{
+    return headingHeight(page, heading(first)) + page.mm(kRowMm) * double((count + 1) / 2);
+}
+
+void WorkingBlock::paint(Page &page, double top, int first, int count)
+{
+    const double y = top + paintHeading(page, top, heading(first));
+    const QList<QStringList> rows = m_rows.sliced(first, count);
+    const qsizetype perColumn = (rows.size() + 1) / 2;
+    const QList<double> columns{10, 45, 23, 9};
+    const QFont f = page.font(7.5);
+    page.table(page.rect.left(), y, columns, rows.first(perColumn), f, kRowMm);
+    page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), y, columns,
+               rows.sliced(perColumn), f, kRowMm);
+}
+
+QString WorkingBlock::heading(int first)
+{
+    return continued(Words::tr("Working values of the last pass"), first);
+}
+
+} // namespace tarvo::sheet

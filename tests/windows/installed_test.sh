@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# The installer for Windows, tested under wine as an engineer would use it: installed silently
+# into a fresh wine prefix; the installed tarvo-cli compared byte for byte with the Linux
+# build's on a table of sections in every form, on long batches and on files in a folder with a
+# non-ASCII name; the calculation sheet read back from its PDF; the window started under Xvfb
+# in a folder with a default.txt; and a silent uninstall that leaves nothing of the program but
+# every default.txt.
+#
+# Usage: installed_test.sh WINDOWS_BUILD LINUX_TARVO_CLI
+set -euo pipefail
+
+windows_build=$(cd "$1" && pwd)
+linux_cli=$(realpath "$2")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+installer=$(ls "$windows_build"/Tarvo-*-win64.exe)
+work=$windows_build/installed-test
+rm -rf "$work"
+mkdir -p "$work/cases"
+
+export WINEPREFIX=$work/wine
+# The prefix's Documents and Desktop stand for this folder.
+export HOME=$work/home
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY XDG_CONFIG_HOME
+mkdir -p "$HOME"
+
+checks=0
+pass() {
+    checks=$((checks + 1))
+    echo "ok: $*"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- Install ---------------------------------------------------------------------------------
+wineboot -i >/dev/null 2>&1
+wineserver -w
+wine "$installer" /S
+wineserver -w
+windows_env() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+inst_windows="$(windows_env LOCALAPPDATA)\\Programs\\Tarvo"
+inst=$(winepath -u "$inst_windows" 2>/dev/null)
+inst=${inst%/}
+documents=$(winepath -u "$(windows_env USERPROFILE)\\Documents" 2>/dev/null)
+documents=${documents%/}
+start_menu=$(winepath -u "$(windows_env APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs" \
+    2>/dev/null)
+desktop=$(winepath -u "$(windows_env USERPROFILE)\\Desktop" 2>/dev/null)
+name=$(sed -n 's/^Name=//p' "$source_dir/packaging/tarvo.desktop.in")
+version=$(sed -n 's/^project(TriangleBeam VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+
+window=
+[ -f "$inst/tarvo.exe" ] && window=1
+expected=(tarvo-cli.exe Uninstall.exe qt.conf Qt6Core.dll Qt6Gui.dll libstdc++-6.dll
+    libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qoffscreen.dll
+    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll
+    fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf fonts/LICENSE-Liberation.txt
+    README.md README.id.md LICENSE)
+[ -n "$window" ] && expected+=(tarvo.exe Qt6Widgets.dll Qt6PrintSupport.dll)
+for f in "${expected[@]}"; do
+    [ -f "$inst/$f" ] || fail "the installation has no $f"
+done
+pass "installed silently into $inst_windows with the programs, Qt, the run time, the faces and the documents"
+(cd "$inst" && find . -type f | sort) >"$work/installed-files.txt"
+echo "    $(wc -l <"$work/installed-files.txt") files, $(du -sk "$inst" | cut -f1) KiB installed;" \
+    "the installer $(($(stat -c %s "$installer") / 1024)) KiB"
+
+if [ -n "$window" ]; then
+    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+        [ -f "$f" ] || fail "no shortcut $f"
+    done
+    pass "the shortcuts \"$name\" in the Start menu and on the desktop"
+else
+    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+        [ ! -e "$f" ] || fail "a shortcut $f to a window program the build has not"
+    done
+fi
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvo'
+wine reg query "$uninstall_key" | tr -d '\r' >"$work/uninstall-entry.txt"
+for value in "DisplayName    REG_SZ    $name" "DisplayVersion    REG_SZ    $version" \
+    "UninstallString    REG_SZ    \"$inst_windows\\Uninstall.exe\"" "EstimatedSize    REG_DWORD"; do
+    grep -qF "$value" "$work/uninstall-entry.txt" || fail "Apps & features: no $value"
+done
+pass "Apps & features lists $name $version with its size and uninstaller"
+
+# --- tarvo-cli, byte for byte ----------------------------------------------------------------
+cli="$inst/tarvo-cli.exe"
+# Runs both programs with the same arguments (and standard input, from the file $stdin) in the
+# folder of the cases, and compares their output, their messages and their exit status.
+stdin=/dev/null
+compared=0
+run_both() {
+    local case=$1
+    shift
+    (cd "$work/cases" && set +e && "$linux_cli" "$@" <"$stdin" >"$case.linux.out" \
+        2>"$case.linux.err"; echo $? >"$case.linux.status")
+    (cd "$work/cases" && set +e && wine "$cli" "$@" <"$stdin" >"$case.windows.out" \
+        2>"$case.windows.err"; echo $? >"$case.windows.status")
+}
+same() {
+    local case=$1
+    shift
+    for part in out err status; do
+        cmp -s "$work/cases/$case.linux.$part" "$work/cases/$case.windows.$part" \
+            || fail "tarvo-cli $*: the $part differs from Linux's ($work/cases/$case.*.$part)"
+    done
+    compared=$((compared + 1))
+}
+compare() {
+    run_both "$@"
+    same "$@"
+}
+
+sections=(
+    "400 600 60 226 520 942 400 25"       # the worked section
+    "400 600 60 226 520 3000 400 25"      # over-reinforced
+    "400 600 -10 226 520 3000 400 25"     # A's above the compression fibre
+    "400 600 60 226 0 942 400 25"         # no result: d is 0
+    "0 600 60 226 520 942 400 25"         # no result: b is 0
+    "400 600 60 226 520 942 -600 25"      # no result: fy is -600
+    "400 600 60 226 520 -942 400 25"      # no balance
+    "400 600 60 226 5e-324 942 400 25"    # the trial depth is 0
+    "400 600 60 226 1.7e308 942 400 25"   # the moment is not finite
+    "412.5 640 62.5 226.2 575.5 1256.6 390 27.5"
+    "300 500 50 0 450 1500 420 60"        # beta1 at its least
+    "400 600 60 226 520 12,5 400 25"      # refused: a decimal comma
+    "400 600 60 226 520 942 400 -inf"     # refused: not a number
+)
+i=0
+for section in "${sections[@]}"; do
+    read -ra values <<<"$section"
+    for tipe in 1 2; do
+        i=$((i + 1))
+        compare "s$i" --tipe "$tipe" "${values[@]}"
+        compare "s$i-working" --working --tipe "$tipe" "${values[@]}"
+        compare "s$i-json" --json --tipe "$tipe" "${values[@]}"
+        compare "s$i-code" --code sni2847-2019 --mu 100 --tipe "$tipe" "${values[@]}"
+        compare "s$i-aci" --working --code aci318-19 --mu 150 --tipe "$tipe" "${values[@]}"
+        compare "s$i-2002" --json --code sni2847-2002 --mu 80 --tipe "$tipe" "${values[@]}"
+        compare "s$i-id" --lang id --working --code sni2847-2019 --tipe "$tipe" "${values[@]}"
+    done
+done
+# The help's usage line names the program as it was started: a path on both systems.
+compare_help() {
+    run_both "$@"
+    for side in linux windows; do
+        sed -i -E '1s/^([[:alpha:]]+): [^ ]*tarvo-cli(\.exe)? /\1: tarvo-cli /' "$work/cases/$1.$side.out"
+    done
+    same "$@"
+}
+compare_help help --help
+compare_help help-id --lang id --help
+compare version --version
+compare unknown-code --code eurocode 400 600 60 226 520 942 400 25
+compare bad-mu --mu -1 400 600 60 226 520 942 400 25
+compare too-few 400 600 60
+pass "tarvo-cli: $compared runs of ${#sections[@]} sections in every form, the same bytes as on Linux"
+
+# Batches: 10,000 rows of sections spread over the inputs' ranges (with a mark, a row that
+# cannot be read now and then, and Mu for the design check), and a semicolon batch with
+# decimal commas, from a file, from standard input and with CR LF line ends.
+LC_ALL=C awk 'BEGIN {
+    srand(20);
+    print "mark,tipe,b,h,d'"'"',A'"'"'s,d,As,fy,fc,Mu";
+    for (i = 1; i <= 10000; i++) {
+        h = 200 + int(rand() * 1000); d = h * (0.5 + rand() * 0.5);
+        row = sprintf("B%d,%d,%.1f,%d,%.2f,%d,%.3f,%d,%d,%.1f,%s", i, 1 + int(rand() * 2),
+                      150 + rand() * 600, h, rand() * 100, int(rand() * 1500), d,
+                      int(rand() * 5000), 240 + int(rand() * 300), 15 + rand() * 60,
+                      (i % 7 == 0) ? "" : sprintf("%.2f", rand() * 400));
+        if (i % 997 == 0) row = row ",extra";
+        if (i % 1009 == 0) sub(/,[0-9.]*,/, ",x,", row);
+        print row;
+    }
+}' >"$work/cases/schedule.csv"
+sed 's/$/\r/' "$work/cases/schedule.csv" >"$work/cases/schedule-crlf.csv"
+cut -d, -f1-10 "$work/cases/schedule.csv" | sed '1s/^mark,//; 1!s/^[^,]*,//' \
+    >"$work/cases/schedule-plain.csv"
+printf '%s\n' "mark;tipe;b;h;d';A's;d;As;fy;fc;Mu" "B1;1;400;600;60;226;520;942;400;25;100" \
+    "B2;2;412,5;640;62,5;226,2;575,5;1256,6;390;27,5;" "B3;1;400;600;60;226;520;942.5;400;25;90" \
+    "B4;1;400;600;60;226;0;942;400;25;1,5" >"$work/cases/jadwal.csv"
+compare batch --batch schedule-plain.csv
+compare batch-marked --batch schedule.csv --code sni2847-2019
+compare batch-crlf --batch schedule-crlf.csv --code aci318-19
+compare batch-semicolon --batch jadwal.csv
+compare batch-semicolon-code --batch jadwal.csv --code sni2847-2002
+stdin=$work/cases/schedule.csv
+compare batch-stdin --batch - --code sni2847-2019
+stdin=/dev/null
+[ "$(wc -l <"$work/cases/batch-marked.windows.out")" = 10001 ] || fail "the batch lost rows"
+pass "tarvo-cli --batch: 10,000 rows with and without --code, CR LF, semicolons, standard input"
+
+# A folder with a non-ASCII name: a batch read from it and a sheet written into it, by its
+# Windows path.
+folder_windows='C:\Proyek\Balok Ø'
+folder=$WINEPREFIX/drive_c/Proyek/Balok\ Ø
+mkdir -p "$folder"
+cp "$work/cases/jadwal.csv" "$folder/jadwal φ.csv"
+wine "$cli" --batch "$folder_windows\\jadwal φ.csv" >"$work/cases/folder.windows.out" || true
+cmp -s "$work/cases/folder.windows.out" "$work/cases/batch-semicolon.linux.out" \
+    || fail "tarvo-cli --batch from $folder_windows differs"
+sheet="$folder/Balok Ø.pdf"
+wine "$cli" --sheet "$folder_windows\\Balok Ø.pdf" --project "Gedung Ø, lantai 2" --beam "B1 φ" \
+    400 600 60 226 520 942 400 25 2>"$work/sheet.err" || fail "tarvo-cli --sheet failed"
+[ ! -s "$work/sheet.err" ] || fail "tarvo-cli --sheet said: $(cat "$work/sheet.err")"
+design_sheet="$folder/Balok Ø, desain.pdf"
+wine "$cli" --sheet "$folder_windows\\Balok Ø, desain.pdf" --code sni2847-2019 --mu 100 \
+    400 600 60 226 520 942 400 25 || fail "tarvo-cli --sheet --code failed"
+pdftotext -layout "$sheet" "$work/sheet.txt"
+for text in "152.12" "Under-reinforced Section" "Gedung Ø, lantai 2" "B1 φ"; do
+    grep -qF "$text" "$work/sheet.txt" || fail "the sheet has no \"$text\" ($work/sheet.txt)"
+done
+[ "$(pdfinfo "$sheet" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the sheet is not one page"
+pdftotext "$design_sheet" - | grep -F "SNI 2847:2019" >/dev/null || fail "the design sheet has no design check"
+for pdf in "$sheet" "$design_sheet"; do
+    pdffonts "$pdf" | tail -n +3 >"$work/sheet-fonts.txt"
+    [ -s "$work/sheet-fonts.txt" ] || fail "$pdf has no font"
+    awk '$(NF-4) != "yes" { exit 1 }' "$work/sheet-fonts.txt" || fail "a font of $pdf is not embedded"
+    grep -q '^LiberationSans' "$work/sheet-fonts.txt" || fail "$pdf is not in Liberation Sans"
+done
+pdftoppm -png -r 70 -singlefile "$sheet" "$windows_build/windows-sheet"
+pdftoppm -png -r 70 "$design_sheet" "$windows_build/windows-design-sheet"
+# The sheet to standard output, whose bytes a text-mode stream would spoil.
+wine "$cli" --sheet - 400 600 60 226 520 942 400 25 >"$work/sheet-stdout.pdf" \
+    || fail "tarvo-cli --sheet - failed"
+pdftotext "$work/sheet-stdout.pdf" - | grep -F "152.12" >/dev/null || fail "the sheet on standard output is spoilt"
+pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the design check, the faces embedded ($windows_build/windows-sheet.png)"
+
+# --- The window ------------------------------------------------------------------------------
+printf '400,600,60,226,520,942\r\n400,25\r\n' >"$folder/default.txt"
+if [ -n "$window" ]; then
+    "$source_dir/tests/windows/window_test.sh" "$inst/tarvo.exe" "$folder" "$documents" \
+        "$windows_build/windows-window.png"
+    pass "the window under Xvfb: found by its title, F4 opened the working window ($windows_build/windows-window.png)"
+else
+    echo "not tested: the window, which this build leaves out (it needs Qt Charts and Qt Svg)"
+    # What the window's first start from its shortcut would have left in Documents\Tarvo.
+    mkdir -p "$documents/Tarvo"
+    printf '400,600,60,226,520,942\r\n400,25\r\n' >"$documents/Tarvo/default.txt"
+fi
+
+# --- Uninstall -------------------------------------------------------------------------------
+# A default.txt in the installation's own folder too, as a program started there would leave.
+printf '400,600,60,226,520,942\r\n400,25\r\n' >"$inst/default.txt"
+wine "$inst/Uninstall.exe" /S
+wineserver -w
+left=$(cd "$inst" 2>/dev/null && find . -type f | sort | comm -12 - "$work/installed-files.txt")
+[ -z "$left" ] || fail "the uninstaller left $left"
+[ "$(cd "$inst" && find . -type f)" = ./default.txt ] || fail "the uninstaller left more than default.txt"
+for f in "$inst/default.txt" "$folder/default.txt" "$documents/Tarvo/default.txt"; do
+    [ -f "$f" ] || fail "the uninstaller removed $f"
+done
+for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+    [ ! -e "$f" ] || fail "the uninstaller left $f"
+done
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    fail "the uninstaller left its entry in Apps & features"
+fi
+pass "uninstalled silently: no file, shortcut or entry of the program left, every default.txt kept"
+
+wineserver -k || true
+echo "installed_test: $checks passed, 0 failed"

@@ -1,0 +1,534 @@
+#include "ui/working/designpage.h"
+
+#include "ui/besideorbelow.h"
+#include "ui/chartview.h"
+#include "ui/working/pageparts.h"
+#include "ui/working/tablecopy.h"
+#include "ui/working/workingwindow.h"
+
+#include "data/calctext.h"
+#include "draw/designchart.h"
+#include "data/designmomenttext.h"
+#include "data/numbertext.h"
+#include "report/format.h"
+#include "report/compat.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string_view>
+
+using namespace tarvo;
+
+namespace {
+
+// The row of the design check that the page shows below its table, as a sentence.
+constexpr std::string_view kRequiredNoteKey = "As_required_note";
+// The role of a design table row's key (DesignRow::key) in its first cell.
+constexpr int kDesignKeyRole = Qt::UserRole;
+// The least room of the design table's meanings, in average characters of its face.
+constexpr int kLeastMeaningCharacters = 14;
+
+enum class Verdict { None, Ok, NotOk };
+
+void setVerdict(QLabel *label, Verdict verdict, const QString &text)
+{
+    static const QString styles[] = {
+            QString(),
+            QStringLiteral("QLabel { background: #e3f2e1; color: #1b5e20; "
+                           "border: 1px solid #81c784; padding: 4px; }"),
+            warningStyle(),
+    };
+    label->setStyleSheet(styles[int(verdict)]);
+    label->setText(text);
+}
+
+// The width of a table with its frame and room for its vertical scroll bar: its columns before
+// the last as they are, and the last lastWidth wide, or where it stretches to the table's width,
+// never narrower than the header lets it be.
+int tableWidth(const QTableView *table, int lastWidth)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < last; ++column)
+        width += table->columnWidth(column);
+    if (header->stretchLastSection())
+        lastWidth = std::max({lastWidth, header->sectionSizeHint(last),
+                              header->defaultSectionSize(), header->minimumSectionSize()});
+    return width + lastWidth;
+}
+
+// The notes on the code's rules beside the window's: its β1 where it differs, and the concrete
+// that compression steel inside the block displaces.
+QStringList rulesNotes(const Calculation &calc, const DesignCheck &check)
+{
+    QStringList rules;
+    const CapacityResult &window = calc.result;
+    const double windowBeta1 = Beta1(calc.section.fc);
+    const bool otherBeta1 = check.beta1 && *check.beta1 != windowBeta1 && window.passes > 0;
+    const auto depth = [](double c) { return QString::fromStdString(formatFixed(c, 2)); };
+    if (otherBeta1) {
+        rules << DesignPage::tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in "
+                                "this check, %6 mm in the window's result.")
+                         .arg(QString::fromUtf8(designCodeInfo(check.code).shortName),
+                              QString::fromStdString(formatFixed(*check.beta1, 4)),
+                              calcText(designCodeInfo(check.code).clauses.beta1),
+                              QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check.c),
+                              depth(window.c));
+    }
+    rules << calcText(kDisplacedConcreteRule)
+          << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
+    if (check.c && check.capacity.working.compression.displacesConcrete) {
+        const QString dPrime = numberToQString(calc.section.dPrime);
+        const QString a = depth(check.capacity.a);
+        rules << (otherBeta1 || window.passes == 0
+                          ? DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
+                                           "= %2 mm).")
+                                    .arg(dPrime, a)
+                          : DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
+                                           "= %2 mm): c = %3 mm in this check, %4 mm in the "
+                                           "window's result.")
+                                    .arg(dPrime, a, depth(*check.c), depth(window.c)));
+    }
+    return rules;
+}
+
+// The notes on the cracking moment and the minimum steel.
+QStringList crackingNotes(const Calculation &calc, const DesignCheck &check)
+{
+    QStringList cracking;
+    if (check.cracking)
+        cracking << calcText(crackingMomentText(check, calc.section)) + QLatin1Char('.');
+    if (check.belowCracking)
+        cracking << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
+    cracking << calcText(kMinimumSteelNote);
+    return cracking;
+}
+
+} // namespace
+
+DesignPage::DesignPage(QWidget *parent) : QWidget(parent)
+{
+    QFormLayout *choices = createChoices();
+    QWidget *results = createResults();
+
+    m_chart = new ChartView(this);
+    m_chart->setObjectName(QStringLiteral("designChart"));
+
+    // The chart beside the results where their tables have the room for every column, else
+    // below them, the tables at their whole height and the page scrolling.
+    m_split = new BesideOrBelow(results, m_chart);
+    m_split->setObjectName(QStringLiteral("designSplit"));
+    m_split->setArranged([this](bool below) {
+        m_below = below;
+        fitTableHeights();
+    });
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("designScroll"));
+    m_scroll->setWidget(m_split);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_scroll, 1);
+}
+
+QFormLayout *DesignPage::createChoices()
+{
+    m_codeBox = new QComboBox(this);
+    m_codeBox->setObjectName(QStringLiteral("codeBox"));
+    for (const DesignCodeInfo &info : kDesignCodes)
+        m_codeBox->addItem(calcText(info.name), QString::fromLatin1(info.key));
+    m_codeBox->setCurrentIndex(
+            m_codeBox->findData(QString::fromLatin1(designCodeInfo(kDefaultDesignCode).key)));
+
+    m_momentBox = new QLineEdit(this);
+    m_momentBox->setObjectName(QStringLiteral("designMomentBox"));
+    m_momentNote = new QLabel(this);
+    m_momentNote->setObjectName(QStringLiteral("designMomentNote"));
+    m_momentNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
+    m_momentNote->hide();
+
+    auto *moment = new QHBoxLayout;
+    moment->addWidget(m_momentBox);
+    moment->addWidget(m_momentNote, 1);
+    auto *choices = new QFormLayout;
+    m_codeLabel = new QLabel(this);
+    m_codeLabel->setBuddy(m_codeBox);
+    choices->addRow(m_codeLabel, m_codeBox);
+    m_momentLabel = new QLabel(this);
+    m_momentLabel->setBuddy(m_momentBox);
+    choices->addRow(m_momentLabel, moment);
+
+    // How the bars are detailed: the clear cover to the stirrup, the stirrup and the aggregate,
+    // each in mm.
+    const BarDetailing defaults;
+    auto *detailing = new QHBoxLayout;
+    const auto sizeBox = [this, detailing](const char *name, QLabel *&label, double mm) {
+        label = new QLabel(this);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setText(numberToQString(mm));
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16);
+        label->setBuddy(box);
+        detailing->addWidget(label);
+        detailing->addWidget(box);
+        return box;
+    };
+    m_coverBox = sizeBox("coverBox", m_coverLabel, defaults.cover);
+    m_stirrupBox = sizeBox("stirrupBox", m_stirrupLabel, defaults.stirrup);
+    m_aggregateBox = sizeBox("aggregateBox", m_aggregateLabel, defaults.aggregate);
+    m_detailingNote = new QLabel(this);
+    m_detailingNote->setObjectName(QStringLiteral("detailingNote"));
+    m_detailingNote->setStyleSheet(QStringLiteral("QLabel { color: #8a1c0c; }"));
+    m_detailingNote->hide();
+    detailing->addWidget(m_detailingNote, 1);
+    detailing->addStretch();
+    m_detailingLabel = new QLabel(this);
+    m_detailingLabel->setBuddy(m_coverBox);
+    choices->addRow(m_detailingLabel, detailing);
+
+    const auto requestChanged = [this] {
+        showDesignMomentNote();
+        showDetailingNote();
+        if (m_requestChanged)
+            m_requestChanged();
+    };
+    connect(m_codeBox, &QComboBox::activated, this, requestChanged);
+    connect(m_momentBox, &QLineEdit::textEdited, this, requestChanged);
+    for (QLineEdit *box : {m_coverBox, m_stirrupBox, m_aggregateBox})
+        connect(box, &QLineEdit::textEdited, this, requestChanged);
+    return choices;
+}
+
+QWidget *DesignPage::createResults()
+{
+    m_verdict = wrappingLabel("designVerdict", this);
+
+    m_designTable = resultsTable("designTable", 4, this);
+    m_barSetsTable = resultsTable("barSetsTable", 6, this);
+    new TableCopy(m_designTable, [this] { return copyText(); });
+    // The meanings take the design table's width; the bar sets' columns are as wide as their
+    // texts.
+    m_designTable->horizontalHeader()->setStretchLastSection(true);
+
+    m_notes = wrappingLabel("designNotes", this);
+    QFont small = m_notes->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_notes->setFont(small);
+
+    auto *results = new QWidget;
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addWidget(m_verdict);
+    resultsLayout->addWidget(m_designTable, 3);
+    resultsLayout->addWidget(m_barSetsTable, 2);
+    resultsLayout->addWidget(m_notes);
+    return results;
+}
+
+void DesignPage::retranslate()
+{
+    for (int i = 0; i < m_codeBox->count(); ++i)
+        m_codeBox->setItemText(i, calcText(kDesignCodes[std::size_t(i)].name));
+    m_momentBox->setPlaceholderText(tr("none"));
+    m_momentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
+                               "the decimal mark; empty for none"));
+    m_codeLabel->setText(tr("&Code:"));
+    m_momentLabel->setText(tr("&Mu (kN-m):"));
+    m_detailingLabel->setText(tr("&Bars (mm):"));
+    m_coverLabel->setText(tr("cover cc"));
+    m_stirrupLabel->setText(tr("stirrup ds"));
+    m_aggregateLabel->setText(tr("aggregate dagg"));
+    const BarDetailing defaults;
+    m_coverBox->setToolTip(tr("The clear cover cc to the stirrup, mm; empty for %1 mm")
+                                   .arg(numberToQString(defaults.cover)));
+    m_stirrupBox->setToolTip(tr("The diameter ds of the stirrup, mm; empty for %1 mm")
+                                     .arg(numberToQString(defaults.stirrup)));
+    m_aggregateBox->setToolTip(tr("The largest size dagg of the aggregate, mm; empty for %1 mm")
+                                       .arg(numberToQString(defaults.aggregate)));
+    m_detailingNote->setText(tr("%1 Its default is used.").arg(calcText(kDetailingSizeRule)));
+    // The meaning last, where a narrow page cuts it rather than the value.
+    m_designTable->setHorizontalHeaderLabels(
+            {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
+    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm2)"),
+                                               tr("Chord needed (mm)"), tr("Chord at d (mm)"),
+                                               tr("One layer"), QString()});
+    showDesignMomentNote();
+}
+
+DesignRequest DesignPage::designRequest() const
+{
+    DesignRequest request;
+    const QByteArray key = m_codeBox->currentData().toString().toLatin1();
+    request.code = parseDesignCode(std::string_view(key.constData(), std::size_t(key.size())))
+                           .value_or(kDefaultDesignCode);
+    request.MuKNm = readDesignMomentText(m_momentBox->text()).MuKNm;
+    const BarDetailing defaults;
+    const auto size = [](const QLineEdit *box, double byDefault) {
+        return readDetailingSizeText(box->text()).mm.value_or(byDefault);
+    };
+    request.detailing.cover = size(m_coverBox, defaults.cover);
+    request.detailing.stirrup = size(m_stirrupBox, defaults.stirrup);
+    request.detailing.aggregate = size(m_aggregateBox, defaults.aggregate);
+    return request;
+}
+
+void DesignPage::setDesignRequest(const DesignRequest &request)
+{
+    m_codeBox->setCurrentIndex(
+            m_codeBox->findData(QString::fromLatin1(designCodeInfo(request.code).key)));
+    // The box keeps what the user typed where it reads as the moment asked for.
+    if (readDesignMomentText(m_momentBox->text()).MuKNm != request.MuKNm)
+        m_momentBox->setText(request.MuKNm ? numberToQString(*request.MuKNm) : QString());
+    const std::pair<QLineEdit *, double> sizes[] = {
+            {m_coverBox, request.detailing.cover},
+            {m_stirrupBox, request.detailing.stirrup},
+            {m_aggregateBox, request.detailing.aggregate},
+    };
+    for (const auto &[box, mm] : sizes) {
+        if (readDetailingSizeText(box->text()).mm != mm)
+            box->setText(numberToQString(mm));
+    }
+    showDesignMomentNote();
+    showDetailingNote();
+}
+
+void DesignPage::setRequestChanged(std::function<void()> requestChanged)
+{
+    m_requestChanged = std::move(requestChanged);
+}
+
+void DesignPage::showDetailingNote()
+{
+    const QLineEdit *const boxes[] = {m_coverBox, m_stirrupBox, m_aggregateBox};
+    const bool valid = std::all_of(std::begin(boxes), std::end(boxes), [](const QLineEdit *box) {
+        return readDetailingSizeText(box->text()).valid;
+    });
+    m_detailingNote->setVisible(!valid);
+}
+
+void DesignPage::showDesignMomentNote()
+{
+    const bool valid = readDesignMomentText(m_momentBox->text()).valid;
+    m_momentNote->setText(tr("%1 No Mu is used.").arg(calcText(kDesignMomentRule)));
+    m_momentNote->setVisible(!valid);
+}
+
+void DesignPage::setCalculation(const Calculation *calc)
+{
+    const DesignCheck *check = calc && calc->design ? &*calc->design : nullptr;
+    m_designTable->setRowCount(0);
+    m_barSetsTable->setRowCount(0);
+    m_notes->clear();
+    if (!check) {
+        setVerdict(m_verdict, Verdict::None,
+                   calc ? tr("No design check was asked for with this calculation.")
+                        : WorkingWindow::noCalculationText());
+        m_barSetsTable->hide();
+        m_chart->setChart(designChart(calc));
+        return;
+    }
+
+    showVerdict(*check);
+    // The notes in three paragraphs: As,req and its bars; the code's rules beside the window's;
+    // the cracking moment and the minimum steel.
+    QStringList required = fillDesignTable(*check);
+    fillBarSets(*calc, required);
+    QStringList rules = rulesNotes(*calc, *check);
+    QStringList cracking = crackingNotes(*calc, *check);
+    QStringList notes;
+    for (const QStringList *paragraph : {&required, &rules, &cracking}) {
+        if (!paragraph->isEmpty())
+            notes << engineersText(paragraph->join(QLatin1Char(' ')));
+    }
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+
+    m_chart->setChart(designChart(calc));
+}
+
+void DesignPage::showVerdict(const DesignCheck &check)
+{
+    QStringList failures;
+    for (const CalcText &failure : designFailureTexts(check))
+        failures << calcText(failure);
+    if (check.ok) {
+        const QString word = calcText(*check.ok ? kDesignOk : kDesignNotOk);
+        QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
+        for (const QString &failure : failures)
+            text += QStringLiteral("<br>") + failure.toHtmlEscaped();
+        setVerdict(m_verdict, *check.ok ? Verdict::Ok : Verdict::NotOk, text);
+    } else if (!failures.isEmpty()) {
+        setVerdict(m_verdict, Verdict::NotOk,
+                   failures.join(QLatin1Char('\n'))
+                           .toHtmlEscaped()
+                           .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    } else {
+        setVerdict(m_verdict, Verdict::None,
+                   tr("The beam limit holds. Type Mu for the check against the design moment "
+                      "and the least tension steel."));
+    }
+}
+
+QStringList DesignPage::fillDesignTable(const DesignCheck &check)
+{
+    QStringList required;
+    const std::vector<DesignRow> rows = designRows(check);
+    for (const DesignRow &row : rows) {
+        if (row.key == kRequiredNoteKey) {
+            if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
+                // A note that names As,req itself is shown as it is, in every language.
+                const QString note = calcText(row.words);
+                // A sentence of its own in the paragraph.
+                required << (std::string_view(row.words.source).starts_with("As,req")
+                                     ? note
+                                     : tr("As,req: %1").arg(note))
+                                + (note.endsWith(u'.') ? QString() : QStringLiteral("."));
+            }
+            continue;
+        }
+        const int at = m_designTable->rowCount();
+        m_designTable->insertRow(at);
+        const auto item = [&](int column, const QString &text) {
+            auto *cell = new QTableWidgetItem(text);
+            if (column == 1 && row.kind == DesignRow::Kind::Number)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_designTable->setItem(at, column, cell);
+            return cell;
+        };
+        item(0, QString::fromUtf8(row.symbol))
+                ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
+        // The words of a row (a code's name, a strain class, holds or not) are the calculation's
+        // marked texts; a number is no text of a language, but a power of ten is written raised.
+        QTableWidgetItem *value = item(1,
+                                       row.kind == DesignRow::Kind::Number
+                                               ? engineersText(QString::fromStdString(row.text))
+                                               : calcText(row.words));
+        item(2, QString::fromUtf8(row.unit));
+        // The meaning with the clause of its rule.
+        QString meaning = calcText(row.meaning);
+        if (row.clause)
+            meaning = tr("%1 (%2)").arg(meaning, calcText(row.clause));
+        meaning = engineersText(meaning);
+        item(3, meaning)->setToolTip(meaning);
+        if (row.kind == DesignRow::Kind::Flag) {
+            QFont bold = value->font();
+            bold.setBold(true);
+            value->setFont(bold);
+            value->setForeground(row.flag ? QColor(0x1b, 0x5e, 0x20) : QColor(0xb7, 0x1c, 0x1c));
+        }
+    }
+    return required;
+}
+
+void DesignPage::fillBarSets(const Calculation &calc, QStringList &required)
+{
+    const DesignCheck &check = *calc.design;
+    // Every bar set that gives As,req: the one proposed first and marked, then the others by
+    // bar size.
+    const BarSet *proposed = proposedBarSet(check.barSets);
+    std::vector<const BarSet *> sets;
+    if (proposed)
+        sets.push_back(proposed);
+    for (const BarSet &set : check.barSets) {
+        if (&set != proposed)
+            sets.push_back(&set);
+    }
+    m_barSetsTable->setRowCount(int(sets.size()));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const BarSet &set = *sets[i];
+        const QString cells[] = {
+                QStringLiteral("%1 D%2").arg(set.count).arg(set.db),
+                QString::fromStdString(formatFixed(set.area, 0)),
+                QString::fromStdString(formatFixed(set.chordNeeded, 1)),
+                set.chord ? QString::fromStdString(formatFixed(*set.chord, 1))
+                          : QString::fromUtf8(kNoValue),
+                set.fitsOneLayer ? tr("fits") : tr("does not fit"),
+                &set == proposed ? tr("\u2190 proposed") : QString(),
+        };
+        for (int column = 0; column < 6; ++column) {
+            auto *cell = new QTableWidgetItem(cells[column]);
+            if (column >= 1 && column <= 3)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (&set == proposed) {
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+            }
+            m_barSetsTable->setItem(int(i), column, cell);
+        }
+    }
+    m_barSetsTable->setVisible(!sets.empty());
+    if (!check.barSets.empty()) {
+        if (!proposed)
+            required << calcText(noBarSetFitsText(calc.section));
+        required << calcText(barSetNoteText(check.detailing));
+    }
+}
+
+void DesignPage::fitTables()
+{
+    fitRowHeight(m_designTable);
+    fitRowHeight(m_barSetsTable);
+    for (const int column : {0, 1, 2})
+        m_designTable->resizeColumnToContents(column);
+    m_barSetsTable->resizeColumnsToContents();
+    // The Mu box as wide as a long moment or the word for none, in its face.
+    const QFontMetrics boxMetrics = m_momentBox->fontMetrics();
+    m_momentBox->setMaximumWidth(
+            std::max(boxMetrics.horizontalAdvance(QStringLiteral("0000000.000")),
+                     boxMetrics.horizontalAdvance(m_momentBox->placeholderText()))
+            + 16);
+    m_split->setFirstWidth(resultsWidth());
+    // The page never narrower than its results with every column whole.
+    m_scroll->setMinimumWidth(m_split->minimumSizeHint().width()
+                              + m_scroll->verticalScrollBar()->sizeHint().width());
+    fitTableHeights();
+}
+
+void DesignPage::fitTableHeights()
+{
+    // Below the chart's place, each table shows every row; beside it, they scroll.
+    for (QTableView *table :
+         {static_cast<QTableView *>(m_designTable), static_cast<QTableView *>(m_barSetsTable)}) {
+        int height = 0;
+        if (m_below) {
+            height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                height += table->rowHeight(row);
+        }
+        table->setMinimumHeight(height);
+    }
+}
+
+int DesignPage::resultsWidth() const
+{
+    // The design table's symbols, values and units whole, and room for a meaning, which shows
+    // whole in its tooltip where it is longer; every column of the bar sets whole.
+    const int design
+            = tableWidth(m_designTable,
+                         kLeastMeaningCharacters * m_designTable->fontMetrics().averageCharWidth());
+    const int barSets = tableWidth(m_barSetsTable,
+                                   m_barSetsTable->columnWidth(m_barSetsTable->columnCount() - 1));
+    return std::max(design, m_barSetsTable->rowCount() > 0 ? barSets : 0);
+}
+
+QString DesignPage::copyText() const
+{
+    QString text = TableCopy::selectedRowsText(m_designTable);
+    if (m_barSetsTable->rowCount() > 0)
+        text += QLatin1Char('\n') + TableCopy::allRowsText(m_barSetsTable->model());
+    return text;
+}

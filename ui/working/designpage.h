@@ -1,0 +1,94 @@
+// DesignPage: the working window's page of the design check to a code. Above, what the check
+// is asked for: the code, the design moment Mu and the bars' detailing. Below, the verdict, the
+// table of the check's values, the bar sets that give As,req and the notes on the check, with
+// the chart of the design strength against As beside them where their tables have the room for
+// every column, else below them, the page scrolling.
+#pragma once
+
+#include "calc/calculation.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class BesideOrBelow;
+class ChartView;
+class QFormLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTableWidget;
+
+class DesignPage : public QWidget
+{
+    // Its texts are the working window's, for the translators.
+    Q_DECLARE_TR_FUNCTIONS(WorkingWindow)
+
+public:
+    explicit DesignPage(QWidget *parent = nullptr);
+
+    // Shows the design check of calculation; null shows that there is no calculation yet.
+    void setCalculation(const tarvo::Calculation *calculation);
+    // The tables fitted to their texts in their font and style, and the page to the tables.
+    void fitTables();
+    // The check's table as tab-separated text for a spreadsheet (its selected rows, or all of
+    // them), then every bar set.
+    QString copyText() const;
+    // Every text of the page that is not a calculation's, in the language in place.
+    void retranslate();
+
+    // The code, the design moment and the bars' detailing as the user set them here (a
+    // detailing box left empty, or not read, gives its default); setting them calls no
+    // requestChanged.
+    tarvo::DesignRequest designRequest() const;
+    void setDesignRequest(const tarvo::DesignRequest &request);
+    // Called once the user chooses another code or types another Mu or detailing.
+    void setRequestChanged(std::function<void()> requestChanged);
+
+private:
+    // The rows of the code, Mu and the detailing, for the page's top.
+    QFormLayout *createChoices();
+    // The results beside or above the chart: the verdict, the two tables and the notes.
+    QWidget *createResults();
+    // The note beside the Mu box, shown while its text is not read.
+    void showDesignMomentNote();
+    // The note beside the detailing boxes, shown while one of them is not read.
+    void showDetailingNote();
+    // The verdict set apart: OK or NOT OK with Mu, and why the check fails.
+    void showVerdict(const tarvo::DesignCheck &check);
+    // Fills the check's table; returns the sentences on As,req it holds, for the notes.
+    QStringList fillDesignTable(const tarvo::DesignCheck &check);
+    // Fills the bar sets' table and appends what there is to say of them to required.
+    void fillBarSets(const tarvo::Calculation &calc, QStringList &required);
+    // The least width of the results: their tables with every column whole.
+    int resultsWidth() const;
+    // The tables at their whole height where the chart is below them, else as high as the page
+    // makes them.
+    void fitTableHeights();
+
+    QLabel *m_codeLabel = nullptr;
+    QComboBox *m_codeBox = nullptr;
+    QLabel *m_momentLabel = nullptr;
+    QLineEdit *m_momentBox = nullptr; // Mu, kN-m; empty for none
+    QLabel *m_momentNote = nullptr;   // why the Mu box is not read, while it is not
+    QLabel *m_detailingLabel = nullptr;
+    QLabel *m_coverLabel = nullptr;
+    QLabel *m_stirrupLabel = nullptr;
+    QLabel *m_aggregateLabel = nullptr;
+    QLineEdit *m_coverBox = nullptr;     // cc, mm
+    QLineEdit *m_stirrupBox = nullptr;   // ds, mm
+    QLineEdit *m_aggregateBox = nullptr; // dagg, mm
+    QLabel *m_detailingNote = nullptr;   // why a detailing box is not read, while one is not
+    QLabel *m_verdict = nullptr;
+    QTableWidget *m_designTable = nullptr;  // the check's values, a row each
+    QTableWidget *m_barSetsTable = nullptr; // the bar sets that give As,req
+    QLabel *m_notes = nullptr;
+    ChartView *m_chart = nullptr; // φMn and Mn against As
+    BesideOrBelow *m_split = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    bool m_below = false; // the chart below the results
+    std::function<void()> m_requestChanged;
+};

@@ -1,0 +1,87 @@
+#include "ui/working/valuespage.h"
+
+#include "ui/working/pageparts.h"
+#include "ui/working/tablecopy.h"
+
+#include "data/calctext.h"
+#include "data/numbertext.h"
+#include "report/format.h"
+#include "report/compat.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace tarvo;
+
+ValuesPage::ValuesPage(QWidget *parent) : QWidget(parent)
+{
+    m_inputs = wrappingLabel("inputs", this);
+
+    m_table = resultsTable("valuesTable", 4, this);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    new TableCopy(m_table, [this] { return copyText(); });
+
+    m_balancedArea = wrappingLabel("balancedArea", this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_inputs);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_balancedArea);
+}
+
+void ValuesPage::retranslate()
+{
+    m_table->setHorizontalHeaderLabels({tr("Symbol"), tr("Meaning"), tr("Value"), tr("Unit")});
+}
+
+void ValuesPage::setCalculation(const Calculation *calc)
+{
+    m_table->setRowCount(0);
+    if (!calc) {
+        m_inputs->clear();
+        m_balancedArea->clear();
+        return;
+    }
+
+    QStringList inputs;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        inputs << QStringLiteral("%1 = %2 %3")
+                          .arg(QString::fromUtf8(kInputInfo[i].symbol),
+                               numberToQString(calc->section.*kInputFields[i]),
+                               QString::fromUtf8(kInputInfo[i].unit));
+    m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
+
+    const std::vector<ReportRow> rows = reportRows(calc->result);
+    m_table->setRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReportRow &row = rows[i];
+        const auto item = [&](int column, const QString &text) {
+            auto *cell = new QTableWidgetItem(text);
+            if (column == 2 && row.isNumber)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(int(i), column, cell);
+        };
+        item(0, QString::fromUtf8(row.symbol));
+        item(1, calcText(row.meaning));
+        item(2, shownRowText(row));
+        item(3, QString::fromUtf8(row.unit));
+    }
+
+    m_balancedArea->setText(
+            tr("Balanced steel area: %1.").arg(calcText(balancedAreaText(calc->balanced))));
+}
+
+void ValuesPage::fitTable()
+{
+    fitRowHeight(m_table);
+    m_table->resizeColumnToContents(0);
+    m_table->resizeColumnToContents(2);
+    m_table->resizeColumnToContents(3);
+}
+
+QString ValuesPage::copyText() const
+{
+    return TableCopy::selectedRowsText(m_table);
+}
