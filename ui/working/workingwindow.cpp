@@ -215,7 +215,8 @@ void WorkingWindow::fillSummary()
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (result.hasResult)
         summary += tr("Mn = %1 kN-m, %2")
-                           .arg(QString::fromStdString(momentText(result)), shownStatusText(result));
+                           .arg(QString::fromStdString(momentText(result)),
+                                shownStatusText(result));
     else
         summary += shownStatusText(result);
     m_summary->setText(summary);
