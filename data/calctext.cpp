@@ -62,13 +62,6 @@ QString shownRowText(const Row &row)
     return QString::fromStdString(rowText(row));
 }
 
-QString shownRowText(const ReportRow &row)
-{
-    if (row.isNumber)
-        return QString::fromStdString(row.text);
-    return calcText(row.words);
-}
-
 QString shownStatusText(const CapacityResult &result)
 {
     return calcText(statusText(result));

@@ -7,7 +7,6 @@
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/compat.h"
 #include "report/rows.h"
 #include "report/vocabulary.h"
 
@@ -32,7 +31,6 @@ QString engineersText(const QString &text);
 // The value of a row as a person reads it: a number as its notation writes it, words
 // translated, kNoValue for none.
 QString shownRowText(const Row &row);
-QString shownRowText(const ReportRow &row);
 
 // The status text of a calculation as the window shows it: the failure mode as stored, the
 // same in every language, or the reason for no result, translated.

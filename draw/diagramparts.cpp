@@ -48,7 +48,7 @@ StrainDiagram LayoutBuilder::strainDiagram()
     const double left = panel.left() + u(2);
     d.right = panel.right() - u(2);
     double column = 0;
-    for (const char *key : {"eps_s_prime", "eps_s"})
+    for (const RowId key : {RowId::EpsSPrime, RowId::EpsS})
         column = std::max(column, label(m_rows.statement(key), kTextHeight, kInk).rect.width());
     if (d.right - column - u(1.5) - left >= u(kSmallestDiagram)) {
         d.right -= column + u(1.5);
@@ -108,10 +108,10 @@ void LayoutBuilder::strainMarks(const StrainDiagram &d)
     {
         double depth;
         double strain;
-        const char *key;
+        RowId key;
     };
-    const Mark marks[]
-            = {{section().dPrime, d.epsTop, "eps_s_prime"}, {section().d, d.epsBottom, "eps_s"}};
+    const Mark marks[] = {{section().dPrime, d.epsTop, RowId::EpsSPrime},
+                          {section().d, d.epsBottom, RowId::EpsS}};
     for (const Mark &mark : marks) {
         const double ym = y(mark.depth);
         const double xm = d.x(mark.strain);
@@ -133,13 +133,14 @@ void LayoutBuilder::forces()
         double depth;
         double value;     // N, by its sign in the direction of its kind
         bool compression; // pushes on the section; otherwise pulls
-        const char *key;
+        RowId key;
     };
     const bool compressed = w.compression.compressed;
     const Force list[] = {
-            {w.block.y0, w.block.Cc, true, "Cc"},
-            {section().dPrime, w.compression.force, compressed, compressed ? "Cs" : "Ts_prime"},
-            {section().d, w.tension.force, false, "Ts"},
+            {w.block.y0, w.block.Cc, true, RowId::Cc},
+            {section().dPrime, w.compression.force, compressed,
+             compressed ? RowId::Cs : RowId::TsPrime},
+            {section().d, w.tension.force, false, RowId::Ts},
     };
     double largest = 0;
     for (const Force &force : list) {
@@ -188,7 +189,7 @@ void LayoutBuilder::placeStrainTexts()
                          fibreSize),
                   limits, u(kStep), 1, free));
     DrawnLabel yield
-            = label(QStringLiteral("\u00b1") + m_rows.statement("eps_y"), kTextHeight, kYield);
+            = label(QStringLiteral("\u00b1") + m_rows.statement(RowId::EpsY), kTextHeight, kYield);
     const QSizeF yieldSize = yield.rect.size();
     placed(yield,
            around(QRectF(QPointF(m_yieldStrainAt.x() - yieldSize.width() / 2,

@@ -6,7 +6,7 @@
 #include "draw/drawingstyle.h"
 #include "draw/labelplacement.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/report.h"
 #include "draw/sectionlayout.h"
 
 #include <QCoreApplication>
@@ -36,36 +36,40 @@ inline double clampFinite(double value, double low, double high)
     return std::clamp(value, low, high);
 }
 
-// The rows of the working by key, and their values as the drawing shows them.
+// The working rows of the calculation, and their values as the drawing shows them.
 class Rows
 {
 public:
-    explicit Rows(const CapacityResult &result) : m_rows(reportRows(result)) { }
-
-    const ReportRow *find(std::string_view key) const
+    explicit Rows(const Calculation &calculation)
+        : m_rows(rowsOf(RowGroup::Working, rowSource(calculation)))
     {
-        const auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                     [key](const ReportRow &row) { return row.key == key; });
-        return it == m_rows.end() ? nullptr : &*it;
+    }
+
+    // The row with a value, or null.
+    const Row *find(RowId id) const
+    {
+        const Row *row = findRow(m_rows, id);
+        return row && row->hasValue() ? row : nullptr;
     }
     // "c = 236.56 mm": the symbol, the value as the working shows it, the unit.
-    QString statement(std::string_view key) const
+    QString statement(RowId id) const
     {
-        const ReportRow *row = find(key);
+        const Row *row = find(id);
         return row ? rowStatement(*row) : QString();
     }
     // A force row in kN, with the rounding of the working's numbers: "Cc = 286.4 kN".
-    QString forceStatement(std::string_view key) const
+    QString forceStatement(RowId id) const
     {
-        const ReportRow *row = find(key);
+        const Row *row = find(id);
         if (!row)
             return {};
-        return QString::fromUtf8(row->symbol) + QStringLiteral(" = ")
-                + QString::fromStdString(formatFixed(row->value / 1000, 1)) + QStringLiteral(" kN");
+        return QString::fromUtf8(row->info().symbol) + QStringLiteral(" = ")
+                + QString::fromStdString(formatFixed(row->value.number / 1000, 1))
+                + QStringLiteral(" kN");
     }
 
 private:
-    std::vector<ReportRow> m_rows;
+    std::vector<Row> m_rows;
 };
 
 // Candidates near a preferred place, the nearest first: the rectangle moved by steps down and
@@ -154,7 +158,7 @@ public:
                   const SectionDrawingOptions &options, const QPaintDevice *device)
         : m_calculation(calculation),
           m_options(options),
-          m_rows(calculation.result),
+          m_rows(calculation),
           m_device(device ? device : referenceDevice()),
           m_placer(rect.normalized(), 0, 0, 0)
     {

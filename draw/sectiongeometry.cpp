@@ -74,17 +74,17 @@ std::vector<DepthDimension> depthDimensions(const Calculation &calculation)
     std::vector<DepthDimension> dims;
     if (!(std::isfinite(s.h) && std::abs(s.h) > 0))
         return dims;
-    dims.push_back({"h", std::abs(s.h)});
-    const auto add = [&dims](const char *key, double depth) {
+    dims.push_back({RowId::H, std::abs(s.h)});
+    const auto add = [&dims](RowId row, double depth) {
         if (std::isfinite(depth))
-            dims.push_back({key, depth});
+            dims.push_back({row, depth});
     };
-    add("d", s.d);
+    add(RowId::D, s.d);
     if (calculation.result.passes > 0) {
-        add("c", calculation.result.c);
-        add("a", calculation.result.a);
+        add(RowId::C, calculation.result.c);
+        add(RowId::A, calculation.result.a);
     }
-    add("d'", s.dPrime);
+    add(RowId::DPrime, s.dPrime);
     std::stable_sort(dims.begin(), dims.end(),
                      [](const DepthDimension &x, const DepthDimension &y) {
                          return std::abs(x.depth) > std::abs(y.depth);

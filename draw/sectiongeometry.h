@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "report/rows.h"
 
 #include <QRectF>
 #include <QString>
@@ -29,8 +30,8 @@ struct SectionDrawingOptions
 // A depth dimensioned on the left of the section, from the compression fibre.
 struct DepthDimension
 {
-    const char *key; // "h", "d", "d'", "c", "a"
-    double depth;    // mm below the fibre
+    RowId row;    // the row of the depth: h, d, d', c or a
+    double depth; // mm below the fibre
 };
 
 // The depths dimensioned, the deepest first: it is drawn nearest the section, so that a text

@@ -206,11 +206,12 @@ void LayoutBuilder::headingsAndNotes()
 
 } // namespace layout
 
-QString rowStatement(const ReportRow &row)
+QString rowStatement(const Row &row)
 {
-    QString text = QString::fromUtf8(row.symbol) + QStringLiteral(" = ") + shownRowText(row);
-    if (*row.unit)
-        text += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+    const RowInfo &info = row.info();
+    QString text = QString::fromUtf8(info.symbol) + QStringLiteral(" = ") + shownRowText(row);
+    if (*info.unit)
+        text += QLatin1Char(' ') + QString::fromUtf8(info.unit);
     return text;
 }
 

@@ -5,7 +5,7 @@
 
 #include "draw/drawnparts.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
 #include "draw/sectiongeometry.h"
 
 #include <QFont>
@@ -23,7 +23,7 @@ QFont drawingFace();
 
 // A row of the working as the drawing and the sheet state it: its symbol, its value as the
 // working shows it and its unit, "c = 236.56 mm".
-QString rowStatement(const ReportRow &row);
+QString rowStatement(const Row &row);
 
 struct SectionDrawingLayout
 {

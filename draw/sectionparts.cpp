@@ -3,6 +3,7 @@
 #include "draw/layoutbuilder.h"
 
 #include "data/numbertext.h"
+#include "report/vocabulary.h"
 
 #include <numbers>
 
@@ -195,9 +196,9 @@ void LayoutBuilder::dimensions()
             arrowhead(x, y1, 0, -1, kDimension, size);
             arrowhead(x, y2, 0, 1, kDimension, size);
         }
-        const std::string_view key = dim.key;
-        const QString text
-                = key == "c" || key == "a" ? m_rows.statement(key) : inputStatement(section(), key);
+        const QString text = rowInfo(dim.row).group == RowGroup::Section
+                ? inputStatement(section(), rowInfo(dim.row).key)
+                : m_rows.statement(dim.row);
         m_dimensionTexts.push_back({text, x, top, end});
     }
     if (!dims.empty())

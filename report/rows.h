@@ -196,6 +196,7 @@ struct Row
     RowValue value{};
 
     const RowInfo &info() const { return rowInfo(id); }
+    bool hasValue() const { return value.kind != RowValue::Kind::None; }
 };
 
 // The rows of a group that apply to the calculation, in their order, each with its value or

@@ -37,17 +37,18 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
         blocks.push_back(std::make_unique<WorkingBlock>(contents));
         blocks.push_back(
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
-                                                    .arg(calcText(balancedAreaText(c.balanced)))));
+                                                    .arg(calcText(contents.report.balancedArea))));
     }
-    if (!c.warnings.empty())
+    if (!contents.report.warnings.empty())
         blocks.push_back(warningsBlock(contents));
     blocks.push_back(std::make_unique<ResultBlock>(contents));
     if (c.design) {
-        blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design));
+        const DesignReport &design = *contents.report.design;
+        blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design, design));
         if (c.result.hasResult)
-            blocks.push_back(std::make_unique<DesignValuesBlock>(*c.design));
-        blocks.push_back(std::make_unique<ParagraphsBlock>(QString(),
-                                                           designNotes(*c.design, c.section), 7.5));
+            blocks.push_back(std::make_unique<DesignValuesBlock>(design));
+        blocks.push_back(
+                std::make_unique<ParagraphsBlock>(QString(), designNotes(*c.design, design), 7.5));
         if (c.result.hasResult)
             blocks.push_back(std::make_unique<DesignChartBlock>(c));
     }

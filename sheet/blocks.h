@@ -8,6 +8,7 @@
 #include "sheet/sheet.h"
 
 #include "draw/chart.h"
+#include "report/report.h"
 
 #include <QDateTime>
 #include <QList>
@@ -31,6 +32,7 @@ inline constexpr double kDrawingLeastMm = 28;
 struct Contents
 {
     const Calculation &calculation;
+    const Report &report; // of calculation
     QDateTime made;
     SheetDetails details;
     const CapacityResult *window = nullptr;
@@ -206,7 +208,7 @@ private:
 class DesignVerdictBlock : public Block
 {
 public:
-    explicit DesignVerdictBlock(const DesignCheck &check);
+    DesignVerdictBlock(const DesignCheck &check, const DesignReport &design);
 
     // Close under the result, as the second part of the verdict.
     double height(Page &page, int, int) override;
@@ -231,7 +233,7 @@ private:
 class DesignValuesBlock : public Block
 {
 public:
-    explicit DesignValuesBlock(const DesignCheck &check);
+    explicit DesignValuesBlock(const DesignReport &design);
 
     int pieces() const override { return int((m_values.size() + kColumns - 1) / kColumns); }
     double height(Page &page, int, int count) override;
@@ -247,7 +249,7 @@ private:
 // Below the design values: the rule for φ, the beam limit, the cracking moment with its inputs,
 // As,req with the bars proposed for it (or why none are), the notes on the bar sets and the
 // minimum steel.
-QStringList designNotes(const DesignCheck &check, const SectionData &section);
+QStringList designNotes(const DesignCheck &check, const DesignReport &design);
 
 // The chart of the design check, as the working window shows it, under its title: after the
 // rest of the sheet, on the first page where it fits there, else on the next.

@@ -15,18 +15,39 @@ namespace tarvo::sheet {
 
 namespace {
 
-// A design value as the sheet states it: "φMn = 119.09 kN-m"; a word (the strain class) speaks
-// for itself.
-QString designStatement(const DesignRow &row)
+// A design value as the sheet states it: "φMn = 119.09 kN-m"; words (the strain class) speak
+// for themselves.
+QString designStatement(const Row &row)
 {
-    // A word (the strain class, the limit, the note) is one of calc's texts, translated.
-    QString value = row.kind == DesignRow::Kind::Word ? calcText(row.words) : text(row.text);
-    if (*row.unit)
-        value += QLatin1Char(' ') + text(row.unit);
-    return row.kind == DesignRow::Kind::Number
-            ? QStringLiteral("%1 = %2").arg(text(row.symbol), value)
+    const RowInfo &info = row.info();
+    QString value = shownRowText(row);
+    if (*info.unit)
+        value += QLatin1Char(' ') + text(info.unit);
+    return row.value.kind == RowValue::Kind::Number
+            ? QStringLiteral("%1 = %2").arg(text(info.symbol), value)
             : value;
 }
+
+// The statement of a design row, or nothing where the check has no value for it.
+QString statementOf(const DesignReport &design, RowId id)
+{
+    const Row *row = findRow(design.rows, id);
+    return row && row->hasValue() ? designStatement(*row) : QString();
+}
+
+// The text of a note of the check, translated, or nothing where the check has no such note.
+QString noteText(const DesignReport &design, DesignNote::Kind kind)
+{
+    const DesignNote *note = findNote(design.notes, kind);
+    return note ? calcText(note->text) : QString();
+}
+
+// The rows the values' grid leaves out: those the sheet shows around it.
+constexpr RowId kShownAround[] = {
+        RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
+        RowId::AsRequired, RowId::PhiMn, RowId::Mu,      RowId::AsRequiredNote,
+        RowId::Fr,         RowId::Ig,    RowId::Yt,      RowId::Mcr,
+};
 
 // The code's rule for φ with its clause.
 QString phiRule(DesignCode code)
@@ -46,27 +67,17 @@ QString phiRule(DesignCode code)
 
 } // namespace
 
-DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check)
+DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignReport &design)
 {
     m_heading = Words::tr("Design check: %1").arg(calcText(designCodeInfo(check.code).name));
-    const std::vector<DesignRow> rows = designRows(check);
-    const auto statementOf = [&rows](std::string_view key) {
-        const auto row = std::find_if(rows.cbegin(), rows.cend(),
-                                      [key](const DesignRow &r) { return r.key == key; });
-        return row == rows.cend() || row->kind == DesignRow::Kind::Null ? QString()
-                                                                        : designStatement(*row);
-    };
-    m_strength = check.phiMn ? statementOf("phiMn") : shownStatusText(check.capacity);
+    m_strength = check.phiMn ? statementOf(design, RowId::PhiMn) : shownStatusText(check.capacity);
     if (check.Mu)
-        m_strength += QStringLiteral(", ") + statementOf("Mu");
-    if (check.ok)
-        m_verdict = calcText(*check.ok ? kDesignOk : kDesignNotOk);
-    else
-        m_verdict = Words::tr("No Mu given");
-    for (const CalcText &failure : designFailureTexts(check))
+        m_strength += QStringLiteral(", ") + statementOf(design, RowId::Mu);
+    m_verdict = design.verdict ? calcText(*design.verdict) : Words::tr("No Mu given");
+    for (const CalcText &failure : design.failures)
         m_failures << QStringLiteral("• %1").arg(calcText(failure));
-    if (check.belowCracking)
-        m_failures << QStringLiteral("• %1").arg(calcText(kBelowCrackingWarning));
+    if (const DesignNote *below = findNote(design.notes, DesignNote::Kind::BelowCracking))
+        m_failures << QStringLiteral("• %1").arg(calcText(below->text));
     m_strength = engineersText(m_strength);
     for (QString &failure : m_failures)
         failure = engineersText(failure);
@@ -98,16 +109,13 @@ FramedLine DesignVerdictBlock::framed(const Page &page) const
     return {m_strength, strength, m_verdict, verdict, kStrengthShare, kPadMm};
 }
 
-DesignValuesBlock::DesignValuesBlock(const DesignCheck &check)
+DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
 {
-    for (const DesignRow &row : designRows(check)) {
-        const std::string_view key = row.key;
-        if (row.kind == DesignRow::Kind::Null || key == "code" || key == "limit"
-            || key == "limit_ok" || key == "ok" || key == "As_required" || key == "phiMn"
-            || key == "Mu" || key == "As_required_note" || key == "fr" || key == "Ig" || key == "yt"
-            || key == "Mcr")
-            continue;
-        m_values << engineersText(designStatement(row));
+    for (const Row &row : design.rows) {
+        if (row.hasValue()
+            && std::find(std::begin(kShownAround), std::end(kShownAround), row.id)
+                    == std::end(kShownAround))
+            m_values << engineersText(designStatement(row));
     }
 }
 
@@ -136,44 +144,44 @@ void DesignValuesBlock::paint(Page &page, double top, int first, int count)
     }
 }
 
-QStringList designNotes(const DesignCheck &check, const SectionData &section)
+QStringList designNotes(const DesignCheck &check, const DesignReport &design)
 {
+    using Kind = DesignNote::Kind;
     QStringList notes;
     const QString code = text(designCodeInfo(check.code).shortName);
-    const char *limitClause = check.code == DesignCode::Sni2847_2002
-            ? designCodeInfo(check.code).clauses.maximumSteel
-            : designCodeInfo(check.code).clauses.strainLimit;
+    const Row *limit = findRow(design.rows, RowId::Limit);
     // The code's rules in one paragraph. A limit that fails is said so above, with the numbers.
     QString rules = phiRule(check.code) + QLatin1Char(' ')
             + (check.limitOk == true ? Words::tr("Beam limit of %1 (%3): %2; it holds.")
                                      : Words::tr("Beam limit of %1 (%3): %2."))
-                      .arg(code, calcText(beamLimitText(check.code)), calcText(limitClause));
-    if (check.cracking)
-        rules += QLatin1Char(' ') + calcText(crackingMomentText(check, section)) + QLatin1Char('.');
+                      .arg(code, shownRowText(*limit), calcText(limit->clause));
+    if (findNote(design.notes, Kind::CrackingMoment))
+        rules += QLatin1Char(' ') + noteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     notes << rules;
+    const QString minimumSteel = noteText(design, Kind::MinimumSteel);
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
         QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
                                .arg(*check.required.As);
-        if (check.barSets.empty()) {
-            notes << line + QLatin1Char('.') << calcText(kMinimumSteelNote);
+        if (!findNote(design.notes, Kind::BarSets)) {
+            notes << line + QLatin1Char('.') << minimumSteel;
         } else {
-            const BarSet *proposed = proposedBarSet(check.barSets);
-            line += proposed
-                    ? Words::tr("; bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))
-                    : QStringLiteral(". ") + calcText(noBarSetFitsText(section));
-            notes << line + QLatin1Char(' ') + calcText(barSetNoteText(check.detailing))
-                            + QLatin1Char(' ') + calcText(kMinimumSteelNote);
+            line += findNote(design.notes, Kind::ProposedBars)
+                    ? Words::tr("; bars: %1 in one layer.")
+                              .arg(noteText(design, Kind::ProposedBars))
+                    : QStringLiteral(". ") + noteText(design, Kind::NoBarSetFits);
+            notes << line + QLatin1Char(' ') + noteText(design, Kind::BarSets) + QLatin1Char(' ')
+                            + minimumSteel;
         }
     } else {
         if (check.Mu) {
             // Why there is none, as a sentence of its own.
-            QString why = calcText(requiredAreaText(check.required));
+            QString why = noteText(design, Kind::RequiredArea);
             if (!why.isEmpty())
                 why[0] = why[0].toUpper();
             notes << why + QLatin1Char('.');
         }
-        notes << calcText(kMinimumSteelNote);
+        notes << minimumSteel;
     }
     for (QString &note : notes)
         note = engineersText(note);

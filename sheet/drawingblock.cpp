@@ -5,7 +5,7 @@
 #include "sheet/words.h"
 
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/report.h"
 #include "data/calctext.h"
 #include "draw/sectiondrawing.h"
 
@@ -24,14 +24,11 @@ constexpr double kDrawingUnitMm = 1;
 // The step by which the drawing grows where its texts need more room, mm.
 constexpr double kDrawingGrowthMm = 3;
 
-// "c = 236.56 mm": a row of the working as the drawing states it.
-QString statement(const CapacityResult &result, std::string_view key)
+// "c = 236.56 mm": a row of the working as the drawing states it, or nothing without its value.
+QString statement(const Report &report, RowId id)
 {
-    for (const ReportRow &row : reportRows(result)) {
-        if (row.key == key)
-            return rowStatement(row);
-    }
-    return {};
+    const Row *row = findRow(report.working, id);
+    return row && row->hasValue() ? rowStatement(*row) : QString();
 }
 
 } // namespace
@@ -64,7 +61,7 @@ void DrawingBlock::layOut(Page &page)
     // A non-breaking space is as wide as a space, so the texts keep their places.
     for (DrawnLabel &label : m_layout.labels)
         label.text = engineersText(label.text);
-    const QString depth = statement(c.result, "c");
+    const QString depth = statement(m_contents.report, RowId::C);
     const QString scale = m_layout.geometry.scaleText();
     m_heading = engineersText(
             scale.isEmpty() ? Words::tr("Section at equilibrium, %1").arg(depth)

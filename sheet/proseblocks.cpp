@@ -49,8 +49,8 @@ void ParagraphsBlock::paint(Page &page, double top, int first, int count)
 std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents)
 {
     QStringList warnings;
-    for (const InputWarning warning : contents.calculation.warnings)
-        warnings << engineersText(QStringLiteral("• %1").arg(calcText(warningText(warning))));
+    for (const CalcText &warning : contents.report.warnings)
+        warnings << engineersText(QStringLiteral("• %1").arg(calcText(warning)));
     return std::make_unique<ParagraphsBlock>(Words::tr("Warnings"), warnings, 8.5);
 }
 

@@ -61,7 +61,7 @@ ResultBlock::ResultBlock(const Contents &contents)
 {
     const CapacityResult &r = contents.calculation.result;
     if (r.hasResult)
-        m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(momentText(r))));
+        m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(contents.report.moment)));
     m_verdict = sheetVerdict(r);
     m_window = engineersText(windowResultLine(contents));
 }

@@ -7,6 +7,9 @@
 #include "sheet/pagination.h"
 #include "sheet/words.h"
 
+#include "report/format.h"
+#include "report/vocabulary.h"
+
 #include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -48,7 +51,9 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     std::optional<Calculation> toCode;
     if (calculation.design && !calculation.rulesOf)
         toCode = calculationToCode(calculation);
-    const sheet::Contents contents{toCode ? *toCode : calculation, made, details,
+    const Calculation &shown = toCode ? *toCode : calculation;
+    const Report report = buildReport(shown);
+    const sheet::Contents contents{shown, report, made, details,
                                    toCode ? &calculation.result : nullptr};
     sheet::DrawingBlock *drawing = nullptr;
     const sheet::Blocks blocks = sheet::blocksOf(contents, drawing);

@@ -4,7 +4,7 @@
 #include "sheet/words.h"
 
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/report.h"
 #include "data/calctext.h"
 #include "data/numbertext.h"
 
@@ -21,14 +21,18 @@ constexpr double kNPerKN = 1000;
 
 WorkingBlock::WorkingBlock(const Contents &contents)
 {
-    for (const ReportRow &row : reportRows(contents.calculation.result)) {
+    for (const Row &row : contents.report.working) {
+        if (!row.hasValue())
+            continue;
+        const RowInfo &info = row.info();
         // Forces in kN, as the drawing gives them; the net force, the search's residual, in N.
-        if (std::string_view(row.unit) == "N" && std::string_view(row.key) != "delta_F") {
-            m_rows.append({text(row.symbol), calcText(row.meaning),
-                           text(formatFixed(row.value / kNPerKN, 2)), QStringLiteral("kN")});
+        if (std::string_view(info.unit) == "N" && row.id != RowId::DeltaF) {
+            m_rows.append({text(info.symbol), calcText(row.meaning),
+                           text(formatFixed(row.value.number / kNPerKN, 2)), QStringLiteral("kN")});
             continue;
         }
-        m_rows.append({text(row.symbol), calcText(row.meaning), shownRowText(row), text(row.unit)});
+        m_rows.append(
+                {text(info.symbol), calcText(row.meaning), shownRowText(row), text(info.unit)});
     }
 }
 

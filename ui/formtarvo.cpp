@@ -9,6 +9,7 @@
 #include "ui/tabstrip.h"
 #include "ui/working/workingwindow.h"
 
+#include "report/report.h"
 #include "data/calctext.h"
 #include "calc/calculation.h"
 #include "data/inputfile.h"
@@ -385,13 +386,10 @@ void formTarvo::showWarningCue()
                                   reason);
         }
     }
+    // The warnings on the inputs and why the design check fails, as the report gathers them.
     if (m_resultShown && m_calculation) {
-        for (const InputWarning warning : m_calculation->warnings)
-            lines << calcText(warningText(warning));
-        if (m_calculation->design) {
-            for (const CalcText &failure : designFailureTexts(*m_calculation->design))
-                lines << calcText(failure);
-        }
+        for (const CalcText &caution : cautions(buildReport(*m_calculation)))
+            lines << calcText(caution);
     }
     // The files behind the window, until the program ends.
     if (m_fileTextKept)

@@ -11,7 +11,8 @@
 #include "data/designmomenttext.h"
 #include "data/numbertext.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/report.h"
+#include "report/vocabulary.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,9 +32,7 @@ using namespace tarvo;
 
 namespace {
 
-// The row of the design check that the page shows below its table, as a sentence.
-constexpr std::string_view kRequiredNoteKey = "As_required_note";
-// The role of a design table row's key (DesignRow::key) in its first cell.
+// The role of a design table row's key (RowInfo::key) in its first cell.
 constexpr int kDesignKeyRole = Qt::UserRole;
 // The least room of the design table's meanings, in average characters of its face.
 constexpr int kLeastMeaningCharacters = 14;
@@ -68,9 +67,17 @@ int tableWidth(const QTableView *table, int lastWidth)
     return width + lastWidth;
 }
 
+// The text of a note of the check, translated, or nothing where the check has no such note.
+QString noteText(const DesignReport &design, DesignNote::Kind kind)
+{
+    const DesignNote *note = findNote(design.notes, kind);
+    return note ? calcText(note->text) : QString();
+}
+
 // The notes on the code's rules beside the window's: its β1 where it differs, and the concrete
 // that compression steel inside the block displaces.
-QStringList rulesNotes(const Calculation &calc, const DesignCheck &check)
+QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
+                       const DesignReport &design)
 {
     QStringList rules;
     const CapacityResult &window = calc.result;
@@ -86,7 +93,7 @@ QStringList rulesNotes(const Calculation &calc, const DesignCheck &check)
                               QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check.c),
                               depth(window.c));
     }
-    rules << calcText(kDisplacedConcreteRule)
+    rules << noteText(design, DesignNote::Kind::DisplacedConcrete)
           << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
     if (check.c && check.capacity.working.compression.displacesConcrete) {
         const QString dPrime = numberToQString(calc.section.dPrime);
@@ -104,14 +111,15 @@ QStringList rulesNotes(const Calculation &calc, const DesignCheck &check)
 }
 
 // The notes on the cracking moment and the minimum steel.
-QStringList crackingNotes(const Calculation &calc, const DesignCheck &check)
+QStringList crackingNotes(const DesignReport &design)
 {
+    using Kind = DesignNote::Kind;
     QStringList cracking;
-    if (check.cracking)
-        cracking << calcText(crackingMomentText(check, calc.section)) + QLatin1Char('.');
-    if (check.belowCracking)
-        cracking << QStringLiteral("\u26a0 ") + calcText(kBelowCrackingWarning);
-    cracking << calcText(kMinimumSteelNote);
+    if (findNote(design.notes, Kind::CrackingMoment))
+        cracking << noteText(design, Kind::CrackingMoment) + QLatin1Char('.');
+    if (findNote(design.notes, Kind::BelowCracking))
+        cracking << QStringLiteral("\u26a0 ") + noteText(design, Kind::BelowCracking);
+    cracking << noteText(design, Kind::MinimumSteel);
     return cracking;
 }
 
@@ -327,7 +335,7 @@ void DesignPage::showDesignMomentNote()
     m_momentNote->setVisible(!valid);
 }
 
-void DesignPage::setCalculation(const Calculation *calc)
+void DesignPage::setCalculation(const Calculation *calc, const Report *report)
 {
     const DesignCheck *check = calc && calc->design ? &*calc->design : nullptr;
     m_designTable->setRowCount(0);
@@ -342,13 +350,14 @@ void DesignPage::setCalculation(const Calculation *calc)
         return;
     }
 
-    showVerdict(*check);
+    const DesignReport &design = *report->design;
+    showVerdict(design);
     // The notes in three paragraphs: As,req and its bars; the code's rules beside the window's;
     // the cracking moment and the minimum steel.
-    QStringList required = fillDesignTable(*check);
-    fillBarSets(*calc, required);
-    QStringList rules = rulesNotes(*calc, *check);
-    QStringList cracking = crackingNotes(*calc, *check);
+    QStringList required = fillDesignTable(design);
+    fillBarSets(*check, design, required);
+    QStringList rules = rulesNotes(*calc, *check, design);
+    QStringList cracking = crackingNotes(design);
     QStringList notes;
     for (const QStringList *paragraph : {&required, &rules, &cracking}) {
         if (!paragraph->isEmpty())
@@ -359,17 +368,17 @@ void DesignPage::setCalculation(const Calculation *calc)
     m_chart->setChart(designChart(calc));
 }
 
-void DesignPage::showVerdict(const DesignCheck &check)
+void DesignPage::showVerdict(const DesignReport &design)
 {
     QStringList failures;
-    for (const CalcText &failure : designFailureTexts(check))
+    for (const CalcText &failure : design.failures)
         failures << calcText(failure);
-    if (check.ok) {
-        const QString word = calcText(*check.ok ? kDesignOk : kDesignNotOk);
+    if (const Row *ok = findRow(design.rows, RowId::Ok); ok && ok->hasValue()) {
+        const QString word = calcText(*design.verdict);
         QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
         for (const QString &failure : failures)
             text += QStringLiteral("<br>") + failure.toHtmlEscaped();
-        setVerdict(m_verdict, *check.ok ? Verdict::Ok : Verdict::NotOk, text);
+        setVerdict(m_verdict, ok->value.flag ? Verdict::Ok : Verdict::NotOk, text);
     } else if (!failures.isEmpty()) {
         setVerdict(m_verdict, Verdict::NotOk,
                    failures.join(QLatin1Char('\n'))
@@ -382,60 +391,61 @@ void DesignPage::showVerdict(const DesignCheck &check)
     }
 }
 
-QStringList DesignPage::fillDesignTable(const DesignCheck &check)
+QStringList DesignPage::fillDesignTable(const DesignReport &design)
 {
     QStringList required;
-    const std::vector<DesignRow> rows = designRows(check);
-    for (const DesignRow &row : rows) {
-        if (row.key == kRequiredNoteKey) {
-            if (!row.text.empty() && row.kind != DesignRow::Kind::Null) {
-                // A note that names As,req itself is shown as it is, in every language.
-                const QString note = calcText(row.words);
-                // A sentence of its own in the paragraph.
-                required << (std::string_view(row.words.source).starts_with("As,req")
-                                     ? note
-                                     : tr("As,req: %1").arg(note))
-                                + (note.endsWith(u'.') ? QString() : QStringLiteral("."));
-            }
+    const DesignNote *requiredArea = findNote(design.notes, DesignNote::Kind::RequiredArea);
+    if (requiredArea && !englishText(requiredArea->text).empty()) {
+        // A note that names As,req itself is shown as it is, in every language.
+        const QString note = calcText(requiredArea->text);
+        // A sentence of its own in the paragraph.
+        required << (std::string_view(requiredArea->text.source).starts_with("As,req")
+                             ? note
+                             : tr("As,req: %1").arg(note))
+                        + (note.endsWith(u'.') ? QString() : QStringLiteral("."));
+    }
+    for (const Row &row : design.rows) {
+        // The note on As,req is said below the table.
+        if (row.id == RowId::AsRequiredNote)
             continue;
-        }
+        const RowInfo &info = row.info();
+        const bool isNumber = row.value.kind == RowValue::Kind::Number;
         const int at = m_designTable->rowCount();
         m_designTable->insertRow(at);
         const auto item = [&](int column, const QString &text) {
             auto *cell = new QTableWidgetItem(text);
-            if (column == 1 && row.kind == DesignRow::Kind::Number)
+            if (column == 1 && isNumber)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_designTable->setItem(at, column, cell);
             return cell;
         };
-        item(0, QString::fromUtf8(row.symbol))
-                ->setData(kDesignKeyRole, QString::fromLatin1(row.key));
+        item(0, QString::fromUtf8(info.symbol))
+                ->setData(kDesignKeyRole, QString::fromLatin1(info.key));
         // The words of a row (a code's name, a strain class, holds or not) are the calculation's
         // marked texts; a number is no text of a language, but a power of ten is written raised.
-        QTableWidgetItem *value = item(1,
-                                       row.kind == DesignRow::Kind::Number
-                                               ? engineersText(QString::fromStdString(row.text))
-                                               : calcText(row.words));
-        item(2, QString::fromUtf8(row.unit));
+        QTableWidgetItem *value
+                = item(1, isNumber ? engineersText(shownRowText(row)) : shownRowText(row));
+        item(2, QString::fromUtf8(info.unit));
         // The meaning with the clause of its rule.
         QString meaning = calcText(row.meaning);
         if (row.clause)
             meaning = tr("%1 (%2)").arg(meaning, calcText(row.clause));
         meaning = engineersText(meaning);
         item(3, meaning)->setToolTip(meaning);
-        if (row.kind == DesignRow::Kind::Flag) {
+        if (row.value.kind == RowValue::Kind::Flag) {
             QFont bold = value->font();
             bold.setBold(true);
             value->setFont(bold);
-            value->setForeground(row.flag ? QColor(0x1b, 0x5e, 0x20) : QColor(0xb7, 0x1c, 0x1c));
+            value->setForeground(row.value.flag ? QColor(0x1b, 0x5e, 0x20)
+                                                : QColor(0xb7, 0x1c, 0x1c));
         }
     }
     return required;
 }
 
-void DesignPage::fillBarSets(const Calculation &calc, QStringList &required)
+void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &design,
+                             QStringList &required)
 {
-    const DesignCheck &check = *calc.design;
     // Every bar set that gives As,req: the one proposed first and marked, then the others by
     // bar size.
     const BarSet *proposed = proposedBarSet(check.barSets);
@@ -471,10 +481,10 @@ void DesignPage::fillBarSets(const Calculation &calc, QStringList &required)
         }
     }
     m_barSetsTable->setVisible(!sets.empty());
-    if (!check.barSets.empty()) {
-        if (!proposed)
-            required << calcText(noBarSetFitsText(calc.section));
-        required << calcText(barSetNoteText(check.detailing));
+    for (const DesignNote::Kind kind :
+         {DesignNote::Kind::NoBarSetFits, DesignNote::Kind::BarSets}) {
+        if (findNote(design.notes, kind))
+            required << noteText(design, kind);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "report/report.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -30,8 +31,9 @@ class DesignPage : public QWidget
 public:
     explicit DesignPage(QWidget *parent = nullptr);
 
-    // Shows the design check of calculation; null shows that there is no calculation yet.
-    void setCalculation(const tarvo::Calculation *calculation);
+    // Shows the design check of calculation as its report reads it; null shows that there is no
+    // calculation yet.
+    void setCalculation(const tarvo::Calculation *calculation, const tarvo::Report *report);
     // The tables fitted to their texts in their font and style, and the page to the tables.
     void fitTables();
     // The check's table as tab-separated text for a spreadsheet (its selected rows, or all of
@@ -58,11 +60,12 @@ private:
     // The note beside the detailing boxes, shown while one of them is not read.
     void showDetailingNote();
     // The verdict set apart: OK or NOT OK with Mu, and why the check fails.
-    void showVerdict(const tarvo::DesignCheck &check);
-    // Fills the check's table; returns the sentences on As,req it holds, for the notes.
-    QStringList fillDesignTable(const tarvo::DesignCheck &check);
+    void showVerdict(const tarvo::DesignReport &design);
+    // Fills the check's table; returns the sentences on As,req, for the notes.
+    QStringList fillDesignTable(const tarvo::DesignReport &design);
     // Fills the bar sets' table and appends what there is to say of them to required.
-    void fillBarSets(const tarvo::Calculation &calc, QStringList &required);
+    void fillBarSets(const tarvo::DesignCheck &check, const tarvo::DesignReport &design,
+                     QStringList &required);
     // The least width of the results: their tables with every column whole.
     int resultsWidth() const;
     // The tables at their whole height where the chart is below them, else as high as the page

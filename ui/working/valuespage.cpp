@@ -6,7 +6,7 @@
 #include "data/calctext.h"
 #include "data/numbertext.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/vocabulary.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -36,7 +36,7 @@ void ValuesPage::retranslate()
     m_table->setHorizontalHeaderLabels({tr("Symbol"), tr("Meaning"), tr("Value"), tr("Unit")});
 }
 
-void ValuesPage::setCalculation(const Calculation *calc)
+void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
 {
     m_table->setRowCount(0);
     if (!calc) {
@@ -53,24 +53,24 @@ void ValuesPage::setCalculation(const Calculation *calc)
                                QString::fromUtf8(kInputInfo[i].unit));
     m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
 
-    const std::vector<ReportRow> rows = reportRows(calc->result);
-    m_table->setRowCount(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ReportRow &row = rows[i];
+    for (const Row &row : report->working) {
+        if (!row.hasValue())
+            continue;
+        const int at = m_table->rowCount();
+        m_table->insertRow(at);
         const auto item = [&](int column, const QString &text) {
             auto *cell = new QTableWidgetItem(text);
-            if (column == 2 && row.isNumber)
+            if (column == 2 && row.value.kind == RowValue::Kind::Number)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(int(i), column, cell);
+            m_table->setItem(at, column, cell);
         };
-        item(0, QString::fromUtf8(row.symbol));
+        item(0, QString::fromUtf8(row.info().symbol));
         item(1, calcText(row.meaning));
         item(2, shownRowText(row));
-        item(3, QString::fromUtf8(row.unit));
+        item(3, QString::fromUtf8(row.info().unit));
     }
 
-    m_balancedArea->setText(
-            tr("Balanced steel area: %1.").arg(calcText(balancedAreaText(calc->balanced))));
+    m_balancedArea->setText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea)));
 }
 
 void ValuesPage::fitTable()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "report/report.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -18,8 +19,8 @@ class ValuesPage : public QWidget
 public:
     explicit ValuesPage(QWidget *parent = nullptr);
 
-    // Shows calculation; null shows that there is none yet.
-    void setCalculation(const tarvo::Calculation *calculation);
+    // Shows calculation, as its report reads it; null shows that there is none yet.
+    void setCalculation(const tarvo::Calculation *calculation, const tarvo::Report *report);
     // The table's rows and columns fitted to its texts in its font and style.
     void fitTable();
     // The table as tab-separated text for a spreadsheet: its selected rows, or all of them.

@@ -194,11 +194,15 @@ void WorkingWindow::showEvent(QShowEvent *event)
 void WorkingWindow::fill()
 {
     m_filled = true;
+    m_report.reset();
+    if (m_calculation)
+        m_report = buildReport(*m_calculation);
+    const Report *report = m_report ? &*m_report : nullptr;
     m_sectionPage->setCalculation(m_calculation);
     m_searchPage->setCalculation(m_calculation);
     fillSummary();
-    m_valuesPage->setCalculation(m_calculation.get());
-    m_designPage->setCalculation(m_calculation.get());
+    m_valuesPage->setCalculation(m_calculation.get(), report);
+    m_designPage->setCalculation(m_calculation.get(), report);
     fitTables();
 }
 
@@ -211,19 +215,18 @@ void WorkingWindow::fillSummary()
         return;
     }
 
-    const CapacityResult &result = calc->result;
+    const Report &report = *m_report;
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
-    if (result.hasResult)
+    if (calc->result.hasResult)
         summary += tr("Mn = %1 kN-m, %2")
-                           .arg(QString::fromStdString(momentText(result)),
-                                shownStatusText(result));
+                           .arg(QString::fromStdString(report.moment), calcText(report.status));
     else
-        summary += shownStatusText(result);
+        summary += calcText(report.status);
     m_summary->setText(summary);
 
     QStringList warnings;
-    for (const InputWarning warning : calc->warnings)
-        warnings << QStringLiteral("\u26a0 ") + calcText(warningText(warning));
+    for (const CalcText &warning : report.warnings)
+        warnings << QStringLiteral("\u26a0 ") + calcText(warning);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "report/report.h"
 
 #include <QWidget>
 
@@ -102,6 +103,7 @@ private:
     void showStale();
 
     std::shared_ptr<const tarvo::Calculation> m_calculation;
+    std::optional<tarvo::Report> m_report; // of m_calculation, made as the pages are filled
     bool m_stale = false;
     bool m_filled = false;
 
