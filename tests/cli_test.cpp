@@ -15,12 +15,14 @@
 #include "data/version.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
 #include "sheet/sheet.h"
 
 #include "support/csvrecords.h"
 #include "support/files.h"
 #include "support/fulldisk.h"
+#include "support/rows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -610,10 +612,10 @@ void CliTest::workingListsTheReportRows()
     if (result.hasResult)
         expected += "Mn = " + text(momentText(result)) + " kN-m";
     expected += text(englishText(statusText(result)));
-    for (const ReportRow &row : reportRows(result)) {
-        QVERIFY(!row.text.empty());
-        expected += QByteArray(row.key) + " = " + text(row.text)
-                + (*row.unit ? QByteArray(" ") + row.unit : QByteArray());
+    for (const Row &row : test::workingRows(result)) {
+        QVERIFY(!rowText(row).empty());
+        expected += QByteArray(row.info().key) + " = " + text(rowText(row))
+                + (*row.info().unit ? QByteArray(" ") + row.info().unit : QByteArray());
     }
     expected += "balanced area: "
             + text(englishText(balancedAreaText(balancedSteelArea(section, type))));
@@ -648,14 +650,14 @@ void CliTest::jsonHoldsTheWholeCalculation()
     QCOMPARE(json["statusText"].toString(), QStringLiteral("Under-reinforced Section"));
 
     const QJsonObject working = json["working"].toObject();
-    const std::vector<ReportRow> rows = reportRows(result);
+    const std::vector<Row> rows = test::workingRows(result);
     QCOMPARE(std::size_t(working.size()), rows.size());
-    for (const ReportRow &row : rows) {
-        const QJsonValue value = working[QLatin1String(row.key)];
-        if (row.isNumber)
-            QCOMPARE(value.toDouble(), row.value);
+    for (const Row &row : rows) {
+        const QJsonValue value = working[QLatin1String(row.info().key)];
+        if (row.value.kind == RowValue::Kind::Number)
+            QCOMPARE(value.toDouble(), row.value.number);
         else
-            QCOMPARE(value.toString().toStdString(), row.text);
+            QCOMPARE(value.toString().toStdString(), rowText(row));
     }
 
     const BalancedArea balanced = balancedSteelArea(section, SectionType::Tipe2);
@@ -707,9 +709,9 @@ void CliTest::jsonHasEveryKey()
     // the worked section) or stretched; without a search, of both.
     const auto keysOf = [](const QStringList &withResult) {
         std::set<std::string> keys;
-        for (const ReportRow &row :
-             reportRows(computeCapacity(sectionOf(withResult), SectionType::Tipe1)))
-            keys.insert(row.key);
+        for (const Row &row :
+             test::workingRows(computeCapacity(sectionOf(withResult), SectionType::Tipe1)))
+            keys.insert(row.info().key);
         return keys;
     };
     const std::set<std::string> compressed = keysOf(kWorked);
@@ -726,17 +728,17 @@ void CliTest::jsonHasEveryKey()
     for (const QString &key : working.keys())
         keys.insert(key.toStdString());
     QCOMPARE(keys, everyKey);
-    const std::vector<ReportRow> rows = reportRows(calculation.result);
+    const std::vector<Row> rows = test::workingRows(calculation.result);
     for (const std::string &key : everyKey) {
         const QJsonValue value = working[QString::fromStdString(key)];
-        const auto row = std::find_if(rows.cbegin(), rows.cend(),
-                                      [&key](const ReportRow &r) { return r.key == key; });
-        if (row == rows.cend() || (row->isNumber && !std::isfinite(row->value)))
+        const Row *row = test::rowOfKey(rows, key);
+        const bool isNumber = row && row->value.kind == RowValue::Kind::Number;
+        if (!row || (isNumber && !std::isfinite(row->value.number)))
             QVERIFY2(value.isNull(), key.c_str());
-        else if (row->isNumber)
-            QCOMPARE(value.toDouble(), row->value);
+        else if (isNumber)
+            QCOMPARE(value.toDouble(), row->value.number);
         else
-            QCOMPARE(value.toString().toStdString(), row->text);
+            QCOMPARE(value.toString().toStdString(), rowText(*row));
     }
 
     const QJsonObject area = json["balancedArea"].toObject();
@@ -1899,11 +1901,11 @@ void CliTest::designTextListsTheDesignRows()
     const qsizetype windowLines = plainLines.first().startsWith("Mn = ") ? 2 : 1;
     QList<QByteArray> expected = plainLines.mid(0, windowLines);
     qsizetype shownForPeople = 0;
-    for (const DesignRow &row : designRows(check)) {
-        expected += QByteArray(row.key) + " = " + text(row.text)
-                + (*row.unit && row.kind != DesignRow::Kind::Null ? QByteArray(" ") + row.unit
-                                                                  : QByteArray());
-        shownForPeople += row.inJson ? 0 : 1;
+    for (const Row &row : test::designRows(check)) {
+        const RowInfo &info = row.info();
+        expected += QByteArray(info.key) + " = " + text(rowText(row))
+                + (*info.unit && row.hasValue() ? QByteArray(" ") + info.unit : QByteArray());
+        shownForPeople += (info.audience & kForJson) ? 0 : 1;
     }
     expected += plainLines.mid(windowLines);
     QCOMPARE(run.out.split('\n'), expected);
@@ -2191,7 +2193,7 @@ void CliTest::withoutCodeOutputIsTheOutputWithTheCheckLeftOut()
         } else {
             QByteArrayList lines = checked.out.split('\n');
             const qsizetype first = lines.first().startsWith("Mn = ") ? 2 : 1;
-            lines.remove(first, qsizetype(designRows(DesignCheck{}).size()));
+            lines.remove(first, qsizetype(test::designRows(DesignCheck{}).size()));
             leftOut = lines.join('\n');
         }
         QCOMPARE(leftOut, plain.out);

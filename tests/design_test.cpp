@@ -11,10 +11,11 @@
 // 0.85·fc) = 226·378.75 = 85597.5 N, where the window's calculation takes A's·fy = 90400 N.
 #include "calc/design.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
+#include "support/rows.h"
 #include "report/designwords.h"
 #include "report/findings.h"
-#include "report/vocabulary.h"
 
 #include "support/randomsections.h"
 #include "support/tablerow.h"
@@ -1088,11 +1089,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"SNI 2847:2019: no design check, the section has no result"}}),
         test::rowName);
 
-const DesignRow *row(const std::vector<DesignRow> &rows, const std::string &key)
+const Row *row(const std::vector<Row> &rows, const std::string &key)
 {
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&key](const DesignRow &r) { return r.key == key; });
-    return found == rows.end() ? nullptr : &*found;
+    return test::rowOfKey(rows, key);
 }
 
 TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
@@ -1105,16 +1104,16 @@ TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
         for (const bool withResult : {true, false}) {
             const SectionData s
                     = withResult ? workedSection() : with(workedSection(), &SectionData::d, 0);
-            const std::vector<DesignRow> rows
-                    = designRows(checkDesign(s, SectionType::Tipe1, code, 100.0));
+            const std::vector<Row> rows
+                    = test::designRows(checkDesign(s, SectionType::Tipe1, code, 100.0));
             std::vector<std::string> keys;
-            for (const DesignRow &r : rows) {
-                if (r.inJson)
-                    keys.emplace_back(r.key);
+            for (const Row &r : rows) {
+                if ((r.info().audience & kForJson))
+                    keys.emplace_back(r.info().key);
             }
             EXPECT_EQ(keys, std::vector<std::string>(std::begin(jsonKeys), std::end(jsonKeys)));
             EXPECT_TRUE(row(rows, "Mcr_1_2"));
-            EXPECT_FALSE(row(rows, "Mcr_1_2")->inJson);
+            EXPECT_FALSE(row(rows, "Mcr_1_2")->info().audience & kForJson);
         }
     }
 }
@@ -1122,8 +1121,8 @@ TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
 TEST(DesignRows, ShowTheWorkedSection)
 {
     const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
-    const std::vector<DesignRow> rows = designRows(check);
-    using Kind = DesignRow::Kind;
+    const std::vector<Row> rows = test::designRows(check);
+    using Kind = RowValue::Kind;
     const std::pair<const char *, const char *> shown[] = {
             {"code", "SNI 2847:2019 (follows ACI 318M-14)"},
             {"beta1", "0.8500"},
@@ -1147,38 +1146,38 @@ TEST(DesignRows, ShowTheWorkedSection)
             {"ok", "NOT OK"},
     };
     for (const auto &[key, text] : shown) {
-        const DesignRow *found = row(rows, key);
+        const Row *found = row(rows, key);
         ASSERT_TRUE(found) << key;
-        EXPECT_EQ(found->text, text) << key;
+        EXPECT_EQ(rowText(*found), text) << key;
     }
-    EXPECT_EQ(row(rows, "code")->kind, Kind::Word);
-    EXPECT_EQ(row(rows, "code")->word, "sni2847-2019");
-    EXPECT_EQ(row(rows, "class")->word, "transition");
-    EXPECT_EQ(row(rows, "phiMn")->kind, Kind::Number);
-    EXPECT_EQ(row(rows, "phiMn")->value, *check.phiMn);
-    EXPECT_STREQ(row(rows, "phiMn")->unit, "kN-m");
-    EXPECT_EQ(row(rows, "limit_ok")->kind, Kind::Flag);
-    EXPECT_FALSE(row(rows, "limit_ok")->flag);
-    EXPECT_EQ(row(rows, "As_max")->kind, Kind::Null);
-    EXPECT_EQ(row(rows, "ok")->kind, Kind::Flag);
-    EXPECT_FALSE(row(rows, "ok")->flag);
-    EXPECT_EQ(row(rows, "As_required")->kind, Kind::Number);
-    EXPECT_EQ(row(rows, "As_required")->value, double(*check.required.As));
-    EXPECT_EQ(row(rows, "As_required")->text, std::to_string(*check.required.As));
-    EXPECT_EQ(row(rows, "As_required_note")->word, note(check.required));
+    EXPECT_EQ(row(rows, "code")->value.kind, Kind::Words);
+    EXPECT_EQ(scriptText(row(rows, "code")->value), "sni2847-2019");
+    EXPECT_EQ(scriptText(row(rows, "class")->value), "transition");
+    EXPECT_EQ(row(rows, "phiMn")->value.kind, Kind::Number);
+    EXPECT_EQ(row(rows, "phiMn")->value.number, *check.phiMn);
+    EXPECT_STREQ(row(rows, "phiMn")->info().unit, "kN-m");
+    EXPECT_EQ(row(rows, "limit_ok")->value.kind, Kind::Flag);
+    EXPECT_FALSE(row(rows, "limit_ok")->value.flag);
+    EXPECT_EQ(row(rows, "As_max")->value.kind, Kind::None);
+    EXPECT_EQ(row(rows, "ok")->value.kind, Kind::Flag);
+    EXPECT_FALSE(row(rows, "ok")->value.flag);
+    EXPECT_EQ(row(rows, "As_required")->value.kind, Kind::Number);
+    EXPECT_EQ(row(rows, "As_required")->value.number, double(*check.required.As));
+    EXPECT_EQ(rowText(*row(rows, "As_required")), std::to_string(*check.required.As));
+    EXPECT_EQ(scriptText(row(rows, "As_required_note")->value), note(check.required));
 
     // SNI 03-2847-2002: no class, an As,max.
-    const std::vector<DesignRow> old
-            = designRows(checkDesign(workedSection(), SectionType::Tipe1, sni2002));
-    EXPECT_EQ(row(old, "class")->kind, Kind::Null);
-    EXPECT_EQ(row(old, "As_max")->text, "1148.1");
-    EXPECT_EQ(row(old, "fr")->text, "3.50");
-    EXPECT_EQ(row(old, "Mcr")->text, "42.00");
-    EXPECT_EQ(row(old, "limit")->text, "As ≤ As,max = (0.75·Cc,b + Cs,b)/fy");
-    EXPECT_EQ(row(old, "Mu")->kind, Kind::Null);
-    EXPECT_EQ(row(old, "ratio")->kind, Kind::Null);
-    EXPECT_EQ(row(old, "ok")->kind, Kind::Null);
-    EXPECT_EQ(row(old, "As_required")->kind, Kind::Null);
+    const std::vector<Row> old
+            = test::designRows(checkDesign(workedSection(), SectionType::Tipe1, sni2002));
+    EXPECT_EQ(row(old, "class")->value.kind, Kind::None);
+    EXPECT_EQ(rowText(*row(old, "As_max")), "1148.1");
+    EXPECT_EQ(rowText(*row(old, "fr")), "3.50");
+    EXPECT_EQ(rowText(*row(old, "Mcr")), "42.00");
+    EXPECT_EQ(rowText(*row(old, "limit")), "As ≤ As,max = (0.75·Cc,b + Cs,b)/fy");
+    EXPECT_EQ(row(old, "Mu")->value.kind, Kind::None);
+    EXPECT_EQ(row(old, "ratio")->value.kind, Kind::None);
+    EXPECT_EQ(row(old, "ok")->value.kind, Kind::None);
+    EXPECT_EQ(row(old, "As_required")->value.kind, Kind::None);
 }
 
 // A row's symbol is what an engineer writes, or nothing: never a word of the JSON's keys.
@@ -1189,17 +1188,17 @@ TEST(DesignRows, SymbolsAreSymbolsOrNone)
             "As,max", "fr", "Ig", "yt", "Mcr", "1.2·Mcr", "Mu", "Mu/φMn", "", "As,req", ""};
     for (const DesignCode code : allCodes) {
         std::vector<std::string> shown;
-        for (const DesignRow &r :
-             designRows(checkDesign(workedSection(), SectionType::Tipe1, code)))
-            shown.emplace_back(r.symbol);
+        for (const Row &r :
+             test::designRows(checkDesign(workedSection(), SectionType::Tipe1, code)))
+            shown.emplace_back(r.info().symbol);
         EXPECT_EQ(shown, symbols);
     }
     for (const bool compressed : {true, false}) {
         CapacityResult result = computeCapacity(workedSection(), SectionType::Tipe1);
         result.working.compression.compressed = compressed;
-        for (const ReportRow &r : reportRows(result)) {
+        for (const Row &r : test::workingRows(result)) {
             for (const char *word : {"code", "class", "limit", "check", "axis"})
-                EXPECT_NE(std::string(r.symbol), word) << r.key;
+                EXPECT_NE(std::string(r.info().symbol), word) << r.info().key;
         }
     }
 }
@@ -1219,14 +1218,15 @@ class DesignClauses : public testing::TestWithParam<ClauseCase>
 TEST_P(DesignClauses, NameTheCodesClause)
 {
     const ClauseCase &c = GetParam();
-    const std::vector<DesignRow> rows
-            = designRows(checkDesign(workedSection(), SectionType::Tipe1, c.code, 100.0));
-    for (const DesignRow &r : rows) {
-        const auto cited = std::find_if(c.clauses.begin(), c.clauses.end(),
-                                        [&r](const auto &clause) { return clause.first == r.key; });
+    const std::vector<Row> rows
+            = test::designRows(checkDesign(workedSection(), SectionType::Tipe1, c.code, 100.0));
+    for (const Row &r : rows) {
+        const auto cited
+                = std::find_if(c.clauses.begin(), c.clauses.end(),
+                               [&r](const auto &clause) { return clause.first == r.info().key; });
         EXPECT_EQ(r.clause ? std::string(r.clause) : std::string(),
                   cited == c.clauses.end() ? std::string() : cited->second)
-                << r.key;
+                << r.info().key;
     }
 }
 
@@ -1274,10 +1274,11 @@ TEST(DesignRows, WithoutAResultHoldNulls)
             = checkDesign(with(workedSection(), &SectionData::d, 0), SectionType::Tipe1, aci, 80.0);
     EXPECT_FALSE(check.capacity.hasResult);
     const std::set<std::string> present{"code", "limit", "Mu", "ok", "As_required_note"};
-    for (const DesignRow &r : designRows(check)) {
-        EXPECT_EQ(r.kind == DesignRow::Kind::Null, !present.contains(r.key)) << r.key;
-        if (r.kind == DesignRow::Kind::Null) {
-            EXPECT_EQ(r.text, "—") << r.key;
+    for (const Row &r : test::designRows(check)) {
+        EXPECT_EQ(r.value.kind == RowValue::Kind::None, !present.contains(r.info().key))
+                << r.info().key;
+        if (r.value.kind == RowValue::Kind::None) {
+            EXPECT_EQ(rowText(r), "—") << r.info().key;
         }
     }
     EXPECT_EQ(check.ok, false);

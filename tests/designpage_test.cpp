@@ -11,10 +11,12 @@
 #include "data/designmomenttext.h"
 #include "data/language.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
 #include "data/usersettings.h"
 #include "support/chartchecks.h"
 #include "support/files.h"
+#include "support/rows.h"
 #include "support/window.h"
 
 #include <QClipboard>
@@ -71,7 +73,7 @@ void typeDesignMoment(const WorkingWindow &working, const QString &text)
     QTest::keyClicks(momentBox, text);
 }
 
-// The shown value of the design row keyed key (DesignRow::key), or a null string.
+// The shown value of the design row keyed key (RowInfo::key), or a null string.
 QString shownDesignValue(const WorkingWindow &working, const char *key)
 {
     const auto *table = control<QTableWidget>(working, "designTable");
@@ -82,14 +84,12 @@ QString shownDesignValue(const WorkingWindow &working, const char *key)
     return {};
 }
 
-// The text of the row keyed key of check, as designRows writes it.
+// The text of the row keyed key of check, as the row table writes it.
 QString rowText(const DesignCheck &check, const char *key)
 {
-    for (const DesignRow &row : designRows(check)) {
-        if (std::string_view(row.key) == key)
-            return QString::fromStdString(row.text);
-    }
-    return {};
+    const std::vector<Row> rows = test::designRows(check);
+    const Row *row = test::rowOfKey(rows, key);
+    return row ? QString::fromStdString(rowText(*row)) : QString();
 }
 
 const Chart &designChartOf(const WorkingWindow &working)
@@ -225,16 +225,16 @@ void DesignPageTest::pageShowsTheCheckToEachCode()
     QVERIFY(w->lastCalculation()->design);
     QCOMPARE(int(w->lastCalculation()->design->code), code);
     const DesignCheck check = checkDesign(kWorked, SectionType::Tipe1, DesignCode(code), 100.0);
-    const std::vector<DesignRow> rows = designRows(check);
+    const std::vector<Row> rows = test::designRows(check);
     int shown = 0;
-    for (const DesignRow &row : rows) {
-        if (std::string_view(row.key) == "As_required_note")
+    for (const Row &row : rows) {
+        if (row.id == RowId::AsRequiredNote)
             continue;
         // A number as written (Ig as a power of ten), a word in the language in place.
-        QCOMPARE(shownDesignValue(working, row.key),
-                 row.kind == DesignRow::Kind::Number
-                         ? engineersText(QString::fromStdString(row.text))
-                         : calcText(row.words));
+        QCOMPARE(shownDesignValue(working, row.info().key),
+                 row.value.kind == RowValue::Kind::Number
+                         ? engineersText(QString::fromStdString(rowText(row)))
+                         : shownRowText(row));
         ++shown;
     }
     QCOMPARE(control<QTableWidget>(working, "designTable")->rowCount(), shown);
@@ -876,14 +876,14 @@ QHash<QString, QString> shownMeanings(const WorkingWindow &working)
 QHash<QString, QString> markedMeanings(const DesignCheck &check)
 {
     QHash<QString, QString> meanings;
-    for (const DesignRow &row : designRows(check)) {
-        if (row.key == std::string_view("As_required_note"))
+    for (const Row &row : test::designRows(check)) {
+        if (row.id == RowId::AsRequiredNote)
             continue;
         QString meaning = QCoreApplication::translate(kTextContext, row.meaning);
         if (row.clause)
             meaning = QCoreApplication::translate("WorkingWindow", "%1 (%2)")
                               .arg(meaning, QCoreApplication::translate(kTextContext, row.clause));
-        meanings.insert(QString::fromLatin1(row.key), engineersText(meaning));
+        meanings.insert(QString::fromLatin1(row.info().key), engineersText(meaning));
     }
     return meanings;
 }

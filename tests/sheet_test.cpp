@@ -8,7 +8,9 @@
 #include "draw/designchart.h"
 #include "data/language.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
+#include "support/rows.h"
 #include "support/sections.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
@@ -225,10 +227,10 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("under-reinforced up to As = ")));
     // c and a as the working window shows them, from the same rows.
-    for (const ReportRow &row : reportRows(calculation.result)) {
-        if (row.key == std::string_view("c") || row.key == std::string_view("a")) {
-            const QString shown = QStringLiteral("%1 %2").arg(QString::fromStdString(row.text),
-                                                              QLatin1String(row.unit));
+    for (const Row &row : test::workingRows(calculation.result)) {
+        if (row.id == RowId::C || row.id == RowId::A) {
+            const QString shown = QStringLiteral("%1 %2").arg(QString::fromStdString(rowText(row)),
+                                                              QLatin1String(row.info().unit));
             QVERIFY2(text.contains(shown), qPrintable(shown));
         }
     }
@@ -394,11 +396,11 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     // A table is read column by column, so each cell on its own; without a result the sheet
     // has no working. Forces stand in kN but the net force, which the search takes to 0.0001 N,
     // as a power of ten.
-    for (const ReportRow &row : r.hasResult ? reportRows(r) : std::vector<ReportRow>()) {
-        const bool force = std::string_view(row.unit) == "N";
-        const QString value = force && std::string_view(row.key) != "delta_F"
-                ? QString::number(row.value / 1000, 'f', 2)
-                : QString::fromStdString(powerOfTenText(row.text));
+    for (const Row &row : r.hasResult ? test::workingRows(r) : std::vector<Row>()) {
+        const bool force = std::string_view(row.info().unit) == "N";
+        const QString value = force && row.id != RowId::DeltaF
+                ? QString::number(row.value.number / 1000, 'f', 2)
+                : QString::fromStdString(powerOfTenText(rowText(row)));
         for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
     }
@@ -833,15 +835,15 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
 
     // Each value that applies as its statement; the strain class by its word.
-    for (const DesignRow &row : designRows(check)) {
-        const std::string_view key = row.key;
-        if (row.kind != DesignRow::Kind::Number || key == "phiMn" || key == "Mu" || key == "fr"
+    for (const Row &row : test::designRows(check)) {
+        const std::string_view key = row.info().key;
+        if (row.value.kind != RowValue::Kind::Number || key == "phiMn" || key == "Mu" || key == "fr"
             || key == "Ig" || key == "yt" || key == "Mcr")
             continue;
-        QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.symbol),
-                                                          QString::fromStdString(row.text));
-        if (*row.unit)
-            statement += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+        QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.info().symbol),
+                                                          QString::fromStdString(rowText(row)));
+        if (*row.info().unit)
+            statement += QLatin1Char(' ') + QString::fromUtf8(row.info().unit);
         QVERIFY(has(statement));
     }
     if (check.strainClass)
@@ -1199,9 +1201,9 @@ void SheetTest::numbersAreWrittenAsOnPaper()
     // In N only the tolerance of the search and the net force, a power of ten.
     const Calculation shown = calculationToCode(calculation);
     QString netForce;
-    for (const ReportRow &row : reportRows(shown.result)) {
-        if (std::string_view(row.key) == "delta_F")
-            netForce = QString::fromStdString(powerOfTenText(row.text));
+    for (const Row &row : test::workingRows(shown.result)) {
+        if (row.id == RowId::DeltaF)
+            netForce = QString::fromStdString(powerOfTenText(rowText(row)));
     }
     static const QRegularExpression inNewtons(QStringLiteral("(\\S+) N(?![\\w.-])"));
     for (const QRegularExpressionMatch &m : inNewtons.globalMatch(text)) {

@@ -4,8 +4,9 @@
 #include "calc/checks.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
 #include "report/vocabulary.h"
+#include "support/rows.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"
@@ -200,20 +201,18 @@ TEST(Checks, EveryWarningHasItsOwnSentence)
     EXPECT_EQ(texts.size(), std::size_t(W::ConcreteStrengthNotPositive) + 1);
 }
 
-const ReportRow *row(const std::vector<ReportRow> &rows, const std::string &key)
+const Row *row(const std::vector<Row> &rows, const std::string &key)
 {
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&key](const ReportRow &r) { return r.key == key; });
-    return found == rows.end() ? nullptr : &*found;
+    return test::rowOfKey(rows, key);
 }
 
 TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
 {
     const CapacityResult r = computeCapacity(firstWorkedCase(), SectionType::Tipe1);
-    const std::vector<ReportRow> rows = reportRows(r);
+    const std::vector<Row> rows = test::workingRows(r);
     std::set<std::string> keys;
-    for (const ReportRow &each : rows)
-        keys.insert(each.key);
+    for (const Row &each : rows)
+        keys.insert(each.info().key);
     EXPECT_EQ(keys.size(), rows.size()) << "every key is used once";
 
     const std::pair<const char *, const char *> shown[] = {
@@ -230,32 +229,32 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
             {"Mn", "152.1192"},
     };
     for (const auto &[key, text] : shown) {
-        const ReportRow *found = row(rows, key);
+        const Row *found = row(rows, key);
         ASSERT_TRUE(found) << key;
-        EXPECT_EQ(found->text, text) << key;
+        EXPECT_EQ(rowText(*found), text) << key;
     }
-    EXPECT_EQ(row(rows, "passes")->text, std::to_string(r.passes));
-    EXPECT_EQ(row(rows, "c")->value, r.c);
-    EXPECT_STREQ(row(rows, "c")->unit, "mm");
-    EXPECT_FALSE(row(rows, "state_s")->isNumber);
-    EXPECT_EQ(row(rows, "Mn")->value, r.Mn);
-    EXPECT_EQ(row(rows, "delta_F")->value, r.working.deltaF);
+    EXPECT_EQ(rowText(*row(rows, "passes")), std::to_string(r.passes));
+    EXPECT_EQ(row(rows, "c")->value.number, r.c);
+    EXPECT_STREQ(row(rows, "c")->info().unit, "mm");
+    EXPECT_NE(row(rows, "state_s")->value.kind, RowValue::Kind::Number);
+    EXPECT_EQ(row(rows, "Mn")->value.number, r.Mn);
+    EXPECT_EQ(row(rows, "delta_F")->value.number, r.working.deltaF);
 
     // Base up, A's is stretched: its force is T's.
-    const std::vector<ReportRow> base
-            = reportRows(computeCapacity(firstWorkedCase(), SectionType::Tipe2));
+    const std::vector<Row> base
+            = test::workingRows(computeCapacity(firstWorkedCase(), SectionType::Tipe2));
     EXPECT_TRUE(row(base, "Ts_prime"));
     EXPECT_FALSE(row(base, "Cs"));
-    EXPECT_EQ(row(base, "state_s_prime")->text, "stretched, elastic");
+    EXPECT_EQ(rowText(*row(base, "state_s_prime")), "stretched, elastic");
 
     // Without a result there is no a_bal and no moment in kN-m; refused inputs have no rows.
-    const std::vector<ReportRow> failed = reportRows(
+    const std::vector<Row> failed = test::workingRows(
             computeCapacity(with(firstWorkedCase(), &SectionData::As, -942), SectionType::Tipe1));
     EXPECT_TRUE(row(failed, "c"));
     EXPECT_FALSE(row(failed, "a_bal"));
     EXPECT_FALSE(row(failed, "Mn"));
-    EXPECT_TRUE(reportRows(computeCapacity(with(firstWorkedCase(), &SectionData::d, 0),
-                                           SectionType::Tipe1))
+    EXPECT_TRUE(test::workingRows(computeCapacity(with(firstWorkedCase(), &SectionData::d, 0),
+                                                  SectionType::Tipe1))
                         .empty());
 }
 

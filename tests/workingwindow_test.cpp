@@ -13,10 +13,12 @@
 #include "data/usersettings.h"
 #include "report/findings.h"
 #include "report/format.h"
-#include "report/compat.h"
+#include "report/rows.h"
+#include "report/vocabulary.h"
 #include "support/chartchecks.h"
 #include "support/composedtexts.h"
 #include "support/files.h"
+#include "support/rows.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -74,11 +76,9 @@ QString shownValue(const WorkingWindow &working, const char *symbol)
 
 QString reportText(const tarvo::Calculation &calculation, const char *key)
 {
-    for (const tarvo::ReportRow &row : tarvo::reportRows(calculation.result)) {
-        if (std::string_view(row.key) == key)
-            return QString::fromStdString(row.text);
-    }
-    return {};
+    const std::vector<tarvo::Row> rows = tarvo::test::workingRows(calculation.result);
+    const tarvo::Row *row = tarvo::test::rowOfKey(rows, key);
+    return row ? QString::fromStdString(rowText(*row)) : QString();
 }
 
 QString summaryOf(const WorkingWindow &working)
@@ -438,15 +438,15 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
     const auto w = openedOnFirstCase();
     const WorkingWindow &working = *w->workingWindow();
     const tarvo::Calculation &calculation = *w->lastCalculation();
-    const std::vector<tarvo::ReportRow> rows = tarvo::reportRows(calculation.result);
+    const std::vector<tarvo::Row> rows = tarvo::test::workingRows(calculation.result);
     const auto *table = control<QTableWidget>(working, "valuesTable");
     QCOMPARE(std::size_t(table->rowCount()), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i);
-        QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].symbol));
+        QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].info().symbol));
         QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(rows[i].meaning));
-        QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rows[i].text));
-        QCOMPARE(table->item(row, 3)->text(), QString::fromUtf8(rows[i].unit));
+        QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rowText(rows[i])));
+        QCOMPARE(table->item(row, 3)->text(), QString::fromUtf8(rows[i].info().unit));
     }
     QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
     QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));
