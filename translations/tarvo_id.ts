@@ -4,7 +4,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../calc/balanced.cpp" line="+94"/>
+        <location filename="../report/findings.cpp" line="+11"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
     <message>
-        <location filename="../calc/checks.h" line="+39"/>
+        <location filename="../report/vocabulary.h" line="+139"/>
         <source>d&apos; is negative: A&apos;s lies above the compression fibre, outside the section.</source>
         <translation>d&apos; negatif: A&apos;s terletak di atas serat tekan, di luar penampang.</translation>
     </message>
@@ -79,7 +79,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../calc/design.cpp" line="+54"/>
+        <location filename="../report/designwords.cpp" line="+71"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -94,7 +94,7 @@
         <translation>terkendali tekan</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="-57"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
         <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
@@ -134,12 +134,12 @@
         <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+95"/>
         <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location filename="../report/findings.cpp" line="+15"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
@@ -164,42 +164,37 @@
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location filename="../report/rows.cpp" line="+242"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../calc/report.cpp" line="+142"/>
+        <location line="-228"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../calc/report.cpp" line="+30"/>
         <location line="+2"/>
         <source>nominal moment</source>
         <translation>momen nominal</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../calc/report.cpp" line="-30"/>
+        <location line="-1"/>
         <source>neutral-axis depth</source>
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+242"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../calc/report.cpp" line="+16"/>
+        <location line="-239"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+245"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -209,22 +204,22 @@
         <translation>kuat rencana φ·Mn</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>strain class</source>
         <translation>klasifikasi regangan</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>the beam limit</source>
         <translation>batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>whether the beam limit holds</source>
         <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>holds</source>
         <translation>terpenuhi</translation>
     </message>
@@ -234,12 +229,12 @@
         <translation>tidak terpenuhi</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
         <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>modulus of rupture</source>
         <translation>modulus keruntuhan lentur beton</translation>
     </message>
@@ -249,7 +244,7 @@
         <translation>momen inersia penampang bruto, b·h³/36</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>from the centroid to the tension fibre</source>
         <translation>jarak dari titik berat ke serat tarik terluar</translation>
     </message>
@@ -264,12 +259,12 @@
         <translation>batas bawah φMn untuk syarat tulangan minimum (1.2·Mcr)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>design moment</source>
         <translation>momen terfaktor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>design moment over design strength</source>
         <translation>rasio momen terfaktor terhadap kuat rencana</translation>
     </message>
@@ -279,17 +274,17 @@
         <translation>φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>least tension steel for Mu</source>
         <translation>tulangan tarik perlu terkecil untuk Mu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>about As,req</source>
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../calc/design.h" line="+71"/>
+        <location filename="../report/designwords.h" line="+44"/>
         <source>clause 22.2.2.1</source>
         <translation>pasal 22.2.2.1</translation>
     </message>
@@ -349,7 +344,7 @@
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+28"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -394,7 +389,7 @@
         <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) menggantikan beton di tempatnya: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
         <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
     </message>
@@ -408,37 +403,37 @@
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../calc/report.cpp" line="-45"/>
+        <location filename="../report/rows.cpp" line="-135"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+22"/>
         <source>strain of As</source>
         <translation>regangan As</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>stress of A&apos;s</source>
         <translation>tegangan A&apos;s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+21"/>
         <source>stress of As</source>
         <translation>tegangan As</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-18"/>
         <source>state of A&apos;s</source>
         <translation>kondisi A&apos;s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>state of As</source>
         <translation>kondisi As</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-132"/>
         <source>compressed</source>
         <translation>tertekan</translation>
     </message>
@@ -458,32 +453,32 @@
         <translation>, elastis</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-66"/>
         <source>force of A&apos;s</source>
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+197"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
         <source>force of A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</source>
         <translation>gaya pada A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>lever arm of A&apos;s</source>
         <translation>lengan momen A&apos;s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>lever arm of As</source>
         <translation>lengan momen As</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-51"/>
         <source>stress-block depth, β1·c</source>
         <translation>tinggi blok tegangan tekan, β1·c</translation>
     </message>
@@ -493,12 +488,12 @@
         <translation>tinggi blok tegangan tekan pada kondisi seimbang</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>neutral-axis depth over d</source>
         <translation>kedalaman garis netral dibagi d</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>area of the stress block</source>
         <translation>luas blok tegangan tekan</translation>
     </message>
@@ -508,7 +503,7 @@
         <translation>gaya tekan beton, 0.85·fc·Ac</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>depth of the concrete force</source>
         <translation>kedalaman resultan gaya beton</translation>
     </message>
@@ -518,12 +513,12 @@
         <translation>lengan momen Cc</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+38"/>
         <source>moments taken about</source>
         <translation>momen ditinjau terhadap</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>the tension steel</source>
         <translation>tulangan tarik</translation>
     </message>
@@ -533,27 +528,27 @@
         <translation>garis kerja Cc</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>total compression</source>
         <translation>gaya tekan total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>total tension</source>
         <translation>gaya tarik total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>net force ΣT − ΣC</source>
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-213"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
     <message>
-        <location filename="../calc/vocabulary.h" line="+59"/>
+        <location filename="../report/vocabulary.h" line="-127"/>
         <source>width of the triangle&apos;s base</source>
         <translation>lebar alas segitiga</translation>
     </message>
@@ -593,7 +588,7 @@
         <translation>kuat tekan beton</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>the apex is the compression fibre</source>
         <translation>puncak adalah serat tekan</translation>
     </message>
@@ -613,7 +608,7 @@
         <translation>alas tertekan</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+34"/>
         <source>No result: %1 is not a number</source>
         <translation>Tanpa hasil: %1 bukan angka</translation>
     </message>
@@ -656,7 +651,7 @@
 <context>
     <name>Chart</name>
     <message>
-        <location filename="../draw/designchart.cpp" line="+90"/>
+        <location filename="../draw/designchart.cpp" line="+91"/>
         <source>As (mm2)</source>
         <translation>As (mm2)</translation>
     </message>
@@ -701,7 +696,7 @@
         <translation>Mu = %1 kN-m</translation>
     </message>
     <message>
-        <location filename="../draw/searchchart.cpp" line="+25"/>
+        <location filename="../draw/searchchart.cpp" line="+26"/>
         <source>|ΔF| of each pass</source>
         <translation>|ΔF| tiap iterasi</translation>
     </message>
@@ -725,18 +720,18 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+462"/>
-        <location filename="../cli/commandline.cpp" line="+358"/>
+        <location filename="../cli/batch.cpp" line="+502"/>
+        <location filename="../cli/commandline.cpp" line="+393"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+25"/>
         <source>cannot read the input: %1</source>
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-309"/>
+        <location filename="../cli/commandline.cpp" line="-341"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -766,7 +761,106 @@
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
+for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
+field, and empty fields after the last, are ignored. Blank lines and lines
+starting with # are skipped, and so is a first line that is not all numbers (a
+header). A header whose first column is &quot;mark&quot;, &quot;beam&quot; or &quot;id&quot; (in any case)
+says that each row starts with the beam&apos;s mark, which the output passes through
+as its first column, &quot;mark&quot;. Prints the CSV header
+&quot;%2&quot;, then one
+row per input row in order: the inputs as read, Mn (&quot;00.00&quot;, empty without a
+result), Kondisi (the verdict, &quot;No result: &lt;why&gt;&quot;, or &quot;error: &lt;column&gt;: &lt;why&gt;&quot;
+for a row that cannot be read), c, a and a_bal in mm, the passes of the search
+and the warnings joined by &quot;; &quot;. Lines end in LF; fields are quoted as
+RFC 4180 says. A file whose first line (its header, or its first row) is
+separated by semicolons, as spreadsheets save CSV where the decimal mark is a
+comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;942,5&quot;; a
+period there is refused), and the output is written the same way. Any number
+of rows in constant memory; a line longer than %3 bytes, its line end left
+out, gives an error row.</source>
+        <translation>Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
+masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
+tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
+diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
+pertama yang tidak seluruhnya angka (judul kolom). Judul kolom yang kolom
+pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar atau kecil) menyatakan bahwa
+tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
+pertamanya, &quot;mark&quot;. Mencetak judul CSV
+&quot;%2&quot;, lalu satu
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca, Mn
+(&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;alasan&gt;&quot;,
+atau &quot;error: &lt;kolom&gt;: &lt;alasan&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+a_bal dalam mm, jumlah iterasi pencarian dan peringatan yang digabung dengan &quot;;
+&quot;. Baris diakhiri LF; kolom diapit tanda kutip sesuai RFC 4180. Berkas yang
+baris pertamanya (judul kolom, atau baris pertamanya) dipisah titik koma,
+seperti CSV yang disimpan lembar kerja bila tanda desimalnya koma, dibaca dengan
+&quot;;&quot; di antara kolom dan koma desimal (&quot;942,5&quot;; titik di sana ditolak), dan
+keluarannya ditulis dengan cara yang sama. Berapa pun jumlah barisnya dalam
+memori tetap; baris yang lebih panjang dari %3 byte, tanpa akhir barisnya,
+menghasilkan baris galat.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
+--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
+moment in kN-m, one number of 0 or more. The check calculates to the code:
+its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the
+program&apos;s), and A&apos;s inside the stress block displaces concrete, Cs = A&apos;s
+(f&apos;s - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7
+when tension-controlled (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10
+when compression-controlled (et &lt;= ety = fy/%11), between them in a line;
+the beam limit is et &gt;= %12. SNI 03-2847-2002: phi = %13, the limit
+As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = %14 sqrt(fc)
+(SNI 03-2847-2002: %15 sqrt(fc)). The section is OK when phiMn &gt;= Mu and the
+limit holds; As,req is the least whole mm2 of As for which it is, and its
+bars the fewest of one size, D13 to D32 and two at least, that fit in one
+layer: the section inset by the cover (--cover, 40 mm), the stirrup
+(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,
+4/3 of --aggregate, 20 mm). The text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line
+per design value after the two result lines (Mcr_1_2 is %16 Mcr, the least
+phiMn for the minimum steel); --json adds the object &quot;design&quot; (code, beta1,
+Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt,
+Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,
+diameter, area}; null where the check has no value); --batch reads Mu from a
+header column &quot;Mu&quot; after fc (an empty field is none) and appends the columns
+&quot;%17&quot; (true/false,
+empty where there is no value); --sheet puts the check on the sheet, as one
+calculation to the code.</source>
+        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
+--cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
+adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
+menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
+SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
+menggantikan beton, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
+et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
+ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
+fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
+et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max =
+(0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
+(SNI 03-2847-2002: %15 sqrt(fc)). Penampang OK bila phiMn &gt;= Mu dan batasnya
+terpenuhi; As,req adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
+memenuhinya, dan tulangannya adalah jumlah batang paling sedikit dari satu
+diameter, D13 hingga D32 dan minimal dua, yang muat dalam satu lapis:
+penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
+(--stirrup, 10 mm) dan setengah diameter batang, dengan jarak bersih
+maks(25 mm, db, 4/3 dari --aggregate, 20 mm). Keluaran teks menambahkan satu
+baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain setelah dua baris
+hasil (Mcr_1_2 adalah %16 Mcr, batas bawah phiMn untuk syarat tulangan minimum);
+--json menambahkan objek &quot;design&quot; (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu, ratio, ok,
+As_required, As_required_note, dan bars: {count, diameter, area}; null bila
+pemeriksaan tidak memiliki nilainya); --batch membaca Mu dari kolom berjudul
+&quot;Mu&quot; setelah fc (kolom kosong berarti tidak ada) dan menambahkan kolom
+&quot;%17&quot; (true/false,
+kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
+sebagai satu perhitungan menurut peraturan.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -832,7 +926,6 @@ atau angka di luar jangkauan double ditolak. Setiap argumen yang diawali satu
 ditolak karena bukan angka; argumen yang diawali &quot;--&quot; adalah opsi.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Batch: CSV rows &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
 field, and empty fields after the last, are ignored. Blank lines and lines
@@ -851,7 +944,7 @@ comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than 65536 bytes, its line end left
 out, gives an error row.</source>
-        <translation>Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari BERKAS, atau dari
+        <translation type="vanished">Massal (batch): baris CSV &quot;tipe,b,h,d&apos;,A&apos;s,d,As,fy,fc&quot; dari BERKAS, atau dari
 masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
 tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
 diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
@@ -873,7 +966,7 @@ memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+10"/>
         <source>So that a spreadsheet takes a mark for text, not for a formula, a mark that begins
 with =, +, @, a tab or a carriage return is written with an apostrophe (&apos;) before
 it, and a control character in a mark is written as ?; any other mark is passed
@@ -923,7 +1016,7 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+15"/>
         <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.</source>
         <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
@@ -1005,7 +1098,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location line="-343"/>
+        <location line="-282"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
@@ -1016,7 +1109,6 @@ penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
 --beam, --designer, --checker dan --revision.</translation>
     </message>
     <message>
-        <location line="+72"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -1043,7 +1135,7 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet, as one
 calculation to the code.</source>
-        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+        <translation type="vanished">Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
 --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
 adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
@@ -1074,7 +1166,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+287"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
@@ -1215,7 +1307,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+27"/>
+        <location filename="../app/main.cpp" line="+29"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1225,7 +1317,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
@@ -1235,7 +1327,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
     </message>
@@ -1298,7 +1390,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+106"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+107"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1357,7 +1449,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+141"/>
+        <location filename="../draw/sectionparts.cpp" line="+142"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -1505,7 +1597,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Metode</translation>
     </message>
     <message>
-        <location filename="../sheet/drawingblock.cpp" line="+69"/>
+        <location filename="../sheet/drawingblock.cpp" line="+67"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -1515,7 +1607,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+53"/>
+        <location filename="../sheet/workingblock.cpp" line="+58"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1535,7 +1627,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>penampang bertulangan lebih</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
     </message>
@@ -1551,17 +1643,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+51"/>
+        <location filename="../sheet/designblocks.cpp" line="+72"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
         <source>No Mu given</source>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-19"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
@@ -1576,7 +1668,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+94"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1586,7 +1678,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>; bars: %1 in one layer.</source>
         <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>
@@ -1709,7 +1801,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+250"/>
+        <location filename="../ui/working/designpage.cpp" line="+259"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -1774,12 +1866,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+192"/>
+        <location filename="../ui/working/designpage.cpp" line="+194"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-381"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -1799,13 +1891,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+167"/>
-        <location filename="../ui/working/valuespage.cpp" line="+35"/>
+        <location line="+168"/>
+        <location filename="../ui/working/valuespage.cpp" line="+36"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <location filename="../ui/working/workingwindow.cpp" line="-127"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -1818,7 +1910,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="-158"/>
+        <location filename="../ui/working/designpage.cpp" line="-159"/>
         <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
@@ -1852,7 +1944,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+181"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+185"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -1947,17 +2039,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
         <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2018,7 +2110,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+45"/>
+        <location filename="../ui/formtarvo.cpp" line="+46"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -2038,7 +2130,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+155"/>
+        <location filename="../ui/formtarvo.cpp" line="+151"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
@@ -2073,7 +2165,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>default.txt was not read whole: its text is kept in default.txt.bak</source>
         <translation>default.txt tidak terbaca utuh: teksnya disimpan di default.txt.bak</translation>
     </message>
