@@ -45,6 +45,57 @@ struct PassForces
     double MnNmm = 0;  // N-mm
 };
 
+// The forces of a trial depth c beside the concrete's and the tension steel's: of A's, the
+// sums and the moment, about the tension steel with A's compressed, else about the line of Cc.
+struct SteelForces
+{
+    double epsSPrime = 0;
+    SteelStress fsPrime;
+    double forcePrime = 0; // Cs compressed, T's stretched, N
+    double sumC = 0;       // N
+    double sumT = 0;       // N
+    double MnNmm = 0;      // N-mm
+    double blockArm = 0;   // mm
+    double tensionArm = 0;
+    double compressionArm = 0;
+};
+
+inline SteelForces steelForces(const SectionData &s, double c, const CompressionBlock &block,
+                               double Ts, bool compressed, bool displaces)
+{
+    const double d = s.d;
+    const double dPrime = s.dPrime;
+    const double Cc = block.Cc;
+    const double y0 = block.y0;
+    SteelForces f;
+    if (compressed) {
+        // A's above the neutral axis, compressed; moments about the tension steel. Inside the
+        // block it displaces concrete of 0.85·fc, which the block's force Cc counts.
+        f.epsSPrime = ((c - dPrime) * kConcreteStrain) / c;
+        f.fsPrime = steelStress(s, f.epsSPrime);
+        const double Cs = displaces ? (f.fsPrime.stress - kBlockStressFactor * s.fc) * s.AsPrime
+                                    : f.fsPrime.stress * s.AsPrime;
+        f.forcePrime = Cs;
+        f.sumC = Cc + Cs;
+        f.sumT = Ts;
+        f.blockArm = d - y0;
+        f.compressionArm = d - dPrime;
+        f.MnNmm = f.blockArm * Cc + f.compressionArm * Cs;
+    } else {
+        // A's at or below the neutral axis, stretched; moments about the line of Cc.
+        f.epsSPrime = ((dPrime - c) * kConcreteStrain) / c;
+        f.fsPrime = steelStress(s, f.epsSPrime);
+        const double TsPrime = f.fsPrime.stress * s.AsPrime;
+        f.forcePrime = TsPrime;
+        f.sumC = Cc;
+        f.sumT = Ts + TsPrime;
+        f.tensionArm = d - y0;
+        f.compressionArm = dPrime - y0;
+        f.MnNmm = f.tensionArm * Ts + f.compressionArm * TsPrime;
+    }
+    return f;
+}
+
 // One pass of the search at the trial depth c under rules. The search runs it without working
 // values (working null) for speed, and once more at the last trial depth to fill them.
 inline PassForces evaluatePass(const SectionData &s, SectionType type, const CapacityRules &rules,
@@ -55,8 +106,6 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, const Cap
 
     const double a = rules.beta1 * c;
     const CompressionBlock block = compressionBlock(s, type, a);
-    const double Cc = block.Cc;
-    const double y0 = block.y0;
 
     const double epsS = ((d - c) * kConcreteStrain) / c;
     const SteelStress fs = steelStress(s, epsS);
@@ -64,71 +113,38 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, const Cap
 
     const bool compressed = c > dPrime;
     const bool displaces = compressed && rules.compressionSteelDisplacesConcrete && dPrime < a;
-    double epsSPrime = 0;
-    SteelStress fsPrime;
-    double sumC = 0;
-    double sumT = 0;
-    double MnNmm = 0;
-    double blockArm = 0;
-    double tensionArm = 0;
-    double compressionArm = 0;
-    double forcePrime = 0;
-    if (compressed) {
-        // A's above the neutral axis, compressed; moments about the tension steel. Inside the
-        // block it displaces concrete of 0.85·fc, which the block's force Cc counts.
-        epsSPrime = ((c - dPrime) * kConcreteStrain) / c;
-        fsPrime = steelStress(s, epsSPrime);
-        const double Cs = displaces ? (fsPrime.stress - kBlockStressFactor * s.fc) * s.AsPrime
-                                    : fsPrime.stress * s.AsPrime;
-        forcePrime = Cs;
-        sumC = Cc + Cs;
-        sumT = Ts;
-        blockArm = d - y0;
-        compressionArm = d - dPrime;
-        MnNmm = blockArm * Cc + compressionArm * Cs;
-    } else {
-        // A's at or below the neutral axis, stretched; moments about the line of Cc.
-        epsSPrime = ((dPrime - c) * kConcreteStrain) / c;
-        fsPrime = steelStress(s, epsSPrime);
-        const double TsPrime = fsPrime.stress * s.AsPrime;
-        forcePrime = TsPrime;
-        sumC = Cc;
-        sumT = Ts + TsPrime;
-        tensionArm = d - y0;
-        compressionArm = dPrime - y0;
-        MnNmm = tensionArm * Ts + compressionArm * TsPrime;
-    }
-    const double deltaF = sumT - sumC;
+    const SteelForces f = steelForces(s, c, block, Ts, compressed, displaces);
+    const double deltaF = f.sumT - f.sumC;
 
     if (working) {
         WorkingValues &w = *working;
         w.beta1 = rules.beta1;
         w.yieldStrain = yieldStrain(s);
         w.block = block;
-        w.blockLeverArm = blockArm;
+        w.blockLeverArm = f.blockArm;
         w.tension = {.depth = d,
                      .area = s.As,
                      .strain = epsS,
                      .stress = fs.stress,
                      .yielded = fs.yielded,
                      .force = Ts,
-                     .leverArm = tensionArm};
+                     .leverArm = f.tensionArm};
         w.compression = {.depth = dPrime,
                          .area = s.AsPrime,
-                         .strain = epsSPrime,
-                         .stress = fsPrime.stress,
-                         .yielded = fsPrime.yielded,
+                         .strain = f.epsSPrime,
+                         .stress = f.fsPrime.stress,
+                         .yielded = f.fsPrime.yielded,
                          .compressed = compressed,
                          .displacesConcrete = displaces,
-                         .force = forcePrime,
-                         .leverArm = compressionArm};
+                         .force = f.forcePrime,
+                         .leverArm = f.compressionArm};
         w.momentAxis = compressed ? MomentAxis::TensionSteel : MomentAxis::ConcreteForce;
-        w.sumC = sumC;
-        w.sumT = sumT;
+        w.sumC = f.sumC;
+        w.sumT = f.sumT;
         w.deltaF = deltaF;
-        w.MnNmm = MnNmm;
+        w.MnNmm = f.MnNmm;
     }
-    return {a, deltaF, MnNmm};
+    return {a, deltaF, f.MnNmm};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/batch.h"
+#include "cli/help.h"
+#include "cli/options.h"
 #include "cli/sectiontext.h"
 #include "cli/values.h"
 
@@ -13,8 +15,6 @@
 #include "data/showntext.h"
 #include "data/usersettings.h"
 #include "data/version.h"
-#include "report/format.h"
-#include "report/rows.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,205 +31,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace tarvo::cli {
 
 namespace {
-
-// The texts of the command line a person reads, in one context for their translation: the help
-// and the messages. Its machine outputs are not translated.
-class Words
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
-// The placeholders of the option values in the help, named as the manual page of the language
-// names them.
-QString filePlaceholder()
-{
-    return Words::tr("FILE", "the placeholder of --batch's file");
-}
-QString outputPlaceholder()
-{
-    return Words::tr("OUT.pdf", "the placeholder of --sheet's file");
-}
-QString codePlaceholder()
-{
-    return Words::tr("CODE", "the placeholder of --code's value");
-}
-QString textPlaceholder()
-{
-    return Words::tr("TEXT", "the placeholder of a title block field");
-}
-QString namePlaceholder()
-{
-    return Words::tr("NAME", "the placeholder of a title block field");
-}
-
-// The help's paragraph on the batch: its columns and its header are the row table's, the
-// longest line the reader's.
-QString batchHelp()
-{
-    const auto header = [](std::span<const RowId> columns) {
-        return QString::fromUtf8(columnHeader(columns, ','));
-    };
-    BatchFormat format;
-    return Words::tr(
-                   "Batch: CSV rows \"%1\" from FILE, or from standard "
-                   "input\n"
-                   "for -, each line ending in LF or CR LF. Fields may be quoted; blanks around "
-                   "a\n"
-                   "field, and empty fields after the last, are ignored. Blank lines and lines\n"
-                   "starting with # are skipped, and so is a first line that is not all numbers "
-                   "(a\n"
-                   "header). A header whose first column is \"mark\", \"beam\" or \"id\" (in any "
-                   "case)\n"
-                   "says that each row starts with the beam's mark, which the output passes "
-                   "through\n"
-                   "as its first column, \"mark\". Prints the CSV header\n"
-                   "\"%2\", then "
-                   "one\n"
-                   "row per input row in order: the inputs as read, Mn (\"00.00\", empty without "
-                   "a\n"
-                   "result), Kondisi (the verdict, \"No result: <why>\", or \"error: <column>: "
-                   "<why>\"\n"
-                   "for a row that cannot be read), c, a and a_bal in mm, the passes of the "
-                   "search\n"
-                   "and the warnings joined by \"; \". Lines end in LF; fields are quoted as\n"
-                   "RFC 4180 says. A file whose first line (its header, or its first row) is\n"
-                   "separated by semicolons, as spreadsheets save CSV where the decimal mark is "
-                   "a\n"
-                   "comma, is read with \";\" between the fields and a decimal comma (\"942,5\"; "
-                   "a\n"
-                   "period there is refused), and the output is written the same way. Any number\n"
-                   "of rows in constant memory; a line longer than %3 bytes, its line end "
-                   "left\n"
-                   "out, gives an error row.")
-            .arg(header(kCsvSectionColumns), QString::fromStdString(batchHeader(format)),
-                 QString::number(kMaxLineLength));
-}
-
-// The help's paragraph on the design check: the method's constants and the codes' rules as
-// calc/ holds them, and the batch's design columns from the row table.
-QString designHelp()
-{
-    const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
-    const auto factor = [](double value) { return QString::fromStdString(formatFixed(value, 2)); };
-    return Words::tr(
-                   "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
-                   "318M-14),\n"
-                   "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
-                   "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
-                   "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
-                   "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
-                   "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
-                   "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
-                   "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
-                   "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
-                   "the beam limit is et >= %12. SNI 03-2847-2002: phi = %13, the limit\n"
-                   "As <= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = %14 sqrt(fc)\n"
-                   "(SNI 03-2847-2002: %15 sqrt(fc)). The section is OK when phiMn >= Mu and the\n"
-                   "limit holds; As,req is the least whole mm2 of As for which it is, and its\n"
-                   "bars the fewest of one size, D13 to D32 and two at least, that fit in one\n"
-                   "layer: the section inset by the cover (--cover, 40 mm), the stirrup\n"
-                   "(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,\n"
-                   "4/3 of --aggregate, 20 mm). The text adds one \"<key> = <value> <unit>\" "
-                   "line\n"
-                   "per design value after the two result lines (Mcr_1_2 is %16 Mcr, the least\n"
-                   "phiMn for the minimum steel); --json adds the object \"design\" (code, "
-                   "beta1,\n"
-                   "Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, "
-                   "yt,\n"
-                   "Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,\n"
-                   "diameter, area}; null where the check has no value); --batch reads Mu from a\n"
-                   "header column \"Mu\" after fc (an empty field is none) and appends the "
-                   "columns\n"
-                   "\"%17\" (true/false,\n"
-                   "empty where there is no value); --sheet puts the check on the sheet, as one\n"
-                   "calculation to the code.")
-            .arg(factor(kBeta1Largest), shortest(kCodeBeta1FirstCorner), factor(kBeta1Smallest),
-                 shortest(kCodeBeta1LastCorner), factor(kBlockStressFactor),
-                 shortest(kConcreteStrain), factor(kPhiTensionControlled),
-                 shortest(kTensionControlledStrain), shortest(kTensionControlledMargin))
-            .arg(factor(kPhiCompressionControlled), QString::fromStdString(formatFixed(Es, 0)),
-                 shortest(kCodeStrainLimit), factor(kPhi2002),
-                 shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
-                 shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
-                 shortest(kCrackingFactor),
-                 QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')));
-}
-
-// The help's description, paragraph by paragraph: each is translated as a whole, but for the
-// forms of the command, with the placeholders of the language, and the examples, which are the
-// same in every language.
-QString description()
-{
-    const QStringList paragraphs{
-            Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
-                      "window computes it; default.txt is neither read nor written."),
-            QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --batch %1|-\n"
-                           "  tarvo-cli --sheet %2|- [--tipe 1|2] b h d' A's d As fy fc\n"
-                           "  tarvo-cli --help | --version")
-                    .arg(filePlaceholder(), outputPlaceholder()),
-            Words::tr("Any of the first three forms takes --code CODE for the design check, one\n"
-                      "section and --sheet also --mu MU and the bars' --cover, --stirrup and\n"
-                      "--aggregate MM; --sheet takes the title block's --project, --beam,\n"
-                      "--designer, --checker and --revision."),
-            Words::tr(
-                    "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
-                    "(Under-reinforced Section or Over-reinforded Section), the texts of the "
-                    "window;\n"
-                    "without a result only the window's \"No result: <why>\". --working adds the\n"
-                    "working values, one \"<name> = <value> <unit>\" line each, the balanced "
-                    "steel\n"
-                    "area and the warnings; --json prints all of that as one JSON object, its "
-                    "inputs\n"
-                    "under their box names (b, h, d', A's, d, As, fy, fc)."),
-            Words::tr("Sheet: writes the calculation sheet of the section, the window's, as a "
-                      "one-page\n"
-                      "PDF to OUT.pdf; a file of that name is replaced only once the new one is "
-                      "whole.\n"
-                      "It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a\n"
-                      "platform (an empty one names none), it paints on Qt's offscreen one. A "
-                      "platform\n"
-                      "named there that cannot start is a failure."),
-            Words::tr("--sheet - writes the PDF to standard output, which is refused when that is "
-                      "a\n"
-                      "terminal."),
-            Words::tr(
-                    "Each value is one number and nothing else: an optional sign, digits with an\n"
-                    "optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).\n"
-                    "\"12,5\", \"inf\" or a number beyond the range of a double is refused. Every\n"
-                    "argument that starts with one \"-\", but for -h and -v, is a value: \"-942\" "
-                    "is a\n"
-                    "negative number, and \"-inf\" is refused as no number; one that starts with "
-                    "\"--\"\n"
-                    "is an option."),
-            batchHelp(),
-            Words::tr("So that a spreadsheet takes a mark for text, not for a formula, a mark that "
-                      "begins\n"
-                      "with =, +, @, a tab or a carriage return is written with an apostrophe (') "
-                      "before\n"
-                      "it, and a control character in a mark is written as ?; any other mark is "
-                      "passed\n"
-                      "through byte for byte."),
-            designHelp(),
-            QStringLiteral("  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25\n"
-                           "  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 "
-                           "400 25\n"
-                           "  tarvo-cli --batch schedule.csv --code sni2847-2019\n"
-                           "  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "
-                           "\"Tower A\"\n"
-                           "            --beam B1 400 600 60 226 520 942 400 25"),
-            Words::tr("Exit status: 0 every section has a moment, 1 the section or some row has "
-                      "none,\n"
-                      "2 wrong arguments, or a file that cannot be opened, read or written."),
-    };
-    return paragraphs.join(QStringLiteral("\n\n"));
-}
 
 // Whether device is a terminal: the standard output of a program run at the prompt.
 bool isTerminal(QIODevice &device)
@@ -252,25 +58,6 @@ void setBinary([[maybe_unused]] QIODevice &device)
     if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->handle() >= 0)
         _setmode(file->handle(), _O_BINARY);
 #endif
-}
-
-// The keys of the codes, as a message and the help list them: "a, b or c".
-QString codeKeys()
-{
-    QString text;
-    for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == kDesignCodes.size() ? Words::tr(" or ") : QStringLiteral(", ");
-        text += QLatin1String(kDesignCodes[i].key);
-    }
-    return text;
-}
-
-// "1, the apex is the compression fibre": an orientation as the help offers it.
-QString orientationChoice(SectionType type)
-{
-    return QStringLiteral("%1, %2").arg(QLatin1String(orientationInfo(type).number),
-                                        orientationDescription(type));
 }
 
 // Why a text is no input value, as a message says it: "\"12,5\" is not a number".
@@ -394,6 +181,13 @@ private:
                             .arg(m_out.isOpen() ? m_out.errorString()
                                                 : Words::tr("standard output is closed")));
     }
+    // The orientation --tipe gives, as it is written: "1" without it.
+    static QString tipeOf(const QCommandLineParser &parser, const Options &o);
+    // The batch form and the sheet form, once the design check is read.
+    int batchForm(const QCommandLineParser &parser, const Options &o,
+                  const std::optional<DesignRequest> &design);
+    int sheetForm(const QCommandLineParser &parser, const Options &o,
+                  const std::optional<DesignRequest> &design);
     int batch(const QString &path, const std::optional<DesignCode> &code);
     int batchOutcome(const BatchOutcome &outcome);
     struct Section
@@ -405,8 +199,6 @@ private:
     std::optional<Section> sectionOf(const QStringList &values, const QString &tipe);
     // The design check --code and --mu ask for: none without either; nothing once a fault is
     // reported.
-    // The detailing sizes, each with the member of BarDetailing it sets.
-    using DetailingOption = std::pair<QCommandLineOption, double BarDetailing::*>;
     std::optional<std::optional<DesignRequest>>
     designOf(const QCommandLineParser &parser, const QCommandLineOption &code,
              const QCommandLineOption &mu, const std::array<DetailingOption, 3> &detailing);
@@ -434,77 +226,8 @@ int Program::run(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
-    // Qt's own help option would add --help-all, for options of a GUI that this has not.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Words::tr("Print this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     Words::tr("Print the version."));
-    const QCommandLineOption tipe(QStringLiteral("tipe"),
-                                  Words::tr("The orientation: %1 (the default), or %2.")
-                                          .arg(orientationChoice(SectionType::Tipe1),
-                                               orientationChoice(SectionType::Tipe2)),
-                                  QStringLiteral("1|2"));
-    const QCommandLineOption working(
-            QStringLiteral("working"),
-            Words::tr("Also print the working values, the balanced steel area and the "
-                      "warnings."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  Words::tr("Print the section as one JSON object."));
-    const QCommandLineOption batchOption(
-            QStringLiteral("batch"),
-            Words::tr("Calculate every row of the CSV file, or of standard input for -."),
-            filePlaceholder() + QStringLiteral("|-"));
-    const QCommandLineOption sheetOption(
-            QStringLiteral("sheet"),
-            Words::tr("Write the calculation sheet of the section to the PDF file, or to "
-                      "standard output for -."),
-            outputPlaceholder() + QStringLiteral("|-"));
-    const QCommandLineOption code(
-            QStringLiteral("code"),
-            Words::tr("Also check the design to the code: %1.").arg(codeKeys()), codePlaceholder());
-    const QCommandLineOption mu(
-            QStringLiteral("mu"),
-            Words::tr("The design moment Mu in kN-m for the design check (to %1 without "
-                      "--code).")
-                    .arg(QLatin1String(designCodeInfo(kDefaultDesignCode).key)),
-            QStringLiteral("MU"));
-    // The sheet's title block, each field as given; one not given is left blank.
-    const std::array<QCommandLineOption, 5> detailOptions{{
-            {QStringLiteral("project"), Words::tr("The project, on the sheet."), textPlaceholder()},
-            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."), textPlaceholder()},
-            {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
-             namePlaceholder()},
-            {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
-             namePlaceholder()},
-            {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
-             textPlaceholder()},
-    }};
-    // How the bars are detailed, for the bar sets of the design check.
-    const BarDetailing defaults;
-    const std::array<DetailingOption, 3> detailingOptions{{
-            {{QStringLiteral("cover"),
-              Words::tr("The clear cover cc to the stirrup in mm for the bar sets (%1 without it).")
-                      .arg(numberToQString(defaults.cover)),
-              QStringLiteral("MM")},
-             &BarDetailing::cover},
-            {{QStringLiteral("stirrup"),
-              Words::tr("The stirrup diameter ds in mm for the bar sets (%1 without it).")
-                      .arg(numberToQString(defaults.stirrup)),
-              QStringLiteral("MM")},
-             &BarDetailing::stirrup},
-            {{QStringLiteral("aggregate"),
-              Words::tr("The largest aggregate size dagg in mm for the bar sets (%1 without it).")
-                      .arg(numberToQString(defaults.aggregate)),
-              QStringLiteral("MM")},
-             &BarDetailing::aggregate},
-    }};
-    const QCommandLineOption language = languageOption();
-    QList<QCommandLineOption> options{help,        version,     tipe, working, json,
-                                      batchOption, sheetOption, code, mu,      language};
-    for (const auto &[option, size] : detailingOptions)
-        options.append(option);
-    for (const QCommandLineOption &detail : detailOptions)
-        options.append(detail);
+    const Options o = commandOptions();
+    const QList<QCommandLineOption> options = o.all();
     parser.addOptions(options);
     for (const InputInfo &input : kInputInfo) {
         parser.addPositionalArgument(QString::fromUtf8(input.symbol),
@@ -514,18 +237,18 @@ int Program::run(const QStringList &arguments)
 
     if (!parser.parse(valuesAfterOptions(arguments, options)))
         return fail(parseError(parser));
-    if (parser.isSet(version)) {
+    if (parser.isSet(o.version)) {
         return print(QStringLiteral("%1 %2\n")
                              .arg(QCoreApplication::applicationName(),
                                   QCoreApplication::applicationVersion())
                              .toUtf8(),
                      kSuccess);
     }
-    if (parser.isSet(help))
+    if (parser.isSet(o.help))
         return print(parser.helpText().toUtf8(), kSuccess);
 
-    if (!parser.isSet(sheetOption)) {
-        for (const QCommandLineOption &detail : detailOptions) {
+    if (!parser.isSet(o.sheet)) {
+        for (const QCommandLineOption &detail : o.details) {
             if (parser.isSet(detail)) {
                 return fail(
                         Words::tr("--%1 goes only with --sheet").arg(detail.names().constFirst()));
@@ -533,50 +256,62 @@ int Program::run(const QStringList &arguments)
         }
     }
     const std::optional<std::optional<DesignRequest>> design
-            = designOf(parser, code, mu, detailingOptions);
+            = designOf(parser, o.code, o.mu, o.detailing);
     if (!design)
         return kFailure;
 
-    if (parser.isSet(batchOption)) {
-        for (const QCommandLineOption &other :
-             {tipe, working, json, sheetOption, mu, detailingOptions[0].first,
-              detailingOptions[1].first, detailingOptions[2].first}) {
-            if (parser.isSet(other)) {
-                return fail(Words::tr("--batch and --%1 do not go together")
-                                    .arg(other.names().constFirst()));
-            }
-        }
-        if (!parser.positionalArguments().isEmpty())
-            return fail(Words::tr("--batch takes no values: they come from its file"));
-        return batch(parser.value(batchOption),
-                     *design ? std::optional<DesignCode>((*design)->code) : std::nullopt);
-    }
+    if (parser.isSet(o.batch))
+        return batchForm(parser, o, *design);
+    if (parser.isSet(o.sheet))
+        return sheetForm(parser, o, *design);
+    return section(parser.positionalArguments(), tipeOf(parser, o), parser.isSet(o.working),
+                   parser.isSet(o.json), *design);
+}
 
-    const QString tipeText = parser.isSet(tipe) ? parser.value(tipe) : QStringLiteral("1");
-    if (parser.isSet(sheetOption)) {
-        for (const QCommandLineOption &other : {working, json}) {
-            if (parser.isSet(other)) {
-                return fail(Words::tr("--sheet and --%1 do not go together")
-                                    .arg(other.names().constFirst()));
-            }
+QString Program::tipeOf(const QCommandLineParser &parser, const Options &o)
+{
+    return parser.isSet(o.tipe) ? parser.value(o.tipe) : QStringLiteral("1");
+}
+
+int Program::batchForm(const QCommandLineParser &parser, const Options &o,
+                       const std::optional<DesignRequest> &design)
+{
+    for (const QCommandLineOption &other :
+         {o.tipe, o.working, o.json, o.sheet, o.mu, o.detailing[0].first, o.detailing[1].first,
+          o.detailing[2].first}) {
+        if (parser.isSet(other)) {
+            return fail(Words::tr("--batch and --%1 do not go together")
+                                .arg(other.names().constFirst()));
         }
-        for (const QCommandLineOption &detail : detailOptions) {
-            if (parser.value(detail).size() > kSheetFieldMostLength) {
-                return fail(Words::tr("--%1: longer than %2 characters")
-                                    .arg(detail.names().constFirst())
-                                    .arg(kSheetFieldMostLength));
-            }
-        }
-        const SheetDetails details{
-                parser.value(detailOptions[0]), parser.value(detailOptions[1]),
-                parser.value(detailOptions[2]), parser.value(detailOptions[3]),
-                parser.value(detailOptions[4]),
-        };
-        return sheet(parser.value(sheetOption), parser.positionalArguments(), tipeText, *design,
-                     details);
     }
-    return section(parser.positionalArguments(), tipeText, parser.isSet(working),
-                   parser.isSet(json), *design);
+    if (!parser.positionalArguments().isEmpty())
+        return fail(Words::tr("--batch takes no values: they come from its file"));
+    return batch(parser.value(o.batch),
+                 design ? std::optional<DesignCode>(design->code) : std::nullopt);
+}
+
+int Program::sheetForm(const QCommandLineParser &parser, const Options &o,
+                       const std::optional<DesignRequest> &design)
+{
+    for (const QCommandLineOption &other : {o.working, o.json}) {
+        if (parser.isSet(other)) {
+            return fail(Words::tr("--sheet and --%1 do not go together")
+                                .arg(other.names().constFirst()));
+        }
+    }
+    for (const QCommandLineOption &detail : o.details) {
+        if (parser.value(detail).size() > kSheetFieldMostLength) {
+            return fail(Words::tr("--%1: longer than %2 characters")
+                                .arg(detail.names().constFirst())
+                                .arg(kSheetFieldMostLength));
+        }
+    }
+    const SheetDetails details{
+            parser.value(o.details[0]), parser.value(o.details[1]), parser.value(o.details[2]),
+            parser.value(o.details[3]), parser.value(o.details[4]),
+    };
+    return sheet(parser.value(o.sheet), parser.positionalArguments(), tipeOf(parser, o), design,
+                 details);
 }
 
 std::optional<std::optional<DesignRequest>>

@@ -1,0 +1,204 @@
+#include "cli/help.h"
+
+#include "cli/batch.h"
+
+#include "calc/codes.h"
+#include "calc/method.h"
+#include "report/format.h"
+#include "report/rows.h"
+
+#include <QStringList>
+
+#include <span>
+
+namespace tarvo::cli {
+
+namespace {
+
+// The help's paragraph on the batch: its columns and its header are the row table's, the
+// longest line the reader's.
+QString batchHelp()
+{
+    const auto header = [](std::span<const RowId> columns) {
+        return QString::fromUtf8(columnHeader(columns, ','));
+    };
+    BatchFormat format;
+    return Words::tr(
+                   "Batch: CSV rows \"%1\" from FILE, or from standard "
+                   "input\n"
+                   "for -, each line ending in LF or CR LF. Fields may be quoted; blanks around "
+                   "a\n"
+                   "field, and empty fields after the last, are ignored. Blank lines and lines\n"
+                   "starting with # are skipped, and so is a first line that is not all numbers "
+                   "(a\n"
+                   "header). A header whose first column is \"mark\", \"beam\" or \"id\" (in any "
+                   "case)\n"
+                   "says that each row starts with the beam's mark, which the output passes "
+                   "through\n"
+                   "as its first column, \"mark\". Prints the CSV header\n"
+                   "\"%2\", then "
+                   "one\n"
+                   "row per input row in order: the inputs as read, Mn (\"00.00\", empty without "
+                   "a\n"
+                   "result), Kondisi (the verdict, \"No result: <why>\", or \"error: <column>: "
+                   "<why>\"\n"
+                   "for a row that cannot be read), c, a and a_bal in mm, the passes of the "
+                   "search\n"
+                   "and the warnings joined by \"; \". Lines end in LF; fields are quoted as\n"
+                   "RFC 4180 says. A file whose first line (its header, or its first row) is\n"
+                   "separated by semicolons, as spreadsheets save CSV where the decimal mark is "
+                   "a\n"
+                   "comma, is read with \";\" between the fields and a decimal comma (\"942,5\"; "
+                   "a\n"
+                   "period there is refused), and the output is written the same way. Any number\n"
+                   "of rows in constant memory; a line longer than %3 bytes, its line end "
+                   "left\n"
+                   "out, gives an error row.")
+            .arg(header(kCsvSectionColumns), QString::fromStdString(batchHeader(format)),
+                 QString::number(kMaxLineLength));
+}
+
+// The help's paragraph on the design check: the method's constants and the codes' rules as
+// calc/ holds them, and the batch's design columns from the row table.
+QString designHelp()
+{
+    const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
+    const auto factor = [](double value) { return QString::fromStdString(formatFixed(value, 2)); };
+    return Words::tr(
+                   "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
+                   "318M-14),\n"
+                   "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
+                   "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
+                   "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
+                   "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
+                   "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
+                   "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
+                   "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
+                   "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
+                   "the beam limit is et >= %12. SNI 03-2847-2002: phi = %13, the limit\n"
+                   "As <= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = %14 sqrt(fc)\n"
+                   "(SNI 03-2847-2002: %15 sqrt(fc)). The section is OK when phiMn >= Mu and the\n"
+                   "limit holds; As,req is the least whole mm2 of As for which it is, and its\n"
+                   "bars the fewest of one size, D13 to D32 and two at least, that fit in one\n"
+                   "layer: the section inset by the cover (--cover, 40 mm), the stirrup\n"
+                   "(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,\n"
+                   "4/3 of --aggregate, 20 mm). The text adds one \"<key> = <value> <unit>\" "
+                   "line\n"
+                   "per design value after the two result lines (Mcr_1_2 is %16 Mcr, the least\n"
+                   "phiMn for the minimum steel); --json adds the object \"design\" (code, "
+                   "beta1,\n"
+                   "Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, "
+                   "yt,\n"
+                   "Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,\n"
+                   "diameter, area}; null where the check has no value); --batch reads Mu from a\n"
+                   "header column \"Mu\" after fc (an empty field is none) and appends the "
+                   "columns\n"
+                   "\"%17\" (true/false,\n"
+                   "empty where there is no value); --sheet puts the check on the sheet, as one\n"
+                   "calculation to the code.")
+            .arg(factor(kBeta1Largest), shortest(kCodeBeta1FirstCorner), factor(kBeta1Smallest),
+                 shortest(kCodeBeta1LastCorner), factor(kBlockStressFactor),
+                 shortest(kConcreteStrain), factor(kPhiTensionControlled),
+                 shortest(kTensionControlledStrain), shortest(kTensionControlledMargin))
+            .arg(factor(kPhiCompressionControlled), QString::fromStdString(formatFixed(Es, 0)),
+                 shortest(kCodeStrainLimit), factor(kPhi2002),
+                 shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
+                 shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
+                 shortest(kCrackingFactor),
+                 QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')));
+}
+
+} // namespace
+
+QString filePlaceholder()
+{
+    return Words::tr("FILE", "the placeholder of --batch's file");
+}
+QString outputPlaceholder()
+{
+    return Words::tr("OUT.pdf", "the placeholder of --sheet's file");
+}
+QString codePlaceholder()
+{
+    return Words::tr("CODE", "the placeholder of --code's value");
+}
+QString textPlaceholder()
+{
+    return Words::tr("TEXT", "the placeholder of a title block field");
+}
+QString namePlaceholder()
+{
+    return Words::tr("NAME", "the placeholder of a title block field");
+}
+
+// The help's description, paragraph by paragraph: each is translated as a whole, but for the
+// forms of the command, with the placeholders of the language, and the examples, which are the
+// same in every language.
+QString description()
+{
+    const QStringList paragraphs{
+            Words::tr("Nominal moment Mn of a doubly reinforced triangular concrete beam, as the\n"
+                      "window computes it; default.txt is neither read nor written."),
+            QStringLiteral("  tarvo-cli [--tipe 1|2] [--working] [--json] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --batch %1|-\n"
+                           "  tarvo-cli --sheet %2|- [--tipe 1|2] b h d' A's d As fy fc\n"
+                           "  tarvo-cli --help | --version")
+                    .arg(filePlaceholder(), outputPlaceholder()),
+            Words::tr("Any of the first three forms takes --code CODE for the design check, one\n"
+                      "section and --sheet also --mu MU and the bars' --cover, --stirrup and\n"
+                      "--aggregate MM; --sheet takes the title block's --project, --beam,\n"
+                      "--designer, --checker and --revision."),
+            Words::tr(
+                    "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
+                    "(Under-reinforced Section or Over-reinforded Section), the texts of the "
+                    "window;\n"
+                    "without a result only the window's \"No result: <why>\". --working adds the\n"
+                    "working values, one \"<name> = <value> <unit>\" line each, the balanced "
+                    "steel\n"
+                    "area and the warnings; --json prints all of that as one JSON object, its "
+                    "inputs\n"
+                    "under their box names (b, h, d', A's, d, As, fy, fc)."),
+            Words::tr("Sheet: writes the calculation sheet of the section, the window's, as a "
+                      "one-page\n"
+                      "PDF to OUT.pdf; a file of that name is replaced only once the new one is "
+                      "whole.\n"
+                      "It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a\n"
+                      "platform (an empty one names none), it paints on Qt's offscreen one. A "
+                      "platform\n"
+                      "named there that cannot start is a failure."),
+            Words::tr("--sheet - writes the PDF to standard output, which is refused when that is "
+                      "a\n"
+                      "terminal."),
+            Words::tr(
+                    "Each value is one number and nothing else: an optional sign, digits with an\n"
+                    "optional fraction after a period (5, 5., .5), an optional exponent (2.5e3).\n"
+                    "\"12,5\", \"inf\" or a number beyond the range of a double is refused. Every\n"
+                    "argument that starts with one \"-\", but for -h and -v, is a value: \"-942\" "
+                    "is a\n"
+                    "negative number, and \"-inf\" is refused as no number; one that starts with "
+                    "\"--\"\n"
+                    "is an option."),
+            batchHelp(),
+            Words::tr("So that a spreadsheet takes a mark for text, not for a formula, a mark that "
+                      "begins\n"
+                      "with =, +, @, a tab or a carriage return is written with an apostrophe (') "
+                      "before\n"
+                      "it, and a control character in a mark is written as ?; any other mark is "
+                      "passed\n"
+                      "through byte for byte."),
+            designHelp(),
+            QStringLiteral("  tarvo-cli --code aci318-19 --mu 100 400 600 60 226 520 942 400 25\n"
+                           "  tarvo-cli --json --code sni2847-2002 --mu 120 400 600 60 226 520 942 "
+                           "400 25\n"
+                           "  tarvo-cli --batch schedule.csv --code sni2847-2019\n"
+                           "  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "
+                           "\"Tower A\"\n"
+                           "            --beam B1 400 600 60 226 520 942 400 25"),
+            Words::tr("Exit status: 0 every section has a moment, 1 the section or some row has "
+                      "none,\n"
+                      "2 wrong arguments, or a file that cannot be opened, read or written."),
+    };
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace tarvo::cli
