@@ -19,6 +19,7 @@
 #include "support/csvrecords.h"
 #include "support/files.h"
 #include "support/fulldisk.h"
+#include "support/pdftext.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +187,13 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits = {})
 QByteArray text(const std::string &s)
 {
     return QByteArray::fromStdString(s);
+}
+
+// The text of the sheet at path as pdftotext reads it, the minute it was made in left out.
+QString sheetText(const QString &path)
+{
+    static const QRegularExpression minute(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
+    return test::pdfToText(path).replace(minute, QStringLiteral("<minute>"));
 }
 
 // Inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
@@ -760,17 +767,6 @@ void CliTest::sheetIsTheWindowsSheet()
     QFETCH(QStringList, values);
     QFETCH(int, tipe);
     QFETCH(int, status);
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: make test installs poppler-utils");
-    const auto textOf = [&pdftotext](const QString &pdf) {
-        QProcess process;
-        process.start(pdftotext, {pdf, QStringLiteral("-")});
-        process.waitForFinished();
-        static const QRegularExpression minute(
-                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
-        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
-    };
-
     QTemporaryDir dir;
     QProcessEnvironment environment = sessionEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -788,9 +784,9 @@ void CliTest::sheetIsTheWindowsSheet()
                      sheetPdf(calculate(sectionOf(values),
                                         tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2),
                               QDateTime::currentDateTime())));
-    const QString text = textOf(path);
+    const QString text = sheetText(path);
     QVERIFY2(text.contains(tipe == 1 ? "Tipe 1" : "Tipe 2"), qPrintable(text));
-    QCOMPARE(text, textOf(windows));
+    QCOMPARE(text, sheetText(windows));
 }
 
 void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock_data()
@@ -826,16 +822,6 @@ void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
     QFETCH(int, code);
     QFETCH(double, Mu);
     QFETCH(QStringList, details);
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: make test installs poppler-utils");
-    const auto textOf = [&pdftotext](const QString &pdf) {
-        QProcess process;
-        process.start(pdftotext, {pdf, QStringLiteral("-")});
-        process.waitForFinished();
-        static const QRegularExpression minute(
-                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
-        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
-    };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     const Run run = runCli(QStringList{"--sheet", path} + options + kWorked);
@@ -851,8 +837,8 @@ void CliTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
     QVERIFY(writeAll(library,
                      sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request),
                               QDateTime::currentDateTime(), sheetDetails)));
-    const QString text = textOf(path);
-    QCOMPARE(text, textOf(library));
+    const QString text = sheetText(path);
+    QCOMPARE(text, sheetText(library));
     QCOMPARE(text.contains(QStringLiteral("Design check: ")), code >= 0);
     if (code >= 0)
         QVERIFY(text.contains(QString::fromUtf8(designCodeInfo(DesignCode(code)).name)));
@@ -1004,11 +990,7 @@ void CliTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
         return;
     }
     QCOMPARE(run.err, QByteArray());
-    QProcess text;
-    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-               {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    const QString sheet = test::pdfToText(path, {QStringLiteral("-layout")});
     QVERIFY2(!sheet.contains(u'\f' + QStringLiteral("Triangle")), "more than one page");
     QVERIFY(sheet.contains(QStringLiteral("Mn = 152.12 kN-m")));
     if (value.startsWith(QStringLiteral("row 1\n")))
@@ -1044,17 +1026,8 @@ void CliTest::sheetGoesToStandardOutputForADash()
     const QString file = dir.filePath(QStringLiteral("file.pdf"));
     QCOMPARE(runCli(QStringList{"--sheet", file, "--project", "Tower A"} + values).status, status);
     // The same sheet, to the minute it was made in.
-    const auto textOf = [](const QString &path) {
-        QProcess process;
-        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                      {path, QStringLiteral("-")});
-        process.waitForFinished(30000);
-        static const QRegularExpression minute(
-                QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"));
-        return QString::fromUtf8(process.readAllStandardOutput()).replace(minute, "<minute>");
-    };
-    QVERIFY(textOf(out).contains(QStringLiteral("Project: Tower A")));
-    QCOMPARE(textOf(out), textOf(file));
+    QVERIFY(sheetText(out).contains(QStringLiteral("Project: Tower A")));
+    QCOMPARE(sheetText(out), sheetText(file));
 }
 
 // A PDF is no text for a terminal: "--sheet -" to one is refused, and nothing is written.
