@@ -1,7 +1,8 @@
 #include "draw/chartlayout.h"
 
+#include "draw/charttexts.h"
+
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStringList>
@@ -33,11 +34,7 @@ constexpr double kLeastPlot = 5;
 constexpr double kTickTextPitch = 1.5;
 constexpr double kTickTextGap = 1.0;
 constexpr std::size_t kMostTicks = 11;
-// A decade's exponent: its size and how far its baseline rises, by the text's.
-constexpr double kExponentSize = 0.7;
-constexpr double kExponentRise = 0.45;
 
-const QColor kText(0x20, 0x20, 0x20);
 const QColor kAxisColour(0x50, 0x50, 0x50);
 const QColor kGridColour(0xe2, 0xe2, 0xe2);
 
@@ -45,12 +42,6 @@ const QColor kGridColour(0xe2, 0xe2, 0xe2);
 double held(double value, double low, double high)
 {
     return std::max(low, std::min(value, high));
-}
-
-const QPaintDevice *referenceDevice()
-{
-    static const QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return &image;
 }
 
 // The fraction along an axis of a value, 0 at its start and 1 at its end.
@@ -69,127 +60,6 @@ QPen strokePen(const ChartStroke &stroke, double lineUnit)
 {
     return QPen(stroke.colour, stroke.width * lineUnit, stroke.style, Qt::FlatCap, Qt::MiterJoin);
 }
-
-// The chart's texts, measured.
-class Texts
-{
-public:
-    Texts(const ChartOptions &options, const QPaintDevice *device)
-        : font(options.font),
-          bold(boldOf(options.font)),
-          small(smallOf(options.font)),
-          m_device(device ? device : referenceDevice()),
-          m_metrics(font, m_device),
-          m_boldMetrics(bold, m_device),
-          m_smallMetrics(small, m_device)
-    {
-    }
-
-    double line() const { return m_metrics.height(); }
-    double width(const QString &text) const { return m_metrics.horizontalAdvance(text); }
-    double boldWidth(const QString &text) const { return m_boldMetrics.horizontalAdvance(text); }
-    double boldLine() const { return m_boldMetrics.height(); }
-
-    // A tick's text: its number, or the decade as 10 and its exponent.
-    double tickWidth(const AxisTicks &axis, double value) const
-    {
-        if (!axis.logarithmic)
-            return width(linearTickText(value, axis.step));
-        return width(QStringLiteral("10"))
-                + m_smallMetrics.horizontalAdvance(decadeExponentText(value));
-    }
-    double widestTick(const AxisTicks &axis) const
-    {
-        double widest = 0;
-        for (const double value : axis.values)
-            widest = std::max(widest, tickWidth(axis, value));
-        return widest;
-    }
-
-    // A text with its top-left corner at topLeft.
-    DrawnLabel label(const QString &text, QPointF topLeft, bool isBold = false) const
-    {
-        const QFontMetricsF &m = isBold ? m_boldMetrics : m_metrics;
-        DrawnLabel l;
-        l.text = text;
-        l.font = isBold ? bold : font;
-        l.colour = kText;
-        l.rect = QRectF(topLeft, QSizeF(m.horizontalAdvance(text), m.height()));
-        l.origin = QPointF(topLeft.x(), topLeft.y() + m.ascent());
-        return l;
-    }
-    // A text turned to read upwards, the bottom-left of its turned box at bottomLeft.
-    DrawnLabel upwardLabel(const QString &text, QPointF bottomLeft) const
-    {
-        DrawnLabel l;
-        l.text = text;
-        l.font = font;
-        l.colour = kText;
-        l.upward = true;
-        const double length = width(text);
-        l.rect = QRectF(bottomLeft.x(), bottomLeft.y() - length, line(), length);
-        l.origin = QPointF(bottomLeft.x() + m_metrics.ascent(), bottomLeft.y());
-        return l;
-    }
-    // A decade's exponent after the 10 whose baseline starts at origin.
-    DrawnLabel exponentLabel(const QString &text, QPointF tenOrigin) const
-    {
-        DrawnLabel l;
-        l.text = text;
-        l.font = small;
-        l.colour = kText;
-        l.origin = QPointF(tenOrigin.x() + width(QStringLiteral("10")),
-                           tenOrigin.y() - kExponentRise * m_metrics.ascent());
-        l.rect = QRectF(l.origin.x(), l.origin.y() - m_smallMetrics.ascent(),
-                        m_smallMetrics.horizontalAdvance(text), m_smallMetrics.height());
-        return l;
-    }
-
-    // Text cut short with an ellipsis to width.
-    QString elided(const QString &text, double w, bool isBold = false) const
-    {
-        return (isBold ? m_boldMetrics : m_metrics).elidedText(text, Qt::ElideRight, w);
-    }
-
-    // Words wrapped into lines of at most width in the bold face; a word longer than that
-    // stands on a line of its own.
-    QStringList wrappedBold(const QString &text, double w) const
-    {
-        QStringList lines;
-        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString joined = lines.isEmpty() ? word : lines.back() + QLatin1Char(' ') + word;
-            if (!lines.isEmpty() && boldWidth(joined) <= w)
-                lines.back() = joined;
-            else
-                lines << word;
-        }
-        return lines;
-    }
-
-    QFont font;
-    QFont bold;
-    QFont small;
-
-private:
-    static QFont boldOf(QFont f)
-    {
-        f.setBold(true);
-        return f;
-    }
-    static QFont smallOf(QFont f)
-    {
-        if (f.pointSizeF() > 0)
-            f.setPointSizeF(f.pointSizeF() * kExponentSize);
-        else
-            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * kExponentSize))));
-        return f;
-    }
-
-    const QPaintDevice *m_device;
-    QFontMetricsF m_metrics;
-    QFontMetricsF m_boldMetrics;
-    QFontMetricsF m_smallMetrics;
-};
 
 // Whether a set of ticks leaves their texts room along an axis of the given length.
 using TicksFit = std::function<bool(const AxisTicks &)>;
@@ -237,7 +107,7 @@ class Builder
 public:
     Builder(const QRectF &rect, const Chart &chart, const ChartOptions &options,
             const QPaintDevice *device)
-        : m_texts(options, device), m_lineUnit(options.lineUnit)
+        : m_texts(options.font, device), m_lineUnit(options.lineUnit)
     {
         m_layout.chart = chart;
         m_layout.rect = rect.normalized();
@@ -568,7 +438,7 @@ private:
         }
     }
 
-    Texts m_texts;
+    ChartTexts m_texts;
     double m_lineUnit;
     double m_em = 0;
     QRectF m_inner;
@@ -600,7 +470,8 @@ ChartLayout chartLayout(const QRectF &rect, const Chart &chart, const ChartOptio
 
 QSizeF chartMinimumSize(const Chart &chart, const ChartOptions &options, const QPaintDevice *device)
 {
-    const double em = QFontMetricsF(options.font, device ? device : referenceDevice()).height();
+    const double em
+            = QFontMetricsF(options.font, device ? device : chartReferenceDevice()).height();
     if (!(em > 0))
         return {};
     const auto fits = [&](double w, double h) {
