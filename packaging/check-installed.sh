@@ -39,7 +39,7 @@ dpkg -L "$name" >"$files"
 
 status=0
 entry=$(grep '^/usr/share/applications/.*\.desktop$' "$files")
-sh tests/start_test.sh /usr "$(basename "$entry" .desktop)" || status=1
+sh tests/packaging/start_test.sh /usr "$(basename "$entry" .desktop)" || status=1
 
 apt_get remove "$name"
 if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "ok installed"; then

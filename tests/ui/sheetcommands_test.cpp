@@ -8,6 +8,7 @@
 #include "ui/working/workingwindow.h"
 
 #include "support/files.h"
+#include "support/pdftext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +31,7 @@
 #include <memory>
 
 using namespace tarvo;
+using tarvo::test::pdfText;
 
 namespace {
 
@@ -40,16 +40,6 @@ const Calculation &firstCase()
     static const Calculation c = calculate(
             sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1);
     return c;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                  {path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 // Accepts the save dialog that opens next, with the name it suggests.
@@ -498,10 +488,7 @@ void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
     QWidget window;
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
     QVERIFY(saveSheet(&window, path, firstCase()));
-    QProcess info;
-    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
-    QVERIFY(info.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+    QVERIFY(test::popplerOutput("pdfinfo", {path})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
     const QString text = pdfText(path);
     QVERIFY(text.contains(QStringLiteral("Project: row 1 row 2 row 3")));

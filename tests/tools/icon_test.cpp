@@ -1,6 +1,6 @@
 // The program's icon as the build paints it (tools/painticon): each PNG size the drawing the
-// build rendered from its SVG drawings before, to the pixel (tests/data/icon), the Windows icon
-// holding every size as its PNG, and the scalable drawing for the icon theme.
+// build rendered from its SVG drawings before, to the pixel (tests/reference/icon), the Windows
+// icon holding every size as its PNG, and the scalable drawing for the icon theme.
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -61,7 +61,7 @@ void IconTest::eachSizeIsTheDrawingOfBefore()
     QFETCH(int, size);
     const QImage painted = QImage(QStringLiteral(TARVO_ICON_DIR "/%1.png").arg(size))
                                    .convertToFormat(QImage::Format_ARGB32);
-    const QImage before = QImage(QStringLiteral(TARVO_TEST_DATA "/icon/%1.png").arg(size))
+    const QImage before = QImage(QStringLiteral(TARVO_TEST_REFERENCE "/icon/%1.png").arg(size))
                                   .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(painted.size(), QSize(size, size));
     QCOMPARE(painted, before);

@@ -1,5 +1,5 @@
 // The pictures of the two orientations, painted at the display scales of 100, 125, 150 and
-// 200 %, against the drawings the window showed before as Qt SVG rendered them (tests/data).
+// 200 %, against the drawings the window showed before as Qt SVG rendered them (tests/reference).
 //
 // The tolerance: the lines, the hatch, the stirrup's dashes, the dots and the arrowheads are the
 // same vector geometry through the same rasteriser, so outside the labels the painting must be
@@ -120,7 +120,7 @@ void OrientationPictureTest::looksAsTheStoredDrawingAtEveryScale()
     QFETCH(int, tipe);
     QFETCH(int, percent);
     const double ratio = percent / 100.0;
-    const QImage reference = QImage(QStringLiteral(TARVO_TEST_DATA "/pictures/tipe%1-%2.png")
+    const QImage reference = QImage(QStringLiteral(TARVO_TEST_REFERENCE "/pictures/tipe%1-%2.png")
                                             .arg(tipe)
                                             .arg(percent))
                                      .convertToFormat(QImage::Format_RGB32);

@@ -13,6 +13,7 @@
 
 #include "data/language.h"
 #include "support/files.h"
+#include "support/pdftext.h"
 #include "support/window.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,7 +99,6 @@ private:
     void addWindows();
     // Runs tarvo-cli; its standard output, standard error and status go into the record.
     void addCli(const QString &label, const QStringList &arguments, const QByteArray &input = {});
-    QByteArray runPdftotext(const QString &pdf);
 
     QTemporaryDir m_home;
     QProcessEnvironment m_environment;
@@ -212,20 +211,6 @@ void OutputsRecordTest::addBatches()
     }
 }
 
-QByteArray OutputsRecordTest::runPdftotext(const QString &pdf)
-{
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        return QByteArrayLiteral("pdftotext is missing");
-    QProcess process;
-    process.start(pdftotext, {pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return QByteArrayLiteral("pdftotext did not end");
-    return QString::fromUtf8(process.readAllStandardOutput())
-            .replace(kSheetTime, QStringLiteral("<time>"))
-            .toUtf8();
-}
-
 void OutputsRecordTest::addSheets()
 {
     const QStringList details{QStringLiteral("--project"),  QStringLiteral("Gedung Serbaguna"),
@@ -250,7 +235,8 @@ void OutputsRecordTest::addSheets()
                 addCli(label,
                        QStringList{QStringLiteral("--lang"), lang, QStringLiteral("--sheet"), pdf}
                                + details + design + section);
-                add(label + QStringLiteral(" [text]"), runPdftotext(pdf));
+                add(label + QStringLiteral(" [text]"),
+                    pdfToText(pdf).replace(kSheetTime, QStringLiteral("<time>")).toUtf8());
             }
         }
     }

@@ -15,14 +15,13 @@
 #include "support/composedtexts.h"
 #include "support/files.h"
 #include "support/layoutchecks.h"
+#include "support/pdftext.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -31,34 +30,18 @@
 #include <memory>
 
 using namespace tarvo;
+using tarvo::test::pdfText;
+using tarvo::test::pdfToText;
+using tarvo::test::popplerOutput;
 
 Q_DECLARE_METATYPE(tarvo::SheetDetails)
 
 namespace {
 
-// What a poppler tool prints for file, or a failure.
-QString popplerOutput(const char *tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
-    if (program.isEmpty())
-        qFatal("%s is missing: make test installs poppler-utils", tool);
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", tool, process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of the PDF at path, its words separated by single spaces.
-QString pdfText(const QString &path)
-{
-    return popplerOutput("pdftotext", {path, QStringLiteral("-")}).simplified();
-}
-
 // The text of the PDF at path with its lines as they stand on the page.
 QString layoutText(const QString &path)
 {
-    return popplerOutput("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    return pdfToText(path, {QStringLiteral("-layout")});
 }
 
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
@@ -77,9 +60,7 @@ bool holds(QString text, QString part)
 QString pageText(const QString &path, int page)
 {
     const QString number = QString::number(page);
-    return popplerOutput("pdftotext",
-                         {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
-                          QStringLiteral("-")})
+    return pdfToText(path, {QStringLiteral("-f"), number, QStringLiteral("-l"), number})
             .simplified();
 }
 
@@ -95,8 +76,7 @@ int pageCount(const QString &path)
 // "word at y": what would be cut by the paper's edge or run into the margin.
 QStringList wordsOutsideTheMargins(const QString &path)
 {
-    const QString boxes
-            = popplerOutput("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString boxes = pdfToText(path, {QStringLiteral("-bbox")});
     const QMarginsF margins = tarvo::sheetPageLayout().margins(QPageLayout::Point);
     const auto lessRounding = [](double points) { return points - 0.5; };
     QStringList outside;
@@ -912,9 +892,9 @@ namespace {
 std::vector<std::pair<QString, QRectF>> wordBoxes(const QString &path, int page)
 {
     const QString number = QString::number(page);
-    const QString boxes = popplerOutput("pdftotext",
-                                        {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                         QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    const QString boxes = pdfToText(
+            path,
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number});
     static const QRegularExpression word(
             QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                            "yMax=\"([\\d.]+)\">([^<]*)</word>"));
