@@ -1,0 +1,161 @@
+// The report of a calculation: the row table's rows each named, measured and meant for someone,
+// the batch's header the keys of its columns, and the findings gathered once: the design notes
+// each at most once in their order, the failures after the warnings on the window's sign.
+#include "calc/calculation.h"
+#include "report/designwords.h"
+#include "report/findings.h"
+#include "report/report.h"
+
+#include "support/sections.h"
+#include "support/tablerow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+using namespace tarvo;
+
+namespace {
+
+using test::with;
+
+SectionData workedSection()
+{
+    return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+}
+
+// Every row has a key for scripts, is for someone, and has a unit the program writes; a row a
+// person reads has a meaning, and a number of it a notation. Keys are ASCII and unique in their
+// group (Mn stands in the result, the working and the check, each its own).
+TEST(RowTable, EveryRowHasItsKeyUnitAndAudience)
+{
+    const std::set<std::string_view> units{"", "mm", "mm2", "mm4", "N", "N-mm", "kN-m", "MPa"};
+    std::set<std::pair<int, std::string_view>> keys;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const RowInfo &row = rowInfo(RowId(i));
+        const std::string_view key = row.key;
+        EXPECT_EQ(row.id, RowId(i));
+        ASSERT_FALSE(key.empty()) << i;
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char c) {
+            return c > ' ' && c < 127 && c != ',';
+        })) << key;
+        EXPECT_TRUE(keys.insert({int(row.group), key}).second) << "twice in a group: " << key;
+        EXPECT_NE(row.audience & (kForPerson | kForJson | kForCsv), 0) << key;
+        EXPECT_TRUE(units.contains(row.unit)) << key << ": " << row.unit;
+        if (row.audience & kForPerson) {
+            EXPECT_TRUE(row.meaning && *row.meaning) << key;
+        }
+    }
+}
+
+// The batch's header is the keys of its columns, in their order, as the help gives them.
+TEST(RowTable, CsvHeaderIsTheKeysOfItsColumns)
+{
+    EXPECT_EQ(columnHeader(kCsvSectionColumns, ','), "tipe,b,h,d',A's,d,As,fy,fc");
+    EXPECT_EQ(columnHeader(kCsvResultColumns, ';'), "Mn;Kondisi;c;a;a_bal;passes;warnings");
+    EXPECT_EQ(columnHeader(kCsvDesignColumns, ','),
+              "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required");
+    for (const auto &columns :
+         {std::span<const RowId>(kCsvSectionColumns), std::span<const RowId>(kCsvResultColumns),
+          std::span<const RowId>(kCsvDesignColumns)}) {
+        for (const RowId id : columns)
+            EXPECT_TRUE(rowInfo(id).audience & kForCsv) << rowInfo(id).key;
+    }
+}
+
+// Inputs refused before the search: no moment, the reason as the status, every working row
+// there without a value (the JSON's nulls), both names of the force of A's among them.
+TEST(Report, OfRefusedInputsHasRowsWithoutValues)
+{
+    const Report report
+            = buildReport(calculate(with(workedSection(), &SectionData::d, 0), SectionType::Tipe1));
+    EXPECT_TRUE(report.moment.empty());
+    EXPECT_EQ(englishText(report.status), "No result: d is 0");
+    ASSERT_FALSE(report.working.empty());
+    for (const Row &row : report.working)
+        EXPECT_FALSE(row.hasValue()) << row.info().key;
+    EXPECT_TRUE(findRow(report.working, RowId::Cs));
+    EXPECT_TRUE(findRow(report.working, RowId::TsPrime));
+    EXPECT_FALSE(report.design);
+}
+
+struct NotesCase
+{
+    const char *name;
+    SectionData section;
+    std::optional<double> Mu;
+    DesignNote::Kind shows; // the note the case is there for
+};
+
+class DesignNotes : public testing::TestWithParam<NotesCase>
+{
+};
+
+// One set of notes for every view: each kind at most once, in the order of the kinds; the
+// proposed bars or why none fit only with bar sets, the warning below cracking exactly where
+// the check finds it, and the note on the minimum steel always.
+TEST_P(DesignNotes, EachOnceInTheirOrder)
+{
+    using Kind = DesignNote::Kind;
+    const Calculation calculation = calculate(GetParam().section, SectionType::Tipe1,
+                                              DesignRequest{kDefaultDesignCode, GetParam().Mu});
+    const Report report = buildReport(calculation);
+    ASSERT_TRUE(report.design);
+    const std::vector<DesignNote> &notes = report.design->notes;
+    const DesignCheck &check = *calculation.design;
+    for (std::size_t i = 1; i < notes.size(); ++i)
+        EXPECT_LT(int(notes[i - 1].kind), int(notes[i].kind));
+    const auto has = [&notes](Kind kind) { return findNote(notes, kind) != nullptr; };
+    EXPECT_TRUE(has(Kind::RequiredArea));
+    EXPECT_TRUE(has(Kind::MinimumSteel));
+    EXPECT_EQ(has(Kind::BarSets), !check.barSets.empty());
+    EXPECT_EQ(has(Kind::ProposedBars), proposedBarSet(check.barSets) != nullptr);
+    EXPECT_EQ(has(Kind::NoBarSetFits), !check.barSets.empty() && !proposedBarSet(check.barSets));
+    EXPECT_EQ(has(Kind::BelowCracking), check.belowCracking);
+    EXPECT_EQ(has(Kind::CrackingMoment), check.cracking.has_value());
+    EXPECT_EQ(report.design->verdict.has_value(), check.ok.has_value());
+    EXPECT_TRUE(has(GetParam().shows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Report, DesignNotes,
+        testing::Values(NotesCase{"worked_section_with_mu", workedSection(), 100.0,
+                                  DesignNote::Kind::ProposedBars},
+                        NotesCase{"worked_section_without_mu", workedSection(), std::nullopt,
+                                  DesignNote::Kind::CrackingMoment},
+                        NotesCase{"mu_no_area_can_carry", workedSection(), 1e6,
+                                  DesignNote::Kind::RequiredArea},
+                        NotesCase{"light_steel_below_cracking",
+                                  sectionWithInputs({400, 600, 60, 0, 520, 100, 400, 25}), 10.0,
+                                  DesignNote::Kind::BelowCracking},
+                        NotesCase{"narrow_base_no_bar_set_fits",
+                                  with(workedSection(), &SectionData::b, 150), 40.0,
+                                  DesignNote::Kind::NoBarSetFits},
+                        NotesCase{"no_result", with(workedSection(), &SectionData::d, 0), 80.0,
+                                  DesignNote::Kind::MinimumSteel}),
+        test::rowName);
+
+// The window's warning sign: the warnings on the inputs, then why the check fails, each once.
+TEST(Report, CautionsAreTheWarningsThenTheFailures)
+{
+    // d' above the section warns; Mu beyond φMn fails the check.
+    const Calculation calculation
+            = calculate(with(workedSection(), &SectionData::dPrime, -10), SectionType::Tipe1,
+                        DesignRequest{DesignCode::Aci318_19, 500.0});
+    const Report report = buildReport(calculation);
+    ASSERT_EQ(report.warnings.size(), 1u);
+    const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
+    ASSERT_FALSE(failures.empty());
+    std::vector<std::string> expected{englishText(report.warnings[0])};
+    for (const CalcText &failure : failures)
+        expected.push_back(englishText(failure));
+    std::vector<std::string> shown;
+    for (const CalcText &caution : cautions(report))
+        shown.push_back(englishText(caution));
+    EXPECT_EQ(shown, expected);
+}
+
+} // namespace
