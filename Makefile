@@ -4,7 +4,8 @@
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
 # make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
-# speed and memory (bench/batch_speed.sh).
+# speed and memory (bench/batch_speed.sh); BENCH_BASELINE, another tarvo-cli, runs beside it
+# on the same file.
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
@@ -142,7 +143,7 @@ bench: build-tests
 	./$(BUILD)/bench/sheet_bench
 	./$(BUILD)/bench/workingwindow_bench
 	./$(BUILD)/bench/batch_bench
-	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli
+	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli $(BENCH_BASELINE)
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps-sanitize

@@ -3,12 +3,16 @@
 # calculated and written by tarvo-cli --batch. Fails unless it does at least MIN_ROWS_PER_S
 # (500,000) rows a second with a peak resident set of at most MAX_RSS_KB (19,531 KiB: 20 MB).
 #
-#   bench/batch_speed.sh path/to/tarvo-cli
+#   bench/batch_speed.sh path/to/tarvo-cli [path/to/other/tarvo-cli]
+#
+# With another tarvo-cli (a build from before a change), both run on the same file, their runs
+# taking turns, and both figures are given; the limits hold for the first.
 #
 # BENCH_CPU (0) is the core it runs on. Needs taskset (util-linux) and GNU time.
 set -euo pipefail
 
-cli=${1:?usage: $0 path/to/tarvo-cli}
+cli=${1:?usage: $0 path/to/tarvo-cli [path/to/other/tarvo-cli]}
+other=${2:-}
 rows=${ROWS:-1000000}
 min_rate=${MIN_ROWS_PER_S:-500000}
 max_rss_kb=${MAX_RSS_KB:-19531}
@@ -33,39 +37,45 @@ awk -v rows="$rows" 'BEGIN {
 }' > "$work/rows.csv"
 
 # Every row must give a result, or the run measured something else.
-lines=$("$cli" --batch "$work/rows.csv" | wc -l)
-if [ "$lines" -ne $((rows + 1)) ]; then
-    echo "batch_speed: $lines output lines for $rows rows" >&2
-    exit 1
-fi
-
-best=""
-peak_kb=""
-for run in 1 2 3; do
-    start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/time" taskset -c "$cpu" "$cli" --batch "$work/rows.csv" \
-        > /dev/null
-    end=$(date +%s%N)
-    ns=$((end - start))
-    rss_kb=$(tail -n 1 "$work/time")
-    rate=$((rows * 1000000000 / ns))
-    echo "run $run: $rows rows in $((ns / 1000000)) ms: $rate rows/s, peak RSS $rss_kb KiB"
-    # The fastest run: a busy machine only ever adds time. The largest resident set of all.
-    if [ -z "$best" ] || [ "$rate" -gt "$best" ]; then
-        best=$rate
-    fi
-    if [ -z "$peak_kb" ] || [ "$rss_kb" -gt "$peak_kb" ]; then
-        peak_kb=$rss_kb
+for each in "$cli" $other; do
+    lines=$("$each" --batch "$work/rows.csv" | wc -l)
+    if [ "$lines" -ne $((rows + 1)) ]; then
+        echo "batch_speed: $each: $lines output lines for $rows rows" >&2
+        exit 1
     fi
 done
 
-echo "batch: $best rows/s (at least $min_rate), peak RSS $peak_kb KiB (at most $max_rss_kb)"
+declare -A best peak_kb
+for run in 1 2 3; do
+    for each in "$cli" $other; do
+        start=$(date +%s%N)
+        /usr/bin/time -f '%M' -o "$work/time" taskset -c "$cpu" "$each" --batch "$work/rows.csv" \
+            > /dev/null
+        end=$(date +%s%N)
+        ns=$((end - start))
+        rss_kb=$(tail -n 1 "$work/time")
+        rate=$((rows * 1000000000 / ns))
+        echo "run $run, $each: $rows rows in $((ns / 1000000)) ms: $rate rows/s, peak RSS $rss_kb KiB"
+        # The fastest run: a busy machine only ever adds time. The largest resident set of all.
+        if [ -z "${best[$each]:-}" ] || [ "$rate" -gt "${best[$each]}" ]; then
+            best[$each]=$rate
+        fi
+        if [ -z "${peak_kb[$each]:-}" ] || [ "$rss_kb" -gt "${peak_kb[$each]}" ]; then
+            peak_kb[$each]=$rss_kb
+        fi
+    done
+done
+
+if [ -n "$other" ]; then
+    echo "batch, $other: ${best[$other]} rows/s, peak RSS ${peak_kb[$other]} KiB"
+fi
+echo "batch: ${best[$cli]} rows/s (at least $min_rate), peak RSS ${peak_kb[$cli]} KiB (at most $max_rss_kb)"
 status=0
-if [ "$best" -lt "$min_rate" ]; then
+if [ "${best[$cli]}" -lt "$min_rate" ]; then
     echo "batch_speed: too slow" >&2
     status=1
 fi
-if [ "$peak_kb" -gt "$max_rss_kb" ]; then
+if [ "${peak_kb[$cli]}" -gt "$max_rss_kb" ]; then
     echo "batch_speed: too much memory" >&2
     status=1
 fi
