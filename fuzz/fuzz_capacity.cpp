@@ -2,6 +2,8 @@
 // and either orientation: it ends, after a bounded search, with either a finite moment and a
 // failure mode or no moment and a reason. Any number shows in the moment's picture.
 #include "calc/capacity.h"
+#include "report/format.h"
+#include "report/vocabulary.h"
 
 #include "require.h"
 
@@ -60,17 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SectionType type = bytes.back() % 2 == 0 ? SectionType::Tipe1 : SectionType::Tipe2;
 
     const CapacityResult r = computeCapacity(s, type);
+    const std::string moment = momentText(r);
+    const std::string status = englishText(statusText(r));
     if (r.hasResult) {
         require(std::isfinite(r.Mn), "a result has a finite moment");
-        require(!r.momentText.empty(), "a result shows a moment");
-        require(r.momentText == formatMoment(r.Mn), "the moment text is the moment's picture");
-        require(r.statusText == kUnderReinforced || r.statusText == kOverReinforced,
+        require(!moment.empty(), "a result shows a moment");
+        require(moment == formatMoment(r.Mn), "the moment text is the moment's picture");
+        require(status == kUnderReinforced || status == kOverReinforced,
                 "a result shows a failure mode");
-        require(r.Kondisi == r.statusText, "the failure mode is the status");
+        require(failureModeText(r.failureMode) == status, "the failure mode is the status");
     } else {
-        require(r.momentText.empty(), "no result shows no moment");
-        require(r.Kondisi.empty(), "no result has no failure mode");
-        require(r.statusText.starts_with("No result:"), "no result gives a reason");
+        require(moment.empty(), "no result shows no moment");
+        require(status.starts_with("No result:"), "no result gives a reason");
     }
     require(r.passes <= 2200, "the search is bounded");
     requireMomentPicture(inputs[0]);
