@@ -721,7 +721,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+502"/>
-        <location filename="../cli/commandline.cpp" line="+393"/>
+        <location filename="../cli/commandline.cpp" line="+180"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -731,7 +731,7 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-341"/>
+        <location filename="../cli/help.cpp" line="+115"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -761,7 +761,7 @@
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-105"/>
         <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
 field, and empty fields after the last, are ignored. Blank lines and lines
@@ -860,7 +860,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -1024,12 +1024,12 @@ baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
 dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../cli/options.cpp" line="+68"/>
         <source> or </source>
         <translation> atau </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../cli/commandline.cpp" line="-114"/>
         <source>%1 is not a number</source>
         <translation>%1 bukan angka</translation>
     </message>
@@ -1054,12 +1054,12 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>keluaran standar tertutup</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>the settings are not read: %1; the defaults apply</source>
         <translation>pengaturan tidak dibaca: %1; nilai bawaan yang berlaku</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../cli/options.cpp" line="+10"/>
         <source>Print this help.</source>
         <translation>Cetak bantuan ini.</translation>
     </message>
@@ -1074,22 +1074,22 @@ dibuka, dibaca atau ditulis.</translation>
         <translation>Orientasi penampang: %1 (bawaan), atau %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Also print the working values, the balanced steel area and the warnings.</source>
         <translation>Cetak juga nilai-nilai antara, luas tulangan kondisi seimbang dan peringatan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Print the section as one JSON object.</source>
         <translation>Cetak penampang sebagai satu objek JSON.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Calculate every row of the CSV file, or of standard input for -.</source>
         <translation>Hitung setiap baris berkas CSV, atau masukan standar untuk -.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Write the calculation sheet of the section to the PDF file, or to standard output for -.</source>
         <translation>Tulis lembar perhitungan penampang ke berkas PDF, atau ke keluaran standar untuk -.</translation>
     </message>
@@ -1098,7 +1098,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location filename="../cli/help.cpp" line="-50"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
@@ -1166,7 +1166,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location filename="../cli/options.cpp" line="+4"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
@@ -1176,7 +1176,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-74"/>
         <source>The project, on the sheet.</source>
         <translation>Proyek, pada lembar.</translation>
     </message>
@@ -1201,7 +1201,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi, pada lembar.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The clear cover cc to the stirrup in mm for the bar sets (%1 without it).</source>
         <translation>Selimut bersih cc sampai sengkang, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
     </message>
@@ -1216,12 +1216,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Ukuran maksimum agregat dagg, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../cli/commandline.cpp" line="+29"/>
         <source>--%1 goes only with --sheet</source>
         <translation>--%1 hanya dapat dipakai bersama --sheet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+29"/>
         <source>--batch and --%1 do not go together</source>
         <translation>--batch dan --%1 tidak dapat dipakai bersama</translation>
     </message>
@@ -1231,7 +1231,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>--batch tidak menerima nilai: nilai-nilai berasal dari berkasnya</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--sheet and --%1 do not go together</source>
         <translation>--sheet dan --%1 tidak dapat dipakai bersama</translation>
     </message>
@@ -1241,7 +1241,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>--%1: lebih panjang dari %2 karakter</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
