@@ -3,6 +3,7 @@
 #include "calc/section.h"
 #include "ui/statustexts.h"
 #include "report/vocabulary.h"
+#include "data/calctext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ QList<StoredCaption> storedCaptions()
     for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
         status(QString::fromUtf8(failureModeText(mode)));
     for (const NoResultInfo &info : kNoResults) {
-        const QString text = QCoreApplication::translate(kTextContext, info.text);
+        const QString text = calcText(info.text);
         if (info.reason != NoResult::InputNotANumber) {
             status(text);
             continue;
