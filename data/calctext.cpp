@@ -62,6 +62,12 @@ QString shownRowText(const Row &row)
     return QString::fromStdString(rowText(row));
 }
 
+QString shownNoteText(const DesignReport &design, DesignNote::Kind kind)
+{
+    const DesignNote *note = findNote(design.notes, kind);
+    return note ? calcText(note->text) : QString();
+}
+
 QString shownStatusText(const CapacityResult &result)
 {
     return calcText(statusText(result));

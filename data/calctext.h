@@ -7,6 +7,7 @@
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/format.h"
+#include "report/report.h"
 #include "report/rows.h"
 #include "report/vocabulary.h"
 
@@ -31,6 +32,10 @@ QString engineersText(const QString &text);
 // The value of a row as a person reads it: a number as its notation writes it, words
 // translated, kNoValue for none.
 QString shownRowText(const Row &row);
+
+// The text of the design check's note of the kind, translated, or an empty text where the
+// check has no such note.
+QString shownNoteText(const DesignReport &design, DesignNote::Kind kind);
 
 // The status text of a calculation as the window shows it: the failure mode as stored, the
 // same in every language, or the reason for no result, translated.

@@ -35,13 +35,6 @@ QString statementOf(const DesignReport &design, RowId id)
     return row && row->hasValue() ? designStatement(*row) : QString();
 }
 
-// The text of a note of the check, translated, or nothing where the check has no such note.
-QString noteText(const DesignReport &design, DesignNote::Kind kind)
-{
-    const DesignNote *note = findNote(design.notes, kind);
-    return note ? calcText(note->text) : QString();
-}
-
 // The rows the values' grid leaves out: those the sheet shows around it.
 constexpr RowId kShownAround[] = {
         RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
@@ -156,9 +149,9 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
                                      : Words::tr("Beam limit of %1 (%3): %2."))
                       .arg(code, shownRowText(*limit), calcText(limit->clause));
     if (findNote(design.notes, Kind::CrackingMoment))
-        rules += QLatin1Char(' ') + noteText(design, Kind::CrackingMoment) + QLatin1Char('.');
+        rules += QLatin1Char(' ') + shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     notes << rules;
-    const QString minimumSteel = noteText(design, Kind::MinimumSteel);
+    const QString minimumSteel = shownNoteText(design, Kind::MinimumSteel);
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
         QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
@@ -168,15 +161,15 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
         } else {
             line += findNote(design.notes, Kind::ProposedBars)
                     ? Words::tr("; bars: %1 in one layer.")
-                              .arg(noteText(design, Kind::ProposedBars))
-                    : QStringLiteral(". ") + noteText(design, Kind::NoBarSetFits);
-            notes << line + QLatin1Char(' ') + noteText(design, Kind::BarSets) + QLatin1Char(' ')
-                            + minimumSteel;
+                              .arg(shownNoteText(design, Kind::ProposedBars))
+                    : QStringLiteral(". ") + shownNoteText(design, Kind::NoBarSetFits);
+            notes << line + QLatin1Char(' ') + shownNoteText(design, Kind::BarSets)
+                            + QLatin1Char(' ') + minimumSteel;
         }
     } else {
         if (check.Mu) {
             // Why there is none, as a sentence of its own.
-            QString why = noteText(design, Kind::RequiredArea);
+            QString why = shownNoteText(design, Kind::RequiredArea);
             if (!why.isEmpty())
                 why[0] = why[0].toUpper();
             notes << why + QLatin1Char('.');

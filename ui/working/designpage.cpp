@@ -67,13 +67,6 @@ int tableWidth(const QTableView *table, int lastWidth)
     return width + lastWidth;
 }
 
-// The text of a note of the check, translated, or nothing where the check has no such note.
-QString noteText(const DesignReport &design, DesignNote::Kind kind)
-{
-    const DesignNote *note = findNote(design.notes, kind);
-    return note ? calcText(note->text) : QString();
-}
-
 // The notes on the code's rules beside the window's: its β1 where it differs, and the concrete
 // that compression steel inside the block displaces.
 QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
@@ -93,7 +86,7 @@ QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
                               QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check.c),
                               depth(window.c));
     }
-    rules << noteText(design, DesignNote::Kind::DisplacedConcrete)
+    rules << shownNoteText(design, DesignNote::Kind::DisplacedConcrete)
           << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
     if (check.c && check.capacity.working.compression.displacesConcrete) {
         const QString dPrime = numberToQString(calc.section.dPrime);
@@ -116,10 +109,10 @@ QStringList crackingNotes(const DesignReport &design)
     using Kind = DesignNote::Kind;
     QStringList cracking;
     if (findNote(design.notes, Kind::CrackingMoment))
-        cracking << noteText(design, Kind::CrackingMoment) + QLatin1Char('.');
+        cracking << shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     if (findNote(design.notes, Kind::BelowCracking))
-        cracking << QStringLiteral("\u26a0 ") + noteText(design, Kind::BelowCracking);
-    cracking << noteText(design, Kind::MinimumSteel);
+        cracking << QStringLiteral("\u26a0 ") + shownNoteText(design, Kind::BelowCracking);
+    cracking << shownNoteText(design, Kind::MinimumSteel);
     return cracking;
 }
 
@@ -484,7 +477,7 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
     for (const DesignNote::Kind kind :
          {DesignNote::Kind::NoBarSetFits, DesignNote::Kind::BarSets}) {
         if (findNote(design.notes, kind))
-            required << noteText(design, kind);
+            required << shownNoteText(design, kind);
     }
 }
 
