@@ -36,18 +36,21 @@ sed -nE 's/^ *Start +[0-9]+: ([^ ]+)$/\1/p' "$log" | sort | uniq -c \
     | awk '$1 > 1 { print "  ran " $1 " times under wine: " $2 }'
 
 # What ran: CTest's tests, GoogleTest's cases among them, and the test functions (each row of
-# their data) of the Qt Test programs, with every skip and its reason.
+# their data) of the Qt Test programs, with every skip and its reason. A test run again counts
+# once, by its last run (its lines carry its number).
 awk '
     /^[0-9]+: Totals: / {
         for (i = 1; i <= NF; i++) {
-            if ($(i + 1) ~ /^passed/) passed += $i
-            if ($(i + 1) ~ /^skipped/) skipped += $i
+            if ($(i + 1) ~ /^passed/) passedOf[$1] = $i
+            if ($(i + 1) ~ /^skipped/) skippedOf[$1] = $i
         }
-        programs++
     }
-    /^[0-9]+: \[       OK \]/ { gtest++ }
-    /^[0-9]+: \[  SKIPPED \]/ { gtestSkipped++ }
+    /^[0-9]+: \[==========\] Running / { gtestOf[$1] = 0; gtestSkippedOf[$1] = 0 }
+    /^[0-9]+: \[       OK \]/ { gtestOf[$1]++ }
+    /^[0-9]+: \[  SKIPPED \]/ { gtestSkippedOf[$1]++ }
     END {
+        for (t in passedOf) { programs++; passed += passedOf[t]; skipped += skippedOf[t] }
+        for (t in gtestOf) { gtest += gtestOf[t]; gtestSkipped += gtestSkippedOf[t] }
         printf "Under wine: %d Qt Test programs, %d test functions passed and %d skipped; %d GoogleTest cases passed, %d skipped\n",
                programs, passed, skipped, gtest, gtestSkipped
     }' "$log"
