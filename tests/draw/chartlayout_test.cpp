@@ -369,15 +369,7 @@ void ChartLayoutTest::searchChartShowsEveryPassALogScaleCan()
 
 void ChartLayoutTest::designChartShowsTheCurvesTheMarksAndTheBands_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("bands");
-    QTest::newRow("SNI 2847:2019, from tension-controlled to compression-controlled")
-            << int(DesignCode::Sni2847_2019)
-            << QStringList{"tension-controlled", "transition", "compression-controlled"};
-    QTest::newRow("ACI 318-19, from tension-controlled to compression-controlled")
-            << int(DesignCode::Aci318_19)
-            << QStringList{"tension-controlled", "transition", "compression-controlled"};
-    QTest::newRow("SNI 03-2847-2002, no classes") << int(DesignCode::Sni2847_2002) << QStringList();
+    addDesignChartBandRows();
 }
 
 // φMn and Mn at every point of the curve; As, As,req and the beam limit upright, Mu level; the

@@ -3,13 +3,30 @@
 // line and band once as the chart names them, and the axes' ticks are round and hold the data.
 #pragma once
 
+#include "calc/codes.h"
 #include "draw/chartlayout.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <cmath>
 
 namespace tarvo::test {
+
+// The columns "code" (a DesignCode) and "bands" (the strain classes the design chart shows side
+// by side, by their legend names), and a row for each code.
+inline void addDesignChartBandRows()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("bands");
+    QTest::newRow("SNI 2847:2019, from tension-controlled to compression-controlled")
+            << int(DesignCode::Sni2847_2019)
+            << QStringList{"tension-controlled", "transition", "compression-controlled"};
+    QTest::newRow("ACI 318-19, from tension-controlled to compression-controlled")
+            << int(DesignCode::Aci318_19)
+            << QStringList{"tension-controlled", "transition", "compression-controlled"};
+    QTest::newRow("SNI 03-2847-2002, no classes") << int(DesignCode::Sni2847_2002) << QStringList();
+}
 
 // Whether step is 1, 2 or 5 times a power of ten.
 inline bool isRoundStep(double step)

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -25,6 +26,25 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool CaseFolders::enter()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<QTemporaryDir>();
+    if (!m_work->isValid() || !m_settings->isValid())
+        return false;
+    m_previous = QDir::currentPath();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    return QDir::setCurrent(m_work->path());
+}
+
+void CaseFolders::leave()
+{
+    if (!m_previous.isEmpty())
+        QDir::setCurrent(m_previous);
+    m_work.reset();
+    m_settings.reset();
 }
 
 void addNotAFileRows()

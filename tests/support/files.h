@@ -3,7 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // Skips the rest of a Qt test where the system has not the POSIX trick it needs, naming it:
 // Windows has no named pipes or devices in its file system, no file-size limit (setrlimit), no
@@ -60,6 +63,25 @@ public:
 private:
     unsigned long long m_saved = 0;
     bool m_set = false;
+};
+
+// A test case's own folders: an empty working folder it runs in, and an empty settings folder
+// that XDG_CONFIG_HOME names (the program keeps tarvo/tarvo.conf there), so that no case sees
+// another's default.txt or settings.
+class CaseFolders
+{
+public:
+    // Makes both folders and enters the working one; false when that fails.
+    bool enter();
+    // Goes back to the folder the case started in and removes both.
+    void leave();
+    // The settings folder, as XDG_CONFIG_HOME names it.
+    QString settingsPath() const { return m_settings ? m_settings->path() : QString(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QString m_previous;
 };
 
 } // namespace tarvo::test

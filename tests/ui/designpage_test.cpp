@@ -169,28 +169,18 @@ private:
     // page.
     std::unique_ptr<formTarvo> openedOnWorkedSection();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    QString m_previousDir;
+    CaseFolders m_folders;
 };
 
 void DesignPageTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_settings = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_settings->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    QVERIFY(m_folders.enter());
 }
 
 void DesignPageTest::cleanup()
 {
     setLanguage(Language::English);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
-    m_settings.reset();
+    m_folders.leave();
 }
 
 std::unique_ptr<formTarvo> DesignPageTest::openedOnWorkedSection()
@@ -301,7 +291,7 @@ void DesignPageTest::codeIsRememberedAcrossWindows()
         QCOMPARE(w->designRequest().code, DesignCode::Aci318_19);
     }
     // In the user's settings, where the language is kept too.
-    QCOMPARE(QSettings(m_settings->path() + QStringLiteral("/tarvo/tarvo.conf"),
+    QCOMPARE(QSettings(m_folders.settingsPath() + QStringLiteral("/tarvo/tarvo.conf"),
                        QSettings::IniFormat)
                      .value(QStringLiteral("designCode"))
                      .toString(),
@@ -696,16 +686,7 @@ void DesignPageTest::warningSignHidesWhenTheCheckPasses()
 
 void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("bands");
-
-    QTest::newRow("SNI 2847:2019, from tension-controlled to compression-controlled")
-            << int(DesignCode::Sni2847_2019)
-            << QStringList{"tension-controlled", "transition", "compression-controlled"};
-    QTest::newRow("ACI 318-19, from tension-controlled to compression-controlled")
-            << int(DesignCode::Aci318_19)
-            << QStringList{"tension-controlled", "transition", "compression-controlled"};
-    QTest::newRow("SNI 03-2847-2002, no classes") << int(DesignCode::Sni2847_2002) << QStringList();
+    addDesignChartBandRows();
 }
 
 void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()

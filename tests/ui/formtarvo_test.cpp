@@ -124,29 +124,19 @@ private slots:
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    QString m_previousDir;
+    CaseFolders m_folders;
 };
 
 // Each case in a working directory and with user settings of its own, none chosen yet.
 void FormTarvoTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_settings = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_settings->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    QVERIFY(m_folders.enter());
 }
 
 void FormTarvoTest::cleanup()
 {
     setLanguage(Language::English);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
-    m_settings.reset();
+    m_folders.leave();
 }
 
 void FormTarvoTest::controlsHaveTheirStoredPlaces_data()
@@ -1068,8 +1058,9 @@ void FormTarvoTest::oddSettingsAreSaidInTheWarningSign()
     if (kind != QLatin1String("folder"))
         TARVO_SKIP_WITHOUT_POSIX("a named pipe and links to devices");
     QVERIFY(writeAll(file(), kFirstCase));
-    const QString settings = m_settings->filePath(QStringLiteral("tarvo/tarvo.conf"));
-    QVERIFY(QDir(m_settings->path()).mkdir(QStringLiteral("tarvo")));
+    const QString settings
+            = QDir(m_folders.settingsPath()).filePath(QStringLiteral("tarvo/tarvo.conf"));
+    QVERIFY(QDir(m_folders.settingsPath()).mkdir(QStringLiteral("tarvo")));
     QVERIFY(kind == QLatin1String("folder") ? QDir().mkdir(settings)
                                             : makeNotAFile(kind, settings));
     formTarvo w;
@@ -1090,7 +1081,8 @@ void FormTarvoTest::choicesThatCannotBeSavedAreSaidOnce()
 {
     QVERIFY(writeAll(file(), kFirstCase));
     // Root writes anywhere: a folder that cannot be made stands for one that may not be written.
-    QVERIFY(writeAll(m_settings->filePath(QStringLiteral("tarvo")), "not a folder"));
+    QVERIFY(writeAll(QDir(m_folders.settingsPath()).filePath(QStringLiteral("tarvo")),
+                     "not a folder"));
     formTarvo w;
     const QString language = QStringLiteral("The language choice cannot be saved: ");
     const QString code = QStringLiteral("The design code choice cannot be saved: ");
@@ -1099,7 +1091,7 @@ void FormTarvoTest::choicesThatCannotBeSavedAreSaidOnce()
         control<QAction>(w, choice)->trigger();
     QCOMPARE(currentLanguage(), Language::English);
     QCOMPARE(warningLinesStarting(w, language).size(), 1);
-    QVERIFY2(warningLinesStarting(w, language).first().contains(m_settings->path()),
+    QVERIFY2(warningLinesStarting(w, language).first().contains(m_folders.settingsPath()),
              qPrintable(warningLinesStarting(w, language).first()));
 
     DesignRequest request = w.designRequest();

@@ -147,9 +147,7 @@ private:
     // A main window on the first worked case, shown, with its working window open.
     std::unique_ptr<formTarvo> openedOnFirstCase();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    QString m_previousDir;
+    CaseFolders m_folders;
 };
 
 // Each case in a working directory and with user settings of its own. The design check is to
@@ -157,13 +155,7 @@ private:
 // what a case is about (the design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_settings = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_settings->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    QVERIFY(m_folders.enter());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
 }
 
@@ -172,9 +164,7 @@ void WorkingWindowTest::cleanup()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     tarvo::setLanguage(tarvo::Language::English);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
-    m_settings.reset();
+    m_folders.leave();
 }
 
 std::unique_ptr<formTarvo> WorkingWindowTest::openedOnFirstCase()
