@@ -46,6 +46,7 @@ TEST_P(WorkedCases, ShowMomentAndFailureMode)
     EXPECT_EQ(momentText(r), GetParam().moment);
     EXPECT_EQ(englishText(statusText(r)), GetParam().kondisi);
     EXPECT_EQ(failureModeText(r.failureMode), GetParam().kondisi);
+    EXPECT_EQ(formatMoment(r.Mn), momentText(r));
 }
 
 using test::with;
