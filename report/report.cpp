@@ -45,8 +45,7 @@ Report buildReport(const Calculation &calculation)
     report.section = rowsOf(RowGroup::Section, source);
     report.working = rowsOf(RowGroup::Working, source);
     report.balancedArea = balancedAreaText(calculation.balanced);
-    for (const InputWarning warning : calculation.warnings)
-        report.warnings.push_back({warningText(warning)});
+    report.warnings = rowValue(RowId::Warnings, source).sentences;
     if (const std::optional<DesignCheck> &check = calculation.design) {
         DesignReport &design = report.design.emplace();
         design.code = check->code;
@@ -59,11 +58,13 @@ Report buildReport(const Calculation &calculation)
     return report;
 }
 
-std::vector<CalcText> cautions(const Report &report)
+std::vector<CalcText> cautions(const Calculation &calculation)
 {
-    std::vector<CalcText> lines = report.warnings;
-    if (report.design)
-        lines.insert(lines.end(), report.design->failures.cbegin(), report.design->failures.cend());
+    std::vector<CalcText> lines = rowValue(RowId::Warnings, rowSource(calculation)).sentences;
+    if (calculation.design) {
+        const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
+        lines.insert(lines.end(), failures.cbegin(), failures.cend());
+    }
     return lines;
 }
 

@@ -65,8 +65,9 @@ struct Report
 Report buildReport(const Calculation &calculation);
 
 // What the window's warning sign lists of a calculation: the warnings on the inputs, then why
-// the design check fails.
-std::vector<CalcText> cautions(const Report &report);
+// the design check fails, as a report of it holds them; without building the rest of the report,
+// for the sign follows every edit of a box.
+std::vector<CalcText> cautions(const Calculation &calculation);
 
 // The row of the id among rows, or null.
 const Row *findRow(const std::vector<Row> &rows, RowId id);

@@ -388,7 +388,7 @@ void formTarvo::showWarningCue()
     }
     // The warnings on the inputs and why the design check fails, as the report gathers them.
     if (m_resultShown && m_calculation) {
-        for (const CalcText &caution : cautions(buildReport(*m_calculation)))
+        for (const CalcText &caution : cautions(*m_calculation))
             lines << calcText(caution);
     }
     // The files behind the window, until the program ends.

@@ -153,7 +153,7 @@ TEST(Report, CautionsAreTheWarningsThenTheFailures)
     for (const CalcText &failure : failures)
         expected.push_back(englishText(failure));
     std::vector<std::string> shown;
-    for (const CalcText &caution : cautions(report))
+    for (const CalcText &caution : cautions(calculation))
         shown.push_back(englishText(caution));
     EXPECT_EQ(shown, expected);
 }
