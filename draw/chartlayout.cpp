@@ -471,7 +471,7 @@ ChartLayout chartLayout(const QRectF &rect, const Chart &chart, const ChartOptio
 QSizeF chartMinimumSize(const Chart &chart, const ChartOptions &options, const QPaintDevice *device)
 {
     const double em
-            = QFontMetricsF(options.font, device ? device : chartReferenceDevice()).height();
+            = QFontMetricsF(options.font, device ? device : referencePaintDevice()).height();
     if (!(em > 0))
         return {};
     const auto fits = [&](double w, double h) {

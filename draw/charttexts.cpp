@@ -1,6 +1,5 @@
 #include "draw/charttexts.h"
 
-#include <QImage>
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -33,17 +32,11 @@ QFont smallOf(QFont f)
 
 } // namespace
 
-const QPaintDevice *chartReferenceDevice()
-{
-    static const QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return &image;
-}
-
 ChartTexts::ChartTexts(const QFont &chartFont, const QPaintDevice *device)
     : font(chartFont),
       bold(boldOf(chartFont)),
       small(smallOf(chartFont)),
-      m_device(device ? device : chartReferenceDevice()),
+      m_device(device ? device : referencePaintDevice()),
       m_metrics(font, m_device),
       m_boldMetrics(bold, m_device),
       m_smallMetrics(small, m_device)

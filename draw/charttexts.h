@@ -14,9 +14,6 @@ class QPaintDevice;
 
 namespace tarvo {
 
-// The device charts are measured on when none is given: a 1 x 1 image.
-const QPaintDevice *chartReferenceDevice();
-
 class ChartTexts
 {
 public:

@@ -1,8 +1,15 @@
 #include "draw/drawnparts.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace tarvo {
+
+const QPaintDevice *referencePaintDevice()
+{
+    static const QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return &image;
+}
 
 void paintDrawnParts(QPainter &painter, const QRectF &clip, const std::vector<DrawnShape> &shapes,
                      const std::vector<DrawnLabel> &labels)

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace tarvo {
@@ -48,6 +49,9 @@ struct DrawnLabel
     QRectF rect;         // what it covers: its advance by its ascent and descent, turned with it
     bool clear = true;   // it found a place clear of every other text and line
 };
+
+// The device a drawing's texts are measured on when none is given: a 1 x 1 image.
+const QPaintDevice *referencePaintDevice();
 
 // Paints shapes, then labels over them, within clip (logical units of the painter's device).
 void paintDrawnParts(QPainter &painter, const QRectF &clip, const std::vector<DrawnShape> &shapes,

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QImage>
 #include <QPaintDevice>
 #include <QLineF>
 
@@ -159,7 +158,7 @@ public:
         : m_calculation(calculation),
           m_options(options),
           m_rows(calculation),
-          m_device(device ? device : referenceDevice()),
+          m_device(device ? device : referencePaintDevice()),
           m_placer(rect.normalized(), 0, 0, 0)
     {
         m_layout.geometry = sectionDrawingGeometry(rect, calculation, options);
@@ -172,12 +171,6 @@ public:
     SectionDrawingLayout build();
 
 private:
-    static const QPaintDevice *referenceDevice()
-    {
-        static const QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        return &image;
-    }
-
     const SectionData &section() const { return m_calculation.section; }
     const CapacityResult &result() const { return m_calculation.result; }
     bool searched() const { return result().passes > 0; }
