@@ -181,14 +181,17 @@ deps-windows: deps-run
 	packaging/windows/apt-sources.sh
 	$(call install_debs,$(WINDOWS_DEBS))
 
+# The Windows build, without (OFF) or with (ON) the tests.
+BUILD_WINDOWS = JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) \
+                packaging/windows/build.sh $(WINDOWS_BUILD)
+
 windows: deps-windows
-	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) packaging/windows/build.sh $(WINDOWS_BUILD) OFF
+	$(BUILD_WINDOWS) OFF
 
 # The Linux build's tarvo-cli is what the Windows programs are compared with.
 windows-test: deps-windows
 	$(call install_debs,$(WINDOWS_TEST_DEBS))
-	JOBS=$(JOBS) QT_JOBS=$(WINDOWS_QT_JOBS) WERROR=$(WERROR) \
-	    packaging/windows/build.sh $(WINDOWS_BUILD) ON
+	$(BUILD_WINDOWS) ON
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
 	JOBS=$(JOBS) tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)

@@ -17,27 +17,18 @@ work=$windows_build/installed-test
 rm -rf "$work"
 mkdir -p "$work/cases"
 
-export WINEPREFIX=$work/wine
-# The prefix's Documents and Desktop stand for this folder.
-export HOME=$work/home
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-unset DISPLAY XDG_CONFIG_HOME
-mkdir -p "$HOME"
+. "$source_dir/tests/windows/wine-env.sh"
+wine_environment "$work/wine"
+unset DISPLAY
 
 checks=0
 pass() {
     checks=$((checks + 1))
     echo "ok: $*"
 }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # --- Install ---------------------------------------------------------------------------------
-wineboot -i >/dev/null 2>&1
-wineserver -w
+make_wine_prefix
 wine "$installer" /S
 wineserver -w
 windows_env() { wine cmd /c echo "%$1%" | tr -d '\r'; }
@@ -52,14 +43,12 @@ desktop=$(winepath -u "$(windows_env USERPROFILE)\\Desktop" 2>/dev/null)
 name=$(sed -n 's/^Name=//p' "$source_dir/packaging/tarvo.desktop.in")
 version=$(sed -n 's/^project(TriangleBeam VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 
-window=
-[ -f "$inst/tarvo.exe" ] && window=1
-expected=(tarvo-cli.exe Uninstall.exe qt.conf Qt6Core.dll Qt6Gui.dll libstdc++-6.dll
+expected=(tarvo.exe tarvo-cli.exe Uninstall.exe qt.conf Qt6Core.dll Qt6Gui.dll libstdc++-6.dll
     libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qoffscreen.dll
-    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll
+    Qt6Widgets.dll Qt6PrintSupport.dll plugins/platforms/qwindows.dll
+    plugins/styles/qwindowsvistastyle.dll
     fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf fonts/LICENSE-Liberation.txt
     README.md README.id.md LICENSE)
-[ -n "$window" ] && expected+=(tarvo.exe Qt6Widgets.dll Qt6PrintSupport.dll)
 for f in "${expected[@]}"; do
     [ -f "$inst/$f" ] || fail "the installation has no $f"
 done
@@ -68,16 +57,10 @@ pass "installed silently into $inst_windows with the programs, Qt, the run time,
 echo "    $(wc -l <"$work/installed-files.txt") files, $(du -sk "$inst" | cut -f1) KiB installed;" \
     "the installer $(($(stat -c %s "$installer") / 1024)) KiB"
 
-if [ -n "$window" ]; then
-    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
-        [ -f "$f" ] || fail "no shortcut $f"
-    done
-    pass "the shortcuts \"$name\" in the Start menu and on the desktop"
-else
-    for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
-        [ ! -e "$f" ] || fail "a shortcut $f to a window program the build has not"
-    done
-fi
+for f in "$start_menu/$name.lnk" "$desktop/$name.lnk"; do
+    [ -f "$f" ] || fail "no shortcut $f"
+done
+pass "the shortcuts \"$name\" in the Start menu and on the desktop"
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvo'
 wine reg query "$uninstall_key" | tr -d '\r' >"$work/uninstall-entry.txt"
@@ -231,17 +214,9 @@ pdftotext "$work/sheet-stdout.pdf" - | grep -F "152.12" >/dev/null || fail "the 
 pass "tarvo-cli --sheet into $folder_windows and to standard output: one page, the moment and the verdict, the design check, the faces embedded ($windows_build/windows-sheet.png)"
 
 # --- The window ------------------------------------------------------------------------------
-printf '400,600,60,226,520,942\r\n400,25\r\n' >"$folder/default.txt"
-if [ -n "$window" ]; then
-    "$source_dir/tests/windows/window_test.sh" "$inst/tarvo.exe" "$folder" "$documents" \
-        "$windows_build/windows-window.png"
-    pass "the window under Xvfb: found by its title, F4 opened the working window ($windows_build/windows-window.png)"
-else
-    echo "not tested: the window, which this build leaves out (it needs Qt Charts and Qt Svg)"
-    # What the window's first start from its shortcut would have left in Documents\Tarvo.
-    mkdir -p "$documents/Tarvo"
-    printf '400,600,60,226,520,942\r\n400,25\r\n' >"$documents/Tarvo/default.txt"
-fi
+"$source_dir/tests/windows/window_test.sh" "$inst/tarvo.exe" "$folder" "$documents" \
+    "$windows_build/windows-window.png"
+pass "the window under Xvfb: found by its title, F4 opened the working window ($windows_build/windows-window.png)"
 
 # --- Uninstall -------------------------------------------------------------------------------
 # A default.txt in the installation's own folder too, as a program started there would leave.
