@@ -38,8 +38,13 @@ if [ "$tests" = ON ]; then
     gtest_option=(-DGTest_DIR="$gtest/install/lib/cmake/GTest")
 fi
 # The wine prefix the build runs its own programs in (the tool that paints the icon, the
-# GoogleTest programs that list their tests), and the tests.
-"$source_dir/tests/windows/wine-run.sh" "$build/wine" "$qt/bin" --make-prefix
+# GoogleTest programs that list their tests), and the tests, with Qt's libraries and the
+# compiler's run time on their PATH.
+library_path=$qt/bin
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+    library_path+=:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")
+done
+"$source_dir/tests/windows/wine-run.sh" "$build/wine" "$library_path" --make-prefix
 
 cmake -S "$source_dir" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -48,7 +53,7 @@ cmake -S "$source_dir" -B "$build" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_BINDIR=. \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/tests/windows/wine-run.sh;$build/wine;$qt/bin" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$source_dir/tests/windows/wine-run.sh;$build/wine;$library_path" \
     -DTARVO_BUILD_TESTS="$tests" -DTARVO_BUILD_BENCH=OFF \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-OFF}"
 cmake --build "$build" --parallel "$jobs"

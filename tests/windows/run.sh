@@ -14,8 +14,8 @@ log=$windows_build/windows-tests.log
 
 # The tests' wine prefix, kept running meanwhile: its services started first, away from the
 # tests' output, which CTest would otherwise read until they end.
-export WINEPREFIX=$windows_build/wine
-export HOME=$WINEPREFIX.home
+. "$here/wine-env.sh"
+wine_environment "$windows_build/wine"
 wineserver -p 2>/dev/null || true # (or it runs already)
 wine wineboot >/dev/null 2>&1 </dev/null
 status=0
