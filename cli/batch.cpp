@@ -27,7 +27,7 @@ namespace tarvo::cli {
 namespace {
 
 // The input columns: the tipe, then the eight inputs in box order.
-constexpr std::size_t kInputColumns = 1 + kInputCount;
+constexpr std::size_t kInputColumns = kCsvSectionColumns.size();
 
 // Hands out the lines of a device one at a time from a buffer of fixed size, refilled in
 // chunks; a line stays valid until the next call.
@@ -549,8 +549,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
         }
         if (kind == LineReader::Kind::TooLong) {
             // The mark, the tipe and the inputs, all empty.
-            buffer.append(kCsvSectionColumns.size() - 1 + (format.mark ? 1 : 0),
-                          separatorOf(format.dialect));
+            buffer.append(kInputColumns - 1 + (format.mark ? 1 : 0), separatorOf(format.dialect));
             appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes",
                         format);
             ++outcome.withoutResult;

@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 
 #if defined(Q_OS_WIN)
-#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -47,16 +46,6 @@ bool isTerminal(QIODevice &device)
     return _isatty(file->handle()) != 0;
 #else
     return isatty(file->handle()) != 0;
-#endif
-}
-
-// Puts device, a file of the system's, in binary mode, so that every byte goes out as it is:
-// Windows turns LF into CR LF on a file in text mode. Elsewhere files have no text mode.
-void setBinary([[maybe_unused]] QIODevice &device)
-{
-#if defined(Q_OS_WIN)
-    if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->handle() >= 0)
-        _setmode(file->handle(), _O_BINARY);
 #endif
 }
 
@@ -464,7 +453,7 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
         if (isTerminal(m_out))
             return fail(Words::tr("--sheet -: standard output is a terminal; send the PDF to a "
                                   "file or a pipe"));
-        setBinary(m_out);
+        // The standard streams carry bytes already (useStandardStreamsAsBytes, at the start).
         return print(sheetPdf(calculation, QDateTime::currentDateTime(), details), status);
     }
     // What an earlier sheet of that name left behind when it was cut off.
