@@ -45,11 +45,7 @@ public:
     }
 
     // The row with a value, or null.
-    const Row *find(RowId id) const
-    {
-        const Row *row = findRow(m_rows, id);
-        return row && row->hasValue() ? row : nullptr;
-    }
+    const Row *find(RowId id) const { return rowWithValue(m_rows, id); }
     // "c = 236.56 mm": the symbol, the value as the working shows it, the unit.
     QString statement(RowId id) const
     {

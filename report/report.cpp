@@ -39,7 +39,6 @@ Report buildReport(const Calculation &calculation)
 {
     const RowSource source = rowSource(calculation);
     Report report;
-    report.type = calculation.type;
     report.moment = momentText(calculation.result);
     report.status = statusText(calculation.result);
     report.section = rowsOf(RowGroup::Section, source);
@@ -48,7 +47,6 @@ Report buildReport(const Calculation &calculation)
     report.warnings = rowValue(RowId::Warnings, source).sentences;
     if (const std::optional<DesignCheck> &check = calculation.design) {
         DesignReport &design = report.design.emplace();
-        design.code = check->code;
         design.rows = rowsOf(RowGroup::Design, source);
         if (check->ok)
             design.verdict = CalcText{*check->ok ? kDesignOk : kDesignNotOk};
@@ -73,6 +71,12 @@ const Row *findRow(const std::vector<Row> &rows, RowId id)
     const auto row
             = std::find_if(rows.cbegin(), rows.cend(), [id](const Row &r) { return r.id == id; });
     return row == rows.cend() ? nullptr : &*row;
+}
+
+const Row *rowWithValue(const std::vector<Row> &rows, RowId id)
+{
+    const Row *row = findRow(rows, id);
+    return row && row->hasValue() ? row : nullptr;
 }
 
 } // namespace tarvo

@@ -41,7 +41,6 @@ const DesignNote *findNote(const std::vector<DesignNote> &notes, DesignNote::Kin
 
 struct DesignReport
 {
-    DesignCode code = kDefaultDesignCode;
     std::vector<Row> rows;           // every row of the check, none where it has no value
     std::optional<CalcText> verdict; // OK or NOT OK; none without Mu
     std::vector<CalcText> failures;  // why the check fails, one sentence each
@@ -50,7 +49,6 @@ struct DesignReport
 
 struct Report
 {
-    SectionType type = SectionType::Tipe1;
     std::string moment;       // the window's moment, "152.12"; empty without a result
     CalcText status;          // the window's verdict, or why there is no result
     std::vector<Row> section; // the tipe and the eight inputs, as scripts read them
@@ -71,5 +69,8 @@ std::vector<CalcText> cautions(const Calculation &calculation);
 
 // The row of the id among rows, or null.
 const Row *findRow(const std::vector<Row> &rows, RowId id);
+
+// The row of the id among rows where it has a value, or null.
+const Row *rowWithValue(const std::vector<Row> &rows, RowId id);
 
 } // namespace tarvo

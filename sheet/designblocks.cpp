@@ -31,8 +31,8 @@ QString designStatement(const Row &row)
 // The statement of a design row, or nothing where the check has no value for it.
 QString statementOf(const DesignReport &design, RowId id)
 {
-    const Row *row = findRow(design.rows, id);
-    return row && row->hasValue() ? designStatement(*row) : QString();
+    const Row *row = rowWithValue(design.rows, id);
+    return row ? designStatement(*row) : QString();
 }
 
 // The rows the values' grid leaves out: those the sheet shows around it.

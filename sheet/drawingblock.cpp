@@ -27,8 +27,8 @@ constexpr double kDrawingGrowthMm = 3;
 // "c = 236.56 mm": a row of the working as the drawing states it, or nothing without its value.
 QString statement(const Report &report, RowId id)
 {
-    const Row *row = findRow(report.working, id);
-    return row && row->hasValue() ? rowStatement(*row) : QString();
+    const Row *row = rowWithValue(report.working, id);
+    return row ? rowStatement(*row) : QString();
 }
 
 } // namespace

@@ -366,7 +366,7 @@ void DesignPage::showVerdict(const DesignReport &design)
     QStringList failures;
     for (const CalcText &failure : design.failures)
         failures << calcText(failure);
-    if (const Row *ok = findRow(design.rows, RowId::Ok); ok && ok->hasValue()) {
+    if (const Row *ok = rowWithValue(design.rows, RowId::Ok)) {
         const QString word = calcText(*design.verdict);
         QString text = QStringLiteral("<b style=\"font-size: large\">%1</b>").arg(word);
         for (const QString &failure : failures)

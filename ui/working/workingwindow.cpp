@@ -194,28 +194,28 @@ void WorkingWindow::showEvent(QShowEvent *event)
 void WorkingWindow::fill()
 {
     m_filled = true;
-    m_report.reset();
+    std::optional<Report> made;
     if (m_calculation)
-        m_report = buildReport(*m_calculation);
-    const Report *report = m_report ? &*m_report : nullptr;
+        made = buildReport(*m_calculation);
+    const Report *report = made ? &*made : nullptr;
     m_sectionPage->setCalculation(m_calculation);
     m_searchPage->setCalculation(m_calculation);
-    fillSummary();
+    fillSummary(report);
     m_valuesPage->setCalculation(m_calculation.get(), report);
     m_designPage->setCalculation(m_calculation.get(), report);
     fitTables();
 }
 
-void WorkingWindow::fillSummary()
+void WorkingWindow::fillSummary(const Report *made)
 {
     const Calculation *calc = m_calculation.get();
-    if (!calc) {
+    if (!calc || !made) {
         m_summary->setText(noCalculationText());
         m_warnings->hide();
         return;
     }
 
-    const Report &report = *m_report;
+    const Report &report = *made;
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (calc->result.hasResult)
         summary += tr("Mn = %1 kN-m, %2")

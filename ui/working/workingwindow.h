@@ -95,15 +95,15 @@ private:
     // Fills every page from the calculation; while the window is hidden this waits for it to
     // be shown.
     void fill();
-    // The line above the pages: the orientation and the result, and the warnings on the inputs.
-    void fillSummary();
+    // The line above the pages: the orientation and the result, and the warnings on the inputs,
+    // from the report of the calculation (null without one).
+    void fillSummary(const tarvo::Report *report);
     // Fits the rows and columns of the pages' tables to their texts in the tables' font and
     // style.
     void fitTables();
     void showStale();
 
     std::shared_ptr<const tarvo::Calculation> m_calculation;
-    std::optional<tarvo::Report> m_report; // of m_calculation, made as the pages are filled
     bool m_stale = false;
     bool m_filled = false;
 
