@@ -62,6 +62,7 @@ private slots:
     void sheetToATerminalIsRefused();
     void sheetRemovesWhatAnEarlierSheetCutOffLeft();
     void sheetCutOffByARequestToEndLeavesNoTemporaryFile();
+    void sheetKilledLeavesATemporaryFileNamedAsNoOneNamesAFile();
 };
 
 void CliSheetTest::sheetIsTheWindowsSheet_data()
@@ -380,15 +381,18 @@ void CliSheetTest::sheetToATerminalIsRefused()
 
 // A temporary file that a sheet cut off by a kill left beside its file goes with the next sheet
 // of that name, once it is ten minutes old; a younger one may be a sheet under way and stays.
+// Files of the user's beside it stay, whatever their names.
 
 void CliSheetTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("B1.pdf"));
-    const QString stale = path + QStringLiteral(".kLmNoP");
-    const QString young = path + QStringLiteral(".QrStUv");
-    const QString other = dir.filePath(QStringLiteral("B2.pdf.kLmNoP"));
-    for (const QString &file : {stale, young, other}) {
+    const QString stale = dir.filePath(QStringLiteral(".B1.pdf.tarvo-kLmNoP.tmp"));
+    const QString young = dir.filePath(QStringLiteral(".B1.pdf.tarvo-QrStUv.tmp"));
+    QStringList kept{dir.filePath(QStringLiteral(".B2.pdf.tarvo-kLmNoP.tmp"))};
+    for (const char *name : {"B1.pdf.signed", "B1.pdf.review", "B1.pdf.2024v1", "B1.pdf.kLmNoP"})
+        kept << dir.filePath(QLatin1String(name));
+    for (const QString &file : kept + QStringList{stale, young}) {
         QVERIFY(writeAll(file, "%PDF-1.4\n"));
         if (file != young) {
             QFile f(file);
@@ -401,7 +405,8 @@ void CliSheetTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
     QVERIFY(readAll(path).startsWith("%PDF-"));
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(young));
-    QVERIFY(QFile::exists(other));
+    for (const QString &file : kept)
+        QCOMPARE(readAll(file), QByteArray("%PDF-1.4\n"));
 }
 
 // Where the system names the temporary file of a save (as on file systems without unnamed
@@ -432,6 +437,48 @@ void CliSheetTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
     QCOMPARE(process.exitCode(), SIGTERM);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QVERIFY(readAll(path).trimmed().endsWith("%%EOF"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+#endif
+}
+
+// A sheet killed just before its temporary file is renamed leaves that file, hidden and named as
+// no one names a file of their own; the next sheet of that name takes it away once it is ten
+// minutes old.
+
+void CliSheetTest::sheetKilledLeavesATemporaryFileNamedAsNoOneNamesAFile()
+{
+#ifndef TARVO_INTERRUPTED_RENAME
+    QSKIP("the library that interrupts a rename is built on Linux only");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
+    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
+    environment.insert(QStringLiteral("TARVO_TEST_KILLED_AT_RENAME"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGKILL);
+
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    static const QRegularExpression form(
+            QStringLiteral("^\\.sheet\\.pdf\\.tarvo-[A-Za-z0-9]{6}\\.tmp$"));
+    QVERIFY2(form.match(left.constFirst()).hasMatch(), qPrintable(left.constFirst()));
+    QVERIFY(readAll(dir.filePath(left.constFirst())).trimmed().endsWith("%%EOF"));
+
+    QFile temporary(dir.filePath(left.constFirst()));
+    QVERIFY(temporary.open(QIODevice::ReadWrite));
+    QVERIFY(temporary.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60),
+                                  QFileDevice::FileModificationTime));
+    temporary.close();
+    QCOMPARE(runCli(QStringList{"--sheet", path} + kWorked).status, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
 #endif
 }
