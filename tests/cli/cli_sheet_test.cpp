@@ -287,6 +287,11 @@ void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
         QTest::addRow("--%s of the most characters", option) << option << most << 0;
         QTest::addRow("--%s of one more", option) << option << most + u'y' << 2;
     }
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("--beam of the most emoji, two UTF-16 units each")
+            << "beam" << emoji.repeated(kSheetFieldMostLength) << 0;
+    QTest::newRow("--beam of one emoji more")
+            << "beam" << emoji.repeated(kSheetFieldMostLength + 1) << 2;
     QTest::newRow("--project of 68 lines") << "project" << rows << 2;
     QTest::newRow("--project of 25 lines, one line on the sheet")
             << "project" << rows.first(rows.indexOf(QStringLiteral("row 26"))) << 0;

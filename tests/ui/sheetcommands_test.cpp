@@ -457,17 +457,29 @@ void SheetCommandsTest::detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
 }
 
-// The dialog's boxes take at most 200 characters, typed or pasted.
+// The dialog's boxes take at most 200 characters, typed or pasted, an emoji one of them: what
+// comes in past them is cut from its end, and the text around it stays.
 void SheetCommandsTest::detailsDialogTakesAtMostTheMostCharacters()
 {
     SheetDetailsDialog dialog;
+    const QString emoji = QStringLiteral("\U0001F600");
     for (const char *name : {"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"}) {
         auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
         QVERIFY(box);
-        QCOMPARE(box->maxLength(), int(kSheetFieldMostLength));
         box->clear();
         QTest::keyClicks(box, QString(kSheetFieldMostLength + 50, u'x'));
-        QCOMPARE(box->text().size(), kSheetFieldMostLength);
+        QCOMPARE(box->text(), QString(kSheetFieldMostLength, u'x'));
+
+        box->clear();
+        box->insert(emoji.repeated(kSheetFieldMostLength));
+        QCOMPARE(box->text(), emoji.repeated(kSheetFieldMostLength));
+        box->insert(emoji);
+        QCOMPARE(box->text(), emoji.repeated(kSheetFieldMostLength));
+
+        box->setText(QStringLiteral("AB"));
+        box->setCursorPosition(1);
+        box->insert(emoji.repeated(kSheetFieldMostLength));
+        QCOMPARE(box->text(), u'A' + emoji.repeated(kSheetFieldMostLength - 2) + u'B');
     }
 }
 
