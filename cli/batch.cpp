@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -283,7 +282,7 @@ void appendNumber(std::string &out, double value, CsvDialect dialect)
 
 // Appends one column of a row after a separator: the row's value for the CSV. A number is
 // written in its shortest text, the moment in the window's picture; one that is no finite
-// number leaves a design column empty. Words are one field, the sentences joined by "; ".
+// number leaves its column empty. Words are one field, the sentences joined by "; ".
 void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialect dialect)
 {
     const char separator = separatorOf(dialect);
@@ -299,7 +298,7 @@ void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialec
             out += formatMoment(value.number);
             if (dialect == CsvDialect::Semicolon)
                 std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '.', ',');
-        } else if (std::isfinite(value.number) || row.group != RowGroup::Design) {
+        } else if (!value.isBlank()) {
             appendNumber(out, value.number, dialect);
         }
         break;

@@ -45,6 +45,7 @@ private slots:
     void batchRows_data();
     void batchRows();
     void batchSkipsOnlyWhatIsNoRow();
+    void batchLeavesAValueThatIsNoFiniteNumberEmpty();
     void batchDoesNotDependOnItsChunks();
     void batchReportsALineTooLong();
     void batchLineLimitLeavesOutTheLineEnd_data();
@@ -243,6 +244,18 @@ void CliBatchTest::batchRows()
     QCOMPARE(rows[0].mid(0, 9).join(','), inputs);
     QCOMPARE(rows[0][10], kondisi);
     QCOMPARE(rows[0][9].isEmpty(), kondisi.startsWith("error"));
+}
+
+// a_bal too large for a number (fy a hair above -600 MPa, d of 1e300 mm) is an empty field, as
+// the JSON gives it null, beside the values of the row that are numbers.
+
+void CliBatchTest::batchLeavesAValueThatIsNoFiniteNumberEmpty()
+{
+    const QList<Record> rows = rowsOf(batchOf("1,400,600,60,0,1e300,-942,-599.9999999999999,25\n"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][10], QByteArray(kUnderReinforced));
+    QVERIFY(!rows[0][11].isEmpty() && !rows[0][12].isEmpty());
+    QCOMPARE(rows[0][13], QByteArray());
 }
 
 // Only blank lines, comments and a first line that is not all numbers are skipped; a header
