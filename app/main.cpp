@@ -72,20 +72,20 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     tarvo::loadBundledFonts();
-    // The catalogues belong to the application object: the window's gets them anew.
-    if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
-        !fault.isEmpty())
-        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(fault));
-    // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
-    // window with the entry and its icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
-
     // The messages of the window program; "tarvo" is its name. A text of the user's in them is
     // shown short and without control characters.
     const auto fail = [](const QString &message) {
         std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
         return 1;
     };
+    // The catalogues belong to the application object: the window's gets them anew. A --lang
+    // that names no language is refused as any wrong argument is, as tarvo-cli refuses it.
+    if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
+        !fault.isEmpty())
+        return fail(fault);
+    // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
+    // window with the entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
     QCommandLineParser parser;
     const Options options = describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
