@@ -563,9 +563,9 @@ void CliBatchTest::batchPassesTheMarkThrough_data()
 
     // Marks as a spreadsheet takes them for text, not for formulas; and no control character
     // reaches a terminal or the spreadsheet.
-    const auto safe = [&](const char *name, const QByteArray &mark, const QByteArray &shown) {
-        QTest::newRow(name) << "mark," + columns + mark + "," + worked + "\n"
-                            << ',' << true << QByteArrayList{shown} << under;
+    const auto safe = [&](const QByteArray &name, const QByteArray &mark, const QByteArray &shown) {
+        QTest::newRow(name.constData()) << "mark," + columns + mark + "," + worked + "\n"
+                                        << ',' << true << QByteArrayList{shown} << under;
     };
     safe("a formula that runs a program", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0");
     safe("a mark that begins with +", "+B1", "'+B1");
@@ -576,26 +576,11 @@ void CliBatchTest::batchPassesTheMarkThrough_data()
     safe("a bell and a C1 control", "B1\a\xc2\x9b", "B1??");
     safe("a mark that begins with -", "-2+3", "'-2+3");
     safe("a formula that begins with -", "-cmd|' /C calc'!A0", "'-cmd|' /C calc'!A0");
-    safe("a fullwidth equals sign",
-         "\xef\xbc\x9d"
-         "1+1",
-         "'\xef\xbc\x9d"
-         "1+1");
-    safe("a fullwidth plus sign",
-         "\xef\xbc\x8b"
-         "B1",
-         "'\xef\xbc\x8b"
-         "B1");
-    safe("a fullwidth hyphen-minus",
-         "\xef\xbc\x8d"
-         "B1",
-         "'\xef\xbc\x8d"
-         "B1");
-    safe("a fullwidth commercial at",
-         "\xef\xbc\xa0"
-         "SUM(A1)",
-         "'\xef\xbc\xa0"
-         "SUM(A1)");
+    // The fullwidth = + - @, which some spreadsheets read as the ASCII ones.
+    for (const QByteArray &fullwidth : {QByteArray("\xef\xbc\x9d"), QByteArray("\xef\xbc\x8b"),
+                                        QByteArray("\xef\xbc\x8d"), QByteArray("\xef\xbc\xa0")})
+        safe("a mark that begins with a fullwidth " + fullwidth, fullwidth + "B1",
+             "'" + fullwidth + "B1");
     safe("spaces of other widths before =", "\xe3\x80\x80\xc2\xa0=1+1",
          "'\xe3\x80\x80\xc2\xa0=1+1");
     safe("a right-to-left override",

@@ -39,6 +39,25 @@ QString sheetText(const QString &path)
     return test::pdfToText(path).replace(minute, QStringLiteral("<minute>"));
 }
 
+#ifdef TARVO_INTERRUPTED_RENAME
+// Starts the sheet of the worked section to path with the library that sends the program signal
+// (SIGTERM or SIGKILL) just before it renames the sheet's temporary file over path.
+void startSheetInterruptedAtRename(QProcess &process, const QString &path, int signal)
+{
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
+    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
+    if (signal == SIGKILL)
+        environment.insert(QStringLiteral("TARVO_TEST_KILLED_AT_RENAME"), QStringLiteral("1"));
+    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+}
+#endif
+
 } // namespace
 
 class CliSheetTest : public QObject
@@ -426,16 +445,8 @@ void CliSheetTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
 #else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QProcessEnvironment environment = sessionEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
-    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
-    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":verify_asan_link_order=0"));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    startSheetInterruptedAtRename(process, path, SIGTERM);
     QVERIFY(process.waitForFinished(60000));
     // Ended by the request, once the sheet was whole in its place.
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -457,16 +468,8 @@ void CliSheetTest::sheetKilledLeavesATemporaryFileNamedAsNoOneNamesAFile()
 #else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QProcessEnvironment environment = sessionEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
-    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
-    environment.insert(QStringLiteral("TARVO_TEST_KILLED_AT_RENAME"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":verify_asan_link_order=0"));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    startSheetInterruptedAtRename(process, path, SIGKILL);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), SIGKILL);
