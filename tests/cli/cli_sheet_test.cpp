@@ -433,10 +433,9 @@ void CliSheetTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
         QCOMPARE(readAll(file), QByteArray("%PDF-1.4\n"));
 }
 
-// Where the system names the temporary file of a save (as on file systems without unnamed
-// ones), a request to end the program that comes between making it and renaming it waits until
-// the sheet is in place, then ends the program: no temporary file is left. A library loaded into
-// the program makes the system name them and sends SIGTERM just before the rename.
+// A request to end the program that comes between making the temporary file of a save and
+// renaming it waits until the sheet is in place, then ends the program: no temporary file is
+// left. A library loaded into the program sends SIGTERM just before the rename.
 
 void CliSheetTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
 {
