@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 using namespace tarvo;
 using namespace tarvo::clitest;
@@ -194,11 +195,19 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject design = json["design"].toObject();
 
-    const QStringList keys{
-            "code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
-            "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
-            "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note",
-            "bars"};
+    const QStringList keys{"code",         "beta1",
+                           "Mn",           "c",
+                           "eps_t",        "eps_ty",
+                           "phi",          "phiMn",
+                           "class",        "limit",
+                           "limit_ok",     "As_max",
+                           "fr",           "Ig",
+                           "yt",           "Mcr",
+                           "Mu",           "ratio",
+                           "min_steel_ok", "ok",
+                           "As_required",  "As_required_note",
+                           "bars",         "bars_As",
+                           "bars_As_prime"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     QCOMPARE(design.keys(), sortedKeys);
@@ -233,7 +242,7 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
         QCOMPARE(design["class"].toString(), QLatin1String(strainClassWord(*check.strainClass)));
     else
         QVERIFY(design["class"].isNull());
-    QCOMPARE(design["limit"].toString().toStdString(), englishText(beamLimitText(code)));
+    QCOMPARE(design["limit"].toString().toStdString(), englishText(beamLimitText(check)));
     flag("limit_ok", check.limitOk);
     number("As_max", check.AsMax);
     const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
@@ -252,15 +261,22 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(design["As_required_note"].toString().toStdString(),
              englishText(requiredAreaText(check.required)));
     QVERIFY(!design["As_required_note"].toString().isEmpty());
-    // The bars proposed for As,req: {count, diameter, area}, or null.
-    if (const BarSet *bars = proposedBarSet(check.barSets)) {
-        const QJsonObject set = design["bars"].toObject();
-        QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
-        QCOMPARE(set["count"].toInteger(), bars->count);
-        QCOMPARE(set["diameter"].toInt(), bars->db);
-        QCOMPARE(set["area"].toDouble(), bars->area);
-    } else {
-        QVERIFY(design["bars"].isNull());
+    flag("min_steel_ok", check.minimumSteelOk);
+    // The bars proposed for As,req, and the bars of As and of A's as given: {count, diameter,
+    // area}, or null where no set fits or the area needs none.
+    for (const auto &[key, layer] :
+         {std::pair{"bars", &check.requiredBars}, std::pair{"bars_As", &check.tensionBars},
+          std::pair{"bars_As_prime", &check.compressionBars}}) {
+        if (*layer && (*layer)->proposed) {
+            const BarSet &bars = *(*layer)->proposed;
+            const QJsonObject set = design[key].toObject();
+            QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
+            QCOMPARE(set["count"].toInteger(), bars.count);
+            QCOMPARE(set["diameter"].toInt(), bars.db);
+            QCOMPARE(set["area"].toDouble(), bars.area);
+        } else {
+            QVERIFY2(design[key].isNull(), key);
+        }
     }
 
     const bool hasResult = json["hasResult"].toBool();
