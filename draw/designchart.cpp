@@ -73,24 +73,25 @@ std::vector<ChartBand> strainBands(const DesignCurve &curve, double end)
     return bands;
 }
 
-ChartLine upright(const QString &name, double As, const ChartStroke &stroke)
+// A straight line of the chart: upright at an area As (mm2), or level at a moment (kN-m).
+ChartLine straight(ChartLine::Kind kind, const QString &name, double at, const ChartStroke &stroke)
 {
     ChartLine line;
-    line.kind = ChartLine::Kind::Upright;
+    line.kind = kind;
     line.name = name;
     line.stroke = stroke;
-    line.at = As;
+    line.at = at;
     return line;
+}
+
+ChartLine upright(const QString &name, double As, const ChartStroke &stroke)
+{
+    return straight(ChartLine::Kind::Upright, name, As, stroke);
 }
 
 ChartLine level(const QString &name, double moment, const ChartStroke &stroke)
 {
-    ChartLine line;
-    line.kind = ChartLine::Kind::Level;
-    line.name = name;
-    line.stroke = stroke;
-    line.at = moment;
-    return line;
+    return straight(ChartLine::Kind::Level, name, moment, stroke);
 }
 
 } // namespace

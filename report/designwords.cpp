@@ -176,29 +176,37 @@ CalcText noBarSetFitsText(const BarLayer &layer)
 
 std::vector<CalcText> codeRangeTexts(const DesignCheck &check, const SectionData &section)
 {
-    std::vector<CalcText> texts;
     const CodeProvisions &provisions = codeProvisions(check.code);
     const DesignCodeInfo &code = designCodeInfo(check.code);
-    // %4, the table, is a marked text.
-    if (check.range.concreteBelow) {
-        texts.push_back({QT_TRANSLATE_NOOP("Calculation",
-                                           "%1: fc = %2 MPa is below %3 MPa, the least strength "
-                                           "of structural concrete (%4); the check is made all "
-                                           "the same"),
-                         {code.shortName, shortestText(section.fc),
-                          shortestText(provisions.leastConcreteStrength.value_or(0)),
-                          code.clauses.concreteRange},
-                         1u << 3});
-    }
-    if (check.range.steelAbove) {
-        texts.push_back({QT_TRANSLATE_NOOP("Calculation",
-                                           "%1: fy = %2 MPa is above %3 MPa, the greatest "
-                                           "strength of reinforcement for flexure (%4); the check "
-                                           "is made all the same"),
-                         {code.shortName, shortestText(section.fy),
-                          shortestText(provisions.greatestSteelStrength.value_or(0)),
-                          code.clauses.steelRange},
-                         1u << 3});
+    // Each strength outside the code: whether it is, its sentence, the input, the bound and the
+    // table that sets it (%4, a marked text).
+    const struct
+    {
+        bool outside;
+        const char *source;
+        double input;
+        std::optional<double> bound;
+        const char *table;
+    } strengths[] = {
+            {check.range.concreteBelow,
+             QT_TRANSLATE_NOOP("Calculation",
+                               "%1: fc = %2 MPa is below %3 MPa, the least strength of structural "
+                               "concrete (%4); the check is made all the same"),
+             section.fc, provisions.leastConcreteStrength, code.clauses.concreteRange},
+            {check.range.steelAbove,
+             QT_TRANSLATE_NOOP("Calculation",
+                               "%1: fy = %2 MPa is above %3 MPa, the greatest strength of "
+                               "reinforcement for flexure (%4); the check is made all the same"),
+             section.fy, provisions.greatestSteelStrength, code.clauses.steelRange},
+    };
+    std::vector<CalcText> texts;
+    for (const auto &strength : strengths) {
+        if (strength.outside) {
+            texts.push_back({strength.source,
+                             {code.shortName, shortestText(strength.input),
+                              shortestText(strength.bound.value_or(0)), strength.table},
+                             1u << 3});
+        }
     }
     return texts;
 }
