@@ -134,9 +134,14 @@ QByteArray sectionJson(const Calculation &calculation)
                                                         : QJsonValue(QJsonValue::Null)},
     };
 
+    // The warnings on the inputs, and with a check its code's cautions.
     QJsonArray warnings;
     for (const CalcText &warning : report.warnings)
         warnings.append(english(warning));
+    if (report.design) {
+        for (const CalcText &caution : report.design->cautions)
+            warnings.append(english(caution));
+    }
 
     const Row *moment = findRow(report.working, RowId::Mn);
     QJsonObject object{

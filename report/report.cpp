@@ -60,8 +60,10 @@ std::vector<CalcText> cautions(const Calculation &calculation)
 {
     std::vector<CalcText> lines = rowValue(RowId::Warnings, rowSource(calculation)).sentences;
     if (calculation.design) {
-        const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
-        lines.insert(lines.end(), failures.cbegin(), failures.cend());
+        for (const std::vector<CalcText> &more :
+             {codeRangeTexts(*calculation.design, calculation.section),
+              designFailureTexts(*calculation.design)})
+            lines.insert(lines.end(), more.cbegin(), more.cend());
     }
     return lines;
 }

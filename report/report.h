@@ -57,16 +57,16 @@ struct Report
     // in kN-m without a result, all of them for inputs refused before the search).
     std::vector<Row> working;
     CalcText balancedArea;
-    std::vector<CalcText> warnings; // on the inputs, and with a check its cautions
+    std::vector<CalcText> warnings; // on the inputs; a check's cautions are the design's own
 
     std::optional<DesignReport> design;
 };
 
 Report buildReport(const Calculation &calculation);
 
-// What the window's warning sign lists of a calculation: the warnings on the inputs, then why
-// the design check fails, as a report of it holds them; without building the rest of the report,
-// for the sign follows every edit of a box.
+// What the window's warning sign lists of a calculation: the warnings on the inputs, the design
+// check's cautions on inputs outside its code, then why the check fails, as a report of it holds
+// them; without building the rest of the report, for the sign follows every edit of a box.
 std::vector<CalcText> cautions(const Calculation &calculation);
 
 // The row of the id among rows, or null.

@@ -176,11 +176,6 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
                  for (const InputWarning warning : *s.warnings)
                      value.sentences.push_back({warningText(warning)});
              }
-             // With a check, the inputs outside the strengths its code is written for.
-             if (s.design && s.section) {
-                 for (CalcText &caution : codeRangeTexts(*s.design, *s.section))
-                     value.sentences.push_back(std::move(caution));
-             }
              return value;
          }},
 

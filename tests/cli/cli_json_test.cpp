@@ -35,6 +35,8 @@ private slots:
     void jsonHasEveryKey();
     void jsonDesignHasExactlyItsKeys_data();
     void jsonDesignHasExactlyItsKeys();
+    void jsonWarningsHoldTheCodesCautions_data();
+    void jsonWarningsHoldTheCodesCautions();
 };
 
 void CliJsonTest::jsonHoldsTheWholeCalculation()
@@ -81,6 +83,41 @@ void CliJsonTest::jsonHoldsTheWholeCalculation()
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings[0].toString(),
              QString::fromUtf8(warningText(InputWarning::CompressionSteelAboveSection)));
+}
+
+void CliJsonTest::jsonWarningsHoldTheCodesCautions_data()
+{
+    QTest::addColumn<QStringList>("code");
+    QTest::addColumn<QStringList>("cautions");
+    // The worked section with fc = 15 MPa and fy = 600 MPa.
+    QTest::newRow("no code, no caution") << QStringList() << QStringList();
+    QTest::newRow("SNI 03-2847-2002 names no range")
+            << QStringList{"--code", "sni2847-2002"} << QStringList();
+    QTest::newRow("ACI 318-19 below its fc and above its fy")
+            << QStringList{"--code", "aci318-19"}
+            << QStringList{"ACI 318-19: fc = 15 MPa is below 17 MPa, the least strength of "
+                           "structural concrete (Table 19.2.1.1); the check is made all the same",
+                           "ACI 318-19: fy = 600 MPa is above 550 MPa, the greatest strength of "
+                           "reinforcement for flexure (Table 20.2.2.4a); the check is made all "
+                           "the same"};
+}
+
+// fc′ below 17 MPa and fy above 550 MPa are said among the warnings to the current codes, and
+// the check is made all the same.
+void CliJsonTest::jsonWarningsHoldTheCodesCautions()
+{
+    QFETCH(QStringList, code);
+    QFETCH(QStringList, cautions);
+    const Run run = runCli(QStringList{"--json"} + code + with(with(kWorked, 7, "15"), 6, "600"));
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QStringList warnings;
+    for (const QJsonValue &warning : json["warnings"].toArray())
+        warnings << warning.toString();
+    QCOMPARE(warnings, cautions);
+    QCOMPARE(json.contains("design"), !code.isEmpty());
+    if (!code.isEmpty())
+        QVERIFY(json["design"].toObject()["phiMn"].isDouble());
 }
 
 void CliJsonTest::jsonWritesNonFiniteAsNull()

@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   DesignNote::Kind::MinimumSteel}),
         test::rowName);
 
-// The window's warning sign: the warnings on the inputs and the code's range, then why the check
-// fails, each once. The report's warnings carry the range's cautions too, as the JSON gives them;
-// the design report holds them apart for the views of the check.
+// The window's warning sign: the warnings on the inputs, the code's cautions on its range, then
+// why the check fails, each once. The report's warnings are the inputs' alone, as the batch's
+// column gives them; the design report holds the cautions, which the JSON's warnings add.
 TEST(Report, CautionsAreTheWarningsThenTheFailures)
 {
     // d' above the section warns, and fy above 550 MPa lies outside ACI 318-19; Mu beyond φMn
@@ -150,25 +150,21 @@ TEST(Report, CautionsAreTheWarningsThenTheFailures)
             with(with(workedSection(), &SectionData::dPrime, -10), &SectionData::fy, 600),
             SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 500.0});
     const Report report = buildReport(calculation);
-    ASSERT_EQ(report.warnings.size(), 2u);
+    ASSERT_EQ(report.warnings.size(), 1u);
     ASSERT_EQ(report.design->cautions.size(), 1u);
-    EXPECT_EQ(englishText(report.warnings[1]), englishText(report.design->cautions[0]));
-    EXPECT_EQ(englishText(report.warnings[1]),
+    EXPECT_EQ(englishText(report.design->cautions[0]),
               "ACI 318-19: fy = 600 MPa is above 550 MPa, the greatest strength of reinforcement "
               "for flexure (Table 20.2.2.4a); the check is made all the same");
     const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
     ASSERT_FALSE(failures.empty());
     std::vector<std::string> expected{englishText(report.warnings[0]),
-                                      englishText(report.warnings[1])};
+                                      englishText(report.design->cautions[0])};
     for (const CalcText &failure : failures)
         expected.push_back(englishText(failure));
     std::vector<std::string> shown;
     for (const CalcText &caution : cautions(calculation))
         shown.push_back(englishText(caution));
     EXPECT_EQ(shown, expected);
-
-    // Without a check no range is asked for.
-    EXPECT_EQ(buildReport(calculate(calculation.section, SectionType::Tipe1)).warnings.size(), 1u);
 }
 
 } // namespace

@@ -152,6 +152,7 @@ private slots:
     void designChartFollowsTheCheck_data();
     void designChartFollowsTheCheck();
     void sheetWithoutDesignCheckHasNone();
+    void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
     void clausesOfTheCodeAreOnTheSheet_data();
@@ -1020,6 +1021,28 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
     QVERIFY(!text.contains(minimumSteelRule(DesignCode::Sni2847_2019)));
     QVERIFY(text.contains(QStringLiteral("(scale 1:10)")));
     QCOMPARE(pageCount(file), 1);
+}
+
+// fc′ below the current codes' 17 MPa is said under Warnings, and the check goes on; SNI
+// 03-2847-2002 names no such bound. What the check leaves out is said with it.
+void SheetTest::codesCautionsAreAmongTheWarnings()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    SectionData weak = kFirstCase;
+    weak.fc = 15;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        const QString file = path("sheet.pdf");
+        QVERIFY(writeSheetPdf(file, calculate(weak, SectionType::Tipe1, DesignRequest{code, 50.0}))
+                        .ok);
+        const QString text = pdfText(file).simplified();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(text.contains(QStringLiteral("Warnings")), current);
+        QCOMPARE(text.contains(QStringLiteral("is below 17 MPa, the least strength of structural "
+                                              "concrete (Table 19.2.1.1)")),
+                 current);
+        QVERIFY(text.contains(QStringLiteral("Design check: ")));
+        QVERIFY(holds(text, QString::fromUtf8(kScopeLine)));
+    }
 }
 
 void SheetTest::sheetToACodeIsOneCalculation_data()

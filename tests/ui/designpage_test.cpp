@@ -171,6 +171,7 @@ private slots:
     void pageFollowsRunTheTabsAndKosongkan();
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
+    void cautionsOfTheCodeAreNoted();
     void pageIsInTheLanguageInPlace();
     void everyValueShowsWholeAtTheFirstSize_data();
     void everyValueShowsWholeAtTheFirstSize();
@@ -860,6 +861,28 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
                     .startsWith(QStringLiteral("No design")));
     QVERIFY(designChartOf(working).lines.empty());
     QVERIFY(designChartOf(working).bands.empty());
+}
+
+// fy above 550 MPa lies outside SNI 2847:2019: the notes say so first, marked as a caution, and
+// the check is made all the same; SNI 03-2847-2002 names no such bound.
+void DesignPageTest::cautionsOfTheCodeAreNoted()
+{
+    SectionData strong = kWorked;
+    strong.fy = 600;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        WorkingWindow working;
+        working.show();
+        working.showCalculation(std::make_shared<const Calculation>(
+                calculate(strong, SectionType::Tipe1, DesignRequest{code, {}})));
+        const QString notes = control<QLabel>(working, "designNotes")->text();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(notes.startsWith(QStringLiteral("\u26a0 SNI 2847:2019: fy = 600\u00a0MPa is above "
+                                                 "550\u00a0MPa")),
+                 current);
+        QCOMPARE(notes.contains(QStringLiteral("Table 20.2.2.4a")), current);
+        QVERIFY(notes.contains(QString::fromUtf8(kScopeLine)));
+        QVERIFY(!shownDesignValue(working, "phiMn").isEmpty());
+    }
 }
 
 namespace {
