@@ -67,17 +67,29 @@ std::string rowLine(const Row &row)
     return line + '\n';
 }
 
-// The design object: every row of the check for the JSON, and the bars proposed for As,req, or
-// null where there are none.
+// A bar set in JSON, {count, diameter, area}, or null for none.
+QJsonValue jsonBars(const std::optional<BarSet> &set)
+{
+    if (!set)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{
+            {"count", qint64(set->count)}, {"diameter", set->db}, {"area", jsonNumber(set->area)}};
+}
+
+// The set a layer of bars takes, where it has one.
+std::optional<BarSet> proposedOf(const std::optional<BarLayer> &layer)
+{
+    return layer ? layer->proposed : std::nullopt;
+}
+
+// The design object: every row of the check for the JSON, the bars proposed for As,req, and the
+// bars of As and of A's as given; null where there are none.
 QJsonObject designJson(const DesignReport &report, const DesignCheck &check)
 {
     QJsonObject design = jsonRows(report.rows);
-    const BarSet *bars = proposedBarSet(check.barSets);
-    design.insert(QLatin1String("bars"),
-                  bars ? QJsonObject{{"count", qint64(bars->count)},
-                                     {"diameter", bars->db},
-                                     {"area", jsonNumber(bars->area)}}
-                       : QJsonValue(QJsonValue::Null));
+    design.insert(QLatin1String("bars"), jsonBars(proposedOf(check.requiredBars)));
+    design.insert(QLatin1String("bars_As"), jsonBars(proposedOf(check.tensionBars)));
+    design.insert(QLatin1String("bars_As_prime"), jsonBars(proposedOf(check.compressionBars)));
     return design;
 }
 
@@ -122,9 +134,14 @@ QByteArray sectionJson(const Calculation &calculation)
                                                         : QJsonValue(QJsonValue::Null)},
     };
 
+    // The warnings on the inputs, and with a check its code's cautions.
     QJsonArray warnings;
     for (const CalcText &warning : report.warnings)
         warnings.append(english(warning));
+    if (report.design) {
+        for (const CalcText &caution : report.design->cautions)
+            warnings.append(english(caution));
+    }
 
     const Row *moment = findRow(report.working, RowId::Mn);
     QJsonObject object{

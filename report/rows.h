@@ -89,6 +89,11 @@ enum class RowId : std::uint8_t {
     McrFactored,
     Mu,
     Ratio,
+    AsStrength, // As,s: the least area for strength and the beam limit
+    AsExempt,   // ⌈4/3·As,s⌉: exempt from the minimum steel
+    MinSteelOk,
+    AsFits,      // the bars of As as given
+    AsPrimeFits, // the bars of A's as given
     Ok,
     AsRequired,
     AsRequiredNote,
@@ -225,9 +230,10 @@ inline constexpr std::array<RowId, 9> kCsvSectionColumns{RowId::Tipe,   RowId::B
 inline constexpr std::array<RowId, 7> kCsvResultColumns{
         RowId::Moment, RowId::Status,    RowId::C,       RowId::A,
         RowId::ABal,   RowId::PassCount, RowId::Warnings};
-inline constexpr std::array<RowId, 10> kCsvDesignColumns{
-        RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
-        RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
+inline constexpr std::array<RowId, 13> kCsvDesignColumns{
+        RowId::Code,       RowId::Phi,    RowId::PhiMn,      RowId::EpsT, RowId::StrainClass,
+        RowId::LimitOk,    RowId::Mu,     RowId::Ratio,      RowId::Ok,   RowId::AsRequired,
+        RowId::MinSteelOk, RowId::AsFits, RowId::AsPrimeFits};
 
 // The keys of columns joined by separator: a part of the batch's header.
 std::string columnHeader(std::span<const RowId> columns, char separator);

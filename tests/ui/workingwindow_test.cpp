@@ -151,12 +151,15 @@ private:
 };
 
 // Each case in a working directory and with user settings of its own. The design check is to
-// SNI 03-2847-2002, under which the worked section passes, so that the warning sign shows only
-// what a case is about (the design check's own cases are in designpage_test).
+// SNI 03-2847-2002, under which the worked section's strength and limit pass, with the bars
+// detailed without cover, stirrup or aggregate, so that one D19 of A's sits in the apex corner
+// at d' = 60 mm (9.5·√10 = 30 mm deep): the warning sign shows only what a case is about (the
+// design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
     QVERIFY(m_folders.enter());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
+    tarvo::rememberBarDetailing({0, 0, 0});
 }
 
 void WorkingWindowTest::cleanup()
