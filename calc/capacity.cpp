@@ -41,12 +41,12 @@ bool refused(const SectionData &s, CapacityResult &result)
     return false;
 }
 
-// The net force and the moment of one trial depth.
+// What the search reads of one trial depth: its block depth and net force. The moment is in
+// the working values.
 struct PassForces
 {
     double a = 0;      // block depth beta1 * c, mm
     double deltaF = 0; // N
-    double MnNmm = 0;  // N-mm
 };
 
 // The forces of a trial depth c beside the concrete's and the tension steel's: of A's, the
@@ -152,7 +152,7 @@ struct SteelForces
         w.deltaF = deltaF;
         w.MnNmm = f.MnNmm;
     }
-    return {a, deltaF, f.MnNmm};
+    return {a, deltaF};
 }
 
 } // namespace
@@ -168,10 +168,10 @@ void search(const SectionData &section, const CapacityRules &rules, Record recor
 {
     const double d = section.d;
 
-    // The working values of the last pass, from the same formulas.
+    // The working values of the last pass, its moment among them, from the same formulas. The
+    // passes before it need only their net force, so the search leaves their moments unmade.
     const auto keepLastPass
             = [&] { result.a = evaluatePass(section, type, rules, result.c, &result.working).a; };
-    PassForces pass;
     // The bracket starts at 0 and d, neither of them tried.
     Bracket<double> bracket{0, d};
     const auto midpoint = [](double lo, double hi) { return (lo + hi) / 2; };
@@ -182,8 +182,7 @@ void search(const SectionData &section, const CapacityRules &rules, Record recor
             return BisectionStep::Abandon;
         ++result.passes;
         result.c = c;
-        pass = evaluatePass(section, type, rules, c, nullptr);
-        const double deltaF = pass.deltaF;
+        const double deltaF = evaluatePass(section, type, rules, c, nullptr).deltaF;
         record(SearchPass{at.lo, at.hi, c, deltaF});
         if (std::abs(deltaF) < kForceTolerance)
             return BisectionStep::Found;
@@ -208,7 +207,7 @@ void search(const SectionData &section, const CapacityRules &rules, Record recor
     }
     keepLastPass();
 
-    const double Mn = pass.MnNmm / kNmmPerKNm;
+    const double Mn = result.working.MnNmm / kNmmPerKNm;
     if (!std::isfinite(Mn))
         return giveNoResult(result, NoResult::MomentNotFinite);
 
