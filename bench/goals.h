@@ -29,36 +29,46 @@ inline std::vector<char *> alternatingArguments(int argc, char **argv, int repet
     return arguments;
 }
 
-// The console's report, keeping the median CPU time of each benchmark's runs.
+// The console's report, keeping the median times of each benchmark's runs.
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Which time of a run: the CPU time of the benchmark's thread, or the real time, which is
+    // the time a benchmark measures itself where it does (UseManualTime).
+    enum class Clock { Cpu, Real };
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_seconds[run.run_name.function_name] = run.GetAdjustedCPUTime()
-                        / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                m_medians[run.run_name.function_name] = {run.GetAdjustedCPUTime() / perSecond,
+                                                         run.GetAdjustedRealTime() / perSecond};
             }
         }
     }
 
-    // The median CPU time of an iteration of the benchmark named name, s, when it ran.
-    std::optional<double> seconds(const std::string &name) const
+    // The median time of an iteration of the benchmark named name, s, when it ran.
+    std::optional<double> seconds(const std::string &name, Clock clock = Clock::Cpu) const
     {
-        const auto found = m_seconds.find(name);
-        if (found == m_seconds.end())
+        const auto found = m_medians.find(name);
+        if (found == m_medians.end())
             return std::nullopt;
-        return found->second;
+        return clock == Clock::Cpu ? found->second.cpu : found->second.real;
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    struct Medians
+    {
+        double cpu;
+        double real;
+    };
+    std::map<std::string, Medians> m_medians;
 };
 
 // Prints a figure, the program's and the reference's, with the goal for their ratio, as
-// "what: 612 ns, bare loop 540 ns: 1.13x (goal at most 1.2x)"; gives whether it holds.
+// "what: 612.0 ns, bare loop 540.0 ns: 1.133x (goal at most 1.20x)"; gives whether it holds.
 inline bool ratioHolds(const char *what, double value, double reference, const char *unit,
                        const char *referenceName, double mostRatio)
 {
@@ -66,6 +76,18 @@ inline bool ratioHolds(const char *what, double value, double reference, const c
     const bool holds = ratio <= mostRatio;
     std::printf("%s: %.1f %s, %s %.1f %s: %.3fx (goal at most %.2fx)%s\n", what, value, unit,
                 referenceName, reference, unit, ratio, mostRatio, holds ? "" : ": MISSED");
+    return holds;
+}
+
+// Prints a figure with its goal, at most most, and its ratio to the reference's, as
+// "what: 12.1 ms (goal at most 15.0 ms), bare window 8.2 ms: 1.476x"; gives whether it holds.
+inline bool figureHolds(const char *what, double value, double most, double reference,
+                        const char *unit, const char *referenceName)
+{
+    const bool holds = value <= most;
+    std::printf("%s: %.1f %s (goal at most %.1f %s), %s %.1f %s: %.3fx%s\n", what, value, unit,
+                most, unit, referenceName, reference, unit, value / reference,
+                holds ? "" : ": MISSED");
     return holds;
 }
 

@@ -720,8 +720,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+502"/>
-        <location filename="../cli/commandline.cpp" line="+180"/>
+        <location filename="../cli/batch.cpp" line="+510"/>
+        <location filename="../cli/commandline.cpp" line="+169"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -1307,7 +1307,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/start.cpp" line="+30"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1317,17 +1317,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+72"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
     </message>
@@ -1643,7 +1643,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+72"/>
+        <location filename="../sheet/designblocks.cpp" line="+65"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1801,7 +1801,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+259"/>
+        <location filename="../ui/working/designpage.cpp" line="+252"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
