@@ -58,12 +58,15 @@ bool sameBits(double x, double y)
     return x == y && std::signbit(x) == std::signbit(y);
 }
 
-// The sections on which the program and the bare loop differ in any result, in the orientation.
-std::size_t differences(SectionType type)
+// The sections on which the program and the bare loop differ in any result, in the orientation;
+// balanced counts those with a result.
+std::size_t differences(SectionType type, std::size_t &balanced)
 {
     std::size_t differing = 0;
+    balanced = 0;
     for (const SectionData &s : sections()) {
         const CapacityResult r = computeCapacity(s, type);
+        balanced += r.hasResult ? 1 : 0;
         const bench::BareResult bare = bareCapacity(s.b, s.h, s.dPrime, s.AsPrime, s.d, s.As, s.fy,
                                                     s.fc, type == SectionType::Tipe1);
         const bool same = r.hasResult == bare.balanced && r.passes == bare.passes
@@ -88,7 +91,7 @@ void program(benchmark::State &state, SectionType type)
     for (auto _ : state) {
         for (const SectionData &s : sections()) {
             const CapacityResult r = computeCapacity(s, type);
-            benchmark::DoNotOptimize(r.Mn);
+            benchmark::DoNotOptimize(r);
         }
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * kSections));
@@ -101,7 +104,7 @@ void bareLoop(benchmark::State &state, SectionType type)
         for (const SectionData &s : sections()) {
             const bench::BareResult r
                     = bareCapacity(s.b, s.h, s.dPrime, s.AsPrime, s.d, s.As, s.fy, s.fc, apexUp);
-            benchmark::DoNotOptimize(r.Mn);
+            benchmark::DoNotOptimize(r);
         }
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * kSections));
@@ -135,19 +138,22 @@ int main(int argc, char **argv)
 {
     bool identical = true;
     for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
-        if (const std::size_t n = differences(type); n > 0) {
+        const char *name = type == SectionType::Tipe1 ? "Tipe1" : "Tipe2";
+        std::size_t balanced = 0;
+        if (const std::size_t n = differences(type, balanced); n > 0) {
             std::fprintf(stderr,
                          "one Mn, %s: the program and the bare loop differ on %zu of %zu "
                          "sections\n",
-                         type == SectionType::Tipe1 ? "Tipe1" : "Tipe2", n, kSections);
+                         name, n, kSections);
             identical = false;
+        } else {
+            std::printf("one Mn, %s: the program and the bare loop agree to the last bit on all "
+                        "%zu sections, %zu of them with a result\n",
+                        name, kSections, balanced);
         }
     }
     if (!identical)
         return 1;
-    std::printf("one Mn: the program and the bare loop agree to the last bit on %zu sections in "
-                "each orientation\n",
-                kSections);
 
     std::vector<char *> arguments = bench::alternatingArguments(argc, argv, kRepetitions);
     int count = int(arguments.size()) - 1;
