@@ -9,9 +9,9 @@
 #
 # With another tarvo-cli (a build from before a change), it runs on the same file too. The
 # programs' runs take turns, RUNS (5) of each, so that a busy spell of a shared machine falls on
-# all of them; each figure is given as the median of its runs and as the fastest, a busy
-# machine only ever adding time, with the ratio to the bare program's. The goal holds for the
-# fastest run; the memory for the largest resident set of all.
+# all of them; each figure is given as the median of its runs and as the fastest, with the
+# ratio of the medians to the bare program's. The goal holds for the median; the memory for the
+# largest resident set of all.
 #
 # BENCH_CPU (0) is the core it runs on. Needs taskset (util-linux) and GNU time.
 set -euo pipefail
@@ -112,7 +112,7 @@ fi
 echo "plain batch: median ${med[cli]} rows/s, fastest ${best[cli]} (goal at least $min_rate): $versus"
 echo "plain batch memory: peak RSS ${peak_kb[cli]} KiB (goal at most $max_rss_kb)"
 status=0
-if [ "${best[cli]}" -lt "$min_rate" ]; then
+if [ "${med[cli]}" -lt "$min_rate" ]; then
     echo "batch_speed: too slow: MISSED" >&2
     status=1
 fi
