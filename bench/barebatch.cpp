@@ -1,8 +1,9 @@
 // The reference the batch's speed is measured against: tarvo-cli --batch on a schedule of
 // plain rows written as one bare program, the same rows out for rows that read and balance
-// without a warning, as bench/batch_speed.sh checks: each input again in its shortest text. The numbers are read by std::from_chars,
-// calculated by the bare loop (bareloop.h) and written by std::to_chars into one output buffer;
-// it has no dialects, marks, quotes, checks of the fields or warnings, and no Qt.
+// without a warning, as bench/batch_speed.sh checks: each input again in its shortest text. The
+// numbers are read by std::from_chars, calculated by the bare loop (bareloop.h) and written by
+// std::to_chars into one output buffer; it has no dialects, marks, quotes, checks of the fields or
+// warnings, and no Qt.
 //
 //   barebatch rows.csv > out.csv
 #include "bareloop.h"
