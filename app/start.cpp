@@ -90,20 +90,22 @@ StartedProgram startProgram(int &argc, char **argv)
     StartedProgram started;
     started.application = std::make_unique<QApplication>(argc, argv);
     tarvo::loadBundledFonts();
-    // The catalogues belong to the application object: the window's gets them anew.
-    if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
-        !fault.isEmpty())
-        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(fault));
-    // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
-    // window with the entry and its icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
-
     // The messages of the window program; "tarvo" is its name. A text of the user's in them is
     // shown short and without control characters.
     const auto fail = [&started](const QString &message) {
         std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
         started.exitCode = 1;
     };
+    // The catalogues belong to the application object: the window's gets them anew. A --lang
+    // that names no language is refused as any wrong argument is, as tarvo-cli refuses it.
+    if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
+        !fault.isEmpty()) {
+        fail(fault);
+        return started;
+    }
+    // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
+    // window with the entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
     QCommandLineParser parser;
     const Options options = describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -46,8 +45,11 @@ public:
     {
     }
 
-    // A line that is given whole may end in the CR of its CR LF.
-    Kind next(std::string_view &line)
+    // A line that is given whole may end in the CR of its CR LF. With a mark separated by
+    // markSeparator first in each row, a line whose mark opens a quote that it does not close
+    // is given with the lines after it up to the one that closes it (quotedFirstFieldRecord),
+    // where that record is no longer than a line may be.
+    Kind next(std::string_view &line, std::optional<char> markSeparator = std::nullopt)
     {
         for (;;) {
             if (m_skipping && !skipToLineEnd())
@@ -59,7 +61,20 @@ public:
                     std::memchr(begin, '\n', std::min(available, m_maxLine + 2)));
             if (lf && fits(begin, std::size_t(lf - begin))) {
                 line = std::string_view(begin, std::size_t(lf - begin));
-                m_begin += line.size() + 1;
+                if (markSeparator && opensItsMark(line, *markSeparator)) {
+                    // The longest record, or the rest of the input, is in the buffer to look at.
+                    if (available < m_maxLine + 2 && !m_atEnd) {
+                        if (!refill())
+                            return Kind::Failed;
+                        continue;
+                    }
+                    const std::size_t seen = std::min(available, m_maxLine + 2);
+                    if (const std::optional<std::size_t> record
+                        = quotedFirstFieldRecord(std::string_view(begin, seen), *markSeparator,
+                                                 m_maxLine, m_atEnd && seen == available))
+                        line = std::string_view(begin, *record);
+                }
+                m_begin += std::min(line.size() + 1, available);
                 return Kind::Line;
             }
             if (lf || available > m_maxLine + 1) {
@@ -120,6 +135,17 @@ private:
             if (!refill())
                 return false;
         }
+    }
+
+    // Whether the mark of a row, its first field, opens a quote that the line does not close.
+    static bool opensItsMark(std::string_view line, char separator)
+    {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] != '"')
+            return false;
+        std::array<CsvField, 1> mark;
+        splitCsvLine(line, mark, separator);
+        return mark[0].fault == CsvField::Fault::NoClosingQuote;
     }
 
     // Whether the length bytes at begin, up to a line end, are a line no longer than the
@@ -256,7 +282,7 @@ void appendNumber(std::string &out, double value, CsvDialect dialect)
 
 // Appends one column of a row after a separator: the row's value for the CSV. A number is
 // written in its shortest text, the moment in the window's picture; one that is no finite
-// number leaves a design column empty. Words are one field, the sentences joined by "; ".
+// number leaves its column empty. Words are one field, the sentences joined by "; ".
 void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialect dialect)
 {
     const char separator = separatorOf(dialect);
@@ -272,7 +298,7 @@ void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialec
             out += formatMoment(value.number);
             if (dialect == CsvDialect::Semicolon)
                 std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '.', ',');
-        } else if (std::isfinite(value.number) || row.group != RowGroup::Design) {
+        } else if (!value.isBlank()) {
             appendNumber(out, value.number, dialect);
         }
         break;
@@ -528,7 +554,9 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
     bool firstRow = true;
     for (;;) {
         std::string_view line;
-        const LineReader::Kind kind = reader.next(line);
+        const LineReader::Kind kind = reader.next(
+                line,
+                format.mark ? std::optional<char>(separatorOf(format.dialect)) : std::nullopt);
         if (kind == LineReader::Kind::End)
             break;
         if (kind == LineReader::Kind::Failed) {

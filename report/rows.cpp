@@ -5,6 +5,8 @@
 #include "report/translatable.h"
 #include "report/vocabulary.h"
 
+#include <cmath>
+
 namespace tarvo {
 
 namespace {
@@ -377,6 +379,11 @@ RowSource rowSource(const Calculation &calculation)
             calculation.design ? &*calculation.design : nullptr};
 }
 
+bool RowValue::isBlank() const
+{
+    return kind == Kind::None || (kind == Kind::Number && !std::isfinite(number));
+}
+
 const RowInfo &rowInfo(RowId id)
 {
     return kRows[std::size_t(id)];
@@ -406,6 +413,8 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source)
 std::string rowText(const Row &row)
 {
     const RowValue &value = row.value;
+    if (value.isBlank())
+        return kNoValue;
     switch (value.kind) {
     case RowValue::Kind::None:
     case RowValue::Kind::Sentences:

@@ -157,6 +157,11 @@ struct RowValue
     // For scripts, where it is no English text of words (a code's key); null otherwise.
     const char *script = nullptr;
     std::vector<CalcText> sentences{};
+
+    // Whether every view shows no value here: there is none, or the number is no finite number
+    // (a_bal where d·600·β1 / (600 + fy) overflows). The row stays, as kNoValue in the texts, an
+    // empty field in the CSV and null in the JSON, and without its unit.
+    bool isBlank() const;
 };
 
 struct RowInfo
@@ -207,7 +212,7 @@ struct Row
 std::vector<Row> rowsOf(RowGroup group, const RowSource &source);
 
 // The value of a row as a person reads it, in English: a number in the row's notation, the
-// words filled in, or kNoValue for a row without a value.
+// words filled in, or kNoValue for a row whose value is blank.
 std::string rowText(const Row &row);
 
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.

@@ -21,7 +21,7 @@ QString designStatement(const Row &row)
 {
     const RowInfo &info = row.info();
     QString value = shownRowText(row);
-    if (*info.unit)
+    if (*info.unit && !row.value.isBlank())
         value += QLatin1Char(' ') + text(info.unit);
     return row.value.kind == RowValue::Kind::Number
             ? QStringLiteral("%1 = %2").arg(text(info.symbol), value)

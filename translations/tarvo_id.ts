@@ -164,7 +164,7 @@
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+242"/>
+        <location filename="../report/rows.cpp" line="+244"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
@@ -720,18 +720,59 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+510"/>
+        <location filename="../cli/batch.cpp" line="+536"/>
         <location filename="../cli/commandline.cpp" line="+169"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>cannot read the input: %1</source>
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="+115"/>
+        <location filename="../cli/help.cpp" line="+26"/>
+        <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
+for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
+field, and empty fields after the last, are ignored. Blank lines and lines
+starting with # are skipped, and so is a first line that is not all numbers (a
+header). A header whose first column is &quot;mark&quot;, &quot;beam&quot; or &quot;id&quot; (in any case)
+says that each row starts with the beam&apos;s mark, which the output passes through
+as its first column, &quot;mark&quot;. Prints the CSV header
+&quot;%2&quot;, then one
+row per input row in order: the inputs as read, Mn (&quot;00.00&quot;, empty without a
+result), Kondisi (the verdict, &quot;No result: &lt;why&gt;&quot;, or &quot;error: &lt;column&gt;: &lt;why&gt;&quot;
+for a row that cannot be read), c, a and a_bal in mm (empty where one is too
+large for a number), the passes of the search and the warnings joined by &quot;; &quot;.
+Lines end in LF; fields are quoted as RFC 4180 says. A file whose first line
+(its header, or its first row) is separated by semicolons, as spreadsheets save
+CSV where the decimal mark is a comma, is read with &quot;;&quot; between the fields and a
+decimal comma (&quot;942,5&quot;; a period there is refused), and the output is written
+the same way. Any number of rows in constant memory; a line longer than %3
+bytes, its line end left out, gives an error row.</source>
+        <translation>Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
+masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
+tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
+diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
+pertama yang tidak seluruhnya angka (judul kolom). Judul kolom yang kolom
+pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar atau kecil) menyatakan bahwa
+tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
+pertamanya, &quot;mark&quot;. Mencetak judul CSV
+&quot;%2&quot;, lalu satu
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca, Mn
+(&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;alasan&gt;&quot;,
+atau &quot;error: &lt;kolom&gt;: &lt;alasan&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+a_bal dalam mm (kosong bila nilainya terlalu besar untuk sebuah bilangan), jumlah
+iterasi pencarian dan peringatan yang digabung dengan &quot;; &quot;. Baris diakhiri LF;
+kolom diapit tanda kutip sesuai RFC 4180. Berkas yang baris pertamanya (judul
+kolom, atau baris pertamanya) dipisah titik koma, seperti CSV yang disimpan
+lembar kerja bila tanda desimalnya koma, dibaca dengan &quot;;&quot; di antara kolom dan
+koma desimal (&quot;942,5&quot;; titik di sana ditolak), dan keluarannya ditulis dengan
+cara yang sama. Berapa pun jumlah barisnya dalam memori tetap; baris yang lebih
+panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -761,7 +802,22 @@
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="+51"/>
+        <source>So that a spreadsheet takes a mark for text, not for a formula, a mark whose
+first character after any spaces is =, +, -, @, a tab or a carriage return, or
+a fullwidth =, +, - or @, is written with an apostrophe (&apos;) before it; a control
+or format character in a mark (the bidirectional controls among them) is
+written as ?. A mark in quotes may hold line breaks, each written as a space:
+one row in, one row out. Any other mark is passed through byte for byte.</source>
+        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+yang karakter pertamanya setelah spasi adalah =, +, -, @, tab atau carriage
+return, atau =, +, - atau @ lebar penuh, ditulis dengan apostrof (&apos;) di
+depannya; karakter kendali atau karakter format dalam kode (termasuk karakter
+kendali dua arah) ditulis sebagai ?. Kode yang diapit tanda kutip boleh memuat
+pindah baris, masing-masing ditulis sebagai spasi: satu baris masuk, satu baris
+keluar. Kode lain diteruskan byte demi byte.</translation>
+    </message>
+    <message>
         <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
 field, and empty fields after the last, are ignored. Blank lines and lines
@@ -780,7 +836,7 @@ comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than %3 bytes, its line end left
 out, gives an error row.</source>
-        <translation>Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
+        <translation type="vanished">Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
 masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
 tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
 diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
@@ -802,7 +858,7 @@ memori tetap; baris yang lebih panjang dari %3 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-115"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -966,12 +1022,11 @@ memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>So that a spreadsheet takes a mark for text, not for a formula, a mark that begins
 with =, +, @, a tab or a carriage return is written with an apostrophe (&apos;) before
 it, and a control character in a mark is written as ?; any other mark is passed
 through byte for byte.</source>
-        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+        <translation type="vanished">Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
 yang diawali =, +, @, tab atau carriage return ditulis dengan apostrof (&apos;) di
 depannya, dan karakter kendali dalam kode ditulis sebagai ?; kode lain diteruskan
 byte demi byte.</translation>
@@ -1016,7 +1071,7 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.</source>
         <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
@@ -1098,7 +1153,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="-50"/>
+        <location filename="../cli/help.cpp" line="-53"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
@@ -1294,12 +1349,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+145"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
-        <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
+        <translation type="vanished">Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../data/language.cpp" line="+145"/>
+        <source>The language of the texts: id (Bahasa Indonesia) or en (English); any other value is refused. Without it, the language last chosen in the window, else the system&apos;s.</source>
+        <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English); nilai lain ditolak. Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>--lang: &quot;%1&quot; is neither id nor en</source>
         <translation>--lang: &quot;%1&quot; bukan id maupun en</translation>
     </message>
@@ -1317,7 +1376,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
@@ -1382,7 +1441,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../data/safesave.cpp" line="+120"/>
+        <location filename="../data/safesave.cpp" line="+224"/>
         <source>%1 is not a regular file</source>
         <translation>%1 bukan berkas biasa</translation>
     </message>
@@ -1552,7 +1611,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location filename="../sheet/titleblock.cpp" line="+74"/>
+        <location filename="../sheet/titleblock.cpp" line="+75"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
@@ -1607,7 +1666,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+58"/>
+        <location filename="../sheet/workingblock.cpp" line="+62"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -2130,12 +2189,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+151"/>
+        <location filename="../ui/formtarvo.cpp" line="+152"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+142"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2171,6 +2230,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>default.txt was not read whole, and another program wrote it before its text could be kept: default.txt.bak is left as it was</source>
+        <translation>default.txt tidak terbaca utuh, dan program lain telah menulisnya sebelum teksnya sempat disimpan: default.txt.bak dibiarkan seperti semula</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The settings are not read: %1. The defaults apply.</source>
         <translation>Pengaturan tidak dibaca: %1. Nilai bawaan yang berlaku.</translation>
     </message>
@@ -2230,7 +2294,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+106"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+139"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>

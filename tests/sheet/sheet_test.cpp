@@ -131,6 +131,7 @@ private slots:
     void drawingOnTheSheetStandsClear_data();
     void drawingOnTheSheetStandsClear();
     void titleBlockGivesTheDetails();
+    void bidiControlsInTheDetailsReorderNothing();
     void emptyDetailsAreLeftBlank();
     void titleFieldIsOneLine_data();
     void titleFieldIsOneLine();
@@ -532,6 +533,33 @@ void SheetTest::titleBlockGivesTheDetails()
     QCOMPARE(pageCount(file), 1);
 }
 
+// A field that holds bidirectional controls (an override, an embedding, an isolate left open)
+// cannot reorder the sheet's labels and the other fields: they read as without them, in their
+// order, on the first page and in the heading of the second.
+void SheetTest::bidiControlsInTheDetailsReorderNothing()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    SheetDetails details;
+    details.project = QStringLiteral("\u202eTower A");
+    details.beam = QStringLiteral("B-12\u202e");
+    details.designer = QStringLiteral("\u2067R. Siregar");
+    details.checker = QStringLiteral("D. Wulandari\u202b");
+    details.revision = QStringLiteral("P\u202d2\u202c");
+    const QString file = path("sheet.pdf");
+    // With the design check, whose chart goes on the second page.
+    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
+                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    QVERIFY(writeSheetPdf(file, calculation, details).ok);
+    QCOMPARE(pageCount(file), 2);
+    const QString first = pageText(file, 1);
+    QVERIFY2(first.contains(QStringLiteral("Project: Tower A Beam mark: B-12 Designed by: "
+                                           "R. Siregar Checked by: D. Wulandari Revision: P2")),
+             qPrintable(first));
+    const QString second = pageText(file, 2);
+    QVERIFY2(second.contains(QStringLiteral("Project: Tower A. Beam mark: B-12.")),
+             qPrintable(second));
+}
+
 // A field left empty is blank on the sheet: its name and nothing after it.
 void SheetTest::emptyDetailsAreLeftBlank()
 {
@@ -565,6 +593,16 @@ void SheetTest::titleFieldIsOneLine_data()
                                               << "B [1m12 ";
     QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c"
                                                    << "a b c";
+    QTest::newRow("bidirectional controls are left out")
+            << "\u202e1B\u202c \u2067x\u2069 \u200fy\u200e"
+            << "1B x y";
+    QTest::newRow("letters of a right-to-left script keep their order") << "\u05d2\u05e9\u05e8 12"
+                                                                        << "\u05d2\u05e9\u05e8 12";
+    const QString emoji
+            = QString(kSheetFieldMostLength, u'x').replace(u'x', QStringLiteral("\U0001F600"));
+    QTest::newRow("the most characters outside the BMP") << emoji << emoji;
+    QTest::newRow("one more of them is cut, never inside one")
+            << emoji + QStringLiteral("\U0001F600") << emoji + u'\u2026';
     QTest::newRow("the most characters") << most << most;
     QTest::newRow("one character more is cut") << most + u'y' << most + u'\u2026';
     QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most + u'\u2026';

@@ -751,6 +751,10 @@ void WorkingWindowTest::warningSignSaysABoxIsReadInPart_data()
     QTest::newRow("control characters are quoted as question marks")
             << 8 << "27,5\x1b[31m\a" << 27.0
             << "fc reads 27 of \u201c27,5?[31m?\u201d: the decimal point is a period";
+    // The rest of the line, and the lines after it, would read backwards after a U+202E.
+    QTest::newRow("bidirectional controls are quoted as question marks")
+            << 8 << "27,5\u202e cm\u2067" << 27.0
+            << "fc reads 27 of \u201c27,5? cm?\u201d: the decimal point is a period";
     QTest::newRow("unit after a blank") << 8 << "25 MPa" << 25.0 << QString();
     QTest::newRow("unit with a digit in it") << 4 << "226 mm2" << 226.0 << QString();
     QTest::newRow("letters at once") << 6 << "12abc" << 12.0 << QString();

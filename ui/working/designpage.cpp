@@ -418,7 +418,7 @@ QStringList DesignPage::fillDesignTable(const DesignReport &design)
         // marked texts; a number is no text of a language, but a power of ten is written raised.
         QTableWidgetItem *value
                 = item(1, isNumber ? engineersText(shownRowText(row)) : shownRowText(row));
-        item(2, QString::fromUtf8(info.unit));
+        item(2, row.value.isBlank() ? QString() : QString::fromUtf8(info.unit));
         // The meaning with the clause of its rule.
         QString meaning = calcText(row.meaning);
         if (row.clause)
