@@ -203,8 +203,18 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 
 WriteOutcome writeInputFile(const QString &path, const SectionData &section)
 {
+    const QByteArray text = fileText(section);
+    // A file that holds the text already is left as it is: the values are on the disk, and
+    // rewriting them would only wait for the disk (the start writes the values it has just
+    // read).
+    if (const QFileInfo info(path); info.isFile() && info.size() == text.size()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+            && file.read(text.size() + 1) == text)
+            return {.ok = true, .error = {}};
+    }
     // A file the user may write, in a folder that takes no new file, is written in place.
-    return saveWholeFile(path, fileText(section), InPlace::WhereNoNewFile);
+    return saveWholeFile(path, text, InPlace::WhereNoNewFile);
 }
 
 KeepOutcome keepReadText(const QString &path, const ReadText &read)

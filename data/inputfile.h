@@ -72,7 +72,8 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 // to its first byte that is no part of a number), and the new text followed by an old tail
 // reads as the new values, since its eighth value ends in the text's own line end and nothing
 // after the eighth is read. Anything at path that is not a regular file (a link is followed)
-// is left as it is and the write fails.
+// is left as it is and the write fails. A file that holds the very text already is not
+// written again.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
 struct KeepOutcome

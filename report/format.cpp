@@ -101,18 +101,22 @@ std::string formatMoment(double kNm)
 {
     if (!std::isfinite(kNm))
         return {};
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            std::abs(kNm), std::chars_format::fixed, 2);
+    // Room for the sign, the leading zero, the largest double's 309 digits, the point and two
+    // decimals; written only as far as the text goes.
+    std::array<char, 400> buffer;
+    char *const first = buffer.data() + 2;
+    const auto [end, error] = std::to_chars(first, buffer.data() + buffer.size(), std::abs(kNm),
+                                            std::chars_format::fixed, 2);
     if (error != std::errc())
         return {};
-    std::string digits(buffer.data(), end);
-    if (digits.size() < 5) // "7.37": one digit before the point
-        digits.insert(0, 5 - digits.size(), '0');
+    char *start = first;
+    if (end - start < 5) // "7.37": one digit before the point
+        *--start = '0';
     // A value that rounds to zero shows no sign.
-    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string::npos)
-        digits.insert(0, 1, '-');
-    return digits;
+    if (std::signbit(kNm)
+        && std::string_view(start, end).find_first_not_of("0.") != std::string_view::npos)
+        *--start = '-';
+    return std::string(start, end);
 }
 
 std::string shortestText(double value)

@@ -488,7 +488,13 @@ std::string rowText(const Row &row)
 
 std::string scriptText(const RowValue &value)
 {
-    return value.script ? std::string(value.script) : englishText(value.words);
+    std::string room;
+    return std::string(scriptView(value, room));
+}
+
+std::string_view scriptView(const RowValue &value, std::string &room)
+{
+    return value.script ? std::string_view(value.script) : englishView(value.words, room);
 }
 
 std::string columnHeader(std::span<const RowId> columns, char separator)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -221,6 +222,8 @@ std::string rowText(const Row &row);
 
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
+// The same read where it stands when it can be (englishView), else kept in room.
+std::string_view scriptView(const RowValue &value, std::string &room);
 
 // The columns of the batch's CSV, in their order: the section as read, the result and, with a
 // design code, the design check. The header is the rows' keys.

@@ -43,4 +43,12 @@ std::string englishText(const CalcText &text)
     return withArguments(text.source, text.arguments);
 }
 
+std::string_view englishView(const CalcText &text, std::string &room)
+{
+    if (text.arguments.empty())
+        return text.source;
+    room = englishText(text);
+    return room;
+}
+
 } // namespace tarvo

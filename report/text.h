@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -33,5 +34,10 @@ std::string withArguments(const char *text, const std::vector<std::string> &argu
 
 // The English text: source with its arguments filled in by withArguments.
 std::string englishText(const CalcText &text);
+
+// englishText read where it stands when it can be: a text without arguments is its template, as
+// withArguments leaves every mark that has none; else the filled-in text, kept in room. For the
+// outputs that write many texts (the batch), without a string of their own.
+std::string_view englishView(const CalcText &text, std::string &room);
 
 } // namespace tarvo

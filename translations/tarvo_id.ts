@@ -890,7 +890,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+528"/>
+        <location filename="../cli/batch.cpp" line="+536"/>
         <location filename="../cli/commandline.cpp" line="+169"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
@@ -1611,7 +1611,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/start.cpp" line="+30"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1621,17 +1621,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+74"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,8 +204,13 @@ void FormTarvoTest::windowHasItsStoredLook()
     QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
     // The program's icon, with the images drawn for 16 and 32 pixels, not the section picture.
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
-    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)})
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)}) {
         QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
+        // Read when first asked for, each size the image drawn for it.
+        const auto image = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
+        QCOMPARE(image(w.windowIcon().pixmap(size).toImage()),
+                 image(QImage(QStringLiteral(":/icon/%1.png").arg(size.width()))));
+    }
 
     const auto *strip = control<TabStrip>(w, "SSTab1");
     QCOMPARE(strip->count(), 2);
