@@ -1,5 +1,6 @@
 // The program's start: the command line, then the one window, whose closing ends the program.
 #include "ui/formtarvo.h"
+#include "ui/startfault.h"
 #include "data/language.h"
 #include "data/platform.h"
 #include "data/showntext.h"
@@ -49,6 +50,7 @@ Options describe(QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    tarvo::markRunning();
     tarvo::useStandardStreamsAsBytes();
     QCoreApplication::setApplicationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvo::kProgramVersion));
@@ -70,6 +72,7 @@ int main(int argc, char *argv[])
         }
     }
 
+    tarvo::chooseWindowPlatform(argc, argv);
     QApplication app(argc, argv);
     tarvo::loadBundledFonts();
     // The catalogues belong to the application object: the window's gets them anew.
@@ -80,29 +83,41 @@ int main(int argc, char *argv[])
     // window with the entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvo::kApplicationId));
 
-    // The messages of the window program; "tarvo" is its name. A text of the user's in them is
-    // shown short and without control characters.
-    const auto fail = [](const QString &message) {
-        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
-        return 1;
-    };
+    // A start refused is told by refuseStart, on the standard error and, where no one reads it,
+    // in a message box. A text of the user's in it is shown short and without control
+    // characters.
     QCommandLineParser parser;
     const Options options = describe(parser);
+    const QString optionsRemedy = QCoreApplication::translate(
+            "Program", "Start the program without it: \"tarvo --help\" lists its options.");
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
-        return fail(unknown.isEmpty()
-                            ? parser.errorText()
-                            : QCoreApplication::translate("Program", "unknown option \"%1\"")
-                                      .arg(tarvo::shownText(unknown.constFirst())));
+        return tarvo::refuseStart(
+                {unknown.isEmpty() ? parser.errorText()
+                                   : QCoreApplication::translate("Program", "unknown option \"%1\"")
+                                             .arg(tarvo::shownText(unknown.constFirst())),
+                 optionsRemedy});
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
-                            .arg(tarvo::shownText(parser.positionalArguments().constFirst())));
+        return tarvo::refuseStart(
+                {QCoreApplication::translate("Program", "unexpected argument \"%1\"")
+                         .arg(tarvo::shownText(parser.positionalArguments().constFirst())),
+                 optionsRemedy});
     }
-    if (parser.isSet(options.home)) {
+    // The user's own folder where it is asked for, and where the program was started in its own
+    // folder, which holds no file of the user's.
+    if (tarvo::worksInUserFolder(parser.isSet(options.home), QDir::currentPath(),
+                                 QCoreApplication::applicationDirPath())) {
         if (const QString folder = tarvo::userWorkingFolder(); !QDir::setCurrent(folder)) {
-            return fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
-                                .arg(QDir::toNativeSeparators(folder)));
+            return tarvo::refuseStart(
+                    {QCoreApplication::translate("Program", "cannot work in the home folder %1")
+                             .arg(tarvo::shownPath(QDir::toNativeSeparators(folder))),
+                     QCoreApplication::translate(
+                             "Program",
+                             "The program keeps default.txt there. Check that the folder can "
+                             "be made and written: on Windows, Controlled folder access or a "
+                             "folder kept offline may keep programs out of Documents. Or start "
+                             "the program from a folder of your own.")});
         }
     }
 
