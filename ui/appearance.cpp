@@ -2,6 +2,7 @@
 
 #include "calc/section.h"
 #include "ui/statustexts.h"
+#include "ui/storedlayout.h"
 #include "report/vocabulary.h"
 #include "data/calctext.h"
 
@@ -42,19 +43,6 @@ constexpr std::array<Box, kInputCount> kInputLabelBoxes{{
 // The result label Label10.
 constexpr Box kStatusBox{155, 15};
 
-// The stored captions that are not inputs: the RUN button and the three frames' titles.
-struct FixedCaption
-{
-    const char *text;
-    Box box;
-};
-constexpr FixedCaption kFixedCaptions[] = {
-        {"RUN", {180, 25}},
-        {"Section", {164, 177}},
-        {"Material", {164, 71}},
-        {"Momen Nominal (kN-m)", {164, 85}},
-};
-
 bool captionsFit(const QFont &font)
 {
     const QFontMetrics metrics(font);
@@ -78,9 +66,8 @@ QList<StoredCaption> storedCaptions()
     const auto status = [&captions](const QString &text) {
         captions.append({text, kStatusBox.width, kStatusBox.height});
     };
-    // The failure modes are the stored window's, the same in every language.
     for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
-        status(QString::fromUtf8(failureModeText(mode)));
+        status(windowVerdict(mode));
     for (const NoResultInfo &info : kNoResults) {
         const QString text = calcText(info.text);
         if (info.reason != NoResult::InputNotANumber) {
@@ -98,8 +85,7 @@ QList<StoredCaption> storedCaptions()
     // Partly read: fewer values than inputs.
     for (int read = 0; read < kInputCount; ++read)
         status(windowText(kDefaultFilePartlyRead).arg(read).arg(kInputCount));
-    for (const FixedCaption &fixed : kFixedCaptions)
-        captions.append({QString::fromUtf8(fixed.text), fixed.box.width, fixed.box.height});
+    captions.append(storedTitles());
     return captions;
 }
 
