@@ -11,9 +11,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tarvo {
 
@@ -148,6 +150,13 @@ QRect keptInside(const QRect &frame, const QRect &room)
     if (kept.top() < room.top())
         kept.moveTop(room.top());
     return kept;
+}
+
+QRect availableRoom(const QScreen &screen)
+{
+    const QRect room = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    return scale == std::floor(scale) ? room : room.adjusted(0, 0, -1, -1);
 }
 
 } // namespace tarvo

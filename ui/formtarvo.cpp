@@ -641,7 +641,7 @@ void formTarvo::keepOnScreen()
         on = screen();
     if (!on)
         return;
-    const QRect kept = keptInside(frame, on->availableGeometry());
+    const QRect kept = keptInside(frame, availableRoom(*on));
     if (kept != frame)
         setGeometry(geometry().translated(kept.topLeft() - frame.topLeft()));
 }

@@ -320,7 +320,7 @@ void WorkingWindow::placeBeside(const QWidget *window, const QRect &clear)
     // Before this window is first shown its frame is not known; the main window's, framed by
     // the same window system, stands for it.
     const QMargins margins = isVisible() ? frameMargins(this) : frameMargins(window);
-    const QRect room = screen->availableGeometry();
+    const QRect room = availableRoom(*screen);
     const QSize least = minimumSizeHint().expandedTo(minimumSize()).grownBy(margins);
     QRect frame;
     if (const QRect last = userSettingValue(placeKey(screen)).toRect(); last.isValid()) {
