@@ -23,11 +23,46 @@ mkdir -p "$work/cases"
 wine_environment "$work/wine"
 unset DISPLAY
 
+# A display of the test's own, for the installer's pages and questions and for a window of the
+# program's that runs meanwhile; the rest runs without one. Screenshots of it are left as
+# build-windows/windows-installer-<case>.png.
+Xvfb -displayfd 5 -screen 0 1024x768x24 5>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
+display=:$(cat "$work/display")
+# Waits up to 60 s for a window whose title holds $1 on the display.
+on_display_window() {
+    local id
+    for _ in $(seq 120); do
+        id=$(DISPLAY=$display xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+# A screenshot of the display as build-windows/windows-installer-$1.png.
+shot() { DISPLAY=$display import -window root "$windows_build/windows-installer-$1.png"; }
+# Presses keys on the display in the window $1.
+press() {
+    local id=$1
+    shift
+    DISPLAY=$display xdotool windowfocus --sync "$id" 2>/dev/null || true
+    DISPLAY=$display xdotool key --clearmodifiers "$@"
+}
+
 checks=0
+# Each check with the seconds it took since the one before, for CI's time.
+passed_at=$SECONDS
 pass() {
     checks=$((checks + 1))
-    echo "ok: $*"
+    echo "ok ($((SECONDS - passed_at)) s): $*"
+    passed_at=$SECONDS
 }
+
+# The value the installer keeps its language in for the uninstaller, which answers its question
+# of the language.
+language_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvo'
 
 # --- Refused where the programs cannot run ----------------------------------------------------
 # A 32-bit Windows, and Windows 7: a message (without a question under /S), status 3, nothing
@@ -44,6 +79,18 @@ refused_on() {
         wine "$installer" /S
         echo $? >"$work/refused-$arch-$version.status"
         wineserver -w
+        # As a user meets it: the message, then nothing.
+        wine reg add "$language_key" /v "Installer Language" /d 1033 /f >/dev/null 2>&1
+        (DISPLAY=$display wine "$installer"; echo $? >"$work/refused-$arch-$version.shown") &
+        shown=$!
+        if message=$(on_display_window "Triangle Beam Setup"); then
+            sleep 2
+            shot "refused-$arch-$version"
+            press "$message" Return
+        fi
+        wait "$shown"
+        [ "$(cat "$work/refused-$arch-$version.shown")" = 3 ] \
+            || echo "shown $(cat "$work/refused-$arch-$version.shown")" >>"$work/refused-$arch-$version.status"
         [ ! -e "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')" 2>/dev/null)/Programs/Tarvo" ] \
             || echo installed >>"$work/refused-$arch-$version.status"
         wineserver -k 2>/dev/null
@@ -57,6 +104,32 @@ pass "refused on a 32-bit Windows 10 and on a 64-bit Windows 7: status 3, nothin
 
 # --- Install ---------------------------------------------------------------------------------
 make_wine_prefix
+# The pages as a user meets them: the welcome page in Indonesian, its title on three lines, and
+# the components in English, the PATH not ticked. The language asked at the start is answered by
+# the value the installer keeps for the uninstaller.
+for language in 1057 1033; do
+    wine reg add "$language_key" /v "Installer Language" /d "$language" /f >/dev/null 2>&1
+    (DISPLAY=$display wine "$installer" >/dev/null 2>&1) &
+    shown=$!
+    if [ "$language" = 1057 ]; then
+        page=$(on_display_window "Balok Segitiga") || fail "the installer showed no Indonesian page"
+        sleep 2
+        shot welcome-id
+    else
+        page=$(on_display_window "Triangle Beam") || fail "the installer showed no English page"
+        sleep 2
+        press "$page" Return
+        sleep 1
+        press "$page" Return
+        sleep 2
+        shot components
+    fi
+    wineserver -k 2>/dev/null || true
+    wait "$shown" || true
+done
+wine reg delete "$language_key" /f >/dev/null 2>&1
+wineserver -w
+pass "the installer's pages on a display: the Indonesian welcome, the components with the PATH not ticked ($windows_build/windows-installer-*.png)"
 # A PATH of the user's own, which the installer keeps as it is.
 wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\Tools;%USERPROFILE%\bin' /f \
     >/dev/null 2>&1
@@ -92,7 +165,7 @@ for page in README.html README.id.html; do
 done
 grep -q 'href="README.id.html"' "$inst/README.html" || fail "README.html does not lead to README.id.html"
 # The installer's own version information, as Explorer's Details shows it.
-strings -el "$installer" >"$work/installer-strings.txt"
+strings -n 3 -el "$installer" >"$work/installer-strings.txt"
 for value in ProductName FileVersion ProductVersion LegalCopyright; do
     grep -qx "$value" "$work/installer-strings.txt" || fail "the installer has no $value"
 done
@@ -282,15 +355,8 @@ pass "the window under Xvfb: found by its title in English and Indonesian, its s
 
 # --- Updating and uninstalling while the program runs -----------------------------------------
 # Under /S the question is answered Cancel: status 4, and not a file changed.
-Xvfb -displayfd 5 -screen 0 1024x768x24 5>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-export DISPLAY=:$(cat "$work/display")
-(cd "$documents" && exec wine "$inst/tarvo.exe" --home >/dev/null 2>&1 </dev/null) &
-for _ in $(seq 120); do
-    xdotool search --name '^Triangle beam with double rebar' >/dev/null 2>&1 && break
-    sleep 0.5
-done
+(cd "$documents" && DISPLAY=$display exec wine "$inst/tarvo.exe" --home >/dev/null 2>&1 </dev/null) &
+on_display_window '^Triangle beam with double rebar' >/dev/null || fail "the program did not start"
 (cd "$inst" && find . -type f -print0 | sort -z | xargs -0 md5sum) >"$work/before-running.md5"
 set +e
 wine "$installer" /S
@@ -304,10 +370,21 @@ set -e
 cmp -s "$work/before-running.md5" "$work/while-running.md5" \
     || fail "a file changed while the program ran: $(diff "$work/before-running.md5" "$work/while-running.md5")"
 [ -f "$start_menu/$name.lnk" ] || fail "the refused uninstall removed the shortcut"
+# As a user meets it: the question, Retry or Cancel; Cancel ends it with status 4. (The language
+# is answered as before.)
+wine reg add "$language_key" /v "Installer Language" /d 1033 /f >/dev/null 2>&1
+(set +e; DISPLAY=$display wine "$installer"; echo $? >"$work/running.shown") &
+on_display_window "Triangle Beam Setup" >/dev/null || fail "the installer asked nothing while the program runs"
+sleep 2
+shot running
+# Cancel, in the question (the installer's own window has its title too).
+for question in $(DISPLAY=$display xdotool search --onlyvisible --name "Triangle Beam Setup"); do
+    press "$question" Escape
+done
+for _ in $(seq 60); do [ -s "$work/running.shown" ] && break; sleep 0.5; done
+[ "$(cat "$work/running.shown" 2>/dev/null)" = 4 ] \
+    || fail "Cancel while the program runs ended the installer with $(cat "$work/running.shown" 2>/dev/null)"
 wineserver -k 2>/dev/null || true
-kill "$xvfb" 2>/dev/null || true
-wait "$xvfb" 2>/dev/null || true
-unset DISPLAY
 wine "$installer" /S
 wineserver -w
 pass "while the program runs, the update and the uninstall change nothing (status 4); once it is closed, the update installs"
@@ -348,4 +425,4 @@ wineserver -w
 pass "a PATH of ${#long_path} characters, longer than the installer reads whole, left as it is"
 
 wineserver -k || true
-echo "installed_test: $checks passed, 0 failed"
+echo "installed_test: $checks passed, 0 failed, in $SECONDS s"

@@ -183,12 +183,13 @@ if [ "$screen" = 1600x1000 ]; then
     fi
     (cd "$here" && set +e && wine "$tarvo" --home >/dev/null 2>"${screenshot%.png}-refused.err" \
         </dev/null; echo $? >"${screenshot%.png}-refused.status") &
+    refusing=$!
     refused=$(find_window "Triangle Beam cannot start") \
         || fail "no message box \"Triangle Beam cannot start\" where Documents cannot be written"
     sleep 1
     import -window root "${screenshot%.png}-cannot-start.png"
     keys "$refused" Return
-    wait
+    wait "$refusing"
     chattr -i "$documents" 2>/dev/null || true
     rm -f "$documents/Tarvo"
     [ "$(cat "${screenshot%.png}-refused.status")" = 1 ] \
