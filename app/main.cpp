@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
 
     tarvo::chooseWindowPlatform(argc, argv);
     QApplication app(argc, argv);
+    tarvo::forgetWindowPlatform();
     tarvo::loadBundledFonts();
     // The catalogues belong to the application object: the window's gets them anew.
     if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());

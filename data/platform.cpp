@@ -67,6 +67,10 @@ void restoreConsoleOutputCodePage()
     SetConsoleOutputCP(savedConsoleOutputCodePage);
 }
 
+// The window's platform and font engine, and whether chooseWindowPlatform put it in place.
+constexpr const char *kWindowPlatform = "windows:fontengine=freetype";
+bool windowPlatformChosen = false;
+
 // The commands of the program's entries in a system menu: Windows keeps the four low bits of
 // WM_SYSCOMMAND's for itself, and its own commands start at 0xF000.
 constexpr UINT kFirstSystemMenuCommand = 0x1000;
@@ -143,7 +147,15 @@ void chooseWindowPlatform(int argc, char **argv)
             || argument.startsWith("--platform="))
             return;
     }
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    qputenv("QT_QPA_PLATFORM", kWindowPlatform);
+    windowPlatformChosen = true;
+}
+
+void forgetWindowPlatform()
+{
+    if (windowPlatformChosen && qgetenv("QT_QPA_PLATFORM") == kWindowPlatform)
+        qunsetenv("QT_QPA_PLATFORM");
+    windowPlatformChosen = false;
 }
 
 bool standardErrorIsShown()
@@ -203,6 +215,8 @@ QString configurationFolder()
 void useStandardStreamsAsBytes() { }
 
 void chooseWindowPlatform(int, char **) { }
+
+void forgetWindowPlatform() { }
 
 bool standardErrorIsShown()
 {

@@ -38,8 +38,10 @@ void useStandardStreamsAsBytes();
 // argv chooses one, with the font engine that the calculation sheet needs: on Windows, Qt's
 // windows platform with FreeType, which names each face in a PDF by its file. (Qt 6.4's default
 // engine there gives the regular and bold faces the program ships one name, and the PDF writer
-// merges them: the whole sheet came out bold.) Nothing elsewhere. Before the QApplication.
+// merges them: the whole sheet came out bold.) Nothing elsewhere. Before the QApplication; once
+// it is made, forgetWindowPlatform() keeps the choice from the programs the window starts.
 void chooseWindowPlatform(int argc, char **argv);
+void forgetWindowPlatform();
 
 // Whether the standard error reaches a person: a terminal (on Windows, a console). A program
 // started from a menu, a shortcut or Explorer writes it to no one, or to a log.
