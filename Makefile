@@ -47,9 +47,10 @@ SANITIZE_DEBS := libasan8 libubsan1
 FUZZ_DEBS := clang-14 libclang-rt-14-dev llvm-14
 # What the Windows edition adds: the cross compiler, the installer's compiler, apt-get source's
 # tools and Ninja for Qt's build, wine to run the programs (wine32 for the installer's 32-bit
-# stub), GoogleTest's source and the faces the installation ships,
+# stub, and for a 32-bit Windows the installer refuses), GoogleTest's source, the faces the
+# installation ships and Python's Markdown, which makes the manual's HTML pages of the READMEs,
 WINDOWS_DEBS := g++-mingw-w64-x86-64-posix nsis dpkg-dev ninja-build wine wine64 wine32:i386 \
-                googletest fonts-liberation2
+                googletest fonts-liberation2 fonts-dejavu-core python3-markdown
 # and what its tests add: a display for the window, a tool that finds it and presses its keys,
 # screenshots, and the PDF tools.
 WINDOWS_TEST_DEBS := xvfb xauth xdotool imagemagick poppler-utils

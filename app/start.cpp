@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "ui/formtarvo.h"
+#include "ui/startfault.h"
 #include "data/language.h"
 #include "data/platform.h"
 #include "data/showntext.h"
@@ -68,6 +69,7 @@ StartedProgram::~StartedProgram() = default;
 
 StartedProgram startProgram(int &argc, char **argv)
 {
+    tarvo::markRunning();
     tarvo::useStandardStreamsAsBytes();
     QCoreApplication::setApplicationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvo::kProgramVersion));
@@ -88,19 +90,23 @@ StartedProgram startProgram(int &argc, char **argv)
     }
 
     StartedProgram started;
+    tarvo::chooseWindowPlatform(argc, argv);
     started.application = std::make_unique<QApplication>(argc, argv);
+    tarvo::forgetWindowPlatform();
     tarvo::loadBundledFonts();
-    // The messages of the window program; "tarvo" is its name. A text of the user's in them is
-    // shown short and without control characters.
-    const auto fail = [&started](const QString &message) {
-        std::fprintf(stderr, "tarvo: %s\n", qUtf8Printable(message));
-        started.exitCode = 1;
+    // A start refused is told by refuseStart, on the standard error and, where no one reads it,
+    // in a message box. A text of the user's in it is shown short and without control
+    // characters.
+    const auto fail = [&started](const StartFault &fault) {
+        started.exitCode = refuseStart(fault);
     };
+    const QString optionsRemedy = QCoreApplication::translate(
+            "Program", "Start the program without it: \"tarvo --help\" lists its options.");
     // The catalogues belong to the application object: the window's gets them anew. A --lang
     // that names no language is refused as any wrong argument is, as tarvo-cli refuses it.
     if (const QString fault = tarvo::setLanguageOfRun(QCoreApplication::arguments());
         !fault.isEmpty()) {
-        fail(fault);
+        fail({fault, optionsRemedy});
         return started;
     }
     // The name of the desktop entry, by which the desktop (Wayland's app id, too) pairs the
@@ -110,20 +116,31 @@ StartedProgram startProgram(int &argc, char **argv)
     const Options options = describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
-        fail(unknown.isEmpty() ? parser.errorText()
-                               : QCoreApplication::translate("Program", "unknown option \"%1\"")
-                                         .arg(tarvo::shownText(unknown.constFirst())));
+        fail({unknown.isEmpty() ? parser.errorText()
+                                : QCoreApplication::translate("Program", "unknown option \"%1\"")
+                                          .arg(tarvo::shownText(unknown.constFirst())),
+              optionsRemedy});
         return started;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        fail(QCoreApplication::translate("Program", "unexpected argument \"%1\"")
-                     .arg(tarvo::shownText(parser.positionalArguments().constFirst())));
+        fail({QCoreApplication::translate("Program", "unexpected argument \"%1\"")
+                      .arg(tarvo::shownText(parser.positionalArguments().constFirst())),
+              optionsRemedy});
         return started;
     }
-    if (parser.isSet(options.home)) {
+    // The user's own folder where it is asked for, and where the program was started in its own
+    // folder, which holds no file of the user's.
+    if (tarvo::worksInUserFolder(parser.isSet(options.home), QDir::currentPath(),
+                                 QCoreApplication::applicationDirPath())) {
         if (const QString folder = tarvo::userWorkingFolder(); !QDir::setCurrent(folder)) {
-            fail(QCoreApplication::translate("Program", "cannot work in the home folder %1")
-                         .arg(QDir::toNativeSeparators(folder)));
+            fail({QCoreApplication::translate("Program", "cannot work in the home folder %1")
+                          .arg(tarvo::shownPath(QDir::toNativeSeparators(folder))),
+                  QCoreApplication::translate(
+                          "Program",
+                          "The program keeps default.txt there. Check that the folder can "
+                          "be made and written: on Windows, Controlled folder access or a "
+                          "folder kept offline may keep programs out of Documents. Or start "
+                          "the program from a folder of your own.")});
             return started;
         }
     }

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../ui/aboutbox.cpp" line="+37"/>
+        <source>About %1</source>
+        <translation>Tentang %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Version %1</source>
+        <translation>Versi %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, versi 3 atau yang lebih baru</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nominal moment Mn of a doubly reinforced triangular concrete beam, and the design check to SNI 2847:2019, ACI 318-19 and SNI 03-2847-2002.</source>
+        <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, dan pemeriksaan kekuatan lentur menurut SNI 2847:2019, ACI 318-19 dan SNI 03-2847-2002.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Free software under the %1.</source>
+        <translation>Perangkat lunak bebas di bawah %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The manual: man tarvo</source>
+        <translation>Panduan: man tarvo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The manual</source>
+        <translation>Panduan</translation>
+    </message>
+</context>
+<context>
     <name>Calculation</name>
     <message>
         <location filename="../report/findings.cpp" line="+13"/>
@@ -1598,7 +1636,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
     <message>
-        <location filename="../data/language.cpp" line="+145"/>
+        <location filename="../data/language.cpp" line="+153"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English); any other value is refused. Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English); nilai lain ditolak. Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -1611,7 +1649,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/start.cpp" line="+30"/>
+        <location filename="../app/start.cpp" line="+31"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1621,19 +1659,34 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+62"/>
+        <source>Start the program without it: &quot;tarvo --help&quot; lists its options.</source>
+        <translation>Jalankan program tanpa itu: &quot;tarvo --help&quot; menampilkan opsinya.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The program keeps default.txt there. Check that the folder can be made and written: on Windows, Controlled folder access or a folder kept offline may keep programs out of Documents. Or start the program from a folder of your own.</source>
+        <translation>Program menyimpan default.txt di sana. Periksa bahwa folder itu dapat dibuat dan ditulisi: di Windows, Controlled folder access atau folder yang disimpan luring dapat menghalangi program menulis di Documents. Atau jalankan program dari folder Anda sendiri.</translation>
+    </message>
+    <message>
+        <location filename="../ui/startfault.cpp" line="+26"/>
+        <source>%1 cannot start</source>
+        <translation>%1 tidak dapat dimulai</translation>
     </message>
 </context>
 <context>
@@ -2096,7 +2149,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+111"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+114"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -2144,7 +2197,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+259"/>
+        <location filename="../ui/working/designpage.cpp" line="+279"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -2189,12 +2242,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Chord needed (mm)</source>
         <translation>Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Chord at d (mm)</source>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
@@ -2214,7 +2267,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-410"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -2234,7 +2287,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <location filename="../ui/working/valuespage.cpp" line="+36"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
@@ -2246,7 +2299,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../ui/working/workingwindow.cpp" line="-127"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-128"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2292,7 +2345,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+185"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+186"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
     </message>
@@ -2354,7 +2407,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>One layer</source>
         <translation>Satu lapis</translation>
     </message>
@@ -2377,7 +2430,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+58"/>
+        <location filename="../ui/working/designpage.cpp" line="+59"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
@@ -2457,12 +2510,22 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+46"/>
+        <location filename="../ui/formtarvo.cpp" line="+48"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
     <message>
-        <location filename="../ui/statustexts.h" line="+15"/>
+        <location filename="../ui/statustexts.h" line="+25"/>
+        <source>Under-reinforced Section</source>
+        <translation>Penampang bertulangan lemah</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Over-reinforded Section</source>
+        <translation>Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Cannot read default.txt</source>
         <translation>Tidak dapat membaca default.txt</translation>
     </message>
@@ -2482,7 +2545,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+198"/>
+        <source>Triangle beam with double rebar (numerical programming)</source>
+        <translation>Balok segitiga bertulangan rangkap (pemrograman numerik)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About %1…</source>
+        <translation>Tentang %1…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2507,12 +2580,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data lembar perhitungan…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>%1 reads %2 of “%3”: %4</source>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>default.txt was not read whole: its text is kept in default.txt.bak</source>
         <translation>default.txt tidak terbaca utuh: teksnya disimpan di default.txt.bak</translation>
     </message>
@@ -2577,6 +2650,26 @@ sebagai satu perhitungan menurut peraturan.</translation>
 %2</source>
         <translation>Tidak dapat menulis %1:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/storedlayout.cpp" line="+74"/>
+        <source>Section</source>
+        <translation>Penampang</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Material</source>
+        <translation>Bahan</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Momen Nominal (kN-m)</source>
+        <translation>Momen Nominal (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>RUN</source>
+        <translation>HITUNG</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "calc/section.h"
 #include "ui/statustexts.h"
+#include "ui/storedlayout.h"
 #include "report/vocabulary.h"
 #include "data/calctext.h"
 
@@ -13,9 +14,11 @@
 #include <QFontMetrics>
 #include <QIconEngine>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace tarvo {
@@ -46,19 +49,6 @@ constexpr std::array<Box, kInputCount> kInputLabelBoxes{{
 // The result label Label10.
 constexpr Box kStatusBox{155, 15};
 
-// The stored captions that are not inputs: the RUN button and the three frames' titles.
-struct FixedCaption
-{
-    const char *text;
-    Box box;
-};
-constexpr FixedCaption kFixedCaptions[] = {
-        {"RUN", {180, 25}},
-        {"Section", {164, 177}},
-        {"Material", {164, 71}},
-        {"Momen Nominal (kN-m)", {164, 85}},
-};
-
 bool captionsFit(const QFont &font)
 {
     const QFontMetrics metrics(font);
@@ -82,9 +72,8 @@ QList<StoredCaption> storedCaptions()
     const auto status = [&captions](const QString &text) {
         captions.append({text, kStatusBox.width, kStatusBox.height});
     };
-    // The failure modes are the stored window's, the same in every language.
     for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
-        status(QString::fromUtf8(failureModeText(mode)));
+        status(windowVerdict(mode));
     for (const NoResultInfo &info : kNoResults) {
         const QString text = calcText(info.text);
         if (info.reason != NoResult::InputNotANumber) {
@@ -102,8 +91,7 @@ QList<StoredCaption> storedCaptions()
     // Partly read: fewer values than inputs.
     for (int read = 0; read < kInputCount; ++read)
         status(windowText(kDefaultFilePartlyRead).arg(read).arg(kInputCount));
-    for (const FixedCaption &fixed : kFixedCaptions)
-        captions.append({QString::fromUtf8(fixed.text), fixed.box.width, fixed.box.height});
+    captions.append(storedTitles());
     return captions;
 }
 
@@ -219,6 +207,13 @@ QRect keptInside(const QRect &frame, const QRect &room)
     if (kept.top() < room.top())
         kept.moveTop(room.top());
     return kept;
+}
+
+QRect availableRoom(const QScreen &screen)
+{
+    const QRect room = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    return scale == std::floor(scale) ? room : room.adjusted(0, 0, -1, -1);
 }
 
 } // namespace tarvo
