@@ -4,6 +4,7 @@
 // check fails. Each case runs in a working directory and with user settings of its own.
 #include "ui/chartview.h"
 #include "ui/formtarvo.h"
+#include "ui/working/designpage.h"
 #include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -175,6 +177,8 @@ private slots:
     void pageIsInTheLanguageInPlace();
     void everyValueShowsWholeAtTheFirstSize_data();
     void everyValueShowsWholeAtTheFirstSize();
+    void partsStandApartWithEveryRowInReach_data();
+    void partsStandApartWithEveryRowInReach();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -1102,6 +1106,127 @@ void DesignPageTest::everyValueShowsWholeAtTheFirstSize()
     QVERIFY(chart->width() >= chart->minimumSizeHint().width());
     const QStringList faults = chartFaults(chart->chartLayout());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void DesignPageTest::partsStandApartWithEveryRowInReach_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("moreRows"); // rows and notes added to the check's own
+    // The working window's first size on a wide screen, and the sizes it opens at on a laptop's
+    // 1366 x 768 at 125 % and 150 % (beside the boxes, over the pictures).
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } sizes[] = {
+            {"first size", QSize(880, 640)},
+            {"1366 x 768 at 125 %", QSize(569, 553)},
+            {"1366 x 768 at 150 %", QSize(569, 456)},
+    };
+    for (const auto &size : sizes) {
+        for (const bool indonesian : {false, true}) {
+            for (const int more : {0, 40}) {
+                QTest::addRow("%s, %s, %d more rows", size.name,
+                              indonesian ? "Indonesian" : "English", more)
+                        << indonesian << size.size << more;
+            }
+        }
+    }
+}
+
+// The Design page lays out its parts one below the other, none over another, whatever the number
+// of its rows and notes: each table at its whole height with every meaning wrapped whole in its
+// row, the notes below the tables, and the page scrolling to its last row and note.
+void DesignPageTest::partsStandApartWithEveryRowInReach()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(QSize, size);
+    QFETCH(int, moreRows);
+    QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
+    const auto working = designPageAt(
+            1,
+            calculate(kWorked, SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, 100}));
+    auto *table = control<QTableWidget>(*working, "designTable");
+    auto *notes = control<QLabel>(*working, "designNotes");
+    if (moreRows > 0) {
+        // Rows with long meanings and a long paragraph of notes, as a check with more items has.
+        for (int i = 0; i < moreRows; ++i) {
+            const int at = table->rowCount();
+            table->insertRow(at);
+            table->setItem(at, 0, new QTableWidgetItem(QStringLiteral("x%1").arg(i)));
+            table->setItem(at, 1, new QTableWidgetItem(QStringLiteral("%1.00").arg(i)));
+            table->setItem(at, 2, new QTableWidgetItem(QStringLiteral("mm")));
+            table->setItem(at, 3,
+                           new QTableWidgetItem(QStringLiteral("a value of the check whose meaning "
+                                                               "runs on over several lines (%1)")
+                                                        .arg(i)));
+        }
+        notes->setText(notes->text() + QLatin1Char('\n')
+                       + QStringLiteral("A further note of the check. ").repeated(moreRows));
+        static_cast<DesignPage *>(control(*working, "designPage"))->fitTables();
+    }
+    working->resize(size);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+
+    const auto *scroll = control<QScrollArea>(*working, "designScroll");
+    const QWidget *page = scroll->widget();
+    QList<const QWidget *> parts;
+    for (const char *name :
+         {"designVerdict", "designTable", "barSetsTable", "designNotes", "designChart"}) {
+        const QWidget *part = control(*working, name);
+        if (part->isVisibleTo(page) && part->height() > 0)
+            parts << part;
+    }
+    const auto placed = [page](const QWidget *part) {
+        return QRect(part->mapTo(page, QPoint(0, 0)), part->size());
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QVERIFY2(page->rect().contains(placed(parts[i])), qPrintable(parts[i]->objectName()));
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            QVERIFY2(!placed(parts[i]).intersects(placed(parts[j])),
+                     qPrintable(parts[i]->objectName() + QStringLiteral(" overlaps ")
+                                + parts[j]->objectName()));
+        }
+    }
+    QVERIFY(placed(notes).top() >= placed(table).bottom());
+
+    // Every row inside its table, every meaning whole on its lines.
+    for (const char *name : {"designTable", "barSetsTable"}) {
+        const auto *shown = control<QTableWidget>(*working, name);
+        if (!shown->isVisibleTo(page))
+            continue;
+        const int last = shown->rowCount() - 1;
+        QVERIFY2(shown->viewport()->rect().contains(
+                         shown->visualRect(shown->model()->index(last, 0))),
+                 name);
+    }
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *meaning = table->item(row, 3);
+        const QRect wrapped
+                = QFontMetrics(meaning->font())
+                          .boundingRect(QRect(0, 0, table->columnWidth(3) - margins, 10000),
+                                        Qt::TextWordWrap, meaning->text());
+        QVERIFY2(wrapped.height() <= table->rowHeight(row)
+                         && wrapped.width() <= table->columnWidth(3) - margins,
+                 qPrintable(meaning->text()));
+    }
+    QVERIFY(table->columnViewportPosition(3) + table->columnWidth(3) <= table->viewport()->width());
+
+    // The page scrolls to its foot: the notes come into view; and to the table's last row, which
+    // comes into view whole.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    QVERIFY(QRect(notes->mapToGlobal(QPoint(0, 0)), notes->size()).bottom() <= viewport.bottom());
+    const QRect lastRow = table->visualRect(table->model()->index(table->rowCount() - 1, 3));
+    const QPoint lastRowOnPage = table->viewport()->mapTo(page, lastRow.topLeft());
+    scroll->verticalScrollBar()->setValue(lastRowOnPage.y());
+    QCoreApplication::processEvents();
+    QVERIFY(viewport.contains(
+            QRect(table->viewport()->mapToGlobal(lastRow.topLeft()), lastRow.size())));
 }
 
 QTEST_MAIN(DesignPageTest)
