@@ -1,0 +1,275 @@
+// The browser's way into the calculation: the page hands over the eight inputs, the
+// orientation, the code, Mu and the bars' detailing, and gets back the report of that one
+// calculation, made by report/ as for every desktop view. sectionJson is the very JSON of
+// tarvo-cli --json; view is what the page shows, its texts translated in the language the page
+// loaded into the module (addTranslation), by the one rule of report/text.h.
+#include "calc/calculation.h"
+#include "report/designwords.h"
+#include "report/findings.h"
+#include "report/format.h"
+#include "report/json.h"
+#include "report/report.h"
+#include "report/sectionjson.h"
+#include "report/vocabulary.h"
+
+#include <emscripten/bind.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+namespace tarvo::web {
+
+namespace {
+
+using emscripten::val;
+
+// The translations of the report's marked texts in the page's language; none in English.
+std::unordered_map<std::string, std::string> &translations()
+{
+    static std::unordered_map<std::string, std::string> catalogue;
+    return catalogue;
+}
+
+std::string translated(const char *marked)
+{
+    const auto found = translations().find(marked);
+    return found == translations().end() || found->second.empty() ? std::string(marked)
+                                                                    : found->second;
+}
+
+std::string shown(const CalcText &text)
+{
+    return translatedText(text, translated);
+}
+
+double number(const val &request, const char *name, double otherwise)
+{
+    const val value = request[name];
+    return value.isNumber() ? value.as<double>() : otherwise;
+}
+
+// What the page asks for: {b, h, dp, Asp, d, As, fy, fc, tipe (1 or 2), code (a code's key, or
+// none for the window's calculation alone), mu (kN-m, or none), cover, stirrup, aggregate (mm,
+// or none for their defaults)}.
+Calculation calculationOf(const val &request)
+{
+    SectionData section;
+    section.b = number(request, "b", 0);
+    section.h = number(request, "h", 0);
+    section.dPrime = number(request, "dp", 0);
+    section.AsPrime = number(request, "Asp", 0);
+    section.d = number(request, "d", 0);
+    section.As = number(request, "As", 0);
+    section.fy = number(request, "fy", 0);
+    section.fc = number(request, "fc", 0);
+    const SectionType type = number(request, "tipe", 1) == 2 ? SectionType::Tipe2
+                                                               : SectionType::Tipe1;
+    std::optional<DesignRequest> design;
+    const val code = request["code"];
+    if (code.isString()) {
+        if (const std::optional<DesignCode> parsed = parseDesignCode(code.as<std::string>())) {
+            design = DesignRequest{};
+            design->code = *parsed;
+            const val mu = request["mu"];
+            if (mu.isNumber() && isDesignMoment(mu.as<double>()))
+                design->MuKNm = mu.as<double>();
+            const BarDetailing defaults;
+            design->detailing.cover = number(request, "cover", defaults.cover);
+            design->detailing.stirrup = number(request, "stirrup", defaults.stirrup);
+            design->detailing.aggregate = number(request, "aggregate", defaults.aggregate);
+        }
+    }
+    return calculate(section, type, design);
+}
+
+// A row as a person reads it: its key, symbol, meaning (with the clause of a design row), value
+// as its notation writes it (exponent forms as a power of ten), unit, and its number for the
+// drawing and the charts.
+JsonObject rowJson(const Row &row)
+{
+    const RowInfo &info = row.info();
+    JsonObject object;
+    object.insert("key", info.key);
+    object.insert("symbol", info.symbol);
+    std::string meaning = translated(row.meaning);
+    if (row.clause)
+        meaning += " (" + translated(row.clause) + ")";
+    object.insert("meaning", meaning);
+    object.insert("unit", row.hasValue() ? info.unit : "");
+    std::string text;
+    switch (row.value.kind) {
+    case RowValue::Kind::Words:
+    case RowValue::Kind::Flag:
+        text = shown(row.value.words);
+        break;
+    case RowValue::Kind::Sentences:
+        for (const CalcText &sentence : row.value.sentences)
+            text += (text.empty() ? "" : " ") + shown(sentence);
+        break;
+    case RowValue::Kind::Number:
+        text = powerOfTenText(rowText(row));
+        break;
+    case RowValue::Kind::None:
+        text = rowText(row);
+        break;
+    }
+    object.insert("text", text);
+    object.insert("number", row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
+                                                                     : JsonValue());
+    if (row.value.kind == RowValue::Kind::Flag)
+        object.insert("flag", row.value.flag);
+    return object;
+}
+
+JsonArray rowsJson(const std::vector<Row> &rows, bool withoutValue)
+{
+    JsonArray array;
+    for (const Row &row : rows) {
+        if ((row.info().audience & kForPerson) && (withoutValue || row.hasValue()))
+            array.emplace_back(rowJson(row));
+    }
+    return array;
+}
+
+JsonArray textsJson(const std::vector<CalcText> &texts)
+{
+    JsonArray array;
+    for (const CalcText &text : texts)
+        array.emplace_back(shown(text));
+    return array;
+}
+
+const char *strainClassKey(const std::optional<StrainClass> &strainClass)
+{
+    if (!strainClass)
+        return "";
+    switch (*strainClass) {
+    case StrainClass::TensionControlled:
+        return "tension";
+    case StrainClass::Transition:
+        return "transition";
+    case StrainClass::CompressionControlled:
+        return "compression";
+    }
+    return "";
+}
+
+JsonValue optionalNumber(const std::optional<double> &value)
+{
+    return value ? JsonValue(*value) : JsonValue();
+}
+
+JsonObject designJson(const Calculation &calculation, const DesignReport &report)
+{
+    const DesignCheck &check = *calculation.design;
+    const DesignCodeInfo &code = designCodeInfo(check.code);
+    JsonObject design;
+    design.insert("code", code.key);
+    design.insert("name", translated(code.name));
+    design.insert("rows", rowsJson(report.rows, true));
+    design.insert("verdict", report.verdict ? JsonValue(shown(*report.verdict)) : JsonValue());
+    design.insert("ok", check.ok ? JsonValue(*check.ok) : JsonValue());
+    design.insert("failures", textsJson(report.failures));
+    JsonArray notes;
+    for (const DesignNote &note : report.notes)
+        notes.emplace_back(shown(note.text));
+    design.insert("notes", std::move(notes));
+
+    const BarSet *proposed = proposedBarSet(check.barSets);
+    JsonArray bars;
+    for (const BarSet &set : check.barSets) {
+        JsonObject row;
+        row.insert("size", shown(barSetText(set)));
+        row.insert("db", set.db);
+        row.insert("count", static_cast<long long>(set.count));
+        row.insert("area", trimmedFixed(set.area, 0));
+        row.insert("chordNeeded", formatFixed(set.chordNeeded, 0));
+        row.insert("chord", set.chord ? JsonValue(formatFixed(*set.chord, 0)) : JsonValue());
+        row.insert("fits", set.fitsOneLayer);
+        row.insert("proposed", &set == proposed);
+        bars.emplace_back(std::move(row));
+    }
+    design.insert("bars", std::move(bars));
+
+    const DesignCurve curve = designCurve(calculation.section, calculation.type, check.code);
+    JsonArray points;
+    for (const DesignCurvePoint &point : curve.points) {
+        if (!point.hasResult)
+            continue;
+        JsonObject p;
+        p.insert("As", point.As);
+        p.insert("Mn", point.Mn);
+        p.insert("phiMn", point.phiMn);
+        p.insert("class", strainClassKey(point.strainClass));
+        points.emplace_back(std::move(p));
+    }
+    JsonObject chart;
+    chart.insert("points", std::move(points));
+    chart.insert("AsEnd", curve.AsEnd);
+    chart.insert("AsTension", optionalNumber(curve.AsTensionControlled));
+    chart.insert("AsCompression", optionalNumber(curve.AsCompressionControlled));
+    chart.insert("AsLimit", optionalNumber(curve.AsBeamLimit));
+    chart.insert("As", calculation.section.As);
+    chart.insert("AsRequired", optionalNumber(check.required.As));
+    chart.insert("Mu", optionalNumber(check.Mu));
+    design.insert("chart", std::move(chart));
+    return design;
+}
+
+} // namespace
+
+std::string sectionJsonOf(const val &request)
+{
+    return sectionJson(calculationOf(request));
+}
+
+std::string view(const val &request)
+{
+    const Calculation calculation = calculationOf(request);
+    const Report report = buildReport(calculation);
+    JsonObject object;
+    object.insert("tipe", calculation.type == SectionType::Tipe2 ? 2 : 1);
+    object.insert("orientation", translated(typeDescription(calculation.type)));
+    object.insert("hasResult", calculation.result.hasResult);
+    object.insert("moment", report.moment);
+    object.insert("status", shown(report.status));
+    object.insert("section", rowsJson(report.section, true));
+    object.insert("working", rowsJson(report.working, false));
+    object.insert("balancedArea", shown(report.balancedArea));
+    object.insert("warnings", textsJson(report.warnings));
+    JsonArray passes;
+    for (const SearchPass &pass : calculation.trace) {
+        JsonObject row;
+        row.insert("lo", pass.lo);
+        row.insert("hi", pass.hi);
+        row.insert("c", pass.c);
+        row.insert("deltaF", pass.deltaF);
+        row.insert("deltaFText", powerOfTenText(formatScientific(pass.deltaF, 3)));
+        passes.emplace_back(std::move(row));
+    }
+    object.insert("passes", std::move(passes));
+    if (report.design)
+        object.insert("design", designJson(calculation, *report.design));
+    return jsonDocument(object);
+}
+
+void addTranslation(const std::string &source, const std::string &translation)
+{
+    translations()[source] = translation;
+}
+
+void clearTranslations()
+{
+    translations().clear();
+}
+
+} // namespace tarvo::web
+
+EMSCRIPTEN_BINDINGS(tarvo)
+{
+    emscripten::function("sectionJson", &tarvo::web::sectionJsonOf);
+    emscripten::function("view", &tarvo::web::view);
+    emscripten::function("addTranslation", &tarvo::web::addTranslation);
+    emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
+}

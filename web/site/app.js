@@ -1,0 +1,501 @@
+// The page: the boxes, the result as one types, the working of the calculation as the desktop's
+// working window shows it, the design check, the sheet to print, the languages, and the
+// values kept in the browser and carried by the page's address. Every number and every text of
+// the calculation comes from the module (tarvo-core), which builds the report as the desktop
+// does; the page only lays it out.
+import { designChart, searchChart, sectionFigure } from "./draw.js";
+import { inputFileText, kInputs, kWorkedSection, numberText, parseBox, readInputFile } from "./inputs.js";
+
+/* global kPageTexts, TarvoCore */
+
+const kCodes = ["sni2847-2019", "aci318-19", "sni2847-2002"];
+const kDetailing = [
+    { param: "cc", symbol: "cc", text: "cover", value: 40 },
+    { param: "ds", symbol: "ds", text: "stirrup", value: 10 },
+    { param: "dagg", symbol: "dagg", text: "aggregate", value: 20 },
+];
+const kDetails = ["project", "beam", "designer", "checker", "revision"];
+const kStore = {
+    inputs: "tarvo.default.txt",
+    design: "tarvo.design",
+    language: "tarvo.language",
+    details: "tarvo.details",
+};
+
+const state = {
+    core: null,
+    catalogue: {},
+    language: "en",
+    tipe: 1,
+    page: "values",
+    code: kCodes[0],
+    view: null,
+};
+
+const $ = (id) => document.getElementById(id);
+
+// A text of the page in its language.
+function tr(key) {
+    const source = kPageTexts[key];
+    const translated = state.language === "id" ? state.catalogue.Web?.[source] : null;
+    return translated || source;
+}
+
+function storageGet(key) {
+    try {
+        return localStorage.getItem(key);
+    } catch {
+        return null;
+    }
+}
+
+function storageSet(key, value) {
+    try {
+        localStorage.setItem(key, value);
+    } catch {
+        // A browser that keeps nothing (private mode, full storage) still calculates.
+    }
+}
+
+function html(tag, attributes = {}, ...children) {
+    const node = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes)) {
+        if (value === false || value === null || value === undefined)
+            continue;
+        node.setAttribute(key, value === true ? "" : String(value));
+    }
+    node.append(...children.filter((c) => c !== null && c !== undefined));
+    return node;
+}
+
+// The boxes: an input with its label, unit and the reason it is refused, if it is.
+function box(id, symbol, meaning, unit, value) {
+    const input = html("input", {
+        id, name: id, type: "text", inputmode: "decimal", autocomplete: "off", spellcheck: "false",
+        "aria-describedby": `${id}-error`, enterkeyhint: "next",
+    });
+    input.value = value;
+    return html("div", { class: "field" },
+                html("label", { for: id }, html("span", { class: "symbol" }, symbol),
+                     html("span", { class: "meaning" }, meaning)),
+                html("div", { class: "entry" }, input, html("span", { class: "unit" }, unit)),
+                html("p", { id: `${id}-error`, class: "error", "aria-live": "polite" }));
+}
+
+function buildForms(initial) {
+    const labels = reportLabels();
+    const form = $("boxes");
+    form.replaceChildren(...kInputs.map((input, i) => box(`in-${input.param}`, input.symbol,
+                                                         labels.inputs[i], input.unit,
+                                                         initial.values[i])));
+    const design = $("design-form");
+    const select = html("select", { id: "code" },
+                        ...kCodes.map((code) => html("option", { value: code, selected: code === state.code },
+                                                     labels.codes[code])));
+    design.replaceChildren(
+        html("div", { class: "field wide" }, html("label", { for: "code" }, html("span", { class: "symbol" }, tr("code"))),
+             html("div", { class: "entry" }, select)),
+        box("mu", "Mu", tr("designMoment"), "kN-m", initial.mu),
+        ...kDetailing.map((d) => box(`in-${d.param}`, d.symbol, tr(d.text), "mm", initial.detailing[d.param])));
+    const details = $("details-form");
+    const kept = JSON.parse(storageGet(kStore.details) || "{}");
+    details.replaceChildren(...kDetails.map((key) => {
+        const input = html("input", { id: `detail-${key}`, type: "text", maxlength: 200, autocomplete: "off" });
+        input.value = kept[key] || "";
+        return html("div", { class: "field" }, html("label", { for: `detail-${key}` }, html("span", { class: "meaning" }, tr(key))),
+                    html("div", { class: "entry" }, input));
+    }));
+}
+
+// The meanings of the eight inputs and the codes' names in the page's language, as the report
+// gives them.
+function reportLabels() {
+    const worked = { tipe: 1 };
+    kInputs.forEach((input, i) => { worked[input.param] = kWorkedSection[i]; });
+    const inputs = JSON.parse(state.core.view(worked)).section.filter((r) => r.key !== "tipe").map((r) => r.meaning);
+    const codes = Object.fromEntries(kCodes.map((code) => [code, JSON.parse(state.core.view({ ...worked, code })).design.name]));
+    return { inputs, codes };
+}
+
+// Reads a box; marks it refused with its reason, or clears the mark.
+function readBox(id, { allowEmpty = false, nonNegative = false } = {}) {
+    const input = $(id);
+    const error = $(`${id}-error`);
+    let parsed = parseBox(input.value);
+    if (allowEmpty && parsed.error === "empty")
+        parsed = { value: null };
+    else if (nonNegative && parsed.value < 0)
+        parsed = { error: "negativeMu" };
+    input.setAttribute("aria-invalid", parsed.error ? "true" : "false");
+    error.textContent = parsed.error ? tr(parsed.error) : "";
+    return parsed;
+}
+
+function request() {
+    const values = kInputs.map((input) => readBox(`in-${input.param}`));
+    const mu = readBox("mu", { allowEmpty: true, nonNegative: true });
+    const detailing = kDetailing.map((d) => readBox(`in-${d.param}`, { allowEmpty: true, nonNegative: true }));
+    const refused = values.filter((v) => v.error);
+    const ask = { tipe: state.tipe, code: $("code").value };
+    kInputs.forEach((input, i) => { ask[input.param] = values[i].value; });
+    if (!mu.error && mu.value !== null)
+        ask.mu = mu.value;
+    kDetailing.forEach((d, i) => {
+        if (!detailing[i].error && detailing[i].value !== null)
+            ask[{ cc: "cover", ds: "stirrup", dagg: "aggregate" }[d.param]] = detailing[i].value;
+    });
+    return { ask, refused: refused.length > 0, values: values.map((v) => v.value) };
+}
+
+// Calculates what the boxes hold and shows it; keeps the values and the address.
+function recalculate() {
+    const { ask, refused, values } = request();
+    if (refused) {
+        state.view = null;
+        $("moment").textContent = "—";
+        $("status").textContent = tr("noResultYet");
+        $("warnings").replaceChildren();
+        renderPages();
+        return;
+    }
+    state.view = JSON.parse(state.core.view(ask));
+    storageSet(kStore.inputs, inputFileText(values));
+    storageSet(kStore.design, JSON.stringify({ code: ask.code, mu: $("mu").value,
+                                               cc: $("in-cc").value, ds: $("in-ds").value, dagg: $("in-dagg").value }));
+    updateAddress(values, ask);
+    renderResult();
+    renderPages();
+}
+
+function updateAddress(values, ask) {
+    const params = new URLSearchParams();
+    kInputs.forEach((input, i) => params.set(input.param, numberText(values[i])));
+    params.set("tipe", String(state.tipe));
+    params.set("code", ask.code);
+    if (ask.mu !== undefined)
+        params.set("mu", numberText(ask.mu));
+    for (const [param, key] of [["cc", "cover"], ["ds", "stirrup"], ["dagg", "aggregate"]]) {
+        if (ask[key] !== undefined && ask[key] !== kDetailing.find((d) => d.param === param).value)
+            params.set(param, numberText(ask[key]));
+    }
+    if (state.language === "id")
+        params.set("lang", "id");
+    history.replaceState(null, "", `#${params.toString().replace(/%27/g, "'")}`);
+}
+
+function renderResult() {
+    const view = state.view;
+    $("moment").textContent = view.hasResult ? `${view.moment}` : "—";
+    $("status").textContent = view.status;
+    $("status").className = `status ${view.hasResult ? "" : "no-result"}`;
+    $("orientation").textContent = view.orientation;
+    const warnings = [...view.warnings, ...(view.design ? view.design.failures : [])];
+    $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, w)));
+}
+
+function rowsTable(rows, caption) {
+    const head = html("tr", {}, ...["symbol", "meaning", "value", "unit"].map((k) => html("th", { scope: "col" }, tr(k))));
+    const body = rows.map((row) => html("tr", {},
+                                        html("td", { class: "sym" }, row.symbol),
+                                        html("td", {}, row.meaning),
+                                        html("td", { class: "num" }, row.text),
+                                        html("td", {}, row.unit)));
+    return html("table", { class: "rows" }, caption ? html("caption", {}, caption) : null,
+                html("thead", {}, head), html("tbody", {}, ...body));
+}
+
+function renderPages() {
+    const view = state.view;
+    const pages = { values: $("page-values"), section: $("page-section"), search: $("page-search") };
+    if (!view) {
+        for (const page of Object.values(pages))
+            page.replaceChildren(html("p", { class: "note" }, tr("noResultYet")));
+        $("design-body").replaceChildren();
+        return;
+    }
+    const inputRows = view.section.filter((r) => r.key !== "tipe");
+    pages.values.replaceChildren(
+        html("h3", {}, `${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}`),
+        rowsTable(inputRows, tr("inputs")),
+        rowsTable(view.working, tr("working")),
+        html("p", { class: "note" }, view.balancedArea));
+    const figure = sectionFigure(view, { drawingLabel: tr("drawingLabel"), strains: tr("strains"), forces: tr("forces") });
+    pages.section.replaceChildren(html("h3", {}, tr("drawing")), figure || html("p", { class: "note" }, view.status));
+    const passes = view.passes.map((p, i) => html("tr", {},
+                                                  html("td", { class: "num" }, String(i + 1)),
+                                                  html("td", { class: "num" }, `${p.lo.toFixed(4)} – ${p.hi.toFixed(4)}`),
+                                                  html("td", { class: "num" }, p.c.toFixed(4)),
+                                                  html("td", { class: "num" }, p.deltaFText)));
+    pages.search.replaceChildren(
+        html("h3", {}, tr("searchChart")),
+        searchChart(view.passes, tr("searchChart")),
+        html("div", { class: "scroll" }, html("table", { class: "rows" },
+                                            html("thead", {}, html("tr", {}, ...["pass", "bracket", "trialDepth", "netForce"].map((k) => html("th", { scope: "col" }, tr(k))))),
+                                            html("tbody", {}, ...passes))));
+    renderDesign();
+}
+
+function renderDesign() {
+    const design = state.view?.design;
+    const body = $("design-body");
+    if (!design) {
+        body.replaceChildren();
+        return;
+    }
+    const verdict = design.verdict
+        ? html("p", { class: `verdict ${design.ok ? "ok" : "not-ok"}`, role: "status" }, design.verdict,
+               ...design.failures.map((f) => html("span", { class: "reason" }, f)))
+        : null;
+    const bars = design.bars.length
+        ? html("div", { class: "scroll" }, html("table", { class: "rows" }, html("caption", {}, tr("barSets")),
+                                                html("thead", {}, html("tr", {}, ...["barSize", "chordNeeded", "chordThere", "oneLayer"].map((k) => html("th", { scope: "col" }, tr(k))))),
+                                                html("tbody", {}, ...design.bars.map((b) => html("tr", { class: b.proposed ? "proposed" : null },
+                                                                                                  html("td", {}, b.size, b.proposed ? ` (${tr("proposed")})` : ""),
+                                                                                                  html("td", { class: "num" }, b.chordNeeded),
+                                                                                                  html("td", { class: "num" }, b.chord ?? "—"),
+                                                                                                  html("td", {}, tr(b.fits ? "yes" : "no")))))))
+        : null;
+    body.replaceChildren(
+        html("h3", {}, design.name),
+        verdict,
+        html("div", { class: "scroll" }, rowsTable(design.rows.filter((r) => r.key !== "code"))),
+        bars,
+        html("h4", {}, tr("notes")),
+        html("ul", { class: "notes" }, ...design.notes.map((n) => html("li", {}, n))),
+        html("h4", {}, tr("designChart")),
+        designChart(design.chart, { tensionControlled: tr("tensionControlled"), transition: tr("transition"),
+                                    compressionControlled: tr("compressionControlled") }, tr("designChart")));
+}
+
+function selectTab(list, selected) {
+    for (const tab of list.querySelectorAll("[role=tab]")) {
+        const on = tab === selected;
+        tab.setAttribute("aria-selected", on ? "true" : "false");
+        tab.tabIndex = on ? 0 : -1;
+    }
+}
+
+// Tabs move with the arrow keys, as a tab strip does.
+function arrowKeys(list, choose) {
+    list.addEventListener("keydown", (event) => {
+        const tabs = [...list.querySelectorAll("[role=tab]")];
+        const at = tabs.indexOf(document.activeElement);
+        if (at < 0 || !["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key))
+            return;
+        event.preventDefault();
+        const next = event.key === "Home" ? 0 : event.key === "End" ? tabs.length - 1
+            : (at + (event.key === "ArrowRight" ? 1 : tabs.length - 1)) % tabs.length;
+        tabs[next].focus();
+        choose(tabs[next]);
+    });
+}
+
+function chooseTipe(tab) {
+    state.tipe = Number(tab.dataset.tipe);
+    selectTab($("tipes"), tab);
+    $("boxes").setAttribute("aria-labelledby", tab.id);
+    recalculate();
+}
+
+function choosePage(tab) {
+    selectTab($("pages"), tab);
+    state.page = tab.id.replace("tab-", "");
+    for (const page of document.querySelectorAll(".working .page"))
+        page.hidden = page.id !== `page-${state.page}`;
+}
+
+async function loadCatalogue() {
+    if (state.catalogue.Calculation)
+        return;
+    const response = await fetch("catalogue-id.json");
+    state.catalogue = await response.json();
+}
+
+async function setLanguage(language) {
+    state.language = language === "id" ? "id" : "en";
+    if (state.language === "id")
+        await loadCatalogue();
+    state.core.clearTranslations();
+    if (state.language === "id") {
+        for (const [source, translation] of Object.entries(state.catalogue.Calculation || {}))
+            state.core.addTranslation(source, translation);
+    }
+    document.documentElement.lang = state.language;
+    $("language").value = state.language;
+    for (const node of document.querySelectorAll("[data-text]"))
+        node.textContent = tr(node.dataset.text);
+    document.title = tr("title");
+    $("tipes").setAttribute("aria-label", tr("orientation"));
+    // The boxes keep what they hold; their labels change.
+    const labels = reportLabels();
+    kInputs.forEach((input, i) => {
+        document.querySelector(`label[for=in-${input.param}] .meaning`).textContent = labels.inputs[i];
+    });
+    for (const option of $("code").options)
+        option.textContent = labels.codes[option.value];
+    const muLabel = document.querySelector("label[for=mu] .meaning");
+    if (muLabel)
+        muLabel.textContent = tr("designMoment");
+    kDetailing.forEach((d) => { document.querySelector(`label[for=in-${d.param}] .meaning`).textContent = tr(d.text); });
+    document.querySelector("label[for=code] .symbol").textContent = tr("code");
+    kDetails.forEach((key) => { document.querySelector(`label[for=detail-${key}] .meaning`).textContent = tr(key); });
+    recalculate();
+}
+
+// The values to start with: the address's, else those kept in the browser, else the worked
+// section; the language: the address's, else the one chosen, else the browser's.
+function initialState() {
+    const params = new URLSearchParams(location.hash.slice(1));
+    const keptText = storageGet(kStore.inputs);
+    let values = kWorkedSection.map(numberText);
+    if (keptText) {
+        const read = readInputFile(new TextEncoder().encode(keptText));
+        if (read.values)
+            values = read.values.map(numberText);
+    }
+    if (kInputs.some((input) => params.has(input.param)))
+        values = kInputs.map((input, i) => params.get(input.param) ?? values[i]);
+    const keptDesign = JSON.parse(storageGet(kStore.design) || "{}");
+    const code = params.get("code") ?? keptDesign.code;
+    state.code = kCodes.includes(code) ? code : kCodes[0];
+    state.tipe = params.get("tipe") === "2" ? 2 : 1;
+    const detailing = {};
+    for (const d of kDetailing)
+        detailing[d.param] = params.get(d.param) ?? keptDesign[d.param] ?? String(d.value);
+    const language = params.get("lang") ?? storageGet(kStore.language)
+        ?? ((navigator.language || "").toLowerCase().startsWith("id") ? "id" : "en");
+    return { values, mu: params.get("mu") ?? keptDesign.mu ?? "", detailing, language };
+}
+
+function message(text) {
+    $("message").textContent = text;
+}
+
+async function openFile(file) {
+    try {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const read = readInputFile(bytes);
+        if (read.error === "empty")
+            return message(tr("fileEmpty"));
+        if (read.error)
+            return message(tr("fileShort").replace("%1", String(read.valuesRead)));
+        kInputs.forEach((input, i) => { $(`in-${input.param}`).value = numberText(read.values[i]); });
+        message(tr("fileOpened").replace("%1", file.name));
+        recalculate();
+    } catch (error) {
+        message(tr("openFailed").replace("%1", String(error)));
+    }
+}
+
+function saveFile() {
+    const { refused, values } = request();
+    if (refused)
+        return message(tr("noResultYet"));
+    const blob = new Blob([inputFileText(values)], { type: "text/plain" });
+    const link = html("a", { href: URL.createObjectURL(blob), download: "default.txt" });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// The sheet: the blocks of the desktop's calculation sheet, laid out by the print style.
+function buildSheet() {
+    const view = state.view;
+    const sheet = $("sheet");
+    if (!view)
+        return sheet.replaceChildren();
+    const details = Object.fromEntries(kDetails.map((key) => [key, $(`detail-${key}`).value.replace(/[\r\n\t]+/g, " ")]));
+    const now = new Date();
+    const offset = -now.getTimezoneOffset();
+    const pad = (n) => String(Math.abs(n)).padStart(2, "0");
+    const stamp = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())} ${pad(now.getHours())}:${pad(now.getMinutes())} UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
+    const titleBlock = html("table", { class: "title-block" }, html("tbody", {},
+                                                                  ...kDetails.map((key) => html("tr", {}, html("th", { scope: "row" }, tr(key)), html("td", {}, details[key])))));
+    const inputRows = view.section.filter((r) => r.key !== "tipe");
+    const figure = sectionFigure(view, { drawingLabel: tr("drawingLabel"), strains: tr("strains"), forces: tr("forces") });
+    const result = html("p", { class: "sheet-result" },
+                        view.hasResult ? html("strong", {}, `Mn = ${view.moment} kN-m`) : null,
+                        view.hasResult ? " · " : null, html("strong", {}, view.status));
+    sheet.replaceChildren(
+        html("h1", {}, tr("sheetTitle")),
+        html("p", { class: "stamp" }, `${tr("title")}, ${stamp}. ${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}.`),
+        titleBlock,
+        html("h2", {}, tr("inputs")), rowsTable(inputRows),
+        html("h2", {}, tr("method")), html("p", {}, tr("methodText")),
+        html("h2", {}, tr("drawing")), figure,
+        html("h2", {}, tr("working")), rowsTable(view.working),
+        html("p", {}, view.balancedArea),
+        view.warnings.length ? html("ul", {}, ...view.warnings.map((w) => html("li", {}, w))) : null,
+        result,
+        view.design ? html("h2", {}, view.design.name) : null,
+        view.design?.verdict ? html("p", { class: "sheet-result" }, html("strong", {}, view.design.verdict)) : null,
+        view.design ? rowsTable(view.design.rows.filter((r) => r.key !== "code")) : null,
+        view.design ? html("ul", { class: "notes" }, ...view.design.notes.map((n) => html("li", {}, n))) : null,
+        view.design ? designChart(view.design.chart, { tensionControlled: tr("tensionControlled"), transition: tr("transition"),
+                                                       compressionControlled: tr("compressionControlled") }, tr("designChart")) : null);
+}
+
+function loadScript(src) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = src;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error(`${src} did not load`));
+        document.head.append(script);
+    });
+}
+
+async function start() {
+    await loadScript("tarvo-core.js");
+    state.core = await TarvoCore();
+    const initial = initialState();
+    buildForms(initial);
+    selectTab($("tipes"), $(`tipe${state.tipe}`));
+    for (const list of [$("tipes"), $("pages")]) {
+        const choose = list.id === "tipes" ? chooseTipe : choosePage;
+        list.addEventListener("click", (event) => {
+            const tab = event.target.closest("[role=tab]");
+            if (tab)
+                choose(tab);
+        });
+        arrowKeys(list, choose);
+    }
+    for (const form of [$("boxes"), $("design-form")]) {
+        form.addEventListener("input", recalculate);
+        form.addEventListener("submit", (event) => event.preventDefault());
+    }
+    $("details-form").addEventListener("input", () => {
+        storageSet(kStore.details, JSON.stringify(Object.fromEntries(kDetails.map((key) => [key, $(`detail-${key}`).value]))));
+    });
+    $("language").addEventListener("change", () => {
+        storageSet(kStore.language, $("language").value);
+        setLanguage($("language").value);
+    });
+    $("open").addEventListener("click", () => $("file").click());
+    $("file").addEventListener("change", () => {
+        if ($("file").files[0])
+            openFile($("file").files[0]);
+        $("file").value = "";
+    });
+    $("save").addEventListener("click", saveFile);
+    $("copy-link").addEventListener("click", async () => {
+        try {
+            await navigator.clipboard.writeText(location.href);
+            message(tr("linkCopied"));
+        } catch {
+            message(location.href);
+        }
+    });
+    $("print").addEventListener("click", () => {
+        buildSheet();
+        window.print();
+    });
+    window.addEventListener("beforeprint", buildSheet);
+    await setLanguage(initial.language);
+    document.body.dataset.ready = "true";
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+        navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+start();

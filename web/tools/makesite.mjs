@@ -1,0 +1,49 @@
+// Lays out the static site: node makesite.mjs PAGE_DIR CORE_DIR ICON_DIR TS_FILE SITE_DIR.
+// The page's files, the module (tarvo-core.js and .wasm), the icons, the Indonesian catalogue
+// from the .ts file, the service worker with the list of every file and a version made from
+// their contents, and beside each file its gzip copy for a server that serves those.
+import { createHash } from "node:crypto";
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { catalogueFile } from "./catalogue.mjs";
+
+const [pageDir, coreDir, iconDir, tsFile, siteDir] = process.argv.slice(2);
+rmSync(siteDir, { recursive: true, force: true });
+mkdirSync(join(siteDir, "icons"), { recursive: true });
+
+const files = [];
+const copy = (from, to) => {
+    copyFileSync(from, join(siteDir, to));
+    files.push(to);
+};
+for (const name of readdirSync(pageDir).sort()) {
+    if (name !== "sw.js")
+        copy(join(pageDir, name), name);
+}
+for (const name of ["tarvo-core.js", "tarvo-core.wasm"])
+    copy(join(coreDir, name), name);
+for (const name of ["tarvo.svg", "256.png", "48.png"]) {
+    const from = join(iconDir, name);
+    if (!existsSync(from)) {
+        console.error(`makesite: no ${from}: the icons are painted by tools/painticon`);
+        process.exit(1);
+    }
+    copy(from, join("icons", name));
+}
+writeFileSync(join(siteDir, "catalogue-id.json"), JSON.stringify(catalogueFile(tsFile)));
+files.push("catalogue-id.json");
+
+// The service worker keeps every file, and the folder itself, which serves index.html.
+const hash = createHash("sha256");
+for (const name of files)
+    hash.update(name).update(readFileSync(join(siteDir, name)));
+const kept = ["./", ...files];
+const worker = readFileSync(join(pageDir, "sw.js"), "utf8")
+    .replace("@VERSION@", `tarvo-${hash.digest("hex").slice(0, 16)}`)
+    .replace("@FILES@", JSON.stringify(kept));
+writeFileSync(join(siteDir, "sw.js"), worker);
+files.push("sw.js");
+
+for (const name of files)
+    writeFileSync(join(siteDir, `${name}.gz`), gzipSync(readFileSync(join(siteDir, name)), { level: 9 }));
