@@ -721,7 +721,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+502"/>
-        <location filename="../cli/commandline.cpp" line="+180"/>
+        <location filename="../cli/commandline.cpp" line="+170"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -1643,7 +1643,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+72"/>
+        <location filename="../sheet/designblocks.cpp" line="+65"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1735,6 +1735,354 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/texts.js" line="+12"/>
+        <source>Triangle beam with double rebar</source>
+        <translation>Balok segitiga tulangan rangkap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inputs</source>
+        <translation>Masukan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orientation</source>
+        <translation>Orientasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Momen Nominal (kN-m)</source>
+        <translation>Momen Nominal (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language / Bahasa</source>
+        <translation>Language / Bahasa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open default.txt…</source>
+        <translation>Buka default.txt…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save default.txt</source>
+        <translation>Simpan default.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print / save as PDF</source>
+        <translation>Cetak / simpan sebagai PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy link</source>
+        <translation>Salin tautan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link to these values is copied.</source>
+        <translation>Tautan ke nilai-nilai ini telah disalin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Nilai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section</source>
+        <translation>Penampang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Pencarian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Design</source>
+        <translation>Desain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol</source>
+        <translation>Simbol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meaning</source>
+        <translation>Arti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass</source>
+        <translation>Iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bracket (mm)</source>
+        <translation>Rentang (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>c (mm)</source>
+        <translation>c (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ΔF (N)</source>
+        <translation>ΔF (N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warnings</source>
+        <translation>Peringatan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Peraturan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mu (kN-m)</source>
+        <translation>Mu (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars (mm)</source>
+        <translation>Tulangan (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cc, clear cover to the stirrup</source>
+        <translation>cc, selimut bersih sampai sengkang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ds, stirrup diameter</source>
+        <translation>ds, diameter sengkang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dagg, largest aggregate size</source>
+        <translation>dagg, ukuran agregat terbesar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bar sets for As,req</source>
+        <translation>Susunan tulangan untuk As,req</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>Tulangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chord needed (mm)</source>
+        <translation>Lebar perlu (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chord at d (mm)</source>
+        <translation>Lebar pada d (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One layer</source>
+        <translation>Satu lapis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>ya</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation>tidak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>proposed</source>
+        <translation>diusulkan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: correct the marked box.</source>
+        <translation>Tidak ada hasil: perbaiki kotak yang ditandai.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type a number.</source>
+        <translation>Ketik sebuah angka.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: type digits with one decimal mark, a period or a comma, and nothing else.</source>
+        <translation>Bukan satu angka: ketik angka dengan satu tanda desimal, titik atau koma, tanpa yang lain.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: a period and a comma together; write 1200.5 or 1200,5.</source>
+        <translation>Bukan satu angka: titik dan koma bersamaan; tulis 1200.5 atau 1200,5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: leave the unit out, it is given beside the box.</source>
+        <translation>Bukan satu angka: jangan tulis satuannya, satuan sudah tertera di samping kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a number of 0 or more.</source>
+        <translation>Bukan angka 0 atau lebih.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt was not read: %1</source>
+        <translation>default.txt tidak terbaca: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt is empty</source>
+        <translation>default.txt kosong</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt: %1 of 8 values</source>
+        <translation>default.txt: %1 dari 8 nilai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The values of %1 are in the boxes.</source>
+        <translation>Nilai-nilai dari %1 sudah ada di kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sheet details</source>
+        <translation>Rincian lembar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project</source>
+        <translation>Proyek</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam mark</source>
+        <translation>Kode balok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Designed by</source>
+        <translation>Direncanakan oleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked by</source>
+        <translation>Diperiksa oleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revision</source>
+        <translation>Revisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangle beam with double rebar: calculation sheet</source>
+        <translation>Balok segitiga tulangan rangkap: lembar perhitungan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Method</source>
+        <translation>Metode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The neutral-axis depth c is found by bisection until tension and compression balance to 0.0001 N, with the concrete strain 0.003 at the compression fibre, a stress block of 0.85·fc′ over a = β1·c and elastic-perfectly-plastic steel with Es = 200000 MPa; the section is under-reinforced when a is not more than a_bal = d·600·β1/(600 + fy).</source>
+        <translation>Kedalaman garis netral c dicari dengan metode bagi dua hingga gaya tarik dan tekan seimbang sampai 0.0001 N, dengan regangan beton 0.003 pada serat tekan, blok tegangan 0.85·fc′ setinggi a = β1·c dan baja elastis-plastis sempurna dengan Es = 200000 MPa; penampang bertulangan kurang bila a tidak lebih dari a_bal = d·600·β1/(600 + fy).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Working of the last pass</source>
+        <translation>Perhitungan iterasi terakhir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Section at equilibrium</source>
+        <translation>Penampang dalam keseimbangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strains</source>
+        <translation>Regangan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forces (kN)</source>
+        <translation>Gaya (kN)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|ΔF| of each pass (N, log scale); the tolerance 0.0001 N dashed</source>
+        <translation>|ΔF| tiap iterasi (N, skala log); toleransi 0.0001 N putus-putus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φMn and Mn (kN-m) against As (mm2)</source>
+        <translation>φMn dan Mn (kN-m) terhadap As (mm2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tension-controlled</source>
+        <translation>terkendali tarik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transition</source>
+        <translation>transisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>compression-controlled</source>
+        <translation>terkendali tekan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Works without a connection once opened.</source>
+        <translation>Dapat dipakai tanpa koneksi setelah dibuka sekali.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The section drawn to scale with the stress block, the neutral axis, both bars and their depths</source>
+        <translation>Penampang digambar berskala dengan blok tegangan, garis netral, kedua tulangan dan kedalamannya</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculated in your browser; nothing is sent anywhere.</source>
+        <translation>Dihitung di peramban Anda; tidak ada yang dikirim ke mana pun.</translation>
+    </message>
+</context>
+<context>
     <name>WorkingWindow</name>
     <message>
         <source>Tipe 1 (apex compressed)</source>
@@ -1801,7 +2149,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+259"/>
+        <location filename="../ui/working/designpage.cpp" line="+252"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>

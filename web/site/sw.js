@@ -2,7 +2,7 @@
 // calculates with no connection once it has been visited. The build fills in the list of files
 // and a version made from their contents; a new version replaces the files kept before.
 const kVersion = "@VERSION@";
-const kFiles = @FILES@;
+const kFiles = [/* @FILES@ */];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(kVersion).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

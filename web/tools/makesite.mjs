@@ -41,7 +41,7 @@ for (const name of files)
 const kept = ["./", ...files];
 const worker = readFileSync(join(pageDir, "sw.js"), "utf8")
     .replace("@VERSION@", `tarvo-${hash.digest("hex").slice(0, 16)}`)
-    .replace("@FILES@", JSON.stringify(kept));
+    .replace("[/* @FILES@ */]", JSON.stringify(kept));
 writeFileSync(join(siteDir, "sw.js"), worker);
 files.push("sw.js");
 

@@ -3,8 +3,8 @@
 // values kept in the browser and carried by the page's address. Every number and every text of
 // the calculation comes from the module (tarvo-core), which builds the report as the desktop
 // does; the page only lays it out.
-import { designChart, searchChart, sectionFigure } from "./draw.js";
-import { inputFileText, kInputs, kWorkedSection, numberText, parseBox, readInputFile } from "./inputs.js";
+import { designChart, searchChart, sectionFigure } from "./draw.mjs";
+import { inputFileText, kInputs, kWorkedSection, numberText, parseBox, readInputFile } from "./inputs.mjs";
 
 /* global kPageTexts, TarvoCore */
 

@@ -1,0 +1,183 @@
+// The page in Debian's chromium and firefox-esr: what one types gives tarvo-cli's moment and
+// verdict, a bad box is refused and named, the tabs, the design check, Indonesian, the link,
+// default.txt in and out, and in chromium also offline and the printed sheet; screenshots at
+// 360×640 and 1366×768 are left in TARVO_SHOTS to look at.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { promisify } from "node:util";
+import { serve } from "../tools/serve.mjs";
+import { launchChromium, launchFirefox } from "./browsers.mjs";
+
+const run = promisify(execFile);
+const site = process.env.TARVO_SITE;
+const cli = process.env.TARVO_CLI;
+const shots = process.env.TARVO_SHOTS || tmpdir();
+const kWorked = ["400", "600", "60", "226", "520", "942", "400", "25"];
+const kBoxes = ["b", "h", "dp", "Asp", "d", "As", "fy", "fc"];
+
+async function cliLines(args) {
+    const output = await run(cli, args).then((r) => r.stdout, (e) => e.stdout);
+    return output.trim().split("\n");
+}
+
+async function opened(browser, url, viewport = { width: 360, height: 640 }) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready=true]");
+    return page;
+}
+
+async function typeInto(page, id, text) {
+    await page.click(`#${id}`, { count: 3 });
+    await page.evaluate((i) => { document.getElementById(i).value = ""; }, id);
+    await page.type(`#${id}`, text);
+}
+
+const text = (page, selector) => page.$eval(selector, (node) => node.textContent.trim());
+
+let server;
+let base;
+before(async () => {
+    assert.ok(site && cli, "TARVO_SITE and TARVO_CLI name the site and tarvo-cli");
+    server = await serve(site);
+    base = `http://127.0.0.1:${server.address().port}/`;
+});
+after(() => server.close());
+
+for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", launchFirefox]]) {
+    describe(name, () => {
+        let browser;
+        before(async () => { browser = await launch(); });
+        after(async () => { await browser?.close(); });
+
+        test("the values typed give tarvo-cli's moment and verdict, in either orientation", async () => {
+            const page = await opened(browser, `${base}#lang=en`);
+            await typeInto(page, "in-As", "1200,5");
+            const [moment, verdict] = await cliLines(["400", "600", "60", "226", "520", "1200.5", "400", "25"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+            assert.equal(await text(page, "#status"), verdict);
+            await page.click("#tipe2");
+            const [moment2, verdict2] = await cliLines(["--tipe", "2", "400", "600", "60", "226", "520", "1200.5", "400", "25"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment2);
+            assert.equal(await text(page, "#status"), verdict2);
+            assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            await page.close();
+        });
+
+        test("a box that is not one plain number is refused with its reason, never read", async () => {
+            const page = await opened(browser, `${base}#lang=en`);
+            for (const bad of ["1,200.5", "25 MPa", "1.2.3", ""]) {
+                await typeInto(page, "in-fc", bad);
+                assert.equal(await page.$eval("#in-fc", (i) => i.getAttribute("aria-invalid")), "true", bad);
+                assert.notEqual(await text(page, "#in-fc-error"), "", bad);
+                assert.equal(await text(page, "#moment"), "—", bad);
+            }
+            await typeInto(page, "in-fc", "25");
+            assert.equal(await page.$eval("#in-fc", (i) => i.getAttribute("aria-invalid")), "false");
+            await page.close();
+        });
+
+        test("the design check gives tarvo-cli's φMn and verdict to the code", async () => {
+            const page = await opened(browser, `${base}#lang=en`);
+            await page.click("#tab-design");
+            await page.select("#code", "aci318-19");
+            await typeInto(page, "mu", "100");
+            const lines = await cliLines(["--code", "aci318-19", "--mu", "100", ...kWorked]);
+            const phiMn = lines.find((l) => l.startsWith("phiMn = ")).split(" = ")[1];
+            const ok = lines.find((l) => l.startsWith("ok = ")).split(" = ")[1];
+            const rows = await page.$$eval("#design-body table.rows tr", (trs) => trs.map((tr) => tr.textContent));
+            assert.ok(rows.some((row) => row.includes(phiMn.split(" ")[0])), `φMn ${phiMn}`);
+            assert.equal(await text(page, "#design-body .verdict"), ok + (await page.$$eval("#design-body .verdict .reason", (r) => r.map((n) => n.textContent).join(""))));
+            await page.close();
+        });
+
+        test("Indonesian, chosen and remembered, and the link that carries the inputs", async () => {
+            const page = await opened(browser, `${base}#b=300&h=500&dp=50&Asp=0&d=450&As=800&fy=420&fc=30&tipe=2&code=sni2847-2002&mu=50&lang=id`);
+            assert.equal(await page.$eval("#in-b", (i) => i.value), "300");
+            assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            const [moment] = await cliLines(["--tipe", "2", "300", "500", "50", "0", "450", "800", "420", "30"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+            assert.equal(await page.$eval("html", (h) => h.lang), "id");
+            assert.equal(await text(page, "#tab-values"), "Nilai");
+            assert.equal(await page.$eval("#code", (s) => s.value), "sni2847-2002");
+            await page.close();
+            const again = await opened(browser, base);
+            assert.equal(await again.$eval("html", (h) => h.lang), "id", "the language is remembered");
+            assert.equal(await again.$eval("#in-b", (i) => i.value), "300", "the values are remembered");
+            await again.evaluate(() => localStorage.clear());
+            await again.close();
+        });
+
+        test("default.txt saved is the desktop's form, and opened gives the values back", async () => {
+            const page = await opened(browser, `${base}#${kBoxes.map((b, i) => `${b}=${b === "As" ? "942.5" : kWorked[i]}`).join("&")}&lang=en`);
+            await page.evaluate(() => {
+                window.savedText = null;
+                const create = URL.createObjectURL;
+                URL.createObjectURL = (blob) => { blob.text().then((t) => { window.savedText = t; }); return create(blob); };
+            });
+            await page.click("#save");
+            await page.waitForFunction(() => window.savedText !== null);
+            const saved = await page.evaluate(() => window.savedText);
+            assert.equal(saved, "400,600,60,226,520,942.5\r\n400,25\r\n");
+            const folder = mkdtempSync(join(tmpdir(), "tarvo-open-"));
+            const file = join(folder, "default.txt");
+            writeFileSync(file, "\ufeff300,500,50\n0,450,800\r\n\r\n420,30,99\r\n");
+            const input = await page.$("#file");
+            await input.uploadFile(file);
+            await page.waitForFunction(() => document.getElementById("in-b").value === "300");
+            assert.deepEqual(await page.$$eval("#boxes input", (inputs) => inputs.map((i) => i.value)),
+                             ["300", "500", "50", "0", "450", "800", "420", "30"]);
+            writeFileSync(file, "400,600,60,226,520\r\n");
+            await input.uploadFile(file);
+            await page.waitForFunction(() => document.getElementById("message").textContent.includes("5"));
+            await page.close();
+        });
+
+        test("screenshots at 360×640 and 1366×768, the result above the fold", async () => {
+            for (const [width, height] of [[360, 640], [1366, 768]]) {
+                const page = await opened(browser, `${base}#lang=en&code=sni2847-2019&mu=100`, { width, height });
+                const box = await page.$eval(".result", (r) => r.getBoundingClientRect().bottom);
+                assert.ok(box <= height, `the result ends at ${box} px`);
+                const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+                assert.ok(wide <= width, `the page is ${wide} px wide`);
+                await page.screenshot({ path: join(shots, `web-${name}-${width}x${height}.png`), fullPage: true });
+                if (width === 1366) {
+                    for (const tab of ["section", "search", "design"]) {
+                        await page.click(`#tab-${tab}`);
+                        await page.screenshot({ path: join(shots, `web-${name}-${width}x${height}-${tab}.png`) });
+                    }
+                }
+                await page.close();
+            }
+        });
+
+        if (name === "chromium") {
+            test("offline after the first visit, and the printed sheet", async () => {
+                const page = await opened(browser, `${base}#lang=en`);
+                await page.evaluate(() => navigator.serviceWorker.ready);
+                await page.reload();
+                await page.waitForSelector("body[data-ready=true]");
+                await page.setOfflineMode(true);
+                await page.reload();
+                await page.waitForSelector("body[data-ready=true]");
+                const [moment, verdict] = await cliLines(kWorked);
+                assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+                await page.setOfflineMode(false);
+                await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+                const pdf = join(shots, "web-sheet.pdf");
+                writeFileSync(pdf, await page.pdf({ format: "A4", printBackground: true }));
+                const sheet = (await run("pdftotext", ["-layout", pdf, "-"])).stdout;
+                assert.ok(sheet.includes(moment), "the moment on the sheet");
+                assert.ok(sheet.includes(verdict), "the verdict on the sheet");
+                const info = (await run("pdfinfo", [pdf])).stdout;
+                assert.match(info, /Pages:\s+[1-3]\n/);
+                await page.close();
+            });
+        }
+    });
+}
