@@ -122,11 +122,13 @@ JsonObject rowJson(const Row &row)
     return object;
 }
 
-JsonArray rowsJson(const std::vector<Row> &rows, bool withoutValue)
+// The rows a person reads, or all of them (the section's inputs, which the text forms leave
+// to the boxes); with withoutValue also those without a value.
+JsonArray rowsJson(const std::vector<Row> &rows, bool withoutValue, bool everyRow = false)
 {
     JsonArray array;
     for (const Row &row : rows) {
-        if ((row.info().audience & kForPerson) && (withoutValue || row.hasValue()))
+        if ((everyRow || (row.info().audience & kForPerson)) && (withoutValue || row.hasValue()))
             array.emplace_back(rowJson(row));
     }
     return array;
@@ -234,7 +236,7 @@ std::string view(const val &request)
     object.insert("hasResult", calculation.result.hasResult);
     object.insert("moment", report.moment);
     object.insert("status", shown(report.status));
-    object.insert("section", rowsJson(report.section, true));
+    object.insert("section", rowsJson(report.section, true, true));
     object.insert("working", rowsJson(report.working, false));
     object.insert("balancedArea", shown(report.balancedArea));
     object.insert("warnings", textsJson(report.warnings));
