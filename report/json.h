@@ -34,17 +34,17 @@ class JsonValue
 {
 public:
     JsonValue() = default; // null
-    JsonValue(std::nullptr_t) {}
-    JsonValue(bool flag) : m_value(flag) {}
+    JsonValue(std::nullptr_t) { }
+    JsonValue(bool flag) : m_value(flag) { }
     // A number; one that is not finite is null, as JSON has no such number.
     JsonValue(double number);
-    JsonValue(int number) : JsonValue(double(number)) {}
+    JsonValue(int number) : JsonValue(double(number)) { }
     // A whole number, written as its digits whatever its size.
-    JsonValue(long long number) : m_value(number) {}
-    JsonValue(std::string text) : m_value(std::move(text)) {}
-    JsonValue(const char *text) : m_value(std::string(text)) {}
-    JsonValue(JsonArray array) : m_value(std::move(array)) {}
-    JsonValue(JsonObject object) : m_value(std::move(object)) {}
+    JsonValue(long long number) : m_value(number) { }
+    JsonValue(std::string text) : m_value(std::move(text)) { }
+    JsonValue(const char *text) : m_value(std::string(text)) { }
+    JsonValue(JsonArray array) : m_value(std::move(array)) { }
+    JsonValue(JsonObject object) : m_value(std::move(object)) { }
 
     using Value = std::variant<std::monostate, bool, double, long long, std::string, JsonArray,
                                JsonObject>;

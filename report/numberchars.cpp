@@ -90,7 +90,7 @@ std::string plainText(const Decimal &decimal)
     if (exponent >= count - 1)
         return decimal.digits + std::string(std::size_t(exponent - count + 1), '0');
     return decimal.digits.substr(0, std::size_t(exponent) + 1) + '.'
-         + decimal.digits.substr(std::size_t(exponent) + 1);
+            + decimal.digits.substr(std::size_t(exponent) + 1);
 }
 
 double readDecimal(const Decimal &decimal)
@@ -176,10 +176,11 @@ std::string shortest(double value)
     const Decimal decimal = shortestDecimal(magnitude);
     // An integer beyond the doubles' every integer is written plain as its exact value.
     std::string plain = magnitude >= 0x1p53 && decimal.exponent >= int(decimal.digits.size()) - 1
-                              ? printed("%.*f", 0, magnitude)
-                              : plainText(decimal);
+            ? printed("%.*f", 0, magnitude)
+            : plainText(decimal);
     std::string exponentForm = exponentText(decimal);
-    return sign + (plain.size() <= exponentForm.size() ? std::move(plain) : std::move(exponentForm));
+    return sign
+            + (plain.size() <= exponentForm.size() ? std::move(plain) : std::move(exponentForm));
 }
 
 std::string shortestScientific(double value)
@@ -235,12 +236,11 @@ double read(std::string_view text)
 
 namespace {
 
-template<typename... Format>
-std::string charconv(double value, Format... format)
+template<typename... Format> std::string charconv(double value, Format... format)
 {
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            format...);
+    const auto [end, error]
+            = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     if (error != std::errc())
         return {};
     return std::string(buffer.data(), end);

@@ -72,8 +72,9 @@ std::string sectionJson(const Calculation &calculation)
     const BalancedArea &balanced = calculation.balanced;
     JsonObject balancedArea;
     balancedArea.insert("text", englishText(report.balancedArea));
-    balancedArea.insert("As", balanced.kind == BalancedArea::Kind::Found ? JsonValue(balanced.As)
-                                                                         : JsonValue());
+    balancedArea.insert("As",
+                        balanced.kind == BalancedArea::Kind::Found ? JsonValue(balanced.As)
+                                                                   : JsonValue());
 
     JsonArray warnings;
     for (const CalcText &warning : report.warnings)

@@ -35,7 +35,7 @@ std::string translated(const char *marked)
 {
     const auto found = translations().find(marked);
     return found == translations().end() || found->second.empty() ? std::string(marked)
-                                                                    : found->second;
+                                                                  : found->second;
 }
 
 std::string shown(const CalcText &text)
@@ -63,8 +63,8 @@ Calculation calculationOf(const val &request)
     section.As = number(request, "As", 0);
     section.fy = number(request, "fy", 0);
     section.fc = number(request, "fc", 0);
-    const SectionType type = number(request, "tipe", 1) == 2 ? SectionType::Tipe2
-                                                               : SectionType::Tipe1;
+    const SectionType type
+            = number(request, "tipe", 1) == 2 ? SectionType::Tipe2 : SectionType::Tipe1;
     std::optional<DesignRequest> design;
     const val code = request["code"];
     if (code.isString()) {
@@ -115,8 +115,9 @@ JsonObject rowJson(const Row &row)
         break;
     }
     object.insert("text", text);
-    object.insert("number", row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
-                                                                     : JsonValue());
+    object.insert("number",
+                  row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
+                                                           : JsonValue());
     if (row.value.kind == RowValue::Kind::Flag)
         object.insert("flag", row.value.flag);
     return object;

@@ -51,15 +51,16 @@ std::vector<double> specialValues()
     std::vector<double> values;
     for (int exponent = -1074; exponent <= 1023; ++exponent) {
         const double power = std::ldexp(1.0, exponent);
-        values.insert(values.end(), {power, std::nextafter(power, 0.0),
-                                     std::nextafter(power, HUGE_VAL), -power});
+        values.insert(values.end(),
+                      {power, std::nextafter(power, 0.0), std::nextafter(power, HUGE_VAL), -power});
     }
     for (int k = 0; k < 4096; ++k)
         values.push_back(k / 1024.0);
     for (std::int64_t k = -2000; k <= 2000; ++k)
         values.push_back(double((std::int64_t(1) << 53) + k * 997));
-    values.insert(values.end(), {0.0, -0.0, DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 1e21, 1e22,
-                                 1e23, 5e-324, 9007199254740993.0, 0.1, 0.3, 2.0 / 3.0});
+    values.insert(values.end(),
+                  {0.0, -0.0, DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 1e21, 1e22, 1e23, 5e-324,
+                   9007199254740993.0, 0.1, 0.3, 2.0 / 3.0});
     return values;
 }
 
@@ -68,19 +69,19 @@ std::vector<double> specialValues()
 std::size_t mismatchesOf(const std::vector<double> &values)
 {
     std::size_t mismatches = 0;
-    const auto differ = [&](const std::string &written, const std::string &expected,
-                            const char *form) {
-        if (written != expected && ++mismatches <= 10)
-            ADD_FAILURE() << form << ": " << written << " in place of " << expected;
-    };
+    const auto differ
+            = [&](const std::string &written, const std::string &expected, const char *form) {
+                  if (written != expected && ++mismatches <= 10)
+                      ADD_FAILURE() << form << ": " << written << " in place of " << expected;
+              };
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double value = values[i];
         const std::string expected = chars::shortest(value);
         const std::string written = chars::replacement::shortest(value);
         differ(written, expected, "shortest");
         if (i % 2 == 0)
-            differ(chars::replacement::shortestScientific(value),
-                   chars::shortestScientific(value), "shortest exponent form");
+            differ(chars::replacement::shortestScientific(value), chars::shortestScientific(value),
+                   "shortest exponent form");
         // The fixed and exponent forms with the digits the report uses, on a share of them.
         if (i % 8 == 1 && std::abs(value) < 1e22) {
             const int decimals = int(i / 8 % 6);
