@@ -236,7 +236,7 @@ web-node-modules: deps-web
 web-test: web web-node-modules
 	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
 	TARVO_SITE=$(abspath $(WEB_BUILD))/site TARVO_CLI=$(abspath $(BUILD))/cli/tarvo-cli \
-	    TARVO_SHOTS=$(abspath $(WEB_BUILD)) node --test web/test/
+	    TARVO_SHOTS=$(abspath $(WEB_BUILD)) node --test web/test/*.test.mjs
 
 web-bench: web web-node-modules
 	TARVO_SITE=$(abspath $(WEB_BUILD))/site node web/bench/budgets.mjs

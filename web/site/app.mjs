@@ -362,7 +362,10 @@ function initialState() {
     const detailing = {};
     for (const d of kDetailing)
         detailing[d.param] = params.get(d.param) ?? keptDesign[d.param] ?? String(d.value);
-    const language = params.get("lang") ?? storageGet(kStore.language)
+    // A link's language is a choice as the switch's is, and kept as one.
+    if (params.has("lang"))
+        storageSet(kStore.language, params.get("lang") === "id" ? "id" : "en");
+    const language = storageGet(kStore.language)
         ?? ((navigator.language || "").toLowerCase().startsWith("id") ? "id" : "en");
     return { values, mu: params.get("mu") ?? keptDesign.mu ?? "", detailing, language };
 }

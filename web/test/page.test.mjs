@@ -7,7 +7,7 @@ import { execFile } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 import { promisify } from "node:util";
 import { serve } from "../tools/serve.mjs";
 import { launchChromium, launchFirefox } from "./browsers.mjs";
@@ -24,8 +24,10 @@ async function cliLines(args) {
     return output.trim().split("\n");
 }
 
-async function opened(browser, url, viewport = { width: 360, height: 640 }) {
-    const page = await browser.newPage();
+// A page in a context of the test's own, so that what one test keeps in the browser's storage
+// is not another's start.
+async function opened(context, url, viewport = { width: 360, height: 640 }) {
+    const page = await context.newPage();
     await page.setViewport(viewport);
     await page.goto(url);
     await page.waitForSelector("body[data-ready=true]");
@@ -52,11 +54,14 @@ after(() => server.close());
 for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", launchFirefox]]) {
     describe(name, () => {
         let browser;
+        let context;
         before(async () => { browser = await launch(); });
         after(async () => { await browser?.close(); });
+        beforeEach(async () => { context = await browser.createBrowserContext(); });
+        afterEach(async () => { await context?.close(); });
 
         test("the values typed give tarvo-cli's moment and verdict, in either orientation", async () => {
-            const page = await opened(browser, `${base}#lang=en`);
+            const page = await opened(context, `${base}#lang=en`);
             await typeInto(page, "in-As", "1200,5");
             const [moment, verdict] = await cliLines(["400", "600", "60", "226", "520", "1200.5", "400", "25"]);
             assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
@@ -70,7 +75,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
         });
 
         test("a box that is not one plain number is refused with its reason, never read", async () => {
-            const page = await opened(browser, `${base}#lang=en`);
+            const page = await opened(context, `${base}#lang=en`);
             for (const bad of ["1,200.5", "25 MPa", "1.2.3", ""]) {
                 await typeInto(page, "in-fc", bad);
                 assert.equal(await page.$eval("#in-fc", (i) => i.getAttribute("aria-invalid")), "true", bad);
@@ -83,7 +88,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
         });
 
         test("the design check gives tarvo-cli's φMn and verdict to the code", async () => {
-            const page = await opened(browser, `${base}#lang=en`);
+            const page = await opened(context, `${base}#lang=en`);
             await page.click("#tab-design");
             await page.select("#code", "aci318-19");
             await typeInto(page, "mu", "100");
@@ -97,7 +102,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
         });
 
         test("Indonesian, chosen and remembered, and the link that carries the inputs", async () => {
-            const page = await opened(browser, `${base}#b=300&h=500&dp=50&Asp=0&d=450&As=800&fy=420&fc=30&tipe=2&code=sni2847-2002&mu=50&lang=id`);
+            const page = await opened(context, `${base}#b=300&h=500&dp=50&Asp=0&d=450&As=800&fy=420&fc=30&tipe=2&code=sni2847-2002&mu=50&lang=id`);
             assert.equal(await page.$eval("#in-b", (i) => i.value), "300");
             assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
             const [moment] = await cliLines(["--tipe", "2", "300", "500", "50", "0", "450", "800", "420", "30"]);
@@ -106,15 +111,14 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(await text(page, "#tab-values"), "Nilai");
             assert.equal(await page.$eval("#code", (s) => s.value), "sni2847-2002");
             await page.close();
-            const again = await opened(browser, base);
+            const again = await opened(context, base);
             assert.equal(await again.$eval("html", (h) => h.lang), "id", "the language is remembered");
             assert.equal(await again.$eval("#in-b", (i) => i.value), "300", "the values are remembered");
-            await again.evaluate(() => localStorage.clear());
             await again.close();
         });
 
         test("default.txt saved is the desktop's form, and opened gives the values back", async () => {
-            const page = await opened(browser, `${base}#${kBoxes.map((b, i) => `${b}=${b === "As" ? "942.5" : kWorked[i]}`).join("&")}&lang=en`);
+            const page = await opened(context, `${base}#${kBoxes.map((b, i) => `${b}=${b === "As" ? "942.5" : kWorked[i]}`).join("&")}&lang=en`);
             await page.evaluate(() => {
                 window.savedText = null;
                 const create = URL.createObjectURL;
@@ -140,7 +144,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
 
         test("screenshots at 360×640 and 1366×768, the result above the fold", async () => {
             for (const [width, height] of [[360, 640], [1366, 768]]) {
-                const page = await opened(browser, `${base}#lang=en&code=sni2847-2019&mu=100`, { width, height });
+                const page = await opened(context, `${base}#lang=en&code=sni2847-2019&mu=100`, { width, height });
                 const box = await page.$eval(".result", (r) => r.getBoundingClientRect().bottom);
                 assert.ok(box <= height, `the result ends at ${box} px`);
                 const wide = await page.evaluate(() => document.documentElement.scrollWidth);
@@ -158,13 +162,15 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
 
         if (name === "chromium") {
             test("offline after the first visit, and the printed sheet", async () => {
-                const page = await opened(browser, `${base}#lang=en`);
+                const page = await opened(context, `${base}#lang=en`);
                 await page.evaluate(() => navigator.serviceWorker.ready);
                 await page.reload();
                 await page.waitForSelector("body[data-ready=true]");
                 await page.setOfflineMode(true);
                 await page.reload();
                 await page.waitForSelector("body[data-ready=true]");
+                assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+                          "the service worker answers");
                 const [moment, verdict] = await cliLines(kWorked);
                 assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
                 await page.setOfflineMode(false);
