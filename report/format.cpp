@@ -81,6 +81,14 @@ std::string formatPowerOfTen(double value, int digits)
     return powerOfTenText(formatScientific(value, digits));
 }
 
+std::string searchDepthText(double mm)
+{
+    const double size = std::abs(mm);
+    if (mm == 0 || (size >= 1e-3 && size < 1e15))
+        return formatFixed(mm, 6);
+    return formatScientific(mm, 7);
+}
+
 std::string trimmedFixed(double value, int decimals)
 {
     std::string text = formatFixed(value, decimals);

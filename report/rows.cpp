@@ -435,6 +435,22 @@ std::string scriptText(const RowValue &value)
     return value.script ? std::string(value.script) : englishText(value.words);
 }
 
+std::string rowStatement(const Row &row, const std::string &shownValue)
+{
+    const RowInfo &info = row.info();
+    std::string text = std::string(info.symbol) + " = " + shownValue;
+    if (*info.unit)
+        text += std::string(" ") + info.unit;
+    return text;
+}
+
+std::string forceStatement(const Row &row)
+{
+    constexpr double kNPerKN = 1000;
+    return std::string(row.info().symbol) + " = " + formatFixed(row.value.number / kNPerKN, 1)
+            + " kN";
+}
+
 std::string columnHeader(std::span<const RowId> columns, char separator)
 {
     std::string header;

@@ -212,6 +212,13 @@ std::string rowText(const Row &row);
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
 
+// A row as the drawing and the sheet state it: its symbol, its value as a person reads it
+// (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm".
+std::string rowStatement(const Row &row, const std::string &shownValue);
+
+// A force row (N) as the drawing gives it, in kN to a tenth: "Cc = 286.4 kN".
+std::string forceStatement(const Row &row);
+
 // The columns of the batch's CSV, in their order: the section as read, the result and, with a
 // design code, the design check. The header is the rows' keys.
 inline constexpr std::array<RowId, 9> kCsvSectionColumns{RowId::Tipe,   RowId::B,       RowId::H,

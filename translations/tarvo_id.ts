@@ -4,7 +4,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+11"/>
+        <location filename="../report/findings.cpp" line="+12"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -27,6 +27,16 @@
         <location line="+3"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
         <location filename="../report/vocabulary.h" line="+139"/>
@@ -139,7 +149,7 @@
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/findings.cpp" line="+15"/>
+        <location filename="../report/findings.cpp" line="-54"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
@@ -1390,7 +1400,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+107"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+104"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1627,17 +1637,15 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>penampang bertulangan lebih</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
