@@ -1835,24 +1835,20 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Satuan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pass</source>
-        <translation>Iterasi</translation>
+        <translation type="vanished">Iterasi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bracket (mm)</source>
-        <translation>Rentang (mm)</translation>
+        <translation type="vanished">Rentang (mm)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>c (mm)</source>
-        <translation>c (mm)</translation>
+        <translation type="vanished">c (mm)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ΔF (N)</source>
-        <translation>ΔF (N)</translation>
+        <translation type="vanished">ΔF (N)</translation>
     </message>
     <message>
         <location line="+1"/>

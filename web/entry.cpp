@@ -1,9 +1,11 @@
 // The browser's way into the calculation: the page hands over the eight inputs, the
 // orientation, the code, Mu and the bars' detailing, and gets back the report of that one
 // calculation, made by report/ as for every desktop view. sectionJson is the very JSON of
-// tarvo-cli --json; view is what the page shows, its texts translated in the language the page
-// loaded into the module (addTranslation), by the one rule of report/text.h.
+// tarvo-cli --json; view is what the page shows and sheetView what its sheet shows, their texts
+// translated in the language the page loaded into the module (addTranslation), by the one rule
+// of report/text.h.
 #include "calc/calculation.h"
+#include "calc/method.h"
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/format.h"
@@ -15,7 +17,9 @@
 #include <emscripten/bind.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tarvo::web {
@@ -115,6 +119,10 @@ JsonObject rowJson(const Row &row)
         break;
     }
     object.insert("text", text);
+    if (row.hasValue() && *info.symbol)
+        object.insert("statement", rowStatement(row, text));
+    if (row.value.kind == RowValue::Kind::Number && std::string_view(info.unit) == "N")
+        object.insert("force", forceStatement(row));
     object.insert("number",
                   row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
                                                            : JsonValue());
@@ -220,6 +228,41 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     return design;
 }
 
+// What the page shows of a calculation.
+JsonObject viewJson(const Calculation &calculation)
+{
+    const Report report = buildReport(calculation);
+    JsonObject object;
+    object.insert("tipe", calculation.type == SectionType::Tipe2 ? 2 : 1);
+    object.insert("caption", typeCaption(calculation.type));
+    object.insert("orientation", translated(typeDescription(calculation.type)));
+    object.insert("compressed", translated(orientationInfo(calculation.type).compressed));
+    object.insert("hasResult", calculation.result.hasResult);
+    object.insert("moment", report.moment);
+    object.insert("status", shown(report.status));
+    object.insert("section", rowsJson(report.section, true, true));
+    object.insert("working", rowsJson(report.working, false));
+    // The strain at the compression fibre, the top of the strain diagram.
+    object.insert("fibreStrain", kConcreteStrain);
+    object.insert("fibreStrainText", shortestText(kConcreteStrain));
+    object.insert("balancedArea", shown(report.balancedArea));
+    object.insert("warnings", textsJson(report.warnings));
+    JsonArray passes;
+    for (const SearchPass &pass : calculation.trace) {
+        JsonObject row;
+        row.insert("lo", searchDepthText(pass.lo));
+        row.insert("hi", searchDepthText(pass.hi));
+        row.insert("c", searchDepthText(pass.c));
+        row.insert("deltaF", pass.deltaF);
+        row.insert("deltaFText", powerOfTenText(formatScientific(pass.deltaF, 4)));
+        passes.emplace_back(std::move(row));
+    }
+    object.insert("passes", std::move(passes));
+    if (report.design)
+        object.insert("design", designJson(calculation, *report.design));
+    return object;
+}
+
 } // namespace
 
 std::string sectionJsonOf(const val &request)
@@ -229,31 +272,20 @@ std::string sectionJsonOf(const val &request)
 
 std::string view(const val &request)
 {
+    return jsonDocument(viewJson(calculationOf(request)));
+}
+
+// What the sheet shows: with a design check the calculation to its code, as the desktop's
+// sheet is, and the window's own result beside it where that differs ("window").
+std::string sheetView(const val &request)
+{
     const Calculation calculation = calculationOf(request);
-    const Report report = buildReport(calculation);
-    JsonObject object;
-    object.insert("tipe", calculation.type == SectionType::Tipe2 ? 2 : 1);
-    object.insert("orientation", translated(typeDescription(calculation.type)));
-    object.insert("hasResult", calculation.result.hasResult);
-    object.insert("moment", report.moment);
-    object.insert("status", shown(report.status));
-    object.insert("section", rowsJson(report.section, true, true));
-    object.insert("working", rowsJson(report.working, false));
-    object.insert("balancedArea", shown(report.balancedArea));
-    object.insert("warnings", textsJson(report.warnings));
-    JsonArray passes;
-    for (const SearchPass &pass : calculation.trace) {
-        JsonObject row;
-        row.insert("lo", pass.lo);
-        row.insert("hi", pass.hi);
-        row.insert("c", pass.c);
-        row.insert("deltaF", pass.deltaF);
-        row.insert("deltaFText", powerOfTenText(formatScientific(pass.deltaF, 3)));
-        passes.emplace_back(std::move(row));
-    }
-    object.insert("passes", std::move(passes));
-    if (report.design)
-        object.insert("design", designJson(calculation, *report.design));
+    if (!calculation.design)
+        return jsonDocument(viewJson(calculation));
+    const Calculation toCode = calculationToCode(calculation);
+    JsonObject object = viewJson(toCode);
+    const std::optional<CalcText> window = windowResultText(toCode, calculation.result);
+    object.insert("window", window ? JsonValue(shown(*window)) : JsonValue());
     return jsonDocument(object);
 }
 
@@ -273,6 +305,7 @@ EMSCRIPTEN_BINDINGS(tarvo)
 {
     emscripten::function("sectionJson", &tarvo::web::sectionJsonOf);
     emscripten::function("view", &tarvo::web::view);
+    emscripten::function("sheetView", &tarvo::web::sheetView);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
 }

@@ -41,6 +41,32 @@ function tr(key) {
     return translated || source;
 }
 
+// A text of the desktop's drawing, charts or sheet, which the page shows too, in its language.
+function trIn(context, source) {
+    const translated = state.language === "id" ? state.catalogue[context]?.[source] : null;
+    return translated || source;
+}
+
+// A text with its %1, %2, ... filled in, each mark once: marks in what is filled stay.
+function filled(text, ...args) {
+    return text.replace(/%(\d)/g, (mark, n) => (args[n - 1] !== undefined ? String(args[n - 1]) : mark));
+}
+
+// The drawing's words for a view, as the desktop's drawing has them.
+function drawingTexts(view) {
+    const t = (source) => trIn("SectionDrawing", source);
+    return {
+        drawingLabel: tr("drawingLabel"),
+        sectionHeading: filled(t("Section, %1: %2"), view.caption, view.compressed),
+        strain: t("Strain"),
+        forces: t("Forces"),
+        neutralAxis: t("N.A."),
+        noSearch: t("No search, no strains or forces."),
+        lastTrial: t(": drawn at the last trial depth of the search."),
+        offScale: t("What lies beyond the drawing is drawn at its edge, marked by a red arrowhead."),
+    };
+}
+
 function storageGet(key) {
     try {
         return localStorage.getItem(key);
@@ -198,8 +224,8 @@ function rowsTable(rows, caption) {
     const body = rows.map((row) => html("tr", {},
                                         html("td", { class: "sym" }, row.symbol),
                                         html("td", {}, row.meaning),
-                                        html("td", { class: "num" }, row.text),
-                                        html("td", {}, row.unit)));
+                                        html("td", { class: typeof row.number === "number" ? "num" : "words" }, row.text),
+                                        html("td", { class: "unit" }, row.unit)));
     return html("table", { class: "rows" }, caption ? html("caption", {}, caption) : null,
                 html("thead", {}, head), html("tbody", {}, ...body));
 }
@@ -219,18 +245,19 @@ function renderPages() {
         rowsTable(inputRows, tr("inputs")),
         rowsTable(view.working, tr("working")),
         html("p", { class: "note" }, view.balancedArea));
-    const figure = sectionFigure(view, { drawingLabel: tr("drawingLabel"), strains: tr("strains"), forces: tr("forces") });
-    pages.section.replaceChildren(html("h3", {}, tr("drawing")), figure || html("p", { class: "note" }, view.status));
+    const figure = sectionFigure(view, drawingTexts(view));
+    pages.section.replaceChildren(figure || html("p", { class: "note" }, trIn("SectionDrawing", "No section to draw: b and h do not give a triangle.")));
     const passes = view.passes.map((p, i) => html("tr", {},
                                                   html("td", { class: "num" }, String(i + 1)),
-                                                  html("td", { class: "num" }, `${p.lo.toFixed(4)} – ${p.hi.toFixed(4)}`),
-                                                  html("td", { class: "num" }, p.c.toFixed(4)),
+                                                  html("td", { class: "num" }, p.lo),
+                                                  html("td", { class: "num" }, p.hi),
+                                                  html("td", { class: "num" }, p.c),
                                                   html("td", { class: "num" }, p.deltaFText)));
     pages.search.replaceChildren(
         html("h3", {}, tr("searchChart")),
         searchChart(view.passes, tr("searchChart")),
         html("div", { class: "scroll" }, html("table", { class: "rows" },
-                                            html("thead", {}, html("tr", {}, ...["pass", "bracket", "trialDepth", "netForce"].map((k) => html("th", { scope: "col" }, tr(k))))),
+                                            html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col" }, k)))),
                                             html("tbody", {}, ...passes))));
     renderDesign();
 }
@@ -416,7 +443,7 @@ function buildSheet() {
     const titleBlock = html("table", { class: "title-block" }, html("tbody", {},
                                                                   ...kDetails.map((key) => html("tr", {}, html("th", { scope: "row" }, tr(key)), html("td", {}, details[key])))));
     const inputRows = view.section.filter((r) => r.key !== "tipe");
-    const figure = sectionFigure(view, { drawingLabel: tr("drawingLabel"), strains: tr("strains"), forces: tr("forces") });
+    const figure = sectionFigure(view, drawingTexts(view));
     const result = html("p", { class: "sheet-result" },
                         view.hasResult ? html("strong", {}, `Mn = ${view.moment} kN-m`) : null,
                         view.hasResult ? " · " : null, html("strong", {}, view.status));

@@ -22,174 +22,328 @@ function svgRoot(width, height, label) {
     return svg;
 }
 
-function fixed(value, decimals) {
-    return Number.isFinite(value) ? value.toFixed(decimals) : "—";
-}
-
 // The number of a row of rows by its key, or NaN.
 export function rowNumber(rows, key) {
     const row = rows.find((r) => r.key === key);
     return row && typeof row.number === "number" ? row.number : NaN;
 }
 
-// The half-width of the triangle at depth y below the compression fibre.
-function halfWidth(section, tipe, y) {
-    const fromApex = tipe === 1 ? y : section.h - y;
-    return (section.b / 2) * Math.min(Math.max(fromApex / section.h, 0), 1);
+// The statement of a row by its key ("c = 236.56 mm"), or "".
+function statement(rows, key) {
+    return rows.find((r) => r.key === key)?.statement ?? "";
 }
 
-// A dimension along the left side: from the fibre down to depth y, with its text.
-function dimension(group, x, y0, y1, text, scale) {
-    const top = y0;
-    const bottom = y1;
-    group.append(element("line", { x1: x, y1: top, x2: x, y2: bottom, class: "dim" }));
-    for (const y of [top, bottom])
-        group.append(element("line", { x1: x - 4, y1: y, x2: x + 4, y2: y, class: "dim" }));
-    group.append(element("text", {
-        x: x - 6, y: (top + bottom) / 2, class: "dim-text", "text-anchor": "end",
-        "dominant-baseline": "middle",
-    }, text));
-    return scale;
+// About how wide a text of the drawing is, px at 12 px: the face's mean advance and a margin.
+const textWidth = (text) => text.length * 6.6;
+
+// An arrowhead with its point at x, y, pointing along (dx, dy), a unit step across or down.
+function arrowhead(group, x, y, dx, dy, colour, size = 8) {
+    const w = size * 0.38;
+    group.append(element("polygon", {
+        points: `${x},${y} ${x - dx * size - dy * w},${y - dy * size + dx * w} ${x - dx * size + dy * w},${y - dy * size - dx * w}`,
+        fill: colour,
+    }));
 }
 
-// The section drawing with its diagrams, or null where the inputs cannot be drawn.
+// Texts at their wanted heights (y) moved apart by at least gap px, in their order down and
+// within top and bottom.
+function spread(items, gap, top, bottom) {
+    const sorted = [...items].sort((p, q) => p.y - q.y);
+    let last = -Infinity;
+    for (const item of sorted) {
+        item.y = Math.max(item.y, last + gap, top);
+        last = item.y;
+    }
+    let limit = bottom;
+    for (const item of sorted.reverse()) {
+        item.y = Math.min(item.y, limit);
+        limit = item.y - gap;
+    }
+    return items;
+}
+
+const kInk = "#1b1f24";
+const kCompression = "#c62828";
+const kTension = "#1f5fa8";
+const kYield = "#c98a00";
+const kWarned = "#e00000";
+
+// The geometry of the drawing: the panels' left edges and the band of depths, px.
+const kWidth = 880;
+const kHeight = 460;
+const kDiagramsLeft = 455;
+const kStrainLeft = 482;
+const kStrainRight = 590;
+const kForceLeft = 740;
+const kBandTop = 52;
+const kBandBottom = kHeight - 70;
+
+// The figures drawn, for the ids of their patterns.
+let figureCount = 0;
+
+// The section at equilibrium as the desktop draws it, in three panels: the section to scale
+// with its stress block, neutral axis, bars and depth dimensions; the strains; the forces. Every
+// number is a statement of the report's rows. texts: the drawing's own words, translated. Null
+// where b and h give no triangle.
 export function sectionFigure(view, texts) {
     const section = Object.fromEntries(view.section.map((r) => [r.key, r.number]));
     const tipe = view.tipe;
-    const { b, h } = section;
+    const B = Math.abs(section.b);
+    const H = Math.abs(section.h);
     const dp = section["d'"];
     const d = section.d;
-    if (!(b > 0 && h > 0) || !Number.isFinite(dp) || !Number.isFinite(d))
+    if (!(B > 0 && H > 0 && Number.isFinite(B) && Number.isFinite(H)))
         return null;
-    const c = rowNumber(view.working, "c");
-    const a = rowNumber(view.working, "a");
-    const width = 720;
-    const height = 420;
-    const svg = svgRoot(width, height, texts.drawingLabel);
+    const svg = svgRoot(kWidth, kHeight, texts.drawingLabel);
+    const defs = element("defs");
+    const hatchId = `hatch-${++figureCount}`;
+    const hatch = element("pattern", { id: hatchId, width: 6, height: 6, patternUnits: "userSpaceOnUse",
+                                       patternTransform: "rotate(45)" });
+    hatch.append(element("line", { x1: 0, y1: 0, x2: 0, y2: 6, stroke: kTension, "stroke-width": 1 }));
+    defs.append(hatch);
+    svg.append(defs);
 
-    // The section in the left part, at the largest scale that fits.
-    const room = { left: 110, top: 40, width: 260, height: 320 };
-    const depthEnd = Math.max(h, d, dp, Number.isFinite(c) ? c : 0);
-    const scale = Math.min(room.width / b, room.height / depthEnd);
-    const cx = room.left + room.width / 2;
-    const Y = (y) => room.top + Math.min(y, depthEnd * 1.05) * scale;
+    const working = view.working;
+    const c = rowNumber(working, "c");
+    const a = rowNumber(working, "a");
+    const y0 = rowNumber(working, "y0");
+    const searched = Number.isFinite(c);
+
+    const heading = (x, text) => svg.append(element("text", { x, y: 20, class: "heading" }, text));
+    heading(8, texts.sectionHeading);
+    heading(kStrainLeft, texts.strain);
+    heading(kForceLeft - 10, texts.forces);
+
+    // The depths drawn: from the fibre to the deepest of the section, its bars and c; a depth
+    // beyond that range is drawn at its edge, and a note says so.
+    const depths = [H, d, dp, c, a, y0].filter(Number.isFinite);
+    const shownTo = Math.min(Math.max(...depths, H), H * 1.6);
+    const shownFrom = Math.max(Math.min(0, ...depths), -0.6 * H);
+    let offScale = depths.some((depth) => depth > shownTo || depth < shownFrom);
+    const room = { left: 150, right: 380 };
+    const scale = Math.min((room.right - room.left) / B, (kBandBottom - kBandTop) / (shownTo - shownFrom));
+    const cx = (room.left + room.right) / 2;
+    const fibreY = kBandTop - shownFrom * scale;
+    const Y = (depth) => fibreY + Math.min(Math.max(depth, shownFrom), shownTo) * scale;
     const X = (x) => cx + x * scale;
-    const corner = (y, side) => `${X(side * halfWidth(section, tipe, y))},${Y(y)}`;
+    const half = (depth) => (B / 2) * Math.min(Math.max((tipe === 1 ? depth : H - depth) / H, 0), 1);
+    const corner = (depth, side) => `${X(side * half(depth))},${Y(depth)}`;
     const outline = tipe === 1
-        ? `${X(0)},${Y(0)} ${X(b / 2)},${Y(h)} ${X(-b / 2)},${Y(h)}`
-        : `${X(-b / 2)},${Y(0)} ${X(b / 2)},${Y(0)} ${X(0)},${Y(h)}`;
-    const figure = element("g");
-    figure.append(element("polygon", { points: outline, class: "concrete" }));
-    if (Number.isFinite(a) && a > 0) {
-        const depth = Math.min(a, h);
+        ? `${X(0)},${Y(0)} ${X(B / 2)},${Y(H)} ${X(-B / 2)},${Y(H)}`
+        : `${X(-B / 2)},${Y(0)} ${X(B / 2)},${Y(0)} ${X(0)},${Y(H)}`;
+    svg.append(element("polygon", { points: outline, class: "concrete" }));
+    if (searched && a > 0) {
+        const depth = Math.min(a, H);
         const block = tipe === 1
             ? `${X(0)},${Y(0)} ${corner(depth, 1)} ${corner(depth, -1)}`
-            : `${X(-b / 2)},${Y(0)} ${X(b / 2)},${Y(0)} ${corner(depth, 1)} ${corner(depth, -1)}`;
-        figure.append(element("polygon", { points: block, class: "block" }));
+            : `${X(-B / 2)},${Y(0)} ${X(B / 2)},${Y(0)} ${corner(depth, 1)} ${corner(depth, -1)}`;
+        svg.append(element("polygon", { points: block, class: "block" }));
+        svg.append(element("polygon", { points: block, fill: `url(#${hatchId})`, stroke: kTension, "stroke-width": 0.8 }));
     }
-    if (Number.isFinite(c)) {
-        figure.append(element("line", {
-            x1: room.left - 10, y1: Y(c), x2: room.left + room.width + 10, y2: Y(c), class: "axis",
-        }));
-        figure.append(element("text", {
-            x: room.left + room.width + 12, y: Y(c), class: "label", "dominant-baseline": "middle",
-        }, "N.A."));
-    }
-    const barRadius = (area) => Math.max(3, Math.min(14, Math.sqrt(Math.max(area, 0) / Math.PI) * scale));
-    figure.append(element("circle", { cx: X(0), cy: Y(dp), r: barRadius(section["A's"]), class: "bar" }));
-    figure.append(element("circle", { cx: X(0), cy: Y(d), r: barRadius(section.As), class: "bar" }));
-    figure.append(element("text", { x: X(0) + 16, y: Y(dp), class: "label", "dominant-baseline": "middle" }, "A's"));
-    figure.append(element("text", { x: X(0) + 16, y: Y(d), class: "label", "dominant-baseline": "middle" }, "As"));
+    svg.append(element("polygon", { points: outline, fill: "none", stroke: kInk, "stroke-width": 1.5 }));
 
-    // Depths from the compression fibre, each on its own line to the left.
-    const dims = element("g");
-    const depths = [["h", h], ["d", d], ["d'", dp]];
-    if (Number.isFinite(c))
-        depths.push(["c", c]);
-    if (Number.isFinite(a))
-        depths.push(["a", a]);
-    depths.sort((p, q) => q[1] - p[1]);
-    depths.forEach(([name, depth], i) => {
-        dimension(dims, room.left - 8 - i * 0 - (depths.length - 1 - i) * 0, Y(0), Y(depth),
-                  `${name} = ${fixed(depth, depth >= 100 ? 0 : 1)} mm`, scale);
-    });
-    // Spread the texts of the depths apart: each at its own height by the middle of its line.
-    let last = -Infinity;
-    for (const text of [...dims.querySelectorAll("text")].sort((p, q) => p.getAttribute("y") - q.getAttribute("y"))) {
-        const y = Math.max(Number(text.getAttribute("y")), last + 15);
-        text.setAttribute("y", y);
-        last = y;
-    }
-    const baseY = tipe === 1 ? Y(h) + 22 : Y(0) - 12;
-    dims.append(element("line", { x1: X(-b / 2), y1: baseY - 6, x2: X(b / 2), y2: baseY - 6, class: "dim" }));
-    dims.append(element("text", { x: X(0), y: baseY + 8, class: "dim-text", "text-anchor": "middle" },
-                        `b = ${fixed(b, 0)} mm`));
-    figure.append(dims);
-    svg.append(figure);
-
-    // The strains: 0.003 at the fibre, 0 at c, the strains of the bars; the yield strain dashed.
-    const strainLeft = 470;
-    const strainWidth = 90;
-    const strain = element("g");
-    strain.append(element("text", { x: strainLeft, y: 22, class: "heading" }, texts.strains));
-    strain.append(element("line", { x1: strainLeft, y1: Y(0), x2: strainLeft, y2: Y(depthEnd), class: "dim" }));
-    const epsSp = rowNumber(view.working, "eps_s_prime");
-    const epsS = rowNumber(view.working, "eps_s");
-    const epsY = rowNumber(view.working, "eps_y");
-    if (Number.isFinite(c) && c > 0) {
-        const largest = Math.max(0.003, Math.abs(epsS) || 0, Math.abs(epsSp) || 0);
-        const sx = (eps) => strainLeft + (eps / largest) * strainWidth * 0.9;
-        // Compression drawn to the left of the line, tension to the right.
-        const at = (y) => -0.003 * (c - y) / c;
-        const bottom = depthEnd;
-        strain.append(element("polygon", {
-            points: `${strainLeft},${Y(0)} ${sx(at(0))},${Y(0)} ${sx(at(bottom))},${Y(bottom)} ${strainLeft},${Y(bottom)}`,
-            class: "strain",
-        }));
-        if (Number.isFinite(epsY)) {
-            for (const sign of [-1, 1]) {
-                const x = sx(sign * epsY);
-                strain.append(element("line", { x1: x, y1: Y(0), x2: x, y2: Y(bottom), class: "yield" }));
-            }
-        }
-        strain.append(element("text", { x: sx(at(0)) - 4, y: Y(0) - 6, class: "label", "text-anchor": "end" }, "0.003"));
-        if (Number.isFinite(epsS))
-            strain.append(element("text", { x: sx(epsS) + 4, y: Y(d) + 4, class: "label" }, `εs = ${epsS.toFixed(5)}`));
-        if (Number.isFinite(epsSp))
-            strain.append(element("text", { x: strainLeft + 4, y: Y(dp) - 4, class: "label" }, `ε's = ${epsSp.toFixed(5)}`));
-    }
-    svg.append(strain);
-
-    // The forces at their lines of action, in kN.
-    const forceLeft = 620;
-    const forces = element("g");
-    forces.append(element("text", { x: forceLeft - 20, y: 22, class: "heading" }, texts.forces));
-    const Cc = rowNumber(view.working, "Cc");
-    const y0 = rowNumber(view.working, "y0");
-    const Cs = rowNumber(view.working, "Cs");
-    const TsPrime = rowNumber(view.working, "Ts_prime");
-    const Ts = rowNumber(view.working, "Ts");
-    const arrow = (y, leftward, text) => {
-        const x1 = leftward ? forceLeft + 40 : forceLeft;
-        const x2 = leftward ? forceLeft : forceLeft + 40;
-        forces.append(element("line", { x1, y1: Y(y), x2, y2: Y(y), class: "force", "marker-end": "url(#head)" }));
-        forces.append(element("text", { x: forceLeft + 44, y: Y(y), class: "label", "dominant-baseline": "middle" }, text));
+    // The bars, each as large as its area at the drawing's scale, named at the right.
+    const namesX = X(B / 2) + 18;
+    const bar = (depth, area, name) => {
+        if (!Number.isFinite(depth))
+            return;
+        const r = Math.max(2.5, Math.min(12, Math.sqrt(Math.max(area, 0) / Math.PI) * scale));
+        svg.append(element("line", { x1: X(0) + r, y1: Y(depth), x2: namesX - 4, y2: Y(depth), class: "leader" }));
+        svg.append(element("circle", { cx: X(0), cy: Y(depth), r, class: "bar" }));
+        svg.append(element("text", { x: namesX, y: Y(depth), class: "label", "dominant-baseline": "middle" }, name));
     };
-    const defs = element("defs");
-    const marker = element("marker", { id: "head", viewBox: "0 0 10 10", refX: 9, refY: 5, markerWidth: 7, markerHeight: 7, orient: "auto-start-reverse" });
-    marker.append(element("path", { d: "M0,0 L10,5 L0,10 z", class: "head" }));
-    defs.append(marker);
-    svg.append(defs);
-    if (Number.isFinite(Cc) && Number.isFinite(y0))
-        arrow(y0, true, `Cc = ${(Cc / 1000).toFixed(2)}`);
-    if (Number.isFinite(Cs))
-        arrow(dp, true, `Cs = ${(Cs / 1000).toFixed(2)}`);
-    if (Number.isFinite(TsPrime))
-        arrow(dp, false, `T's = ${(TsPrime / 1000).toFixed(2)}`);
-    if (Number.isFinite(Ts))
-        arrow(d, false, `Ts = ${(Ts / 1000).toFixed(2)}`);
-    svg.append(forces);
-    return svg;
+    bar(dp, section["A's"], "A's");
+    bar(d, section.As, "As");
+
+    if (searched) {
+        svg.append(element("line", { x1: room.left - 20, y1: Y(c), x2: kStrainRight + 40, y2: Y(c), class: "axis" }));
+        svg.append(element("text", { x: namesX, y: Y(c) - 5, class: "label axis-text" }, texts.neutralAxis));
+    }
+
+    // The depth dimensions on the left, the deepest nearest the section, each text upright
+    // beside its line.
+    const dimensions = [[view.section, "h", H], [view.section, "d", d], [view.section, "d'", dp]];
+    if (searched)
+        dimensions.push([working, "c", c], [working, "a", a]);
+    const shown = dimensions.filter(([, , depth]) => Number.isFinite(depth) && depth !== 0)
+        .sort((p, q) => q[2] - p[2]);
+    const leftmost = X(-B / 2);
+    const columnX = (i) => leftmost - 16 - i * 24;
+    shown.forEach(([rows, key, depth], i) => {
+        const x = columnX(i);
+        const top = Y(0);
+        const bottom = Y(depth);
+        svg.append(element("line", { x1: x, y1: top, x2: x, y2: bottom, class: "dim" }));
+        for (const y of [top, bottom])
+            svg.append(element("line", { x1: x - 4, y1: y, x2: x + 4, y2: y, class: "dim" }));
+        svg.append(element("line", { x1: x, y1: bottom, x2: X(-half(depth)) - 2, y2: bottom, class: "extension" }));
+        if (depth > shownTo || depth < shownFrom)
+            arrowhead(svg, x, bottom, 0, depth > shownTo ? 1 : -1, kWarned, 9);
+        // Beside the middle of its line, or below the line's end where the line is too short
+        // for it: the columns further out are the shallower depths, so there is room.
+        const text = statement(rows, key);
+        const fits = textWidth(text) + 8 <= bottom - top;
+        const along = fits ? (top + bottom) / 2 : bottom + 4;
+        svg.append(element("text", {
+            x: x - 5, y: along, class: "dim-text", "text-anchor": fits ? "middle" : "end",
+            transform: `rotate(-90 ${x - 5} ${along})`,
+        }, text));
+    });
+    svg.append(element("line", { x1: columnX(Math.max(shown.length - 1, 0)) - 6, y1: Y(0), x2: X(tipe === 1 ? 0 : -B / 2), y2: Y(0), class: "extension" }));
+    const baseY = Math.max(Y(H), Y(0)) + 22;
+    svg.append(element("line", { x1: X(-B / 2), y1: baseY, x2: X(B / 2), y2: baseY, class: "dim" }));
+    // The base's ends: from the base itself where it is at the foot, short ticks where the
+    // base is the compression fibre at the top.
+    for (const x of [X(-B / 2), X(B / 2)])
+        svg.append(element("line", { x1: x, y1: tipe === 1 ? Y(H) : baseY - 8, x2: x, y2: baseY + 4, class: "extension" }));
+    svg.append(element("text", { x: X(0), y: baseY + 16, class: "dim-text", "text-anchor": "middle" },
+                       statement(view.section, "b")));
+
+    const notes = [];
+    if (!view.hasResult)
+        notes.push(searched ? `${view.status}${texts.lastTrial}` : view.status);
+    if (searched) {
+        offScale = strainDiagram(svg, view, Y, shownTo, dp, d) || offScale;
+        forceDiagram(svg, view, Y, shownTo, dp, d, y0);
+    } else {
+        svg.append(element("text", { x: kStrainLeft, y: kBandTop + 10, class: "note" }, texts.noSearch));
+    }
+    if (offScale)
+        notes.push(texts.offScale);
+    notes.forEach((note, i) => {
+        svg.append(element("text", { x: 8, y: kHeight - 10 - (notes.length - 1 - i) * 16, class: "note" }, note));
+    });
+    return inPanels(svg, texts.drawingLabel);
+}
+
+// The drawing as two pictures of its parts, the section and the diagrams, which stand side by
+// side as one drawing where the screen is wide and one above the other on a phone, each as
+// wide as it.
+function inPanels(svg, label) {
+    const panels = document.createElement("div");
+    panels.className = "figure-panels";
+    panels.setAttribute("role", "img");
+    panels.setAttribute("aria-label", label);
+    const diagrams = svg.cloneNode(true);
+    diagrams.querySelector("defs").remove();
+    svg.setAttribute("viewBox", `0 0 ${kDiagramsLeft} ${kHeight}`);
+    diagrams.setAttribute("viewBox", `${kDiagramsLeft} 0 ${kWidth - kDiagramsLeft} ${kHeight}`);
+    for (const part of [svg, diagrams]) {
+        part.removeAttribute("role");
+        part.setAttribute("aria-hidden", "true");
+        part.querySelector("title")?.remove();
+    }
+    panels.append(svg, diagrams);
+    return panels;
+}
+
+// The strain diagram: compression to the left of the zero line, tension to the right, the
+// yield strains dashed, the bars' strains at their depths. Whether a strain lies beyond it.
+function strainDiagram(svg, view, Y, shownTo, dp, d) {
+    const working = view.working;
+    const c = rowNumber(working, "c");
+    const epsY = Math.abs(rowNumber(working, "eps_y"));
+    const eps0 = view.fibreStrain;
+    const strainAt = (depth) => eps0 * (1 - depth / c);
+    // Strains with compression positive, as the diagram reads them.
+    const epsTop = strainAt(dp);
+    const epsBottom = strainAt(d);
+    const held = (v, limit) => (Number.isFinite(v) ? Math.min(Math.max(v, 0), limit) : 0);
+    const reach = 10 * Math.max(eps0, Number.isFinite(epsY) ? epsY : 0);
+    const most = Math.max(eps0, held(epsY, reach), held(epsTop, reach), held(strainAt(shownTo), reach));
+    const least = Math.max(held(epsY, reach), held(-epsTop, reach), held(-epsBottom, reach),
+                           held(-strainAt(shownTo), reach), eps0 * 0.5);
+    const per = (kStrainRight - kStrainLeft) / (most + least);
+    const x0 = kStrainLeft + most * per;
+    const x = (eps) => x0 - Math.min(Math.max(eps, -least), most) * per;
+    const yTop = Y(0);
+    const yBottom = Y(shownTo);
+    let endDepth = shownTo;
+    if (strainAt(endDepth) < -least)
+        endDepth = c * (1 + least / eps0);
+    const yZero = Y(c);
+    const yEnd = Y(endDepth);
+    const g = element("g");
+    if (c > 0) {
+        g.append(element("polygon", { points: `${x0},${yTop} ${x(eps0)},${yTop} ${x0},${Math.min(yZero, yEnd)}`, class: "strain-compression" }));
+        if (yEnd > yZero)
+            g.append(element("polygon", { points: `${x0},${yZero} ${x(strainAt(endDepth))},${yEnd} ${x0},${yEnd}`, class: "strain-tension" }));
+    }
+    g.append(element("line", { x1: x0, y1: yTop - 8, x2: x0, y2: yBottom + 8, class: "zero" }));
+    if (Number.isFinite(epsY)) {
+        for (const eps of [epsY, -epsY]) {
+            if (eps <= most && -eps <= least)
+                g.append(element("line", { x1: x(eps), y1: yTop, x2: x(eps), y2: yBottom, class: "yield" }));
+        }
+    }
+    g.append(element("line", { x1: x0, y1: yTop, x2: x(eps0), y2: yTop, stroke: kCompression, "stroke-width": 1.6 }));
+    g.append(element("line", { x1: x(eps0), y1: yTop, x2: x(strainAt(endDepth)), y2: yEnd, stroke: kTension, "stroke-width": 1.8 }));
+    g.append(element("text", { x: x(eps0), y: yTop - 6, class: "label", fill: kCompression, "text-anchor": "middle" }, view.fibreStrainText));
+    g.append(element("text", { x: x0, y: yBottom + 24, class: "label", fill: kYield, "text-anchor": "middle" },
+                     `±${statement(working, "eps_y")}`));
+    let beyond = false;
+    const marks = [];
+    for (const [depth, eps, key] of [[dp, epsTop, "eps_s_prime"], [d, epsBottom, "eps_s"]]) {
+        if (!Number.isFinite(depth) || !Number.isFinite(eps))
+            continue;
+        beyond = beyond || eps > most || eps < -least;
+        const ym = Y(depth);
+        const xm = x(eps);
+        g.append(element("line", { x1: x0, y1: ym, x2: xm, y2: ym, class: "dotted" }));
+        g.append(element("circle", { cx: xm, cy: ym, r: 2.8, fill: kInk }));
+        if (eps > most || eps < -least)
+            arrowhead(g, xm + (eps > 0 ? -1 : 1) * 4, ym, eps > 0 ? -1 : 1, 0, kWarned, 9);
+        marks.push({ y: ym, at: ym, dot: xm, text: statement(working, key) });
+    }
+    // The bars' strains in a column at the right, level with their dots and led to from them.
+    spread(marks, 16, yTop, yBottom);
+    for (const mark of marks) {
+        g.append(element("polyline", { points: `${mark.dot},${mark.at} ${kStrainRight + 6},${mark.y}`, class: "leader" }));
+        g.append(element("text", { x: kStrainRight + 10, y: mark.y, class: "label", "dominant-baseline": "middle" }, mark.text));
+    }
+    svg.append(g);
+    return beyond;
+}
+
+// The forces at their lines of action, each as long as its share of the largest: a push
+// pointing at the section, a pull away from it, in kN above its arrow.
+function forceDiagram(svg, view, Y, shownTo, dp, d, y0) {
+    const working = view.working;
+    const compressed = working.some((r) => r.key === "Cs");
+    const list = [
+        { depth: y0, row: working.find((r) => r.key === "Cc"), compression: true },
+        { depth: dp, row: working.find((r) => r.key === (compressed ? "Cs" : "Ts_prime")), compression: compressed },
+        { depth: d, row: working.find((r) => r.key === "Ts"), compression: false },
+    ].filter((f) => f.row && Number.isFinite(f.row.number) && Number.isFinite(f.depth));
+    const largest = Math.max(...list.map((f) => Math.abs(f.row.number)), 0);
+    const x0 = kForceLeft;
+    const longest = 120;
+    const g = element("g");
+    g.append(element("line", { x1: x0, y1: Y(0) - 8, x2: x0, y2: Y(shownTo) + 8, stroke: kInk, "stroke-width": 1.4 }));
+    const texts = [];
+    for (const force of list) {
+        const y = Y(force.depth);
+        const colour = force.compression ? kCompression : kTension;
+        const value = force.row.number;
+        if (value !== 0 && largest > 0) {
+            const to = x0 + Math.max(14, longest * Math.abs(value) / largest);
+            g.append(element("line", { x1: x0, y1: y, x2: to, y2: y, stroke: colour, "stroke-width": 2 }));
+            if (force.compression === value > 0)
+                arrowhead(g, x0, y, -1, 0, colour);
+            else
+                arrowhead(g, to, y, 1, 0, colour);
+        } else {
+            g.append(element("circle", { cx: x0, cy: y, r: 3, fill: colour }));
+        }
+        texts.push({ y: y - 7, at: y, text: force.row.force, colour });
+    }
+    spread(texts, 16, Y(0) - 12, Y(shownTo) + 20);
+    for (const t of texts) {
+        if (Math.abs(t.y + 7 - t.at) > 10)
+            g.append(element("line", { x1: x0 + 24, y1: t.at, x2: x0 + 12, y2: t.y + 3, class: "leader" }));
+        g.append(element("text", { x: x0 + 6, y: t.y, class: "label", fill: t.colour }, t.text));
+    }
+    svg.append(g);
 }
 
 // Round ticks for a range: about count of them at 1, 2 or 5 times a power of ten.
