@@ -1,5 +1,6 @@
 #include "report/numberchars.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cfloat>
@@ -167,6 +168,19 @@ Decimal shortestDecimal(double magnitude)
 
 } // namespace
 
+namespace {
+
+// The plain text of the shortest decimal of a finite magnitude: an integer beyond the doubles'
+// every integer is written as its exact value.
+std::string plainShortest(double magnitude, const Decimal &decimal)
+{
+    return magnitude >= 0x1p53 && decimal.exponent >= int(decimal.digits.size()) - 1
+            ? printed("%.*f", 0, magnitude)
+            : plainText(decimal);
+}
+
+} // namespace
+
 std::string shortest(double value)
 {
     if (!std::isfinite(value))
@@ -174,13 +188,18 @@ std::string shortest(double value)
     const std::string sign = std::signbit(value) ? "-" : "";
     const double magnitude = std::abs(value);
     const Decimal decimal = shortestDecimal(magnitude);
-    // An integer beyond the doubles' every integer is written plain as its exact value.
-    std::string plain = magnitude >= 0x1p53 && decimal.exponent >= int(decimal.digits.size()) - 1
-            ? printed("%.*f", 0, magnitude)
-            : plainText(decimal);
+    std::string plain = plainShortest(magnitude, decimal);
     std::string exponentForm = exponentText(decimal);
     return sign
             + (plain.size() <= exponentForm.size() ? std::move(plain) : std::move(exponentForm));
+}
+
+std::string shortestFixed(double value)
+{
+    if (!std::isfinite(value))
+        return printed("%.*g", 0, value);
+    const double magnitude = std::abs(value);
+    return (std::signbit(value) ? "-" : "") + plainShortest(magnitude, shortestDecimal(magnitude));
 }
 
 std::string shortestScientific(double value)
@@ -191,6 +210,11 @@ std::string shortestScientific(double value)
 }
 
 double read(std::string_view text)
+{
+    return reading(text).value;
+}
+
+Reading reading(std::string_view text)
 {
     // The longest start of text that is a number: a sign, digits, a fraction, an exponent.
     std::size_t end = 0;
@@ -212,7 +236,7 @@ double read(std::string_view text)
         }
     }
     if (!anyDigit)
-        return 0;
+        return {};
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t at = end + 1;
         if (at < text.size() && (text[at] == '+' || text[at] == '-'))
@@ -226,8 +250,8 @@ double read(std::string_view text)
     const double value = std::strtod(number.c_str(), nullptr);
     // from_chars leaves its value as it was, 0 here, for a number out of the doubles' range.
     if (errno == ERANGE && (std::isinf(value) || value == 0))
-        return 0;
-    return value;
+        return {0, end, true};
+    return {value, end, false};
 }
 
 } // namespace replacement
@@ -268,11 +292,40 @@ std::string shortestScientific(double value)
     return charconv(value, std::chars_format::scientific);
 }
 
+std::string shortestFixed(double value)
+{
+    return charconv(value, std::chars_format::fixed);
+}
+
+char *shortestChars(char *first, char *last, double value)
+{
+    const auto [end, error] = std::to_chars(first, last, value);
+    return error == std::errc() ? end : first;
+}
+
+char *shortestFixedChars(char *first, char *last, double value)
+{
+    const auto [end, error] = std::to_chars(first, last, value, std::chars_format::fixed);
+    return error == std::errc() ? end : first;
+}
+
 double read(std::string_view text)
 {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+Reading reading(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument)
+        return {};
+    const auto length = std::size_t(end - text.data());
+    if (error == std::errc::result_out_of_range)
+        return {0, length, true};
+    return {value, length, false};
 }
 
 bool standardLibrary()
@@ -302,9 +355,40 @@ std::string shortestScientific(double value)
     return replacement::shortestScientific(value);
 }
 
+std::string shortestFixed(double value)
+{
+    return replacement::shortestFixed(value);
+}
+
+namespace {
+
+char *copied(char *first, char *last, const std::string &text)
+{
+    if (text.size() > std::size_t(last - first))
+        return first;
+    return std::copy(text.begin(), text.end(), first);
+}
+
+} // namespace
+
+char *shortestChars(char *first, char *last, double value)
+{
+    return copied(first, last, replacement::shortest(value));
+}
+
+char *shortestFixedChars(char *first, char *last, double value)
+{
+    return copied(first, last, replacement::shortestFixed(value));
+}
+
 double read(std::string_view text)
 {
     return replacement::read(text);
+}
+
+Reading reading(std::string_view text)
+{
+    return replacement::reading(text);
 }
 
 bool standardLibrary()

@@ -93,9 +93,19 @@ std::size_t mismatchesOf(const std::vector<double> &values)
             differ(chars::replacement::scientific(value, decimals),
                    chars::scientific(value, decimals), "exponent form");
         }
-        if (i % 4 == 3 && chars::replacement::read(written) != chars::read(expected)
-            && ++mismatches <= 10)
-            ADD_FAILURE() << "reading " << expected;
+        if (i % 4 == 2)
+            differ(chars::replacement::shortestFixed(value), chars::shortestFixed(value),
+                   "shortest plain");
+        if (i % 4 == 3) {
+            // What is read, and how far, of the number with a unit after it.
+            const std::string text = expected + "e MPa";
+            const chars::Reading read = chars::replacement::reading(text);
+            const chars::Reading standard = chars::reading(text);
+            if ((read.value != standard.value || read.length != standard.length
+                 || read.outOfRange != standard.outOfRange)
+                && ++mismatches <= 10)
+                ADD_FAILURE() << "reading " << text;
+        }
     }
     return mismatches;
 }
@@ -138,22 +148,32 @@ TEST(NumberCharsReadTest, ReplacementReadsOnlyTheNumberAtTheStart)
         const char *name;
         const char *text;
         double value;
+        std::size_t length;
+        bool outOfRange;
     };
     const Case cases[] = {
-            {"a plain decimal", "152.12", 152.12},
-            {"an exponent form", "-2.5e-3", -2.5e-3},
-            {"a unit after the number", "25 MPa", 25},
-            {"a second point ends the number", "1.2.3", 1.2},
-            {"an exponent without digits is no exponent", "4e", 4},
-            {"no number", "kN", 0},
-            {"a sign alone", "-", 0},
-            {"a number beyond the doubles", "1e400", 0},
-            {"a number that would read as 0", "1e-400", 0},
+            {"a plain decimal", "152.12", 152.12, 6, false},
+            {"an exponent form", "-2.5e-3", -2.5e-3, 7, false},
+            {"a unit after the number", "25 MPa", 25, 2, false},
+            {"a second point ends the number", "1.2.3", 1.2, 3, false},
+            {"an exponent without digits is no exponent", "4e", 4, 1, false},
+            {"a point with no digits after it", "7.", 7, 2, false},
+            {"no number", "kN", 0, 0, false},
+            {"a sign alone", "-", 0, 0, false},
+            {"a number beyond the doubles", "1e400", 0, 5, true},
+            {"a number that would read as 0", "1e-400", 0, 6, true},
     };
     for (const Case &c : cases) {
+        const chars::Reading read = chars::replacement::reading(c.text);
+        EXPECT_EQ(read.value, c.value) << c.name;
+        EXPECT_EQ(read.length, c.length) << c.name;
+        EXPECT_EQ(read.outOfRange, c.outOfRange) << c.name;
         EXPECT_EQ(chars::replacement::read(c.text), c.value) << c.name;
         if (chars::standardLibrary()) {
-            EXPECT_EQ(chars::read(c.text), c.value) << c.name;
+            const chars::Reading standard = chars::reading(c.text);
+            EXPECT_EQ(standard.value, c.value) << c.name;
+            EXPECT_EQ(standard.length, c.length) << c.name;
+            EXPECT_EQ(standard.outOfRange, c.outOfRange) << c.name;
         }
     }
 }
