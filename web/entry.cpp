@@ -9,7 +9,9 @@
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/format.h"
+#include "report/inputtext.h"
 #include "report/json.h"
+#include "report/numbertext.h"
 #include "report/report.h"
 #include "report/sectionjson.h"
 #include "report/vocabulary.h"
@@ -17,6 +19,7 @@
 #include <emscripten/bind.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,7 +115,10 @@ JsonObject rowJson(const Row &row)
             text += (text.empty() ? "" : " ") + shown(sentence);
         break;
     case RowValue::Kind::Number:
-        text = powerOfTenText(rowText(row));
+        // An input as its box and default.txt write it; a value of the calculation in its
+        // row's notation.
+        text = info.notation.kind == Notation::Kind::None ? numberToText(row.value.number)
+                                                          : powerOfTenText(rowText(row));
         break;
     case RowValue::Kind::None:
         text = rowText(row);
@@ -289,6 +295,56 @@ std::string sheetView(const val &request)
     return jsonDocument(object);
 }
 
+// default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its
+// first kInputReadLimit bytes: {ok, empty, valuesRead, whole, cutShort, values}, the values in
+// the order of the file and those not read null.
+std::string readInputFile(const val &bytes)
+{
+    const std::vector<std::uint8_t> all
+            = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+    const bool cutShort = all.size() > kInputReadLimit;
+    const std::string text(all.begin(), cutShort ? all.begin() + kInputReadLimit : all.end());
+    SectionData section;
+    const InputTextRead read = readInputsFromText(text, section, cutShort);
+    JsonObject object;
+    object.insert("ok", read.ok);
+    object.insert("empty", read.empty);
+    object.insert("valuesRead", read.valuesRead);
+    object.insert("whole", read.whole);
+    object.insert("cutShort", cutShort);
+    JsonArray values;
+    for (int i = 0; i < kInputCount; ++i)
+        values.emplace_back(i < read.valuesRead ? JsonValue(section.*kInputFields[std::size_t(i)])
+                                                : JsonValue());
+    object.insert("values", std::move(values));
+    return jsonDocument(object);
+}
+
+// The text of default.txt for the eight values (b, h, d', A's, d, As, fy, fc), as the desktop
+// writes it.
+std::string inputFileTextOf(const val &values)
+{
+    SectionData section;
+    for (int i = 0; i < kInputCount; ++i)
+        section.*kInputFields[std::size_t(i)] = values[i].as<double>();
+    return inputFileText(section);
+}
+
+// The inputs at the very first start, in the order of default.txt.
+val firstStartInputs()
+{
+    val values = val::array();
+    for (const double value : kFirstStartInputs)
+        values.call<void>("push", value);
+    return values;
+}
+
+// A value as the boxes, the address and default.txt write it (numberToText).
+std::string numberTextOf(double value)
+{
+    return numberToText(value);
+}
+
 void addTranslation(const std::string &source, const std::string &translation)
 {
     translations()[source] = translation;
@@ -306,6 +362,10 @@ EMSCRIPTEN_BINDINGS(tarvo)
     emscripten::function("sectionJson", &tarvo::web::sectionJsonOf);
     emscripten::function("view", &tarvo::web::view);
     emscripten::function("sheetView", &tarvo::web::sheetView);
+    emscripten::function("readInputFile", &tarvo::web::readInputFile);
+    emscripten::function("inputFileText", &tarvo::web::inputFileTextOf);
+    emscripten::function("numberText", &tarvo::web::numberTextOf);
+    emscripten::function("firstStartInputs", &tarvo::web::firstStartInputs);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
 }

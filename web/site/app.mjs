@@ -4,7 +4,7 @@
 // the calculation comes from the module (tarvo-core), which builds the report as the desktop
 // does; the page only lays it out.
 import { designChart, searchChart, sectionFigure } from "./draw.mjs";
-import { inputFileText, kInputs, kWorkedSection, numberText, parseBox, readInputFile } from "./inputs.mjs";
+import { kInputs, parseBox } from "./inputs.mjs";
 
 /* global kPageTexts, TarvoCore */
 
@@ -111,8 +111,8 @@ function box(id, symbol, meaning, unit, value) {
 function buildForms(initial) {
     const labels = reportLabels();
     const form = $("boxes");
-    form.replaceChildren(...kInputs.map((input, i) => box(`in-${input.param}`, input.symbol,
-                                                         labels.inputs[i], input.unit,
+    form.replaceChildren(...kInputs.map((input, i) => box(`in-${input.param}`, labels.inputs[i].symbol,
+                                                         labels.inputs[i].meaning, labels.inputs[i].unit,
                                                          initial.values[i])));
     const design = $("design-form");
     const select = html("select", { id: "code" },
@@ -133,12 +133,13 @@ function buildForms(initial) {
     }));
 }
 
-// The meanings of the eight inputs and the codes' names in the page's language, as the report
-// gives them.
+// The eight inputs' rows (symbol, meaning, unit) and the codes' names in the page's language, as
+// the report gives them.
 function reportLabels() {
     const worked = { tipe: 1 };
-    kInputs.forEach((input, i) => { worked[input.param] = kWorkedSection[i]; });
-    const inputs = JSON.parse(state.core.view(worked)).section.filter((r) => r.key !== "tipe").map((r) => r.meaning);
+    const first = state.core.firstStartInputs();
+    kInputs.forEach((input, i) => { worked[input.param] = first[i]; });
+    const inputs = JSON.parse(state.core.view(worked)).section.filter((r) => r.key !== "tipe");
     const codes = Object.fromEntries(kCodes.map((code) => [code, JSON.parse(state.core.view({ ...worked, code })).design.name]));
     return { inputs, codes };
 }
@@ -185,7 +186,7 @@ function recalculate() {
         return;
     }
     state.view = JSON.parse(state.core.view(ask));
-    storageSet(kStore.inputs, inputFileText(values));
+    storageSet(kStore.inputs, state.core.inputFileText(values));
     storageSet(kStore.design, JSON.stringify({ code: ask.code, mu: $("mu").value,
                                                cc: $("in-cc").value, ds: $("in-ds").value, dagg: $("in-dagg").value }));
     updateAddress(values, ask);
@@ -195,14 +196,14 @@ function recalculate() {
 
 function updateAddress(values, ask) {
     const params = new URLSearchParams();
-    kInputs.forEach((input, i) => params.set(input.param, numberText(values[i])));
+    kInputs.forEach((input, i) => params.set(input.param, state.core.numberText(values[i])));
     params.set("tipe", String(state.tipe));
     params.set("code", ask.code);
     if (ask.mu !== undefined)
-        params.set("mu", numberText(ask.mu));
+        params.set("mu", state.core.numberText(ask.mu));
     for (const [param, key] of [["cc", "cover"], ["ds", "stirrup"], ["dagg", "aggregate"]]) {
         if (ask[key] !== undefined && ask[key] !== kDetailing.find((d) => d.param === param).value)
-            params.set(param, numberText(ask[key]));
+            params.set(param, state.core.numberText(ask[key]));
     }
     if (state.language === "id")
         params.set("lang", "id");
@@ -356,7 +357,7 @@ async function setLanguage(language) {
     // The boxes keep what they hold; their labels change.
     const labels = reportLabels();
     kInputs.forEach((input, i) => {
-        document.querySelector(`label[for=in-${input.param}] .meaning`).textContent = labels.inputs[i];
+        document.querySelector(`label[for=in-${input.param}] .meaning`).textContent = labels.inputs[i].meaning;
     });
     for (const option of $("code").options)
         option.textContent = labels.codes[option.value];
@@ -374,11 +375,11 @@ async function setLanguage(language) {
 function initialState() {
     const params = new URLSearchParams(location.hash.slice(1));
     const keptText = storageGet(kStore.inputs);
-    let values = kWorkedSection.map(numberText);
+    let values = state.core.firstStartInputs().map((v) => state.core.numberText(v));
     if (keptText) {
-        const read = readInputFile(new TextEncoder().encode(keptText));
-        if (read.values)
-            values = read.values.map(numberText);
+        const read = JSON.parse(state.core.readInputFile(new TextEncoder().encode(keptText)));
+        if (read.ok)
+            values = read.values.map((v) => state.core.numberText(v));
     }
     if (kInputs.some((input) => params.has(input.param)))
         values = kInputs.map((input, i) => params.get(input.param) ?? values[i]);
@@ -404,12 +405,12 @@ function message(text) {
 async function openFile(file) {
     try {
         const bytes = new Uint8Array(await file.arrayBuffer());
-        const read = readInputFile(bytes);
-        if (read.error === "empty")
+        const read = JSON.parse(state.core.readInputFile(bytes));
+        if (read.empty)
             return message(tr("fileEmpty"));
-        if (read.error)
+        if (!read.ok)
             return message(tr("fileShort").replace("%1", String(read.valuesRead)));
-        kInputs.forEach((input, i) => { $(`in-${input.param}`).value = numberText(read.values[i]); });
+        kInputs.forEach((input, i) => { $(`in-${input.param}`).value = state.core.numberText(read.values[i]); });
         message(tr("fileOpened").replace("%1", file.name));
         recalculate();
     } catch (error) {
@@ -421,7 +422,7 @@ function saveFile() {
     const { refused, values } = request();
     if (refused)
         return message(tr("noResultYet"));
-    const blob = new Blob([inputFileText(values)], { type: "text/plain" });
+    const blob = new Blob([state.core.inputFileText(values)], { type: "text/plain" });
     const link = html("a", { href: URL.createObjectURL(blob), download: "default.txt" });
     document.body.append(link);
     link.click();
