@@ -2036,39 +2036,32 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang dalam keseimbangan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Strains</source>
-        <translation>Regangan</translation>
+        <translation type="vanished">Regangan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Forces (kN)</source>
-        <translation>Gaya (kN)</translation>
+        <translation type="vanished">Gaya (kN)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>|ΔF| of each pass (N, log scale); the tolerance 0.0001 N dashed</source>
-        <translation>|ΔF| tiap iterasi (N, skala log); toleransi 0.0001 N putus-putus</translation>
+        <translation type="vanished">|ΔF| tiap iterasi (N, skala log); toleransi 0.0001 N putus-putus</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>φMn and Mn (kN-m) against As (mm2)</source>
-        <translation>φMn dan Mn (kN-m) terhadap As (mm2)</translation>
+        <translation type="vanished">φMn dan Mn (kN-m) terhadap As (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>tension-controlled</source>
-        <translation>terkendali tarik</translation>
+        <translation type="vanished">terkendali tarik</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>transition</source>
-        <translation>transisi</translation>
+        <translation type="vanished">transisi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>compression-controlled</source>
-        <translation>terkendali tekan</translation>
+        <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -230,6 +230,21 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     chart.insert("As", calculation.section.As);
     chart.insert("AsRequired", optionalNumber(check.required.As));
     chart.insert("Mu", optionalNumber(check.Mu));
+    // The names of the classes' bands, and the legend's numbers as the desktop's chart writes
+    // them.
+    JsonObject bands;
+    bands.insert("tension", translated(strainClassWord(StrainClass::TensionControlled)));
+    bands.insert("transition", translated(strainClassWord(StrainClass::Transition)));
+    bands.insert("compression", translated(strainClassWord(StrainClass::CompressionControlled)));
+    chart.insert("bands", std::move(bands));
+    chart.insert("code", code.shortName);
+    chart.insert("AsLimitText",
+                 curve.AsBeamLimit ? JsonValue(formatFixed(*curve.AsBeamLimit, 0)) : JsonValue());
+    chart.insert("AsText", numberToText(calculation.section.As));
+    chart.insert("AsRequiredText", check.required.As
+                                           ? JsonValue(std::to_string(*check.required.As))
+                                           : JsonValue());
+    chart.insert("MuText", check.Mu ? JsonValue(formatFixed(*check.Mu, 2)) : JsonValue());
     design.insert("chart", std::move(chart));
     return design;
 }
@@ -264,6 +279,9 @@ JsonObject viewJson(const Calculation &calculation)
         passes.emplace_back(std::move(row));
     }
     object.insert("passes", std::move(passes));
+    // What the search ends below, N, and as its chart writes it.
+    object.insert("tolerance", kForceTolerance);
+    object.insert("toleranceText", formatFixed(kForceTolerance, 4));
     if (report.design)
         object.insert("design", designJson(calculation, *report.design));
     return object;

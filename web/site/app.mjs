@@ -67,6 +67,30 @@ function drawingTexts(view) {
     };
 }
 
+// The words of the search's chart, as the desktop's chart has them.
+function searchTexts(view) {
+    const t = (source) => trIn("Chart", source);
+    return {
+        title: t("|ΔF| of each pass"), pass: t("pass"), force: t("|ΔF| (N)"),
+        toleranceName: filled(t("tolerance %1 N"), view.toleranceText),
+    };
+}
+
+// The words of the design check's chart, its legend's numbers filled in.
+function designChartTexts(chart) {
+    const t = (source) => trIn("Chart", source);
+    return {
+        title: filled(t("φMn and Mn against As, %1"), chart.code), x: t("As (mm2)"), y: t("moment (kN-m)"),
+        Mn: t("Mn"), phiMn: t("φMn"),
+        limit: filled(t("beam limit, As = %1 mm2"), chart.AsLimitText),
+        As: filled(t("As = %1 mm2"), chart.AsText),
+        AsRequired: filled(t("As,req = %1 mm2"), chart.AsRequiredText),
+        Mu: filled(t("Mu = %1 kN-m"), chart.MuText),
+        tensionControlled: chart.bands.tension, transition: chart.bands.transition,
+        compressionControlled: chart.bands.compression,
+    };
+}
+
 function storageGet(key) {
     try {
         return localStorage.getItem(key);
@@ -255,8 +279,7 @@ function renderPages() {
                                                   html("td", { class: "num" }, p.c),
                                                   html("td", { class: "num" }, p.deltaFText)));
     pages.search.replaceChildren(
-        html("h3", {}, tr("searchChart")),
-        searchChart(view.passes, tr("searchChart")),
+        searchChart(view, searchTexts(view)),
         html("div", { class: "scroll" }, html("table", { class: "rows" },
                                             html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col" }, k)))),
                                             html("tbody", {}, ...passes))));
@@ -290,9 +313,7 @@ function renderDesign() {
         bars,
         html("h4", {}, tr("notes")),
         html("ul", { class: "notes" }, ...design.notes.map((n) => html("li", {}, n))),
-        html("h4", {}, tr("designChart")),
-        designChart(design.chart, { tensionControlled: tr("tensionControlled"), transition: tr("transition"),
-                                    compressionControlled: tr("compressionControlled") }, tr("designChart")));
+        designChart(design.chart, designChartTexts(design.chart)));
 }
 
 function selectTab(list, selected) {
@@ -463,8 +484,7 @@ function buildSheet() {
         view.design?.verdict ? html("p", { class: "sheet-result" }, html("strong", {}, view.design.verdict)) : null,
         view.design ? rowsTable(view.design.rows.filter((r) => r.key !== "code")) : null,
         view.design ? html("ul", { class: "notes" }, ...view.design.notes.map((n) => html("li", {}, n))) : null,
-        view.design ? designChart(view.design.chart, { tensionControlled: tr("tensionControlled"), transition: tr("transition"),
-                                                       compressionControlled: tr("compressionControlled") }, tr("designChart")) : null);
+        view.design ? designChart(view.design.chart, designChartTexts(view.design.chart)) : null);
 }
 
 function loadScript(src) {

@@ -366,52 +366,85 @@ function chartFrame(svg, box, xTicks, yTicks, X, Y, xText, yText) {
     }
     for (const t of yTicks) {
         g.append(element("line", { x1: box.left, y1: Y(t), x2: box.left + box.width, y2: Y(t), class: "grid" }));
-        g.append(element("text", { x: box.left - 6, y: Y(t), "text-anchor": "end", "dominant-baseline": "middle", class: "tick" }, yText(t)));
+        // A text, or a decade as its base and its exponent, raised.
+        const text = yText(t);
+        const label = element("text", { x: box.left - 6, y: Y(t), "text-anchor": "end", "dominant-baseline": "middle", class: "tick" });
+        if (Array.isArray(text))
+            label.append(text[0], element("tspan", { "baseline-shift": "super", "font-size": "9px" }, text[1]));
+        else
+            label.textContent = text;
+        g.append(label);
     }
     g.append(element("rect", { x: box.left, y: box.top, width: box.width, height: box.height, class: "frame" }));
     svg.append(g);
 }
 
-// |ΔF| against the pass on a log scale, the tolerance dashed; a pass whose ΔF is 0 or no
-// number is left off.
-export function searchChart(passes, label) {
-    const svg = svgRoot(640, 300, label);
-    const box = { left: 64, top: 16, width: 556, height: 240 };
+// The chart's title above it and its axes' titles, the y axis's upright.
+function chartTitles(svg, box, width, title, xTitle, yTitle) {
+    svg.append(element("text", { x: width / 2, y: 18, "text-anchor": "middle", class: "heading" }, title));
+    svg.append(element("text", { x: box.left + box.width / 2, y: box.top + box.height + 34, "text-anchor": "middle", class: "tick" }, xTitle));
+    const y = box.top + box.height / 2;
+    svg.append(element("text", { x: 14, y, "text-anchor": "middle", class: "tick", transform: `rotate(-90 14 ${y})` }, yTitle));
+}
+
+// The legend below a chart: a sample of each line or band with its name, as many to a row as
+// fit.
+function legend(svg, top, width, entries) {
+    const columns = 2;
+    const columnWidth = (width - 40) / columns;
+    entries.forEach((entry, i) => {
+        const x = 20 + (i % columns) * columnWidth;
+        const y = top + Math.floor(i / columns) * 18;
+        if (entry.band)
+            svg.append(element("rect", { x, y: y - 6, width: 26, height: 10, class: entry.band }));
+        else
+            svg.append(element("line", { x1: x, y1: y, x2: x + 26, y2: y, class: entry.line }));
+        svg.append(element("text", { x: x + 32, y, class: "tick", "dominant-baseline": "middle" }, entry.name));
+    });
+    return top + Math.ceil(entries.length / columns) * 18;
+}
+
+// |ΔF| of each pass on a log scale, the tolerance dashed, as the desktop's chart of the search
+// has it; a pass whose ΔF is 0 or no number is left off. texts: its words, translated.
+export function searchChart(view, texts) {
+    const passes = view.passes;
+    const width = 640;
+    const box = { left: 70, top: 30, width: 540, height: 220 };
+    const svg = svgRoot(width, 330, texts.title);
     const points = passes.map((p, i) => [i + 1, Math.abs(p.deltaF)]).filter(([, f]) => f > 0 && Number.isFinite(f));
+    chartTitles(svg, box, width, texts.title, texts.pass, texts.force);
     if (points.length === 0)
         return svg;
-    const logs = points.map(([, f]) => Math.log10(f)).concat([-4]);
+    const tolerance = Math.log10(view.tolerance);
+    const logs = points.map(([, f]) => Math.log10(f)).concat([tolerance]);
     const low = Math.floor(Math.min(...logs));
     const high = Math.ceil(Math.max(...logs));
     const X = (n) => box.left + ((n - 1) / Math.max(passes.length - 1, 1)) * box.width;
     const Y = (lg) => box.top + box.height - ((lg - low) / Math.max(high - low, 1)) * box.height;
-    const yTicks = ticks(low, high, 6).filter(Number.isInteger);
-    chartFrame(svg, box, ticks(1, passes.length, 8).filter((t) => Number.isInteger(t) && t >= 1), yTicks, X, Y,
-               (t) => String(t), (t) => `10${superscript(t)}`);
-    svg.append(element("line", { x1: box.left, y1: Y(-4), x2: box.left + box.width, y2: Y(-4), class: "tolerance" }));
+    const decades = ticks(low, high, 6).filter(Number.isInteger);
+    chartFrame(svg, box, ticks(1, passes.length, 8).filter((t) => Number.isInteger(t) && t >= 1), decades, X, Y,
+               (t) => String(t), (t) => ["10", String(t).replace("-", "−")]);
+    svg.append(element("line", { x1: box.left, y1: Y(tolerance), x2: box.left + box.width, y2: Y(tolerance), class: "tolerance" }));
     svg.append(element("polyline", { points: points.map(([n, f]) => `${X(n)},${Y(Math.log10(f))}`).join(" "), class: "series" }));
-    for (const [n, f] of points)
-        svg.append(element("circle", { cx: X(n), cy: Y(Math.log10(f)), r: 2.5, class: "dot" }));
+    legend(svg, 300, width, [{ line: "series", name: texts.force }, { line: "tolerance", name: texts.toleranceName }]);
     return svg;
 }
 
-function superscript(n) {
-    const digits = "⁰¹²³⁴⁵⁶⁷⁸⁹";
-    return (n < 0 ? "⁻" : "") + String(Math.abs(n)).split("").map((d) => digits[Number(d)]).join("");
-}
-
-// φMn and Mn against As, the strain classes shaded, As, As,req and the beam limit upright, Mu
-// level.
-export function designChart(chart, texts, label) {
-    const svg = svgRoot(640, 340, label);
-    const box = { left: 64, top: 28, width: 556, height: 256 };
+// φMn and Mn against As, the strain classes shaded, the beam limit, As and As,req upright, Mu
+// level, with its legend, as the desktop's chart of the design check has it. texts: its words,
+// translated, the legend's names with their numbers filled in.
+export function designChart(chart, texts) {
+    const width = 640;
+    const box = { left: 70, top: 30, width: 540, height: 250 };
     const points = chart.points;
-    if (points.length === 0)
-        return svg;
-    const top = Math.max(...points.map((p) => p.Mn), chart.Mu ?? 0) * 1.08 || 1;
-    const X = (As) => box.left + (As / chart.AsEnd) * box.width;
-    const Y = (M) => box.top + box.height - (M / top) * box.height;
-    // The bands of the classes.
+    const entries = [{ line: "series-mn", name: texts.Mn }, { line: "series", name: texts.phiMn }];
+    if (chart.AsLimit !== null)
+        entries.push({ line: "mark-limit", name: texts.limit });
+    entries.push({ line: "mark-as", name: texts.As });
+    if (chart.AsRequired !== null)
+        entries.push({ line: "mark-req", name: texts.AsRequired });
+    if (chart.Mu !== null)
+        entries.push({ line: "mark-mu", name: texts.Mu });
     const bands = [];
     if (chart.AsTension !== null)
         bands.push([0, chart.AsTension, "band-tension", texts.tensionControlled]);
@@ -419,29 +452,35 @@ export function designChart(chart, texts, label) {
         bands.push([chart.AsTension, chart.AsCompression, "band-transition", texts.transition]);
     if (chart.AsCompression !== null)
         bands.push([chart.AsCompression, chart.AsEnd, "band-compression", texts.compressionControlled]);
-    for (const [from, to, name, text] of bands) {
-        svg.append(element("rect", { x: X(from), y: box.top, width: Math.max(X(to) - X(from), 0), height: box.height, class: name }));
-        svg.append(element("text", { x: (X(from) + X(to)) / 2, y: box.top - 8, "text-anchor": "middle", class: "tick" }, text));
-    }
-    chartFrame(svg, box, ticks(0, chart.AsEnd, 6), ticks(0, top, 5), X, Y, (t) => String(t), (t) => String(t));
+    for (const [, , band, name] of bands)
+        entries.push({ band, name });
+    const height = box.top + box.height + 50 + Math.ceil(entries.length / 2) * 18;
+    const svg = svgRoot(width, height, texts.title);
+    chartTitles(svg, box, width, texts.title, texts.x, texts.y);
+    if (points.length === 0)
+        return svg;
+    const low = Math.min(0, ...points.map((p) => Math.min(p.Mn, p.phiMn)));
+    const most = Math.max(...points.map((p) => Math.max(p.Mn, p.phiMn)), chart.Mu ?? 0);
+    const top = most > low ? most * 1.05 : low + 1;
+    const X = (As) => box.left + (As / chart.AsEnd) * box.width;
+    const Y = (M) => box.top + box.height - ((M - low) / (top - low)) * box.height;
+    for (const [from, to, band] of bands)
+        svg.append(element("rect", { x: X(from), y: box.top, width: Math.max(X(Math.min(to, chart.AsEnd)) - X(from), 0), height: box.height, class: band }));
+    chartFrame(svg, box, ticks(0, chart.AsEnd, 6), ticks(low, top, 5), X, Y, (t) => String(t), (t) => String(t));
     const line = (key, name) => svg.append(element("polyline", {
         points: points.map((p) => `${X(p.As)},${Y(p[key])}`).join(" "), class: name,
     }));
     line("Mn", "series-mn");
     line("phiMn", "series");
-    const upright = (As, name, text) => {
-        if (As === null || !Number.isFinite(As) || As > chart.AsEnd)
-            return;
-        svg.append(element("line", { x1: X(As), y1: box.top, x2: X(As), y2: box.top + box.height, class: name }));
-        svg.append(element("text", { x: X(As) + 3, y: box.top + 12, class: "tick" }, text));
+    const upright = (As, name) => {
+        if (As !== null && Number.isFinite(As) && As >= 0 && As <= chart.AsEnd)
+            svg.append(element("line", { x1: X(As), y1: box.top, x2: X(As), y2: box.top + box.height, class: name }));
     };
-    upright(chart.As, "mark-as", "As");
-    upright(chart.AsRequired, "mark-req", "As,req");
-    upright(chart.AsLimit, "mark-limit", "limit");
-    if (chart.Mu !== null) {
+    upright(chart.AsLimit, "mark-limit");
+    upright(chart.As, "mark-as");
+    upright(chart.AsRequired, "mark-req");
+    if (chart.Mu !== null && chart.Mu <= top)
         svg.append(element("line", { x1: box.left, y1: Y(chart.Mu), x2: box.left + box.width, y2: Y(chart.Mu), class: "mark-mu" }));
-        svg.append(element("text", { x: box.left + box.width - 4, y: Y(chart.Mu) - 4, "text-anchor": "end", class: "tick" }, "Mu"));
-    }
-    svg.append(element("text", { x: box.left + 6, y: box.top + box.height - 8, class: "legend" }, "— φMn   ⋯ Mn"));
+    legend(svg, box.top + box.height + 50, width, entries);
     return svg;
 }
