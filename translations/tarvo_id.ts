@@ -1861,9 +1861,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Peraturan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mu (kN-m)</source>
-        <translation>Mu (kN-m)</translation>
+        <translation type="vanished">Mu (kN-m)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1871,59 +1870,48 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tulangan (mm)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>cc, clear cover to the stirrup</source>
-        <translation>cc, selimut bersih sampai sengkang</translation>
+        <translation type="vanished">cc, selimut bersih sampai sengkang</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ds, stirrup diameter</source>
-        <translation>ds, diameter sengkang</translation>
+        <translation type="vanished">ds, diameter sengkang</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>dagg, largest aggregate size</source>
-        <translation>dagg, ukuran agregat terbesar</translation>
+        <translation type="vanished">dagg, ukuran agregat terbesar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bar sets for As,req</source>
-        <translation>Susunan tulangan untuk As,req</translation>
+        <translation type="vanished">Susunan tulangan untuk As,req</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bars</source>
-        <translation>Tulangan</translation>
+        <translation type="vanished">Tulangan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chord needed (mm)</source>
-        <translation>Lebar perlu (mm)</translation>
+        <translation type="vanished">Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Chord at d (mm)</source>
-        <translation>Lebar pada d (mm)</translation>
+        <translation type="vanished">Lebar pada d (mm)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>One layer</source>
-        <translation>Satu lapis</translation>
+        <translation type="vanished">Satu lapis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>yes</source>
-        <translation>ya</translation>
+        <translation type="vanished">ya</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>no</source>
-        <translation>tidak</translation>
+        <translation type="vanished">tidak</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>proposed</source>
-        <translation>diusulkan</translation>
+        <translation type="vanished">diusulkan</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -201,8 +201,8 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
         row.insert("db", set.db);
         row.insert("count", static_cast<long long>(set.count));
         row.insert("area", trimmedFixed(set.area, 0));
-        row.insert("chordNeeded", formatFixed(set.chordNeeded, 0));
-        row.insert("chord", set.chord ? JsonValue(formatFixed(*set.chord, 0)) : JsonValue());
+        row.insert("chordNeeded", formatFixed(set.chordNeeded, 1));
+        row.insert("chord", set.chord ? formatFixed(*set.chord, 1) : std::string(kNoValue));
         row.insert("fits", set.fitsOneLayer);
         row.insert("proposed", &set == proposed);
         bars.emplace_back(std::move(row));
@@ -348,6 +348,17 @@ std::string inputFileTextOf(const val &values)
     return inputFileText(section);
 }
 
+// The bars' detailing where a box gives none: {cover, stirrup, aggregate}, mm.
+val detailingDefaults()
+{
+    const BarDetailing defaults;
+    val object = val::object();
+    object.set("cover", defaults.cover);
+    object.set("stirrup", defaults.stirrup);
+    object.set("aggregate", defaults.aggregate);
+    return object;
+}
+
 // The inputs at the very first start, in the order of default.txt.
 val firstStartInputs()
 {
@@ -384,6 +395,7 @@ EMSCRIPTEN_BINDINGS(tarvo)
     emscripten::function("inputFileText", &tarvo::web::inputFileTextOf);
     emscripten::function("numberText", &tarvo::web::numberTextOf);
     emscripten::function("firstStartInputs", &tarvo::web::firstStartInputs);
+    emscripten::function("detailingDefaults", &tarvo::web::detailingDefaults);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
 }

@@ -9,10 +9,12 @@ import { kInputs, parseBox } from "./inputs.mjs";
 /* global kPageTexts, TarvoCore */
 
 const kCodes = ["sni2847-2019", "aci318-19", "sni2847-2002"];
+// The boxes of the bars' detailing: the address's names, the module's, and the desktop's words;
+// their defaults are the module's.
 const kDetailing = [
-    { param: "cc", symbol: "cc", text: "cover", value: 40 },
-    { param: "ds", symbol: "ds", text: "stirrup", value: 10 },
-    { param: "dagg", symbol: "dagg", text: "aggregate", value: 20 },
+    { param: "cc", key: "cover", words: "cover cc" },
+    { param: "ds", key: "stirrup", words: "stirrup ds" },
+    { param: "dagg", key: "aggregate", words: "aggregate dagg" },
 ];
 const kDetails = ["project", "beam", "designer", "checker", "revision"];
 const kStore = {
@@ -145,8 +147,8 @@ function buildForms(initial) {
     design.replaceChildren(
         html("div", { class: "field wide" }, html("label", { for: "code" }, html("span", { class: "symbol" }, tr("code"))),
              html("div", { class: "entry" }, select)),
-        box("mu", "Mu", tr("designMoment"), "kN-m", initial.mu),
-        ...kDetailing.map((d) => box(`in-${d.param}`, d.symbol, tr(d.text), "mm", initial.detailing[d.param])));
+        box("mu", "Mu", trIn("Calculation", "design moment"), "kN-m", initial.mu),
+        ...kDetailing.map((d) => box(`in-${d.param}`, "", trIn("WorkingWindow", d.words), "mm", initial.detailing[d.param])));
     const details = $("details-form");
     const kept = JSON.parse(storageGet(kStore.details) || "{}");
     details.replaceChildren(...kDetails.map((key) => {
@@ -193,7 +195,7 @@ function request() {
         ask.mu = mu.value;
     kDetailing.forEach((d, i) => {
         if (!detailing[i].error && detailing[i].value !== null)
-            ask[{ cc: "cover", ds: "stirrup", dagg: "aggregate" }[d.param]] = detailing[i].value;
+            ask[d.key] = detailing[i].value;
     });
     return { ask, refused: refused.length > 0, values: values.map((v) => v.value) };
 }
@@ -225,8 +227,9 @@ function updateAddress(values, ask) {
     params.set("code", ask.code);
     if (ask.mu !== undefined)
         params.set("mu", state.core.numberText(ask.mu));
-    for (const [param, key] of [["cc", "cover"], ["ds", "stirrup"], ["dagg", "aggregate"]]) {
-        if (ask[key] !== undefined && ask[key] !== kDetailing.find((d) => d.param === param).value)
+    const defaults = state.core.detailingDefaults();
+    for (const { param, key } of kDetailing) {
+        if (ask[key] !== undefined && ask[key] !== defaults[key])
             params.set(param, state.core.numberText(ask[key]));
     }
     if (state.language === "id")
@@ -245,7 +248,7 @@ function renderResult() {
 }
 
 function rowsTable(rows, caption) {
-    const head = html("tr", {}, ...["symbol", "meaning", "value", "unit"].map((k) => html("th", { scope: "col" }, tr(k))));
+    const head = html("tr", {}, ...["symbol", "meaning", "value", "unit"].map((k) => html("th", { scope: "col", class: k === "value" ? "num" : null }, tr(k))));
     const body = rows.map((row) => html("tr", {},
                                         html("td", { class: "sym" }, row.symbol),
                                         html("td", {}, row.meaning),
@@ -281,7 +284,7 @@ function renderPages() {
     pages.search.replaceChildren(
         searchChart(view, searchTexts(view)),
         html("div", { class: "scroll" }, html("table", { class: "rows" },
-                                            html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col" }, k)))),
+                                            html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col", class: "num" }, k)))),
                                             html("tbody", {}, ...passes))));
     renderDesign();
 }
@@ -297,14 +300,19 @@ function renderDesign() {
         ? html("p", { class: `verdict ${design.ok ? "ok" : "not-ok"}`, role: "status" }, design.verdict,
                ...design.failures.map((f) => html("span", { class: "reason" }, f)))
         : null;
-    const bars = design.bars.length
-        ? html("div", { class: "scroll" }, html("table", { class: "rows" }, html("caption", {}, tr("barSets")),
-                                                html("thead", {}, html("tr", {}, ...["barSize", "chordNeeded", "chordThere", "oneLayer"].map((k) => html("th", { scope: "col" }, tr(k))))),
-                                                html("tbody", {}, ...design.bars.map((b) => html("tr", { class: b.proposed ? "proposed" : null },
-                                                                                                  html("td", {}, b.size, b.proposed ? ` (${tr("proposed")})` : ""),
-                                                                                                  html("td", { class: "num" }, b.chordNeeded),
-                                                                                                  html("td", { class: "num" }, b.chord ?? "—"),
-                                                                                                  html("td", {}, tr(b.fits ? "yes" : "no")))))))
+    // The bar sets as the desktop's Design page lists them: the one proposed first and marked.
+    const w = (source) => trIn("WorkingWindow", source);
+    const sets = [...design.bars.filter((b) => b.proposed), ...design.bars.filter((b) => !b.proposed)];
+    const heads = [["Bars for As,req", ""], ["Chord needed (mm)", "num"], ["Chord at d (mm)", "num"], ["One layer", ""], ["", ""]];
+    const bars = sets.length
+        ? html("div", { class: "scroll" }, html("table", { class: "rows" },
+                                                html("thead", {}, html("tr", {}, ...heads.map(([k, c]) => html("th", { scope: "col", class: c || null }, k ? w(k) : "")))),
+                                                html("tbody", {}, ...sets.map((b) => html("tr", { class: b.proposed ? "proposed" : null },
+                                                                                          html("td", {}, b.size),
+                                                                                          html("td", { class: "num" }, b.chordNeeded),
+                                                                                          html("td", { class: "num" }, b.chord),
+                                                                                          html("td", {}, w(b.fits ? "fits" : "does not fit")),
+                                                                                          html("td", {}, b.proposed ? w("← proposed") : ""))))))
         : null;
     body.replaceChildren(
         html("h3", {}, design.name),
@@ -382,10 +390,8 @@ async function setLanguage(language) {
     });
     for (const option of $("code").options)
         option.textContent = labels.codes[option.value];
-    const muLabel = document.querySelector("label[for=mu] .meaning");
-    if (muLabel)
-        muLabel.textContent = tr("designMoment");
-    kDetailing.forEach((d) => { document.querySelector(`label[for=in-${d.param}] .meaning`).textContent = tr(d.text); });
+    document.querySelector("label[for=mu] .meaning").textContent = trIn("Calculation", "design moment");
+    kDetailing.forEach((d) => { document.querySelector(`label[for=in-${d.param}] .meaning`).textContent = trIn("WorkingWindow", d.words); });
     document.querySelector("label[for=code] .symbol").textContent = tr("code");
     kDetails.forEach((key) => { document.querySelector(`label[for=detail-${key}] .meaning`).textContent = tr(key); });
     recalculate();
@@ -409,8 +415,9 @@ function initialState() {
     state.code = kCodes.includes(code) ? code : kCodes[0];
     state.tipe = params.get("tipe") === "2" ? 2 : 1;
     const detailing = {};
+    const defaults = state.core.detailingDefaults();
     for (const d of kDetailing)
-        detailing[d.param] = params.get(d.param) ?? keptDesign[d.param] ?? String(d.value);
+        detailing[d.param] = params.get(d.param) ?? keptDesign[d.param] ?? state.core.numberText(defaults[d.key]);
     // A link's language is a choice as the switch's is, and kept as one.
     if (params.has("lang"))
         storageSet(kStore.language, params.get("lang") === "id" ? "id" : "en");
