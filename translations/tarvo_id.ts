@@ -657,6 +657,61 @@
         <source>No result: moment not finite</source>
         <translation>Tanpa hasil: momen tak hingga</translation>
     </message>
+    <message>
+        <location filename="../report/method.cpp" line="+32"/>
+        <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
+        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
+        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Concrete: a stress block of %1 fc over a = β1 c</source>
+        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
+        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -1488,38 +1543,33 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+31"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+        <translation type="vanished">Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
-        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+        <translation type="vanished">Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
     </message>
     <message>
         <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.h" line="-10"/>
+        <location line="-10"/>
         <source>Triangle beam with double rebar</source>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="-14"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
-        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+        <translation type="vanished">Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
-        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+        <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
         <location filename="../sheet/words.cpp" line="+17"/>
@@ -1527,34 +1577,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+12"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
-        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Concrete: a stress block of %1 fc over a = β1 c</source>
-        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+        <translation type="vanished">Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
-        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+        <translation type="vanished">Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+        <translation type="vanished">Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
         <location filename="../sheet/blocks.cpp" line="+23"/>
@@ -1592,7 +1636,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+13"/>
+        <location filename="../sheet/inputsblock.cpp" line="+20"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
