@@ -444,11 +444,15 @@ std::string rowStatement(const Row &row, const std::string &shownValue)
     return text;
 }
 
-std::string forceStatement(const Row &row)
+std::string forceInKN(const Row &row, int decimals)
 {
     constexpr double kNPerKN = 1000;
-    return std::string(row.info().symbol) + " = " + formatFixed(row.value.number / kNPerKN, 1)
-            + " kN";
+    return formatFixed(row.value.number / kNPerKN, decimals);
+}
+
+std::string forceStatement(const Row &row)
+{
+    return std::string(row.info().symbol) + " = " + forceInKN(row, 1) + " kN";
 }
 
 std::string columnHeader(std::span<const RowId> columns, char separator)

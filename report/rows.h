@@ -216,6 +216,9 @@ std::string scriptText(const RowValue &value);
 // (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm".
 std::string rowStatement(const Row &row, const std::string &shownValue);
 
+// The number of a force row (N) in kN with the given decimals: "286.40".
+std::string forceInKN(const Row &row, int decimals);
+
 // A force row (N) as the drawing gives it, in kN to a tenth: "Cc = 286.4 kN".
 std::string forceStatement(const Row &row);
 
@@ -230,6 +233,13 @@ inline constexpr std::array<RowId, 7> kCsvResultColumns{
 inline constexpr std::array<RowId, 10> kCsvDesignColumns{
         RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
         RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
+
+// The design rows a sheet states apart from the grid of the check's values: in its verdict,
+// its notes and around them.
+inline constexpr std::array<RowId, 12> kSheetDesignRowsApart{
+        RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
+        RowId::AsRequired, RowId::PhiMn, RowId::Mu,      RowId::AsRequiredNote,
+        RowId::Fr,         RowId::Ig,    RowId::Yt,      RowId::Mcr};
 
 // The keys of columns joined by separator: a part of the batch's header.
 std::string columnHeader(std::span<const RowId> columns, char separator);

@@ -35,13 +35,6 @@ QString statementOf(const DesignReport &design, RowId id)
     return row ? designStatement(*row) : QString();
 }
 
-// The rows the values' grid leaves out: those the sheet shows around it.
-constexpr RowId kShownAround[] = {
-        RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
-        RowId::AsRequired, RowId::PhiMn, RowId::Mu,      RowId::AsRequiredNote,
-        RowId::Fr,         RowId::Ig,    RowId::Yt,      RowId::Mcr,
-};
-
 // The code's rule for φ with its clause.
 QString phiRule(DesignCode code)
 {
@@ -106,8 +99,8 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
 {
     for (const Row &row : design.rows) {
         if (row.hasValue()
-            && std::find(std::begin(kShownAround), std::end(kShownAround), row.id)
-                    == std::end(kShownAround))
+            && std::find(kSheetDesignRowsApart.begin(), kSheetDesignRowsApart.end(), row.id)
+                    == kSheetDesignRowsApart.end())
             m_values << engineersText(designStatement(row));
     }
 }

@@ -1661,7 +1661,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+58"/>
+        <location filename="../sheet/workingblock.cpp" line="+51"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1879,6 +1879,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Satuan</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>None: the window&apos;s calculation alone</source>
+        <translation>Tidak ada: hanya perhitungan jendela program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a code for the design check of this section.</source>
+        <translation>Pilih peraturan untuk pemeriksaan desain penampang ini.</translation>
+    </message>
+    <message>
         <source>Pass</source>
         <translation type="vanished">Iterasi</translation>
     </message>
@@ -1895,7 +1905,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">ΔF (N)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
@@ -1909,7 +1919,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Mu (kN-m)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Bars (mm)</source>
         <translation>Tulangan (mm)</translation>
     </message>
@@ -2018,54 +2028,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Rincian lembar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Project</source>
-        <translation>Proyek</translation>
+        <translation type="vanished">Proyek</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Beam mark</source>
-        <translation>Kode balok</translation>
+        <translation type="vanished">Kode balok</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Designed by</source>
-        <translation>Direncanakan oleh</translation>
+        <translation type="vanished">Direncanakan oleh</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Checked by</source>
-        <translation>Diperiksa oleh</translation>
+        <translation type="vanished">Diperiksa oleh</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Revision</source>
-        <translation>Revisi</translation>
+        <translation type="vanished">Revisi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Triangle beam with double rebar: calculation sheet</source>
-        <translation>Balok segitiga tulangan rangkap: lembar perhitungan</translation>
+        <translation type="vanished">Balok segitiga tulangan rangkap: lembar perhitungan</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Method</source>
-        <translation>Metode</translation>
+        <translation type="vanished">Metode</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The neutral-axis depth c is found by bisection until tension and compression balance to 0.0001 N, with the concrete strain 0.003 at the compression fibre, a stress block of 0.85·fc′ over a = β1·c and elastic-perfectly-plastic steel with Es = 200000 MPa; the section is under-reinforced when a is not more than a_bal = d·600·β1/(600 + fy).</source>
-        <translation>Kedalaman garis netral c dicari dengan metode bagi dua hingga gaya tarik dan tekan seimbang sampai 0.0001 N, dengan regangan beton 0.003 pada serat tekan, blok tegangan 0.85·fc′ setinggi a = β1·c dan baja elastis-plastis sempurna dengan Es = 200000 MPa; penampang bertulangan kurang bila a tidak lebih dari a_bal = d·600·β1/(600 + fy).</translation>
+        <translation type="vanished">Kedalaman garis netral c dicari dengan metode bagi dua hingga gaya tarik dan tekan seimbang sampai 0.0001 N, dengan regangan beton 0.003 pada serat tekan, blok tegangan 0.85·fc′ setinggi a = β1·c dan baja elastis-plastis sempurna dengan Es = 200000 MPa; penampang bertulangan kurang bila a tidak lebih dari a_bal = d·600·β1/(600 + fy).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Working of the last pass</source>
-        <translation>Perhitungan iterasi terakhir</translation>
+        <translation type="vanished">Perhitungan iterasi terakhir</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Section at equilibrium</source>
-        <translation>Penampang dalam keseimbangan</translation>
+        <translation type="vanished">Penampang dalam keseimbangan</translation>
     </message>
     <message>
         <source>Strains</source>

@@ -11,6 +11,7 @@
 #include "report/format.h"
 #include "report/inputtext.h"
 #include "report/json.h"
+#include "report/method.h"
 #include "report/numbertext.h"
 #include "report/report.h"
 #include "report/sectionjson.h"
@@ -18,6 +19,7 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -125,15 +127,24 @@ JsonObject rowJson(const Row &row)
         break;
     }
     object.insert("text", text);
+    object.insert("hasValue", row.hasValue());
     if (row.hasValue() && *info.symbol)
         object.insert("statement", rowStatement(row, text));
-    if (row.value.kind == RowValue::Kind::Number && std::string_view(info.unit) == "N")
+    if (row.value.kind == RowValue::Kind::Number && std::string_view(info.unit) == "N") {
         object.insert("force", forceStatement(row));
+        // The sheet's working gives the forces in kN, the search's net force in N.
+        if (row.id != RowId::DeltaF)
+            object.insert("kN", forceInKN(row, 2));
+    }
     object.insert("number",
                   row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
                                                            : JsonValue());
     if (row.value.kind == RowValue::Kind::Flag)
         object.insert("flag", row.value.flag);
+    if (info.group == RowGroup::Design)
+        object.insert("apart",
+                      std::find(kSheetDesignRowsApart.begin(), kSheetDesignRowsApart.end(), row.id)
+                              != kSheetDesignRowsApart.end());
     return object;
 }
 
@@ -241,9 +252,8 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     chart.insert("AsLimitText",
                  curve.AsBeamLimit ? JsonValue(formatFixed(*curve.AsBeamLimit, 0)) : JsonValue());
     chart.insert("AsText", numberToText(calculation.section.As));
-    chart.insert("AsRequiredText", check.required.As
-                                           ? JsonValue(std::to_string(*check.required.As))
-                                           : JsonValue());
+    chart.insert("AsRequiredText",
+                 check.required.As ? JsonValue(std::to_string(*check.required.As)) : JsonValue());
     chart.insert("MuText", check.Mu ? JsonValue(formatFixed(*check.Mu, 2)) : JsonValue());
     design.insert("chart", std::move(chart));
     return design;
@@ -299,18 +309,41 @@ std::string view(const val &request)
     return jsonDocument(viewJson(calculationOf(request)));
 }
 
+namespace {
+
+// A sheet's view with the method it states, each line translated, and the program's version.
+JsonObject withMethod(JsonObject object, const Calculation &calculation)
+{
+    JsonArray lines;
+    for (const MethodLine &pieces :
+         calculation.rulesOf ? methodLines(*calculation.rulesOf) : methodLines()) {
+        std::string line;
+        for (const CalcText &piece : pieces)
+            line += shown(piece);
+        lines.emplace_back(line);
+    }
+    object.insert("method", std::move(lines));
+    object.insert("methodCode",
+                  calculation.rulesOf ? JsonValue(designCodeInfo(*calculation.rulesOf).shortName)
+                                      : JsonValue());
+    object.insert("version", TARVO_VERSION);
+    return object;
+}
+
+} // namespace
+
 // What the sheet shows: with a design check the calculation to its code, as the desktop's
 // sheet is, and the window's own result beside it where that differs ("window").
 std::string sheetView(const val &request)
 {
     const Calculation calculation = calculationOf(request);
     if (!calculation.design)
-        return jsonDocument(viewJson(calculation));
+        return jsonDocument(withMethod(viewJson(calculation), calculation));
     const Calculation toCode = calculationToCode(calculation);
     JsonObject object = viewJson(toCode);
     const std::optional<CalcText> window = windowResultText(toCode, calculation.result);
     object.insert("window", window ? JsonValue(shown(*window)) : JsonValue());
-    return jsonDocument(object);
+    return jsonDocument(withMethod(object, toCode));
 }
 
 // default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its

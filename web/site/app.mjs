@@ -8,6 +8,9 @@ import { kInputs, parseBox } from "./inputs.mjs";
 
 /* global kPageTexts, TarvoCore */
 
+// The codes of the design check by their keys, and the choice of none, the window's calculation
+// alone.
+const kNoCode = "none";
 const kCodes = ["sni2847-2019", "aci318-19", "sni2847-2002"];
 // The boxes of the bars' detailing: the address's names, the module's, and the desktop's words;
 // their defaults are the module's.
@@ -16,7 +19,11 @@ const kDetailing = [
     { param: "ds", key: "stirrup", words: "stirrup ds" },
     { param: "dagg", key: "aggregate", words: "aggregate dagg" },
 ];
-const kDetails = ["project", "beam", "designer", "checker", "revision"];
+// The title block's fields: their keys, and their names as the desktop's sheet has them.
+const kDetails = [
+    ["project", "Project:"], ["beam", "Beam mark:"], ["designer", "Designed by:"], ["checker", "Checked by:"],
+    ["revision", "Revision:"],
+];
 const kStore = {
     inputs: "tarvo.default.txt",
     design: "tarvo.design",
@@ -30,7 +37,7 @@ const state = {
     language: "en",
     tipe: 1,
     page: "values",
-    code: kCodes[0],
+    code: kNoCode,
     view: null,
 };
 
@@ -142,6 +149,7 @@ function buildForms(initial) {
                                                          initial.values[i])));
     const design = $("design-form");
     const select = html("select", { id: "code" },
+                        html("option", { value: kNoCode, selected: state.code === kNoCode }, tr("noCode")),
                         ...kCodes.map((code) => html("option", { value: code, selected: code === state.code },
                                                      labels.codes[code])));
     design.replaceChildren(
@@ -151,10 +159,10 @@ function buildForms(initial) {
         ...kDetailing.map((d) => box(`in-${d.param}`, "", trIn("WorkingWindow", d.words), "mm", initial.detailing[d.param])));
     const details = $("details-form");
     const kept = JSON.parse(storageGet(kStore.details) || "{}");
-    details.replaceChildren(...kDetails.map((key) => {
+    details.replaceChildren(...kDetails.map(([key, name]) => {
         const input = html("input", { id: `detail-${key}`, type: "text", maxlength: 200, autocomplete: "off" });
         input.value = kept[key] || "";
-        return html("div", { class: "field" }, html("label", { for: `detail-${key}` }, html("span", { class: "meaning" }, tr(key))),
+        return html("div", { class: "field" }, html("label", { for: `detail-${key}` }, html("span", { class: "meaning" }, trIn("Sheet", name))),
                     html("div", { class: "entry" }, input));
     }));
 }
@@ -189,7 +197,9 @@ function request() {
     const mu = readBox("mu", { allowEmpty: true, nonNegative: true });
     const detailing = kDetailing.map((d) => readBox(`in-${d.param}`, { allowEmpty: true, nonNegative: true }));
     const refused = values.filter((v) => v.error);
-    const ask = { tipe: state.tipe, code: $("code").value };
+    const ask = { tipe: state.tipe };
+    if ($("code").value !== kNoCode)
+        ask.code = $("code").value;
     kInputs.forEach((input, i) => { ask[input.param] = values[i].value; });
     if (!mu.error && mu.value !== null)
         ask.mu = mu.value;
@@ -213,7 +223,7 @@ function recalculate() {
     }
     state.view = JSON.parse(state.core.view(ask));
     storageSet(kStore.inputs, state.core.inputFileText(values));
-    storageSet(kStore.design, JSON.stringify({ code: ask.code, mu: $("mu").value,
+    storageSet(kStore.design, JSON.stringify({ code: $("code").value, mu: $("mu").value,
                                                cc: $("in-cc").value, ds: $("in-ds").value, dagg: $("in-dagg").value }));
     updateAddress(values, ask);
     renderResult();
@@ -224,7 +234,8 @@ function updateAddress(values, ask) {
     const params = new URLSearchParams();
     kInputs.forEach((input, i) => params.set(input.param, state.core.numberText(values[i])));
     params.set("tipe", String(state.tipe));
-    params.set("code", ask.code);
+    if (ask.code)
+        params.set("code", ask.code);
     if (ask.mu !== undefined)
         params.set("mu", state.core.numberText(ask.mu));
     const defaults = state.core.detailingDefaults();
@@ -271,7 +282,7 @@ function renderPages() {
     pages.values.replaceChildren(
         html("h3", {}, `${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}`),
         rowsTable(inputRows, tr("inputs")),
-        rowsTable(view.working, tr("working")),
+        rowsTable(view.working, trIn("Sheet", "Working values of the last pass")),
         html("p", { class: "note" }, view.balancedArea));
     const figure = sectionFigure(view, drawingTexts(view));
     pages.section.replaceChildren(figure || html("p", { class: "note" }, trIn("SectionDrawing", "No section to draw: b and h do not give a triangle.")));
@@ -293,7 +304,7 @@ function renderDesign() {
     const design = state.view?.design;
     const body = $("design-body");
     if (!design) {
-        body.replaceChildren();
+        body.replaceChildren(state.view ? html("p", { class: "note" }, tr("chooseCode")) : "");
         return;
     }
     const verdict = design.verdict
@@ -393,7 +404,7 @@ async function setLanguage(language) {
     document.querySelector("label[for=mu] .meaning").textContent = trIn("Calculation", "design moment");
     kDetailing.forEach((d) => { document.querySelector(`label[for=in-${d.param}] .meaning`).textContent = trIn("WorkingWindow", d.words); });
     document.querySelector("label[for=code] .symbol").textContent = tr("code");
-    kDetails.forEach((key) => { document.querySelector(`label[for=detail-${key}] .meaning`).textContent = tr(key); });
+    kDetails.forEach(([key, name]) => { document.querySelector(`label[for=detail-${key}] .meaning`).textContent = trIn("Sheet", name); });
     recalculate();
 }
 
@@ -412,7 +423,7 @@ function initialState() {
         values = kInputs.map((input, i) => params.get(input.param) ?? values[i]);
     const keptDesign = JSON.parse(storageGet(kStore.design) || "{}");
     const code = params.get("code") ?? keptDesign.code;
-    state.code = kCodes.includes(code) ? code : kCodes[0];
+    state.code = kCodes.includes(code) ? code : kNoCode;
     state.tipe = params.get("tipe") === "2" ? 2 : 1;
     const detailing = {};
     const defaults = state.core.detailingDefaults();
@@ -458,40 +469,73 @@ function saveFile() {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// The sheet: the blocks of the desktop's calculation sheet, laid out by the print style.
+// The sheet: the blocks of the desktop's calculation sheet in its words, laid out by the print
+// style: with a design check the calculation to its code, as the desktop's sheet is.
 function buildSheet() {
-    const view = state.view;
     const sheet = $("sheet");
-    if (!view)
-        return sheet.replaceChildren();
-    const details = Object.fromEntries(kDetails.map((key) => [key, $(`detail-${key}`).value.replace(/[\r\n\t]+/g, " ")]));
-    const now = new Date();
+    const { ask, refused } = request();
+    if (refused)
+        return sheet.replaceChildren(html("p", {}, tr("noResultYet")));
+    const view = JSON.parse(state.core.sheetView(ask));
+    const s = (source) => trIn("Sheet", source);
+    const details = Object.fromEntries(kDetails.map(([key]) => [key, $(`detail-${key}`).value.replace(/\s+/g, " ").trim()]));
+    const field = ([key, name]) => html("span", { class: "field" }, s(name), details[key] ? ` ${details[key]}` : "");
+    const titleBlock = html("div", { class: "title-block" },
+                            html("p", {}, ...kDetails.slice(0, 2).map(field)),
+                            html("p", {}, ...kDetails.slice(2).map(field)));
+    const inputs = html("table", { class: "compact" }, html("tbody", {},
+                                                          ...view.section.filter((r) => r.key !== "tipe").map((r) => html("tr", {},
+                                                                                                                           html("td", { class: "sym" }, r.symbol), html("td", {}, r.meaning),
+                                                                                                                           html("td", { class: "num" }, `${r.text} ${r.unit}`)))));
+    const method = [html("h2", {}, view.methodCode ? filled(s("Method to %1"), view.methodCode) : s("Method")),
+                    ...view.method.map((line) => html("p", { class: "method" }, line))];
+    const c = view.working.find((r) => r.key === "c");
+    // The working in two columns, its forces in kN.
+    const working = html("div", { class: "working-rows" },
+                         ...view.working.map((r) => html("div", { class: "row" },
+                                                         html("span", { class: "sym" }, r.symbol), html("span", {}, r.meaning),
+                                                         html("span", { class: "num" }, r.kN ?? r.text), html("span", {}, r.kN ? "kN" : r.unit))));
+    const framed = (left, right) => html("div", { class: "framed" }, html("strong", {}, left), right ? html("strong", {}, right) : null);
+    const design = view.design;
+    const designBlocks = [];
+    if (design) {
+        const statement = (key) => design.rows.find((r) => r.key === key)?.statement;
+        const strength = [statement("phiMn") ?? view.status, statement("Mu")].filter(Boolean).join(", ");
+        designBlocks.push(
+            html("h2", { class: "part" }, filled(s("Design check: %1"), design.name)),
+            framed(strength, design.verdict ?? s("No Mu given")),
+            ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`)),
+            html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
+                .map((r) => html("span", {}, r.statement ?? r.text))),
+            html("ul", { class: "notes" }, ...design.notes.map((n) => html("li", {}, n))),
+            designChart(design.chart, designChartTexts(design.chart)));
+    }
+    sheet.replaceChildren(...[
+        html("h1", {}, filled(s("%1: calculation sheet"), s("Triangle beam with double rebar"))),
+        html("p", { class: "stamp" }, filled(s("%1 %2, %3. %4: %5."), "Triangle beam with double rebar", view.version, timeStamp(new Date()),
+                                             view.caption, view.orientation)),
+        titleBlock,
+        html("div", { class: "inputs-method part" }, html("div", {}, html("h2", {}, s("Inputs")), inputs), html("div", {}, ...method)),
+        html("h2", { class: "part" }, c ? filled(s("Section at equilibrium, %1"), c.statement) : drawingTexts(view).sectionHeading),
+        sectionFigure(view, { ...drawingTexts(view), sectionHeading: "" }),
+        html("h2", { class: "part" }, s("Working values of the last pass")),
+        working,
+        html("p", {}, filled(s("Balanced steel area As,b: %1."), view.balancedArea)),
+        view.warnings.length ? html("h2", {}, s("Warnings")) : null,
+        ...view.warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
+        html("h2", { class: "part" }, s("Result")),
+        view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.status) : framed(view.status),
+        view.window ? html("p", { class: "window" }, view.window) : null,
+        ...designBlocks,
+    ].filter((node) => node !== null));
+}
+
+// The time the sheet is made, as the desktop's sheet writes it: "2026-01-04 15:31 UTC+07:00".
+function timeStamp(now) {
     const offset = -now.getTimezoneOffset();
     const pad = (n) => String(Math.abs(n)).padStart(2, "0");
-    const stamp = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())} ${pad(now.getHours())}:${pad(now.getMinutes())} UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
-    const titleBlock = html("table", { class: "title-block" }, html("tbody", {},
-                                                                  ...kDetails.map((key) => html("tr", {}, html("th", { scope: "row" }, tr(key)), html("td", {}, details[key])))));
-    const inputRows = view.section.filter((r) => r.key !== "tipe");
-    const figure = sectionFigure(view, drawingTexts(view));
-    const result = html("p", { class: "sheet-result" },
-                        view.hasResult ? html("strong", {}, `Mn = ${view.moment} kN-m`) : null,
-                        view.hasResult ? " · " : null, html("strong", {}, view.status));
-    sheet.replaceChildren(
-        html("h1", {}, tr("sheetTitle")),
-        html("p", { class: "stamp" }, `${tr("title")}, ${stamp}. ${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}.`),
-        titleBlock,
-        html("h2", {}, tr("inputs")), rowsTable(inputRows),
-        html("h2", {}, tr("method")), html("p", {}, tr("methodText")),
-        html("h2", {}, tr("drawing")), figure,
-        html("h2", {}, tr("working")), rowsTable(view.working),
-        html("p", {}, view.balancedArea),
-        view.warnings.length ? html("ul", {}, ...view.warnings.map((w) => html("li", {}, w))) : null,
-        result,
-        view.design ? html("h2", {}, view.design.name) : null,
-        view.design?.verdict ? html("p", { class: "sheet-result" }, html("strong", {}, view.design.verdict)) : null,
-        view.design ? rowsTable(view.design.rows.filter((r) => r.key !== "code")) : null,
-        view.design ? html("ul", { class: "notes" }, ...view.design.notes.map((n) => html("li", {}, n))) : null,
-        view.design ? designChart(view.design.chart, designChartTexts(view.design.chart)) : null);
+    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())} ${pad(now.getHours())}:${pad(now.getMinutes())} `
+        + `UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
 }
 
 function loadScript(src) {
@@ -524,7 +568,7 @@ async function start() {
         form.addEventListener("submit", (event) => event.preventDefault());
     }
     $("details-form").addEventListener("input", () => {
-        storageSet(kStore.details, JSON.stringify(Object.fromEntries(kDetails.map((key) => [key, $(`detail-${key}`).value]))));
+        storageSet(kStore.details, JSON.stringify(Object.fromEntries(kDetails.map(([key]) => [key, $(`detail-${key}`).value]))));
     });
     $("language").addEventListener("change", () => {
         storageSet(kStore.language, $("language").value);

@@ -174,14 +174,31 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 const [moment, verdict] = await cliLines(kWorked);
                 assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
                 await page.setOfflineMode(false);
-                await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-                const pdf = join(shots, "web-sheet.pdf");
-                writeFileSync(pdf, await page.pdf({ format: "A4", printBackground: true }));
-                const sheet = (await run("pdftotext", ["-layout", pdf, "-"])).stdout;
-                assert.ok(sheet.includes(moment), "the moment on the sheet");
-                assert.ok(sheet.includes(verdict), "the verdict on the sheet");
-                const info = (await run("pdfinfo", [pdf])).stdout;
-                assert.match(info, /Pages:\s+[1-3]\n/);
+                // Without a code the sheet is one page, as the desktop's; with one, the check
+                // to the code follows, its strength and verdict tarvo-cli's.
+                const printed = async (name) => {
+                    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+                    const pdf = join(shots, name);
+                    writeFileSync(pdf, await page.pdf({ format: "A4", printBackground: true }));
+                    const pages = Number(/Pages:\s+(\d+)/.exec((await run("pdfinfo", [pdf])).stdout)[1]);
+                    return { text: (await run("pdftotext", ["-layout", pdf, "-"])).stdout, pages };
+                };
+                const sheet = await printed("web-sheet.pdf");
+                assert.ok(sheet.text.includes(moment), "the moment on the sheet");
+                assert.ok(sheet.text.includes(verdict), "the verdict on the sheet");
+                assert.equal(sheet.pages, 1, "the sheet without a code is one page");
+                await page.click("#tab-design");
+                await page.select("#code", "aci318-19");
+                await typeInto(page, "mu", "100");
+                const lines = await cliLines(["--code", "aci318-19", "--mu", "100", ...kWorked]);
+                const toCode = await printed("web-sheet-aci318-19.pdf");
+                // The check's own lines, after the window's result.
+                const check = lines.slice(lines.findIndex((l) => l.startsWith("code = ")));
+                const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ")[1];
+                assert.ok(toCode.text.includes(`φMn = ${value("phiMn")}`), "φMn on the sheet to the code");
+                assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${verdict}`), "the result to the code");
+                assert.ok(toCode.text.includes(value("ok")), "the design verdict");
+                assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
                 await page.close();
             });
         }
