@@ -221,7 +221,7 @@ web: deps-web
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target painticon
 	mkdir -p $(WEB_BUILD)/icon && $(BUILD)/tools/painticon $(WEB_BUILD)/icon
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/core -DCMAKE_BUILD_TYPE=Release \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/core -DCMAKE_BUILD_TYPE=MinSizeRel \
 	    -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) -DTARVO_WEB_ICON_DIR=$(abspath $(WEB_BUILD))/icon \
 	    -DTARVO_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site
 	$(WEB_ENV) cmake --build $(WEB_BUILD)/core -j $(JOBS)

@@ -1,12 +1,14 @@
-// The page's budgets in chromium: the bytes of a first visit, the time to the result on
-// puppeteer's "Fast 3G" and "Fast 4G", and a recalculation after a keystroke at 360×640, the
+// The page's budgets in chromium: the bytes of a first visit (every body the server sends until
+// the service worker has kept the site, gzip where the browser takes it), the time to the result
+// on puppeteer's "Fast 3G" and "Fast 4G", and a recalculation after a keystroke at 360×640, the
 // drawing included. Fails where one is over its budget.
 import { PredefinedNetworkConditions } from "puppeteer-core";
 import { serve } from "../tools/serve.mjs";
 import { launchChromium } from "../test/browsers.mjs";
 
 const budgets = { bytes: 100 * 1024, "Fast 3G": 2500, "Fast 4G": 1000, keystroke: 16 };
-const server = await serve(process.env.TARVO_SITE);
+let served = 0;
+const server = await serve(process.env.TARVO_SITE, 0, (bytes) => { served += bytes; });
 const url = `http://127.0.0.1:${server.address().port}/#lang=en`;
 const browser = await launchChromium();
 let failed = false;
@@ -20,16 +22,15 @@ for (const network of ["Fast 3G", "Fast 4G"]) {
     const page = await context.newPage();
     await page.setViewport({ width: 360, height: 640 });
     await page.emulateNetworkConditions(PredefinedNetworkConditions[network]);
-    let bytes = 0;
-    const cdp = await page.createCDPSession();
-    await cdp.send("Network.enable");
-    cdp.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
+    served = 0;
     const start = Date.now();
     await page.goto(url);
     await page.waitForSelector("body[data-ready=true]");
     report(`result shown on ${network}`, Date.now() - start, "ms", budgets[network]);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForNetworkIdle({ idleTime: 1000 });
     if (network === "Fast 4G")
-        report("first visit transferred", bytes / 1024, "KiB", budgets.bytes / 1024);
+        report("first visit transferred", served / 1024, "KiB", budgets.bytes / 1024);
     await context.close();
 }
 const page = await browser.newPage();

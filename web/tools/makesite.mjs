@@ -23,7 +23,7 @@ for (const name of readdirSync(pageDir).sort()) {
 }
 for (const name of ["tarvo-core.js", "tarvo-core.wasm"])
     copy(join(coreDir, name), name);
-for (const name of ["tarvo.svg", "256.png", "48.png"]) {
+for (const name of ["tarvo.svg", "512.png", "192.png", "48.png"]) {
     const from = join(iconDir, name);
     if (!existsSync(from)) {
         console.error(`makesite: no ${from}: the icons are painted by tools/painticon`);
@@ -34,11 +34,12 @@ for (const name of ["tarvo.svg", "256.png", "48.png"]) {
 writeFileSync(join(siteDir, "catalogue-id.json"), JSON.stringify(catalogueFile(tsFile)));
 files.push("catalogue-id.json");
 
-// The service worker keeps every file, and the folder itself, which serves index.html.
+// The service worker keeps every file the page needs, and the folder itself, which serves
+// index.html; the images of the manifest a browser fetches when it installs the page, no sooner.
 const hash = createHash("sha256");
 for (const name of files)
     hash.update(name).update(readFileSync(join(siteDir, name)));
-const kept = ["./", ...files];
+const kept = ["./", ...files.filter((name) => !name.endsWith(".png"))];
 const worker = readFileSync(join(pageDir, "sw.js"), "utf8")
     .replace("@VERSION@", `tarvo-${hash.digest("hex").slice(0, 16)}`)
     .replace("[/* @FILES@ */]", JSON.stringify(kept));
