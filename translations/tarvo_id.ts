@@ -1543,14 +1543,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation type="vanished">Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
-    </message>
-    <message>
-        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
-        <translation type="vanished">Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
-    </message>
-    <message>
         <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
@@ -1560,45 +1552,9 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
-        <translation type="vanished">Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
-    </message>
-    <message>
-        <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
-        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
-    </message>
-    <message>
-        <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
-    </message>
-    <message>
         <location filename="../sheet/words.cpp" line="+17"/>
         <source>%1 (%2).</source>
         <translation>%1 (%2).</translation>
-    </message>
-    <message>
-        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
-        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
-    </message>
-    <message>
-        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
-        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
-    </message>
-    <message>
-        <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
-        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
-    </message>
-    <message>
-        <source>Concrete: a stress block of %1 fc over a = β1 c</source>
-        <translation type="vanished">Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
-    </message>
-    <message>
-        <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
-        <translation type="vanished">Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
-    </message>
-    <message>
-        <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation type="vanished">Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
         <location filename="../sheet/blocks.cpp" line="+23"/>
@@ -1681,21 +1637,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>penampang bertulangan lebih</translation>
     </message>
     <message>
-        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
-    </message>
-    <message>
-        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
-    </message>
-    <message>
         <location line="+27"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+65"/>
+        <location filename="../sheet/designblocks.cpp" line="+58"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1790,16 +1738,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <name>Web</name>
     <message>
         <location filename="../web/site/texts.js" line="+12"/>
-        <source>Triangle beam with double rebar</source>
-        <translation>Balok segitiga tulangan rangkap</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inputs</source>
-        <translation>Masukan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Orientation</source>
         <translation>Orientasi</translation>
     </message>
@@ -1839,47 +1777,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tautan ke nilai-nilai ini telah disalin.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Values</source>
-        <translation>Nilai</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Section</source>
-        <translation>Penampang</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Search</source>
-        <translation>Pencarian</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Design</source>
-        <translation>Desain</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Symbol</source>
-        <translation>Simbol</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Meaning</source>
-        <translation>Arti</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Value</source>
-        <translation>Nilai</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unit</source>
-        <translation>Satuan</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>None: the window&apos;s calculation alone</source>
         <translation>Tidak ada: hanya perhitungan jendela program</translation>
     </message>
@@ -1889,86 +1787,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Pilih peraturan untuk pemeriksaan desain penampang ini.</translation>
     </message>
     <message>
-        <source>Pass</source>
-        <translation type="vanished">Iterasi</translation>
-    </message>
-    <message>
-        <source>Bracket (mm)</source>
-        <translation type="vanished">Rentang (mm)</translation>
-    </message>
-    <message>
-        <source>c (mm)</source>
-        <translation type="vanished">c (mm)</translation>
-    </message>
-    <message>
-        <source>ΔF (N)</source>
-        <translation type="vanished">ΔF (N)</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>Warnings</source>
-        <translation>Peringatan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Code</source>
         <translation>Peraturan</translation>
     </message>
     <message>
-        <source>Mu (kN-m)</source>
-        <translation type="vanished">Mu (kN-m)</translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Bars (mm)</source>
-        <translation>Tulangan (mm)</translation>
-    </message>
-    <message>
-        <source>cc, clear cover to the stirrup</source>
-        <translation type="vanished">cc, selimut bersih sampai sengkang</translation>
-    </message>
-    <message>
-        <source>ds, stirrup diameter</source>
-        <translation type="vanished">ds, diameter sengkang</translation>
-    </message>
-    <message>
-        <source>dagg, largest aggregate size</source>
-        <translation type="vanished">dagg, ukuran agregat terbesar</translation>
-    </message>
-    <message>
-        <source>Bar sets for As,req</source>
-        <translation type="vanished">Susunan tulangan untuk As,req</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation type="vanished">Tulangan</translation>
-    </message>
-    <message>
-        <source>Chord needed (mm)</source>
-        <translation type="vanished">Lebar perlu (mm)</translation>
-    </message>
-    <message>
-        <source>Chord at d (mm)</source>
-        <translation type="vanished">Lebar pada d (mm)</translation>
-    </message>
-    <message>
-        <source>One layer</source>
-        <translation type="vanished">Satu lapis</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation type="vanished">ya</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation type="vanished">tidak</translation>
-    </message>
-    <message>
-        <source>proposed</source>
-        <translation type="vanished">diusulkan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Notes</source>
         <translation>Catatan</translation>
     </message>
@@ -2009,11 +1833,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>default.txt is empty</source>
-        <translation>default.txt kosong</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>default.txt: %1 of 8 values</source>
         <translation>default.txt: %1 dari 8 nilai</translation>
     </message>
@@ -2021,79 +1840,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <location line="+1"/>
         <source>The values of %1 are in the boxes.</source>
         <translation>Nilai-nilai dari %1 sudah ada di kotak.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sheet details</source>
-        <translation>Rincian lembar</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation type="vanished">Proyek</translation>
-    </message>
-    <message>
-        <source>Beam mark</source>
-        <translation type="vanished">Kode balok</translation>
-    </message>
-    <message>
-        <source>Designed by</source>
-        <translation type="vanished">Direncanakan oleh</translation>
-    </message>
-    <message>
-        <source>Checked by</source>
-        <translation type="vanished">Diperiksa oleh</translation>
-    </message>
-    <message>
-        <source>Revision</source>
-        <translation type="vanished">Revisi</translation>
-    </message>
-    <message>
-        <source>Triangle beam with double rebar: calculation sheet</source>
-        <translation type="vanished">Balok segitiga tulangan rangkap: lembar perhitungan</translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation type="vanished">Metode</translation>
-    </message>
-    <message>
-        <source>The neutral-axis depth c is found by bisection until tension and compression balance to 0.0001 N, with the concrete strain 0.003 at the compression fibre, a stress block of 0.85·fc′ over a = β1·c and elastic-perfectly-plastic steel with Es = 200000 MPa; the section is under-reinforced when a is not more than a_bal = d·600·β1/(600 + fy).</source>
-        <translation type="vanished">Kedalaman garis netral c dicari dengan metode bagi dua hingga gaya tarik dan tekan seimbang sampai 0.0001 N, dengan regangan beton 0.003 pada serat tekan, blok tegangan 0.85·fc′ setinggi a = β1·c dan baja elastis-plastis sempurna dengan Es = 200000 MPa; penampang bertulangan kurang bila a tidak lebih dari a_bal = d·600·β1/(600 + fy).</translation>
-    </message>
-    <message>
-        <source>Working of the last pass</source>
-        <translation type="vanished">Perhitungan iterasi terakhir</translation>
-    </message>
-    <message>
-        <source>Section at equilibrium</source>
-        <translation type="vanished">Penampang dalam keseimbangan</translation>
-    </message>
-    <message>
-        <source>Strains</source>
-        <translation type="vanished">Regangan</translation>
-    </message>
-    <message>
-        <source>Forces (kN)</source>
-        <translation type="vanished">Gaya (kN)</translation>
-    </message>
-    <message>
-        <source>|ΔF| of each pass (N, log scale); the tolerance 0.0001 N dashed</source>
-        <translation type="vanished">|ΔF| tiap iterasi (N, skala log); toleransi 0.0001 N putus-putus</translation>
-    </message>
-    <message>
-        <source>φMn and Mn (kN-m) against As (mm2)</source>
-        <translation type="vanished">φMn dan Mn (kN-m) terhadap As (mm2)</translation>
-    </message>
-    <message>
-        <source>tension-controlled</source>
-        <translation type="vanished">terkendali tarik</translation>
-    </message>
-    <message>
-        <source>transition</source>
-        <translation type="vanished">transisi</translation>
-    </message>
-    <message>
-        <source>compression-controlled</source>
-        <translation type="vanished">terkendali tekan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2168,14 +1914,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <location line="+2"/>
         <source>Close</source>
         <translation>Tutup</translation>
-    </message>
-    <message>
-        <source>|ΔF| of each pass</source>
-        <translation type="vanished">|ΔF| tiap iterasi</translation>
-    </message>
-    <message>
-        <source>|ΔF| (N)</source>
-        <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
         <location filename="../ui/working/designpage.cpp" line="+252"/>
@@ -2313,14 +2051,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <source>tolerance %1 N</source>
-        <translation type="vanished">toleransi %1 N</translation>
-    </message>
-    <message>
-        <source>pass</source>
-        <translation type="vanished">iterasi</translation>
-    </message>
-    <message>
         <location filename="../ui/working/workingwindow.cpp" line="+185"/>
         <source>Mn = %1 kN-m, %2</source>
         <translation>Mn = %1 kN-m, %2</translation>
@@ -2388,14 +2118,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Satu lapis</translation>
     </message>
     <message>
-        <source>As (mm2)</source>
-        <translation type="vanished">As (mm2)</translation>
-    </message>
-    <message>
-        <source>moment (kN-m)</source>
-        <translation type="vanished">momen (kN-m)</translation>
-    </message>
-    <message>
         <location filename="../ui/working/searchpage.cpp" line="-6"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
@@ -2442,46 +2164,6 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <source>The section is %1 mm wide at the depth d of As.</source>
         <translation type="vanished">Lebar penampang pada letak tulangan tarik As (kedalaman d): %1 mm.</translation>
-    </message>
-    <message>
-        <source>φMn and Mn against As, %1</source>
-        <translation type="vanished">φMn dan Mn terhadap As, %1</translation>
-    </message>
-    <message>
-        <source>tension-controlled</source>
-        <translation type="vanished">terkendali tarik</translation>
-    </message>
-    <message>
-        <source>transition</source>
-        <translation type="vanished">daerah transisi</translation>
-    </message>
-    <message>
-        <source>compression-controlled</source>
-        <translation type="vanished">terkendali tekan</translation>
-    </message>
-    <message>
-        <source>Mn</source>
-        <translation type="vanished">Mn</translation>
-    </message>
-    <message>
-        <source>φMn</source>
-        <translation type="vanished">φMn</translation>
-    </message>
-    <message>
-        <source>beam limit, As = %1 mm2</source>
-        <translation type="vanished">batas tulangan maksimum balok, As = %1 mm2</translation>
-    </message>
-    <message>
-        <source>As = %1 mm2</source>
-        <translation type="vanished">As = %1 mm2</translation>
-    </message>
-    <message>
-        <source>As,req = %1 mm2</source>
-        <translation type="vanished">As,req = %1 mm2</translation>
-    </message>
-    <message>
-        <source>Mu = %1 kN-m</source>
-        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
 </context>
 <context>

@@ -259,7 +259,7 @@ function renderResult() {
 }
 
 function rowsTable(rows, caption) {
-    const head = html("tr", {}, ...["symbol", "meaning", "value", "unit"].map((k) => html("th", { scope: "col", class: k === "value" ? "num" : null }, tr(k))));
+    const head = html("tr", {}, ...["Symbol", "Meaning", "Value", "Unit"].map((k) => html("th", { scope: "col", class: k === "Value" ? "num" : null }, trIn("WorkingWindow", k))));
     const body = rows.map((row) => html("tr", {},
                                         html("td", { class: "sym" }, row.symbol),
                                         html("td", {}, row.meaning),
@@ -281,7 +281,7 @@ function renderPages() {
     const inputRows = view.section.filter((r) => r.key !== "tipe");
     pages.values.replaceChildren(
         html("h3", {}, `${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}`),
-        rowsTable(inputRows, tr("inputs")),
+        rowsTable(inputRows, trIn("Sheet", "Inputs")),
         rowsTable(view.working, trIn("Sheet", "Working values of the last pass")),
         html("p", { class: "note" }, view.balancedArea));
     const figure = sectionFigure(view, drawingTexts(view));
@@ -390,9 +390,10 @@ async function setLanguage(language) {
     }
     document.documentElement.lang = state.language;
     $("language").value = state.language;
+    // The page's own texts by their keys, the desktop's by their context and English.
     for (const node of document.querySelectorAll("[data-text]"))
-        node.textContent = tr(node.dataset.text);
-    document.title = tr("title");
+        node.textContent = node.dataset.context ? trIn(node.dataset.context, node.dataset.text) : tr(node.dataset.text);
+    document.title = trIn("Sheet", "Triangle beam with double rebar");
     $("tipes").setAttribute("aria-label", tr("orientation"));
     // The boxes keep what they hold; their labels change.
     const labels = reportLabels();
@@ -446,7 +447,7 @@ async function openFile(file) {
         const bytes = new Uint8Array(await file.arrayBuffer());
         const read = JSON.parse(state.core.readInputFile(bytes));
         if (read.empty)
-            return message(tr("fileEmpty"));
+            return message(trIn("formTarvo", "default.txt is empty"));
         if (!read.ok)
             return message(tr("fileShort").replace("%1", String(read.valuesRead)));
         kInputs.forEach((input, i) => { $(`in-${input.param}`).value = state.core.numberText(read.values[i]); });

@@ -1,10 +1,12 @@
 // The page's catalogue from a Qt Linguist file: {context: {source: translation}} of the
 // contexts the page shows (the report's "Calculation", the words it shares with the desktop's
-// drawing, charts, search table, working window and sheet, and the page's own "Web"), every finished translation; the
+// drawing, charts, search table, working window, sheet, main window and sheet details, and the
+// page's own "Web"), every finished translation; the
 // unfinished and the vanished are left out, so the page shows their English.
 import { readFileSync } from "node:fs";
 
-const kContexts = new Set(["Calculation", "SectionDrawing", "Chart", "SearchTableModel", "Sheet", "WorkingWindow", "Web"]);
+const kContexts = new Set(["Calculation", "SectionDrawing", "Chart", "SearchTableModel", "Sheet", "WorkingWindow",
+                           "formTarvo", "tarvo::SheetDetailsDialog", "Web"]);
 
 function unescaped(text) {
     return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);/g, (whole, entity) => {
