@@ -6,7 +6,7 @@ import { PredefinedNetworkConditions } from "puppeteer-core";
 import { serve } from "../tools/serve.mjs";
 import { launchChromium } from "../test/browsers.mjs";
 
-const budgets = { bytes: 100 * 1024, "Fast 3G": 2500, "Fast 4G": 1000, keystroke: 16 };
+const budgets = { bytes: 100 * 1000, "Fast 3G": 2500, "Fast 4G": 1000, keystroke: 16 };
 let served = 0;
 const server = await serve(process.env.TARVO_SITE, 0, (bytes) => { served += bytes; });
 const url = `http://127.0.0.1:${server.address().port}/#lang=en`;
@@ -30,7 +30,7 @@ for (const network of ["Fast 3G", "Fast 4G"]) {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForNetworkIdle({ idleTime: 1000 });
     if (network === "Fast 4G")
-        report("first visit transferred", served / 1024, "KiB", budgets.bytes / 1024);
+        report("first visit transferred", served / 1000, "KB", budgets.bytes / 1000);
     await context.close();
 }
 const page = await browser.newPage();

@@ -1,14 +1,16 @@
-// Lays out the static site: node makesite.mjs PAGE_DIR CORE_DIR ICON_DIR TS_FILE SITE_DIR.
-// The page's files, the module (tarvo-core.js and .wasm), the icons, the Indonesian catalogue
-// from the .ts file, the service worker with the list of every file and a version made from
-// their contents, and beside each file its gzip copy for a server that serves those.
+// Lays out the static site: node makesite.mjs PAGE_DIR CORE_DIR ICON_DIR TS_FILE SITE_DIR ESBUILD.
+// The page's files (its scripts and style minified by esbuild), the module (tarvo-core.js and
+// .wasm), the icons, the Indonesian catalogue from the .ts file, the service worker with the list
+// of every file and a version made from their contents, and beside each file its gzip copy for a
+// server that serves those.
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { catalogueFile } from "./catalogue.mjs";
 
-const [pageDir, coreDir, iconDir, tsFile, siteDir] = process.argv.slice(2);
+const [pageDir, coreDir, iconDir, tsFile, siteDir, esbuild] = process.argv.slice(2);
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(join(siteDir, "icons"), { recursive: true });
 
@@ -17,8 +19,18 @@ const copy = (from, to) => {
     copyFileSync(from, join(siteDir, to));
     files.push(to);
 };
+// A script or the style as few bytes as it takes, its names at the top level kept (texts.js's
+// are the page's).
+const minified = (name) => {
+    execFileSync(esbuild, [join(pageDir, name), "--minify", "--log-level=warning", `--outfile=${join(siteDir, name)}`]);
+    files.push(name);
+};
 for (const name of readdirSync(pageDir).sort()) {
-    if (name !== "sw.js")
+    if (name === "sw.js")
+        continue;
+    if (/\.(mjs|js|css)$/.test(name))
+        minified(name);
+    else
         copy(join(pageDir, name), name);
 }
 for (const name of ["tarvo-core.js", "tarvo-core.wasm"])
