@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace tarvo::web {
 
@@ -407,6 +408,17 @@ std::string numberTextOf(double value)
     return numberToText(value);
 }
 
+// A text of the page or of the desktop's views with its %1 to %9 filled in by the strings of
+// arguments, by the rule every text of the report is filled by.
+std::string filledText(const std::string &text, const val &arguments)
+{
+    std::vector<std::string> filling;
+    const auto count = arguments["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i)
+        filling.push_back(arguments[i].as<std::string>());
+    return withArguments(text.c_str(), filling);
+}
+
 void addTranslation(const std::string &source, const std::string &translation)
 {
     translations()[source] = translation;
@@ -429,6 +441,7 @@ EMSCRIPTEN_BINDINGS(tarvo)
     emscripten::function("numberText", &tarvo::web::numberTextOf);
     emscripten::function("firstStartInputs", &tarvo::web::firstStartInputs);
     emscripten::function("detailingDefaults", &tarvo::web::detailingDefaults);
+    emscripten::function("filledText", &tarvo::web::filledText);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
 }

@@ -56,9 +56,9 @@ function trIn(context, source) {
     return translated || source;
 }
 
-// A text with its %1, %2, ... filled in, each mark once: marks in what is filled stay.
+// A text with its %1, %2, ... filled in by the module, as the report's texts are.
 function filled(text, ...args) {
-    return text.replace(/%(\d)/g, (mark, n) => (args[n - 1] !== undefined ? String(args[n - 1]) : mark));
+    return state.core.filledText(text, args.map((arg) => String(arg ?? "")));
 }
 
 // The drawing's words for a view, as the desktop's drawing has them.
@@ -449,12 +449,12 @@ async function openFile(file) {
         if (read.empty)
             return message(trIn("formTarvo", "default.txt is empty"));
         if (!read.ok)
-            return message(tr("fileShort").replace("%1", String(read.valuesRead)));
+            return message(filled(tr("fileShort"), read.valuesRead));
         kInputs.forEach((input, i) => { $(`in-${input.param}`).value = state.core.numberText(read.values[i]); });
-        message(tr("fileOpened").replace("%1", file.name));
+        message(filled(tr("fileOpened"), file.name));
         recalculate();
     } catch (error) {
-        message(tr("openFailed").replace("%1", String(error)));
+        message(filled(tr("openFailed"), error));
     }
 }
 
