@@ -3,9 +3,10 @@
 # make install: install the programs and their desktop files under PREFIX (/usr/local), into
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
-# make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
-# speed and memory (bench/batch_speed.sh); BENCH_BASELINE, another tarvo-cli, runs beside it
-# on the same file.
+# make bench: build and run the benchmarks (bench/run.sh), and fail unless each figure with a goal
+# meets it: one moment within 1.2x of the bare loop, the start-up, and the batch of tarvo-cli
+# with its speed and memory (bench/batch_speed.sh), each beside its bare reference; BENCH_BASELINE,
+# another tarvo-cli, runs beside the batch on the same file.
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
@@ -154,12 +155,7 @@ package: deps-package build
 	cd $(BUILD) && cpack -G DEB
 
 bench: build-tests
-	./$(BUILD)/bench/capacity_bench
-	./$(BUILD)/bench/design_bench
-	./$(BUILD)/bench/sheet_bench
-	./$(BUILD)/bench/workingwindow_bench
-	./$(BUILD)/bench/batch_bench
-	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli $(BENCH_BASELINE)
+	bench/run.sh $(BUILD) $(BENCH_BASELINE)
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps-sanitize

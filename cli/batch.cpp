@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -46,8 +45,11 @@ public:
     {
     }
 
-    // A line that is given whole may end in the CR of its CR LF.
-    Kind next(std::string_view &line)
+    // A line that is given whole may end in the CR of its CR LF. With a mark separated by
+    // markSeparator first in each row, a line whose mark opens a quote that it does not close
+    // is given with the lines after it up to the one that closes it (quotedFirstFieldRecord),
+    // where that record is no longer than a line may be.
+    Kind next(std::string_view &line, std::optional<char> markSeparator = std::nullopt)
     {
         for (;;) {
             if (m_skipping && !skipToLineEnd())
@@ -59,7 +61,20 @@ public:
                     std::memchr(begin, '\n', std::min(available, m_maxLine + 2)));
             if (lf && fits(begin, std::size_t(lf - begin))) {
                 line = std::string_view(begin, std::size_t(lf - begin));
-                m_begin += line.size() + 1;
+                if (markSeparator && opensItsMark(line, *markSeparator)) {
+                    // The longest record, or the rest of the input, is in the buffer to look at.
+                    if (available < m_maxLine + 2 && !m_atEnd) {
+                        if (!refill())
+                            return Kind::Failed;
+                        continue;
+                    }
+                    const std::size_t seen = std::min(available, m_maxLine + 2);
+                    if (const std::optional<std::size_t> record
+                        = quotedFirstFieldRecord(std::string_view(begin, seen), *markSeparator,
+                                                 m_maxLine, m_atEnd && seen == available))
+                        line = std::string_view(begin, *record);
+                }
+                m_begin += std::min(line.size() + 1, available);
                 return Kind::Line;
             }
             if (lf || available > m_maxLine + 1) {
@@ -120,6 +135,17 @@ private:
             if (!refill())
                 return false;
         }
+    }
+
+    // Whether the mark of a row, its first field, opens a quote that the line does not close.
+    static bool opensItsMark(std::string_view line, char separator)
+    {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] != '"')
+            return false;
+        std::array<CsvField, 1> mark;
+        splitCsvLine(line, mark, separator);
+        return mark[0].fault == CsvField::Fault::NoClosingQuote;
     }
 
     // Whether the length bytes at begin, up to a line end, are a line no longer than the
@@ -256,7 +282,7 @@ void appendNumber(std::string &out, double value, CsvDialect dialect)
 
 // Appends one column of a row after a separator: the row's value for the CSV. A number is
 // written in its shortest text, the moment in the window's picture; one that is no finite
-// number leaves a design column empty. Words are one field, the sentences joined by "; ".
+// number leaves its column empty. Words are one field, the sentences joined by "; ".
 void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialect dialect)
 {
     const char separator = separatorOf(dialect);
@@ -272,13 +298,15 @@ void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialec
             out += formatMoment(value.number);
             if (dialect == CsvDialect::Semicolon)
                 std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '.', ',');
-        } else if (std::isfinite(value.number) || row.group != RowGroup::Design) {
+        } else if (!value.isBlank()) {
             appendNumber(out, value.number, dialect);
         }
         break;
-    case RowValue::Kind::Words:
-        appendCsvField(out, scriptText(value), separator);
+    case RowValue::Kind::Words: {
+        std::string room;
+        appendCsvField(out, scriptView(value, room), separator);
         break;
+    }
     case RowValue::Kind::Flag:
         out += value.flag ? "true" : "false";
         break;
@@ -316,18 +344,18 @@ void appendError(std::string &out, const std::string &why, const BatchFormat &fo
     out += '\n';
 }
 
-// Why a field is no value, or nothing when it is one.
-std::optional<std::string> fieldFault(const CsvField &field)
+// Why a field is no value, or null when it is one.
+const char *fieldFault(const CsvField &field)
 {
     switch (field.fault) {
     case CsvField::Fault::None:
-        return std::nullopt;
+        return nullptr;
     case CsvField::Fault::NoClosingQuote:
-        return std::string("no closing quote");
+        return "no closing quote";
     case CsvField::Fault::TextAfterQuote:
-        return std::string("text after the closing quote");
+        return "text after the closing quote";
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // An input row as read: its section, its design moment, or why a column cannot be read.
@@ -361,7 +389,7 @@ void readSection(std::span<const CsvField> fields, std::size_t count, CsvDialect
     if (count == 0) {
         row.refuse(tipeName, "missing");
     } else if (const auto fault = fieldFault(tipe)) {
-        row.refuse(tipeName, *fault);
+        row.refuse(tipeName, fault);
     } else if (row.type = parseTipe(tipe.text); !row.type) {
         row.refuse(tipeName, notATipe(csvFieldValue(tipe)));
     } else {
@@ -378,7 +406,7 @@ void readSection(std::span<const CsvField> fields, std::size_t count, CsvDialect
         }
         const CsvField &field = fields[column];
         if (const auto fault = fieldFault(field)) {
-            row.refuse(name, *fault);
+            row.refuse(name, fault);
             continue;
         }
         const std::optional<double> value = numberOf(field.text, dialect);
@@ -399,7 +427,7 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
     if (!field || isEmpty(*field))
         return;
     if (const auto fault = fieldFault(*field)) {
-        row.refuse(name, *fault);
+        row.refuse(name, fault);
     } else if (row.MuKNm = numberOf(field->text, dialect); !row.MuKNm) {
         row.refuse(name, notANumber(csvFieldValue(*field)));
     } else if (!isDesignMoment(*row.MuKNm)) {
@@ -407,22 +435,28 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
     }
 }
 
-// Appends the result columns of a row that can be read and its LF; gives whether the section
-// has a moment.
+// Appends the result columns of a row that can be read, and with a code its design columns, and
+// its LF; gives whether the section has a moment.
 bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format)
 {
     const SectionData section = sectionWithInputs(row.inputs);
     const CapacityResult result = computeCapacity(section, *row.type);
     const std::vector<InputWarning> warnings = checkInputs(section, result);
-    std::optional<DesignCheck> check;
-    if (format.code)
-        check = checkDesign(section, *row.type, *format.code, row.MuKNm);
-    const RowSource source{&section, *row.type, &result, &warnings, check ? &*check : nullptr};
-    for (const RowId id : kCsvResultColumns)
-        appendColumn(out, id, source, format.dialect);
-    if (format.code) {
-        for (const RowId id : kCsvDesignColumns)
+    const auto append = [&](const DesignCheck *check) {
+        const RowSource source{&section, *row.type, &result, &warnings, check};
+        for (const RowId id : kCsvResultColumns)
             appendColumn(out, id, source, format.dialect);
+        if (check) {
+            for (const RowId id : kCsvDesignColumns)
+                appendColumn(out, id, source, format.dialect);
+        }
+    };
+    // The check, large, is made only for the rows that give it.
+    if (format.code) {
+        const DesignCheck check = checkDesign(section, *row.type, *format.code, row.MuKNm);
+        append(&check);
+    } else {
+        append(nullptr);
     }
     out += '\n';
     return result.hasResult;
@@ -470,7 +504,7 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
     ReadRow row;
     if (format.mark) {
         if (const auto fault = fieldFault(fields[0]))
-            row.refuse("mark", *fault);
+            row.refuse("mark", fault);
         else
             appendCsvField(out, spreadsheetText(csvFieldValue(fields[0])), separator);
         out += separator;
@@ -520,7 +554,9 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
     bool firstRow = true;
     for (;;) {
         std::string_view line;
-        const LineReader::Kind kind = reader.next(line);
+        const LineReader::Kind kind = reader.next(
+                line,
+                format.mark ? std::optional<char>(separatorOf(format.dialect)) : std::nullopt);
         if (kind == LineReader::Kind::End)
             break;
         if (kind == LineReader::Kind::Failed) {

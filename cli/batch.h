@@ -11,8 +11,12 @@
 // dialectOf): commas and a decimal point, or semicolons and a decimal comma, as spreadsheets
 // save CSV where the decimal mark is a comma. A header whose first column is named "mark",
 // "beam" or "id", in any case, says that every row starts with a mark column, any text, that
-// names the beam; without a header there is no mark. The output gives the mark as a
-// spreadsheet takes it for text (spreadsheetText of csv.h).
+// names the beam; without a header there is no mark. A mark in double quotes may hold line
+// breaks, as a spreadsheet writes a cell of more than one line: the row then goes on over the
+// lines up to the one on which the quote closes (quotedFirstFieldRecord of csv.h), no longer
+// than a line may be; a quote that does not close so is left open on its line, an error row
+// as before, and the next line is a row of its own. The output gives the mark as a spreadsheet
+// takes it for text, on one line (spreadsheetText of csv.h).
 //
 // Output: the header (batchHeader, after "mark" and a separator with a mark column), then one
 // row per input row in input order, each line ending in LF, all in the dialect of the input:

@@ -290,7 +290,7 @@ int Program::sheetForm(const QCommandLineParser &parser, const Options &o,
         }
     }
     for (const QCommandLineOption &detail : o.details) {
-        if (parser.value(detail).size() > kSheetFieldMostLength) {
+        if (sheetFieldLength(parser.value(detail)) > kSheetFieldMostLength) {
             return fail(Words::tr("--%1: longer than %2 characters")
                                 .arg(detail.names().constFirst())
                                 .arg(kSheetFieldMostLength));

@@ -6,12 +6,12 @@ namespace tarvo::cli {
 
 namespace {
 
-// "<key> = <value> <unit>" and a line end, the unit left out where the row has no value.
+// "<key> = <value> <unit>" and a line end, the unit left out where the row's value is blank.
 std::string rowLine(const Row &row)
 {
     const RowInfo &info = row.info();
     std::string line = std::string(info.key) + " = " + rowText(row);
-    if (*info.unit && row.value.kind != RowValue::Kind::None)
+    if (*info.unit && !row.value.isBlank())
         line += std::string(" ") + info.unit;
     return line + '\n';
 }

@@ -60,6 +60,14 @@ QString shownNoteText(const DesignReport &design, DesignNote::Kind kind)
     return note ? calcText(note->text) : QString();
 }
 
+QString asSentence(QString note)
+{
+    if (note.isEmpty())
+        return note;
+    note[0] = note[0].toUpper();
+    return note.endsWith(QLatin1Char('.')) ? note : note + QLatin1Char('.');
+}
+
 QString shownStatusText(const CapacityResult &result)
 {
     return calcText(statusText(result));

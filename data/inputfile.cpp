@@ -61,8 +61,10 @@ ReadOutcome readInputFile(const QString &path, SectionData &section)
     }
     const bool cutShort = bytes.size() > kReadLimit;
     const qsizetype kept = cutShort ? kReadLimit : bytes.size();
-    return readInputText(std::string_view(bytes.constData(), std::size_t(kept)), section, path,
-                         cutShort);
+    ReadOutcome read = readInputText(std::string_view(bytes.constData(), std::size_t(kept)),
+                                     section, path, cutShort);
+    read.text = {bytes, cutShort, file.size(), QFileInfo(file).lastModified()};
+    return read;
 }
 
 ReadOutcome readInputText(std::string_view text, SectionData &section, const QString &name,
@@ -93,14 +95,52 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 
 WriteOutcome writeInputFile(const QString &path, const SectionData &section)
 {
+    const QByteArray text = QByteArray::fromStdString(inputFileText(section));
+    // A file that holds the text already is left as it is: the values are on the disk, and
+    // rewriting them would only wait for the disk (the start writes the values it has just
+    // read).
+    if (const QFileInfo info(path); info.isFile() && info.size() == text.size()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+            && file.read(text.size() + 1) == text)
+            return {.ok = true, .error = {}};
+    }
     // A file the user may write, in a folder that takes no new file, is written in place.
-    return saveWholeFile(path, QByteArray::fromStdString(inputFileText(section)),
-                         InPlace::WhereNoNewFile);
+    return saveWholeFile(path, text, InPlace::WhereNoNewFile);
 }
 
-WriteOutcome backUpInputFile(const QString &path)
+KeepOutcome keepReadText(const QString &path, const ReadText &read)
 {
-    return copyWholeFile(path, path + QLatin1String(kBackupSuffix));
+    KeepOutcome outcome;
+    const QString backup = path + QLatin1String(kBackupSuffix);
+    // The file as it is now, read as readInputFile read it.
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
+        outcome.changed = true;
+        return outcome;
+    }
+    const QByteArray now = file.read(kReadLimit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        outcome.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return outcome;
+    }
+    if (now != read.bytes
+        || (read.cutShort && (file.size() != read.size || info.lastModified() != read.modified))) {
+        outcome.changed = true;
+        return outcome;
+    }
+    WriteOutcome written;
+    if (!read.cutShort) {
+        written = saveWholeFile(backup, read.bytes, InPlace::Never, AtLink::Replace);
+    } else if (file.seek(0)) {
+        written = copyWholeFile(file, backup, AtLink::Replace);
+    } else {
+        written.error = file.errorString();
+    }
+    outcome.ok = written.ok;
+    outcome.error = written.error;
+    return outcome;
 }
 
 ReadOutcome bacaData(SectionData &section)
@@ -113,9 +153,9 @@ WriteOutcome saveData(const SectionData &section)
     return writeInputFile(QString::fromLatin1(kInputFileName), section);
 }
 
-WriteOutcome backUpData()
+KeepOutcome keepReadData(const ReadText &read)
 {
-    return backUpInputFile(QString::fromLatin1(kInputFileName));
+    return keepReadText(QString::fromLatin1(kInputFileName), read);
 }
 
 } // namespace tarvo

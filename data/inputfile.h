@@ -6,6 +6,8 @@
 #include "calc/section.h"
 #include "report/inputtext.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <string_view>
@@ -22,6 +24,15 @@ inline constexpr const char *kBackupSuffix = ".bak";
 // The most of a file that is read, bytes (kInputReadLimit).
 inline constexpr qint64 kReadLimit = qint64(kInputReadLimit);
 
+// What a read found in a regular file, so that it can be kept as it was read (keepReadText).
+struct ReadText
+{
+    QByteArray bytes;      // the file's bytes: all of them, or the first kReadLimit + 1
+    bool cutShort = false; // the file went on past kReadLimit bytes
+    qint64 size = 0;       // the file's size and its last change, as the read found them
+    QDateTime modified;
+};
+
 struct ReadOutcome
 {
     bool ok = false;       // all eight values were read
@@ -35,6 +46,7 @@ struct ReadOutcome
     // an in-place write leaves them, aside), no empty field, no field after the eighth, and the
     // whole file read. False where the file is not readable.
     bool whole = false;
+    ReadText text; // what was read, where the file is readable
 };
 
 // Reads the eight inputs of the file at path into section by the rules of readInputsFromText
@@ -57,12 +69,25 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 // to its first byte that is no part of a number), and the new text followed by an old tail
 // reads as the new values, since its eighth value ends in the text's own line end and nothing
 // after the eighth is read. Anything at path that is not a regular file (a link is followed)
-// is left as it is and the write fails.
+// is left as it is and the write fails. A file that holds the very text already is not
+// written again.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
-// Copies the file at path, as it is now, to path with kBackupSuffix after it, replacing an older
-// copy only once the new one is whole (see copyWholeFile).
-WriteOutcome backUpInputFile(const QString &path);
+struct KeepOutcome
+{
+    bool ok = false;      // the text is kept
+    bool changed = false; // the file no longer holds the text read: nothing was kept
+    QString error;        // why the text could not be kept; empty otherwise
+};
+
+// Keeps the text of the file at path as read (read, from readInputFile) in path with
+// kBackupSuffix after it (default.txt.bak), before the file is written over: only if the file
+// still holds that text. Where another program has written it since, the text read is no
+// longer there to keep, and an older backup is left as it is (changed). The backup is written
+// like the file itself (saveWholeFile): a link in its place is replaced, never written through.
+// A file longer than kReadLimit is copied whole as it is, where its first bytes, its size and its
+// last change are those the read found.
+KeepOutcome keepReadText(const QString &path, const ReadText &read);
 
 // bacaData: reads default.txt of the working directory into the inputs of section.
 ReadOutcome bacaData(SectionData &section);
@@ -70,7 +95,7 @@ ReadOutcome bacaData(SectionData &section);
 // saveData: writes the inputs of section to default.txt of the working directory.
 WriteOutcome saveData(const SectionData &section);
 
-// Copies default.txt of the working directory to default.txt.bak there.
-WriteOutcome backUpData();
+// keepReadText for default.txt of the working directory: to default.txt.bak there.
+KeepOutcome keepReadData(const ReadText &read);
 
 } // namespace tarvo

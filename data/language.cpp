@@ -144,8 +144,8 @@ QCommandLineOption languageOption()
             QStringLiteral("lang"),
             QCoreApplication::translate("Language",
                                         "The language of the texts: id (Bahasa Indonesia) or en "
-                                        "(English). Without it, the language last chosen in the "
-                                        "window, else the system's."),
+                                        "(English); any other value is refused. Without it, the "
+                                        "language last chosen in the window, else the system's."),
             QStringLiteral("id|en"));
 }
 
@@ -157,7 +157,8 @@ std::optional<QString> languageArgument(const QStringList &arguments)
     const QCommandLineOption option = languageOption();
     parser.addOption(option);
     parser.parse(arguments);
-    if (!parser.isSet(option))
+    // A --lang last, without its value, is the parse of the program's own to report.
+    if (!parser.isSet(option) || parser.values(option).isEmpty())
         return std::nullopt;
     return parser.value(option);
 }

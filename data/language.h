@@ -82,7 +82,8 @@ QCommandLineOption languageOption();
 // The value of --lang among arguments (the program's own name first, as
 // QCoreApplication::arguments() gives them), read before the program parses them so that its
 // help and its messages are in that language already; every other argument is ignored here.
-// Nothing when --lang is not given with a value.
+// Nothing when --lang is not given, or is given last without its value (which the program's
+// own parse reports, once).
 std::optional<QString> languageArgument(const QStringList &arguments);
 
 // Installs the language a run starts in: the one --lang names among arguments, else

@@ -1,6 +1,8 @@
 #include "data/platform.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #if defined(Q_OS_WIN)
@@ -9,6 +11,11 @@
 #include <windows.h>
 
 #include <cstdlib>
+#else
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #endif
 
 namespace tarvo {
@@ -43,6 +50,27 @@ QString configurationFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+bool renameOver(const QString &from, const QString &to, QString &error)
+{
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    error = qt_error_string(int(GetLastError()));
+    return false;
+}
+
+void syncToDisk(QFileDevice &file)
+{
+    if (file.handle() >= 0)
+        _commit(file.handle());
+}
+
+bool isOwnedByUser(const QFileInfo &)
+{
+    return true;
+}
+
 void useStandardStreamsAsBytes()
 {
     bool console = false;
@@ -72,6 +100,26 @@ QString configurationFolder()
 }
 
 void useStandardStreamsAsBytes() { }
+
+bool renameOver(const QString &from, const QString &to, QString &error)
+{
+    // The C library's rename replaces what is at to, as POSIX says.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    error = qt_error_string(errno);
+    return false;
+}
+
+void syncToDisk(QFileDevice &file)
+{
+    if (file.handle() >= 0)
+        fsync(file.handle());
+}
+
+bool isOwnedByUser(const QFileInfo &info)
+{
+    return info.ownerId() == geteuid();
+}
 
 #endif
 

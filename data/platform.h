@@ -1,8 +1,12 @@
 // What differs between the systems the programs run on, kept in this one place: the folder
-// `tarvo --home` works in, and how the standard streams carry text.
+// `tarvo --home` works in, how the standard streams carry text, and how a file is renamed over
+// another, made durable and told to be the user's own.
 #pragma once
 
 #include <QString>
+
+class QFileDevice;
+class QFileInfo;
 
 namespace tarvo {
 
@@ -22,5 +26,19 @@ QString configurationFolder();
 // where one is a console, with the console showing UTF-8 until the program ends. Elsewhere they
 // already are.
 void useStandardStreamsAsBytes();
+
+// Renames the file at from to to, replacing a file (or a link: the link itself) at to in one
+// step, as the system renames: a reader of to finds the old file or the new one, never none.
+// False with the system's reason in error when it fails.
+bool renameOver(const QString &from, const QString &to, QString &error);
+
+// Asks the system to put what was written to the open file on its disk before it goes on, so
+// that a file renamed over another after it holds its bytes after a crash too. A system that
+// cannot is not asked.
+void syncToDisk(QFileDevice &file);
+
+// Whether the file is the user's own: owned by the user the program runs as. On Windows, where
+// Qt tells no owner of a file, every file is.
+bool isOwnedByUser(const QFileInfo &info);
 
 } // namespace tarvo

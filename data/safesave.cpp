@@ -1,12 +1,13 @@
 #include "data/safesave.h"
 
+#include "data/platform.h"
 #include "data/showntext.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
@@ -15,9 +16,6 @@
 namespace tarvo {
 
 namespace {
-
-// How many letters or digits QSaveFile puts, after a dot, after the name of its temporary file.
-constexpr qsizetype kTemporaryMarkLength = 6;
 
 // The requests to end the program that wait while a temporary file exists.
 constexpr std::array kHeldSignals{
@@ -68,16 +66,122 @@ private:
     std::array<bool, kHeldSignals.size()> m_held{};
 };
 
-// Whether name is that of a temporary file of a save of the file named target.
-bool isTemporaryOf(const QString &name, const QString &target)
+// The parts of a temporary file's name around the name of its file and around its mark.
+constexpr QLatin1String kTemporaryStart(".");
+constexpr QLatin1String kTemporaryMiddle(".tarvo-");
+constexpr QLatin1String kTemporaryEnd(".tmp");
+// How many letters or digits the mark of a temporary file's name has.
+constexpr qsizetype kTemporaryMarkLength = 6;
+constexpr QLatin1String
+        kMarkCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+// How many names a new temporary file tries before it gives up: another save's file may hold one.
+constexpr int kTemporaryNameTries = 16;
+
+// The name of the temporary file of a save of the file named target, with mark in it.
+QString temporaryName(const QString &target, QStringView mark)
 {
-    if (name.size() != target.size() + 1 + kTemporaryMarkLength || !name.startsWith(target)
-        || name.at(target.size()) != u'.')
+    return kTemporaryStart + target + kTemporaryMiddle + mark.toString() + kTemporaryEnd;
+}
+
+// The file a save of path writes: the one a chain of links at path ends in, even where it is
+// missing; path itself where it is no link, or the chain goes round.
+QString savedFileOf(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; file.isSymLink(); ++depth) {
+        if (depth == 128)
+            return path;
+        file.setFile(file.symLinkTarget());
+    }
+    return file.filePath();
+}
+
+// A file written under a name of temporaryPathFor beside the file it is to replace, and renamed
+// over it once whole (commit); removed where it is not.
+class ReplacingFile
+{
+public:
+    explicit ReplacingFile(const QString &target) : m_target(target) { }
+    ~ReplacingFile() { cancel(); }
+    ReplacingFile(const ReplacingFile &) = delete;
+    ReplacingFile &operator=(const ReplacingFile &) = delete;
+
+    // Makes the temporary file, with the permissions of the file it replaces, or those of a new
+    // file. False where it cannot be made: error() says why.
+    bool open()
+    {
+        const QFileInfo old(m_target);
+        const bool replaces = old.isFile() && !old.isSymLink();
+        // Only the user may read it until it has the old file's permissions.
+        const QFile::Permissions permissions = replaces
+                ? QFile::ReadOwner | QFile::WriteOwner
+                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                        | QFile::ReadOther | QFile::WriteOther;
+        for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+            m_file.setFileName(temporaryPathFor(m_target));
+            // Unbuffered, so that every write reaches the file at once and a failed one says why.
+            if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                            permissions)) {
+                if (replaces)
+                    m_file.setPermissions(old.permissions());
+                return true;
+            }
+            m_error = m_file.errorString();
+            if (!QFileInfo::exists(m_file.fileName()))
+                return false;
+        }
         return false;
-    const QStringView mark = QStringView(name).sliced(target.size() + 1);
-    return std::all_of(mark.begin(), mark.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    });
+    }
+
+    QFile &file() { return m_file; }
+    QString error() const { return m_error; }
+
+    // Puts the file whole on its disk and renames it over the file it replaces.
+    bool commit()
+    {
+        syncToDisk(m_file);
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError) {
+            m_error = m_file.errorString();
+            cancel();
+            return false;
+        }
+        if (!renameOver(m_file.fileName(), m_target, m_error)) {
+            cancel();
+            return false;
+        }
+        m_file.setFileName(QString());
+        return true;
+    }
+
+    // Removes the temporary file, when there is one.
+    void cancel()
+    {
+        if (m_file.fileName().isEmpty())
+            return;
+        m_file.close();
+        QFile::remove(m_file.fileName());
+        m_file.setFileName(QString());
+    }
+
+private:
+    QString m_target;
+    QFile m_file;
+    QString m_error;
+};
+
+// The file a save of path with atLink writes, or why it writes none: anything there that is no
+// regular file (a link is followed unless atLink replaces it) is left as it is.
+QString fileToSave(const QString &path, AtLink atLink, QString &error)
+{
+    const QFileInfo info(path);
+    if (atLink == AtLink::Replace && info.isSymLink())
+        return path;
+    if (info.exists() && !info.isFile()) {
+        error = notRegularFile(path);
+        return {};
+    }
+    return atLink == AtLink::SaveTarget ? savedFileOf(path) : path;
 }
 
 // Writes bytes over the file at path without truncating it first (see saveWholeFile).
@@ -120,51 +224,59 @@ QString notRegularFile(const QString &path)
     return QCoreApplication::translate("SafeSave", "%1 is not a regular file").arg(shownPath(path));
 }
 
-WriteOutcome copyWholeFile(const QString &from, const QString &to)
+WriteOutcome copyWholeFile(QFile &from, const QString &to, AtLink atLink)
 {
     WriteOutcome outcome;
-    const QFileInfo info(from);
-    if (!info.isFile()) {
-        outcome.error = notRegularFile(from);
+    const QString target = fileToSave(to, atLink, outcome.error);
+    if (target.isEmpty())
         return outcome;
-    }
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        outcome.error = in.errorString();
-        return outcome;
-    }
-    if (QFileInfo(to).exists() && !QFileInfo(to).isFile()) {
-        outcome.error = notRegularFile(to);
-        return outcome;
-    }
     const HeldTermination held;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        outcome.error = out.errorString();
+    ReplacingFile out(target);
+    if (!out.open()) {
+        outcome.error = out.error();
         return outcome;
     }
     constexpr qint64 kChunk = 1 << 16;
     for (;;) {
-        const QByteArray chunk = in.read(kChunk);
-        if (in.error() != QFileDevice::NoError) {
-            outcome.error = in.errorString();
-            out.cancelWriting();
+        const QByteArray chunk = from.read(kChunk);
+        if (from.error() != QFileDevice::NoError) {
+            outcome.error = from.errorString();
             return outcome;
         }
         if (chunk.isEmpty())
             break;
-        if (!writeWhole(out, chunk)) {
-            outcome.error = out.errorString();
-            out.cancelWriting();
+        if (!writeWhole(out.file(), chunk)) {
+            outcome.error = out.file().errorString();
             return outcome;
         }
     }
     if (!out.commit()) {
-        outcome.error = out.errorString();
+        outcome.error = out.error();
         return outcome;
     }
     outcome.ok = true;
     return outcome;
+}
+
+QString temporaryPathFor(const QString &path)
+{
+    QString mark(kTemporaryMarkLength, Qt::Uninitialized);
+    for (QChar &c : mark)
+        c = QLatin1Char(
+                kMarkCharacters[QRandomGenerator::global()->bounded(int(kMarkCharacters.size()))]);
+    const QFileInfo file(path);
+    return file.dir().filePath(temporaryName(file.fileName(), mark));
+}
+
+bool isTemporaryOf(const QString &name, const QString &target)
+{
+    const qsizetype markAt = kTemporaryStart.size() + target.size() + kTemporaryMiddle.size();
+    if (name.size() != markAt + kTemporaryMarkLength + kTemporaryEnd.size())
+        return false;
+    const QStringView mark = QStringView(name).sliced(markAt, kTemporaryMarkLength);
+    return std::all_of(mark.begin(), mark.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && kMarkCharacters.contains(c); })
+            && name == temporaryName(target, mark);
 }
 
 int removeStaleTemporaries(const QString &path, const QDateTime &now)
@@ -176,7 +288,8 @@ int removeStaleTemporaries(const QString &path, const QDateTime &now)
     const QFileInfoList entries = target.absoluteDir().entryInfoList(
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
-        if (isTemporaryOf(entry.fileName(), name) && entry.lastModified() < before
+        if (isTemporaryOf(entry.fileName(), name) && entry.isFile() && !entry.isSymLink()
+            && isOwnedByUser(entry) && entry.lastModified() < before
             && QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
@@ -194,7 +307,8 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes)
     return true;
 }
 
-WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes, InPlace inPlace)
+WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes, InPlace inPlace,
+                           AtLink atLink)
 {
     WriteOutcome outcome;
     // An empty name names no file; said as the C library says it, for Qt on Windows only warns
@@ -203,28 +317,25 @@ WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes, InPlace
         outcome.error = QStringLiteral("No such file or directory");
         return outcome;
     }
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        outcome.error = notRegularFile(path);
+    const QString target = fileToSave(path, atLink, outcome.error);
+    if (target.isEmpty())
         return outcome;
-    }
     const HeldTermination held;
-    // Unbuffered, so that every write reaches the file at once and a failed one says why.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    ReplacingFile file(target);
+    if (!file.open()) {
         // No temporary file could be made beside a file that may be written.
-        if (inPlace == InPlace::WhereNoNewFile && info.exists() && info.isWritable())
-            return writeInPlace(path, bytes);
-        outcome.error = file.errorString();
+        const QFileInfo old(target);
+        if (inPlace == InPlace::WhereNoNewFile && old.isFile() && old.isWritable())
+            return writeInPlace(target, bytes);
+        outcome.error = file.error();
         return outcome;
     }
-    if (!writeWhole(file, bytes)) {
-        outcome.error = file.errorString();
-        file.cancelWriting();
+    if (!writeWhole(file.file(), bytes)) {
+        outcome.error = file.file().errorString();
         return outcome;
     }
     if (!file.commit()) {
-        outcome.error = file.errorString();
+        outcome.error = file.error();
         return outcome;
     }
     outcome.ok = true;

@@ -1,12 +1,13 @@
 // Saving a whole file safely: the old file is replaced only once the new one is complete, so a
 // failed write (a full disk, a removed folder) never leaves a truncated or empty file.
 //
-// The new text goes to a temporary file beside the old one (QSaveFile's), which is renamed over
-// it once whole. Where the system makes that file with a name (some file systems cannot make
-// it without one), a save cut off before the rename would leave it behind: while it exists, a
-// request to end the program (SIGINT, SIGTERM, SIGHUP) waits until the save is done, and then
-// ends it as it would have. A save killed outright leaves the file, which
-// removeStaleTemporaries takes away later.
+// The new text goes to a temporary file beside the old one, which is renamed over it once whole
+// and on its disk. Every temporary file of the program is named by temporaryPathFor, in a form
+// that no one gives a file of their own, and only a file of exactly that form is ever taken for
+// one (isTemporaryOf): a file the user keeps beside the program, whatever its name, is never
+// removed. While one exists, a request to end the program (SIGINT, SIGTERM, SIGHUP) waits until
+// the save is done, and then ends it as it would have. A save killed outright leaves the file,
+// which removeStaleTemporaries takes away later.
 #pragma once
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 
+class QFile;
 class QIODevice;
 
 namespace tarvo {
@@ -31,12 +33,18 @@ enum class InPlace {
     WhereNoNewFile, // write the old file in place where its folder takes no new file
 };
 
+// What a save does with a symbolic link at its path.
+enum class AtLink {
+    SaveTarget, // saves the file the link points to (made where it is missing); the link stays
+    Replace,    // replaces the link itself: nothing is written where it points
+};
+
 // Why what is at path is neither read nor replaced: it is no regular file. The path is shown as
 // showntext.h says.
 QString notRegularFile(const QString &path);
 
 // Writes bytes as the file at path. Anything at path that is not a regular file (a link is
-// followed) is left as it is, and the save fails.
+// followed, unless atLink replaces it) is left as it is, and the save fails.
 //
 // In place, where the folder takes no new file (so no temporary file can be made beside the
 // old one) but the file itself may be written, the file is never truncated first. New bytes
@@ -47,22 +55,29 @@ QString notRegularFile(const QString &path);
 // never less: a text that marks its own end is read whole at every moment. A failure to give
 // the room leaves the old file as it was.
 WriteOutcome saveWholeFile(const QString &path, const QByteArray &bytes,
-                           InPlace inPlace = InPlace::Never);
+                           InPlace inPlace = InPlace::Never, AtLink atLink = AtLink::SaveTarget);
 
-// Copies the regular file at from to the file at to, whole: to is replaced only once the copy is
-// complete, as by saveWholeFile. A from that is no regular file (a link is followed) is not
-// copied, and the copy fails.
-WriteOutcome copyWholeFile(const QString &from, const QString &to);
+// Copies what is left to read of from, to its end, to the file at to, whole: to is replaced
+// only once the copy is complete, as by saveWholeFile.
+WriteOutcome copyWholeFile(QFile &from, const QString &to, AtLink atLink = AtLink::SaveTarget);
+
+// A new name for a temporary file of a save of path, beside it: its name after a dot, then
+// ".tarvo-", six letters or digits, and ".tmp", as ".default.txt.tarvo-AbCdEf.tmp" for
+// default.txt. The dot hides it where the platform hides dot files.
+QString temporaryPathFor(const QString &path);
+
+// Whether name is one that temporaryPathFor gives a temporary file of the file named target,
+// exactly: "default.txt.AbCdEf" or "default.txt.backup" is not.
+bool isTemporaryOf(const QString &name, const QString &target);
 
 // How long ago the temporary file of a save must have been written last to be taken for one
 // that a save cut off left behind: a save takes a moment, so one under way, by this program or
 // another in the same folder, is far younger.
 inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
 
-// Removes the temporary files that saves of path left behind: the regular files beside it named
-// as it with a dot and six letters or digits after it ("default.txt.AbCdEf", as QSaveFile names
-// them) that were last written more than kStaleTemporaryAge before now. Gives how many it
-// removed.
+// Removes the temporary files that saves of path left behind: the files beside it whose names
+// isTemporaryOf it, that are regular files (no link), the user's own, and last written more
+// than kStaleTemporaryAge before now. Nothing else is ever removed. Gives how many it removed.
 int removeStaleTemporaries(const QString &path,
                            const QDateTime &now = QDateTime::currentDateTimeUtc());
 

@@ -4,10 +4,12 @@
 #include "data/showntext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <array>
 #include <utility>
@@ -40,7 +42,27 @@ QString faultOf(const QString &path)
         return QStringLiteral("%1 is larger than %2")
                 .arg(shownPath(path), QLocale::c().formattedDataSize(kSettingsMostBytes, 0));
     }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1: %2").arg(shownPath(path), file.errorString());
     return {};
+}
+
+// The size of the settings file at path once values are kept in it: they are written, with
+// what the file holds, to a copy of it in a folder of its own. Nothing where that fails.
+std::optional<qint64> sizeWith(const QString &path, const SettingValues &values)
+{
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QLatin1String(kSettingsFile));
+    if (!scratch.isValid() || (QFileInfo::exists(path) && !QFile::copy(path, copy)))
+        return std::nullopt;
+    QSettings settings(copy, QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+        settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    return QFileInfo(copy).size();
 }
 
 // Why QSettings could not write the file at path: it tells no reason of its own, so the reason
@@ -99,6 +121,15 @@ WriteOutcome keepUserSettingValues(const SettingValues &values)
     outcome.error = faultOf(path);
     if (!outcome.error.isEmpty())
         return outcome;
+    // A file that would not be read again is not written: a value of a hand-written file, whose
+    // control characters are written escaped, up to four bytes for one, may make it so.
+    if (const std::optional<qint64> size = sizeWith(path, values);
+        size && *size > kSettingsMostBytes) {
+        outcome.error = QStringLiteral("%1 would be larger than %2")
+                                .arg(shownPath(path),
+                                     QLocale::c().formattedDataSize(kSettingsMostBytes, 0));
+        return outcome;
+    }
     QSettings settings(path, QSettings::IniFormat);
     for (const auto &[key, value] : values)
         settings.setValue(key, value);

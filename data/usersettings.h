@@ -4,10 +4,11 @@
 //
 // The file is tarvo/tarvo.conf in the platform's folder for configuration files
 // (QStandardPaths::GenericConfigLocation: $XDG_CONFIG_HOME, else ~/.config, on Linux), in the
-// INI format. It is read only when it is a regular file of at most kSettingsMostBytes: anything
-// else in its place (a pipe, whose opening would wait for a writer for ever, a device, a
-// folder, a file of a hundred megabytes) leaves every setting at its default, and nothing is
-// written there.
+// INI format, each control character of a value below 0x20 written escaped. It is read only when it
+// is a regular file of at most kSettingsMostBytes that may be read: anything else in its place (a
+// pipe, whose opening would wait for a writer for ever, a device, a folder, a file of a hundred
+// megabytes, one the user may not read) leaves every setting at its default, and nothing is
+// written there; nor is a write kept that would make the file larger than kSettingsMostBytes.
 #pragma once
 
 #include "report/designwords.h"
@@ -29,8 +30,8 @@ inline constexpr qint64 kSettingsMostBytes = 1 << 20;
 // Where the settings file is, or empty where the platform has no folder for it.
 QString userSettingsPath();
 
-// Why the settings file is not read, as a person reads it ("<path> is not a regular file");
-// empty where it is read, or where there is none yet.
+// Why the settings file is not read, as a person reads it ("<path> is not a regular file",
+// "cannot read <path>: Permission denied"); empty where it is read, or where there is none yet.
 QString userSettingsFault();
 
 // The values of keys in the user's settings, in their order: an invalid QVariant for a key that
@@ -42,7 +43,8 @@ QVariant userSettingValue(const QString &key);
 using SettingValues = QList<std::pair<QString, QVariant>>;
 
 // Keeps each value under its key for the next runs, in one write of the file. Nothing is
-// written where the file is not read (userSettingsFault) or cannot be written; the outcome then
+// written where the file is not read (userSettingsFault), cannot be written, or would be larger
+// than kSettingsMostBytes with them ("<path> would be larger than 1 MiB"); the outcome then
 // says why.
 WriteOutcome keepUserSettingValues(const SettingValues &values);
 

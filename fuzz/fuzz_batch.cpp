@@ -1,13 +1,15 @@
 // The batch on any bytes: reading and writing memory never fail; the output is CSV in the
 // dialect of the input's first row (commas, or semicolons), the header and then rows of all 16
 // columns (17 after a mark), one for every line that is not blank, not a comment and not the
-// header; the rows without a moment are the ones counted so; every number the rows give reads
-// back in the dialect, with its decimal mark and no other. A line limit of 64 bytes and chunks
-// of 65 bytes meet every edge of the reader, and give the rows large chunks give. With a design
-// code (the input's length picks one), every row has the design columns after them too: the
-// code's key, true/false or empty for a flag, a number that reads back or empty; and a row
-// that has a moment and no error with the code has the columns it has without. No mark begins
-// as a formula of a spreadsheet, or holds a control character.
+// header, where a mark in quotes that holds line breaks makes one row of its lines; the rows
+// without a moment are the ones counted so; every number the rows give reads back in the
+// dialect, with its decimal mark and no other. A line limit of 64 bytes and chunks of 65 bytes
+// meet every edge of the reader, and give the rows large chunks give. With a design code (the
+// input's length picks one), every row has the design columns after them too: the code's key,
+// true/false or empty for a flag, a number that reads back or empty; and a row that has a moment
+// and no error with the code has the columns it has without. No mark begins, after any spaces,
+// as a formula of a spreadsheet, or holds a control character, a format character (the
+// bidirectional controls among them) or a line break.
 #include "cli/batch.h"
 
 #include "calc/design.h"
@@ -18,6 +20,7 @@
 #include "support/csvrecords.h"
 
 #include <QBuffer>
+#include <QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +35,19 @@ namespace {
 
 using test::Record;
 
+// Whether a field a spreadsheet reads begins as a formula: its first character after any spaces
+// is one of OWASP's = + - @ tab CR, or the fullwidth = + - @.
+bool beginsAsFormula(const std::string &field)
+{
+    const QString text = QString::fromUtf8(field.data(), qsizetype(field.size()));
+    for (const QChar c : text) {
+        if (c.category() == QChar::Separator_Space)
+            continue;
+        return QStringView(u"=+-@\t\r\uFF1D\uFF0B\uFF0D\uFF20").contains(c);
+    }
+    return false;
+}
+
 struct Lines
 {
     std::size_t rows = 0; // lines that are neither blank nor comments
@@ -39,16 +55,47 @@ struct Lines
     bool firstTooLong = false;
 };
 
+// Where the row of marked rows that starts text ends when its mark opens a quote that its first
+// line does not close: at the LF after the line on which the quote closes, followed by blanks
+// and the separator, where that row is no longer than maxLine, its CR at the end not counted
+// (the size of text where no LF follows); else nothing, and the row is its line.
+std::optional<std::size_t> quotedRowEnd(std::string_view text, char separator, std::size_t maxLine)
+{
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string_view::npos || text[at] != '"')
+        return std::nullopt;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '"' && at + 1 < text.size() && text[at + 1] == '"')
+            ++at;
+        else if (text[at] == '"')
+            break;
+    }
+    if (at >= text.size() || at < text.find('\n'))
+        return std::nullopt; // never closed, or closed on the first line
+    at = text.find_first_not_of(" \t", at + 1);
+    if (at == std::string_view::npos || text[at] != separator)
+        return std::nullopt;
+    const std::size_t lf = std::min(text.find('\n', at), text.size());
+    const std::size_t length = lf - (text[lf - 1] == '\r' ? 1 : 0);
+    return length <= maxLine ? std::optional<std::size_t>(lf) : std::nullopt;
+}
+
 // The lines of text that are rows, or the header, by the rules of batch.h, counted by hand: the
-// line end, LF or CR LF, is no part of a line.
-Lines rowLines(std::string_view text, std::size_t maxLine)
+// line end, LF or CR LF, is no part of a line. With a mark separated by markSeparator, a row
+// whose mark holds line breaks is one line.
+Lines rowLines(std::string_view text, std::size_t maxLine,
+               std::optional<char> markSeparator = std::nullopt)
 {
     Lines lines;
     bool first = true;
     while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
+        std::size_t lf = text.find('\n');
+        if (markSeparator && lines.rows > 0) {
+            if (const std::optional<std::size_t> end = quotedRowEnd(text, *markSeparator, maxLine))
+                lf = *end;
+        }
         std::string_view content = text.substr(0, lf);
-        text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
+        text = lf >= text.size() ? std::string_view() : text.substr(lf + 1);
 
         const bool endsInCr = !content.empty() && content.back() == '\r';
         const bool tooLong = content.size() - (endsInCr ? 1 : 0) > maxLine;
@@ -94,8 +141,8 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
     const cli::BatchOutcome outcome = cli::runBatch(in, out, limits, code);
     require(outcome.error.isEmpty(), "reading and writing memory never fail");
 
-    const Lines lines = rowLines(std::string_view(input.constData(), std::size_t(input.size())),
-                                 limits.maxLine);
+    const std::string_view text(input.constData(), std::size_t(input.size()));
+    Lines lines = rowLines(text, limits.maxLine);
     const QByteArray &output = out.data();
     // The dialect the first row sets; an input without one is read as commas.
     const cli::CsvDialect dialect
@@ -108,6 +155,8 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
     const bool marked = records->front().front() == "mark";
     require(std::string_view(records->front()[marked ? 1 : 0]) == "tipe",
             "the output starts with its header");
+    if (marked)
+        lines = rowLines(text, limits.maxLine, cli::separatorOf(dialect));
     require(records->size() - 1 == outcome.rows, "every row written is counted");
 
     const std::size_t columns
@@ -124,14 +173,15 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
         require(!kondisi.empty(), "every row has its Kondisi");
         if (marked) {
             const std::string &mark = record[0];
-            require(mark.empty() || std::string_view("=+@\t\r").find(mark[0]) == std::string::npos,
-                    "no mark begins as a spreadsheet's formula");
-            require(maskedControls(mark) == mark, "no mark holds a control character");
+            require(!beginsAsFormula(mark), "no mark begins as a spreadsheet's formula");
+            require(maskedControls(mark) == mark,
+                    "no mark holds a control character, a format character or a line break");
         }
         if (code) {
             const std::size_t design = first + cli::kBatchColumns;
             require(record[design] == designCodeInfo(*code).key, "every row names its code");
-            for (const std::size_t flag : {design + 5, design + 8}) {
+            for (const std::size_t flag :
+                 {design + 5, design + 8, design + 10, design + 11, design + 12}) {
                 require(record[flag].empty() || record[flag] == "true" || record[flag] == "false",
                         "a flag is true, false or empty");
             }

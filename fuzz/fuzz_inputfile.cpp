@@ -1,7 +1,8 @@
 // default.txt as the user may leave it: any bytes, with or without a byte-order mark, either
 // give all eight inputs and no error, or fewer than eight and an error, and leave the inputs
-// that were not read as they were. The file reader agrees with the reader of the same text, and
-// a file read whole reads the same once its values are written over it.
+// that were not read as they were. The file reader agrees with the reader of the same text, a
+// file read whole reads the same once its values are written over it, and the text of one not
+// read whole is kept byte for byte, whatever it is.
 #include "data/inputfile.h"
 
 #include "require.h"
@@ -82,6 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     && fileOutcome.error == textOutcome.error,
             "the file and its text give the same outcome");
     require(bitsOf(fromFile) == bitsOf(fromText), "the file and its text give the same inputs");
+
+    // The text of a file not read whole is kept as it was read, byte for byte.
+    if (!fileOutcome.whole) {
+        const KeepOutcome kept = keepReadText(path, fileOutcome.text);
+        require(kept.ok && !kept.changed, "the text read is kept");
+        QFile backup(path + QLatin1String(kBackupSuffix));
+        require(backup.open(QIODevice::ReadOnly) && backup.readAll() == fileOutcome.text.bytes,
+                "the backup is the text read");
+    }
 
     // A file read whole is given back by its values: they are written and read again as they
     // were, and that file is whole too.

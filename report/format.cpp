@@ -105,15 +105,21 @@ std::string formatMoment(double kNm)
 {
     if (!std::isfinite(kNm))
         return {};
-    std::string digits = chars::fixed(std::abs(kNm), 2);
-    if (digits.empty())
+    // Room for the sign, the leading zero, the largest double's 309 digits, the point and two
+    // decimals; written only as far as the text goes.
+    std::array<char, 400> buffer;
+    char *const first = buffer.data() + 2;
+    char *const end = chars::fixedChars(first, buffer.data() + buffer.size(), std::abs(kNm), 2);
+    if (end == first)
         return {};
-    if (digits.size() < 5) // "7.37": one digit before the point
-        digits.insert(0, 5 - digits.size(), '0');
+    char *start = first;
+    if (end - start < 5) // "7.37": one digit before the point
+        *--start = '0';
     // A value that rounds to zero shows no sign.
-    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string::npos)
-        digits.insert(0, 1, '-');
-    return digits;
+    if (std::signbit(kNm)
+        && std::string_view(start, end).find_first_not_of("0.") != std::string_view::npos)
+        *--start = '-';
+    return std::string(start, end);
 }
 
 std::string shortestText(double value)

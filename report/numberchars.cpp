@@ -297,6 +297,12 @@ std::string shortestFixed(double value)
     return charconv(value, std::chars_format::fixed);
 }
 
+char *fixedChars(char *first, char *last, double value, int decimals)
+{
+    const auto [end, error] = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? end : first;
+}
+
 char *shortestChars(char *first, char *last, double value)
 {
     const auto [end, error] = std::to_chars(first, last, value);
@@ -370,6 +376,11 @@ char *copied(char *first, char *last, const std::string &text)
 }
 
 } // namespace
+
+char *fixedChars(char *first, char *last, double value, int decimals)
+{
+    return copied(first, last, replacement::fixed(value, decimals));
+}
 
 char *shortestChars(char *first, char *last, double value)
 {

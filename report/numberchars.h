@@ -31,8 +31,9 @@ std::string shortestScientific(double value);
 // value, plain, "0.00001", "1e+16" as "10000000000000000".
 std::string shortestFixed(double value);
 
-// shortest and shortestFixed into [first, last), as std::to_chars writes them, for the hot
-// paths that write many numbers: the end of the text, or first where it has no room.
+// fixed, shortest and shortestFixed into [first, last), as std::to_chars writes them, for the
+// hot paths that write many numbers: the end of the text, or first where it has no room.
+char *fixedChars(char *first, char *last, double value, int decimals);
 char *shortestChars(char *first, char *last, double value);
 char *shortestFixedChars(char *first, char *last, double value);
 

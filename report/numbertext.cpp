@@ -22,8 +22,8 @@ bool isDigit(char c)
 // gives the double nearest to the text, as from_chars does; only faster, for the batch.
 std::optional<double> shortDecimal(std::string_view text)
 {
-    constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t digits = 0;
     int count = 0;
     int fraction = -1; // digits after the point; -1 before the point

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -89,6 +90,11 @@ enum class RowId : std::uint8_t {
     McrFactored,
     Mu,
     Ratio,
+    AsStrength, // As,s: the least area for strength and the beam limit
+    AsExempt,   // ⌈4/3·As,s⌉: exempt from the minimum steel
+    MinSteelOk,
+    AsFits,      // the bars of As as given
+    AsPrimeFits, // the bars of A's as given
     Ok,
     AsRequired,
     AsRequiredNote,
@@ -156,6 +162,11 @@ struct RowValue
     // For scripts, where it is no English text of words (a code's key); null otherwise.
     const char *script = nullptr;
     std::vector<CalcText> sentences{};
+
+    // Whether every view shows no value here: there is none, or the number is no finite number
+    // (a_bal where d·600·β1 / (600 + fy) overflows). The row stays, as kNoValue in the texts, an
+    // empty field in the CSV and null in the JSON, and without its unit.
+    bool isBlank() const;
 };
 
 struct RowInfo
@@ -206,11 +217,13 @@ struct Row
 std::vector<Row> rowsOf(RowGroup group, const RowSource &source);
 
 // The value of a row as a person reads it, in English: a number in the row's notation, the
-// words filled in, or kNoValue for a row without a value.
+// words filled in, or kNoValue for a row whose value is blank.
 std::string rowText(const Row &row);
 
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
+// The same read where it stands when it can be (englishView), else kept in room.
+std::string_view scriptView(const RowValue &value, std::string &room);
 
 // A row as the drawing and the sheet state it: its symbol, its value as a person reads it
 // (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm".
@@ -230,16 +243,18 @@ inline constexpr std::array<RowId, 9> kCsvSectionColumns{RowId::Tipe,   RowId::B
 inline constexpr std::array<RowId, 7> kCsvResultColumns{
         RowId::Moment, RowId::Status,    RowId::C,       RowId::A,
         RowId::ABal,   RowId::PassCount, RowId::Warnings};
-inline constexpr std::array<RowId, 10> kCsvDesignColumns{
-        RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
-        RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
+inline constexpr std::array<RowId, 13> kCsvDesignColumns{
+        RowId::Code,       RowId::Phi,    RowId::PhiMn,      RowId::EpsT, RowId::StrainClass,
+        RowId::LimitOk,    RowId::Mu,     RowId::Ratio,      RowId::Ok,   RowId::AsRequired,
+        RowId::MinSteelOk, RowId::AsFits, RowId::AsPrimeFits};
 
 // The design rows a sheet states apart from the grid of the check's values: in its verdict,
 // its notes and around them.
-inline constexpr std::array<RowId, 12> kSheetDesignRowsApart{
-        RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
-        RowId::AsRequired, RowId::PhiMn, RowId::Mu,      RowId::AsRequiredNote,
-        RowId::Fr,         RowId::Ig,    RowId::Yt,      RowId::Mcr};
+inline constexpr std::array<RowId, 17> kSheetDesignRowsApart{
+        RowId::Code,       RowId::Limit,   RowId::LimitOk,        RowId::Ok,     RowId::AsRequired,
+        RowId::PhiMn,      RowId::Mu,      RowId::AsRequiredNote, RowId::Fr,     RowId::Ig,
+        RowId::Yt,         RowId::Mcr,     RowId::MinSteelOk,     RowId::AsFits, RowId::AsPrimeFits,
+        RowId::AsStrength, RowId::AsExempt};
 
 // The keys of columns joined by separator: a part of the batch's header.
 std::string columnHeader(std::span<const RowId> columns, char separator);

@@ -42,20 +42,32 @@ JsonObject jsonRows(const std::vector<Row> &rows)
     return object;
 }
 
-// The design object: every row of the check for the JSON, and the bars proposed for As,req, or
-// null where there are none.
+// A bar set in JSON, {count, diameter, area}, or null for none.
+JsonValue jsonBars(const std::optional<BarSet> &set)
+{
+    if (!set)
+        return {};
+    JsonObject bars;
+    bars.insert("count", static_cast<long long>(set->count));
+    bars.insert("diameter", set->db);
+    bars.insert("area", set->area);
+    return bars;
+}
+
+// The set a layer of bars takes, where it has one.
+std::optional<BarSet> proposedOf(const std::optional<BarLayer> &layer)
+{
+    return layer ? layer->proposed : std::nullopt;
+}
+
+// The design object: every row of the check for the JSON, the bars proposed for As,req, and the
+// bars of As and of A's as given; null where there are none.
 JsonObject designJson(const DesignReport &report, const DesignCheck &check)
 {
     JsonObject design = jsonRows(report.rows);
-    JsonValue proposed;
-    if (const BarSet *bars = proposedBarSet(check.barSets)) {
-        JsonObject set;
-        set.insert("count", static_cast<long long>(bars->count));
-        set.insert("diameter", bars->db);
-        set.insert("area", bars->area);
-        proposed = std::move(set);
-    }
-    design.insert("bars", std::move(proposed));
+    design.insert("bars", jsonBars(proposedOf(check.requiredBars)));
+    design.insert("bars_As", jsonBars(proposedOf(check.tensionBars)));
+    design.insert("bars_As_prime", jsonBars(proposedOf(check.compressionBars)));
     return design;
 }
 
@@ -76,9 +88,14 @@ std::string sectionJson(const Calculation &calculation)
                         balanced.kind == BalancedArea::Kind::Found ? JsonValue(balanced.As)
                                                                    : JsonValue());
 
+    // The warnings on the inputs, and with a check its code's cautions.
     JsonArray warnings;
     for (const CalcText &warning : report.warnings)
         warnings.emplace_back(englishText(warning));
+    if (report.design) {
+        for (const CalcText &caution : report.design->cautions)
+            warnings.emplace_back(englishText(caution));
+    }
 
     const Row *moment = findRow(report.working, RowId::Mn);
     JsonObject object;

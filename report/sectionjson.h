@@ -21,11 +21,13 @@ namespace tarvo {
 //                   Mn without a result; all for refused inputs, which have no search and so
 //                   give the force of A's under both its names, Cs and Ts_prime)
 //   "balancedArea"  {"text": the finding in words, "As": mm2, or null when none was found}
-//   "warnings"      [sentences]
+//   "warnings"      [sentences]: the warnings on the inputs, and with a design check its
+//                   code's cautions on the strengths
 //   "design"        only with a design check: {design row key: number, word, true/false, or
-//                   null}, the rows for people only (1.2·Mcr) left out, and "bars": the set
-//                   proposed for As,req, {"count", "diameter" (mm), "area" (mm2)}, or null
-//                   without As,req or where no set fits in one layer
+//                   null}, the rows for people only (1.2·Mcr) left out, and three bar sets,
+//                   each {"count", "diameter" (mm), "area" (mm2)} or null where the area needs
+//                   none or no set fits in one layer: "bars", proposed for As,req; "bars_As"
+//                   and "bars_As_prime", As at d and A's at d' as given
 // Every key is always there. Numbers are written in the shortest form that reads back exactly;
 // one that is not finite, or that the calculation lacks, is null (json.h).
 std::string sectionJson(const Calculation &calculation);

@@ -43,6 +43,14 @@ std::string englishText(const CalcText &text)
     return withArguments(text.source, text.arguments);
 }
 
+std::string_view englishView(const CalcText &text, std::string &room)
+{
+    if (text.arguments.empty())
+        return text.source;
+    room = englishText(text);
+    return room;
+}
+
 std::string translatedText(const CalcText &text, const Translate &translate)
 {
     // A template that is not marked is the same in every language.

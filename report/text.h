@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -34,6 +35,11 @@ std::string withArguments(const char *text, const std::vector<std::string> &argu
 
 // The English text: source with its arguments filled in by withArguments.
 std::string englishText(const CalcText &text);
+
+// englishText read where it stands when it can be: a text without arguments is its template, as
+// withArguments leaves every mark that has none; else the filled-in text, kept in room. For the
+// outputs that write many texts (the batch), without a string of their own.
+std::string_view englishView(const CalcText &text, std::string &room);
 
 // A marked text of the report in a language: its translation, or the text itself where the
 // language has none.

@@ -174,8 +174,8 @@ private:
     double m_points;
 };
 
-// The warnings on the inputs, one paragraph each under their heading; split between pages by
-// warnings.
+// The warnings on the inputs and the design check's cautions, one paragraph each under their
+// heading; split between pages by warnings.
 std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents);
 
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace tarvo::sheet {
 
@@ -21,7 +22,7 @@ QString designStatement(const Row &row)
 {
     const RowInfo &info = row.info();
     QString value = shownRowText(row);
-    if (*info.unit)
+    if (*info.unit && !row.value.isBlank())
         value += QLatin1Char(' ') + text(info.unit);
     return row.value.kind == RowValue::Kind::Number
             ? QStringLiteral("%1 = %2").arg(text(info.symbol), value)
@@ -33,6 +34,49 @@ QString statementOf(const DesignReport &design, RowId id)
 {
     const Row *row = rowWithValue(design.rows, id);
     return row ? designStatement(*row) : QString();
+}
+
+// The rule of the minimum tension steel with its clauses and, where the check has it, whether it
+// holds, with As,s and 4/3·As,s where Mu gives them.
+QString minimumSteelLine(const DesignCheck &check, const DesignReport &design)
+{
+    const CodeClauses &clauses = designCodeInfo(check.code).clauses;
+    const QString cited = calcText(clauses.minimumSteel);
+    const QString exemption = calcText(clauses.minimumSteelExemption);
+    const Row *holds = rowWithValue(design.rows, RowId::MinSteelOk);
+    if (!holds) {
+        return Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                         "4/3·As,s.")
+                .arg(cited, exemption);
+    }
+    const bool ok = holds->value.flag;
+    const QString strength = statementOf(design, RowId::AsStrength);
+    if (strength.isEmpty()) {
+        return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                               "4/3·As,s; here it holds.")
+                   : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                               "4/3·As,s; here it does not hold."))
+                .arg(cited, exemption);
+    }
+    return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                           "4/3·As,s; here %3 and %4: it holds.")
+               : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                           "4/3·As,s; here %3 and %4: it does not hold."))
+            .arg(cited, exemption, strength, statementOf(design, RowId::AsExempt));
+}
+
+// The bars of As and of A's as given, in one line: "Bars as given, one layer each: As, 2 D25 =
+// 982 mm2; A's, no set fits." Empty where neither area needs bars.
+QString givenBarsLine(const DesignReport &design)
+{
+    QStringList layers;
+    for (const auto &[id, symbol] : {std::pair{RowId::AsFits, "As"}, {RowId::AsPrimeFits, "A's"}}) {
+        if (const Row *row = rowWithValue(design.rows, id))
+            layers << Words::tr("%1, %2").arg(text(symbol), shownRowText(*row));
+    }
+    if (layers.isEmpty())
+        return {};
+    return Words::tr("Bars as given, one layer each: %1.").arg(layers.join(QStringLiteral("; ")));
 }
 
 // The code's rule for φ with its clause.
@@ -62,8 +106,6 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
     m_verdict = design.verdict ? calcText(*design.verdict) : Words::tr("No Mu given");
     for (const CalcText &failure : design.failures)
         m_failures << QStringLiteral("• %1").arg(calcText(failure));
-    if (const DesignNote *below = findNote(design.notes, DesignNote::Kind::BelowCracking))
-        m_failures << QStringLiteral("• %1").arg(calcText(below->text));
     m_strength = engineersText(m_strength);
     for (QString &failure : m_failures)
         failure = engineersText(failure);
@@ -144,31 +186,31 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
     if (findNote(design.notes, Kind::CrackingMoment))
         rules += QLatin1Char(' ') + shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     notes << rules;
-    const QString minimumSteel = shownNoteText(design, Kind::MinimumSteel);
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
-        QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
+        QString line = Words::tr("As,req = %1 mm2, the least for which strength, the beam limit "
+                                 "and the minimum steel hold")
                                .arg(*check.required.As);
         if (!findNote(design.notes, Kind::BarSets)) {
-            notes << line + QLatin1Char('.') << minimumSteel;
+            notes << line + QLatin1Char('.');
         } else {
             line += findNote(design.notes, Kind::ProposedBars)
                     ? Words::tr("; bars: %1 in one layer.")
                               .arg(shownNoteText(design, Kind::ProposedBars))
-                    : QStringLiteral(". ") + shownNoteText(design, Kind::NoBarSetFits);
-            notes << line + QLatin1Char(' ') + shownNoteText(design, Kind::BarSets)
-                            + QLatin1Char(' ') + minimumSteel;
+                    : QStringLiteral(". ") + asSentence(shownNoteText(design, Kind::NoBarSetFits));
+            notes << line + QLatin1Char(' ') + shownNoteText(design, Kind::BarSets);
         }
-    } else {
-        if (check.Mu) {
-            // Why there is none, as a sentence of its own.
-            QString why = shownNoteText(design, Kind::RequiredArea);
-            if (!why.isEmpty())
-                why[0] = why[0].toUpper();
-            notes << why + QLatin1Char('.');
-        }
-        notes << minimumSteel;
+    } else if (check.Mu) {
+        // Why there is none, as a sentence of its own.
+        notes << asSentence(shownNoteText(design, Kind::RequiredArea));
     }
+    // The bars as given, the minimum steel with what it holds here, and what the check leaves
+    // out, in one paragraph. The minimum steel is said short, with its clauses: the Design page
+    // gives its note whole.
+    QStringList last{givenBarsLine(design), minimumSteelLine(check, design),
+                     shownNoteText(design, Kind::Scope)};
+    last.removeAll(QString());
+    notes << last.join(QLatin1Char(' '));
     for (QString &note : notes)
         note = engineersText(note);
     return notes;

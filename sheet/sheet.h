@@ -31,7 +31,7 @@ namespace tarvo {
 
 // The title block of a sheet: what the engineer enters once for the sheets of a project. An
 // empty field is left blank on the sheet; each field is one line there (sheetFieldLine), elided
-// where it is wider than its room.
+// where it is wider than its room, and none can reorder the labels or the other fields.
 struct SheetDetails
 {
     QString project;
@@ -42,13 +42,17 @@ struct SheetDetails
 };
 
 // The most characters a field of the title block takes where it is entered, in the dialog and on
-// the command line: UTF-16 units, as Qt's line edits count them. A longer field (from settings
-// written by hand) is cut on the sheet.
+// the command line, counted by sheetFieldLength. A longer field (from settings written by hand)
+// is cut on the sheet.
 inline constexpr qsizetype kSheetFieldMostLength = 200;
 
-// A field of the title block as the sheet shows it, on one line: each line break (CR LF as one),
-// tab or other control character a space, and cut after kSheetFieldMostLength characters with
-// "…" after it.
+// The characters of a field as kSheetFieldMostLength counts them: Unicode's code points, so that
+// one outside the Basic Multilingual Plane (an emoji), two UTF-16 units, is one.
+qsizetype sheetFieldLength(QStringView field);
+
+// A field of the title block as the sheet shows it, on one line: without its bidirectional
+// controls (withoutBidiControls of showntext.h), each line break (CR LF as one), tab or other
+// control character a space, and cut after kSheetFieldMostLength characters with "…" after it.
 QString sheetFieldLine(const QString &field);
 
 // The sheet's paper: Letter where the locale measures in US units, A4 everywhere else.

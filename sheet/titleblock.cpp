@@ -5,6 +5,7 @@
 #include "sheet/words.h"
 
 #include "data/calctext.h"
+#include "data/showntext.h"
 
 #include <QFontMetricsF>
 
@@ -112,22 +113,36 @@ double TitleBlock::layOut(Page &page, bool paint, double top)
 
 } // namespace sheet
 
+qsizetype sheetFieldLength(QStringView field)
+{
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        // The low half of a pair of surrogates is the end of the character it begins.
+        if (!(field.at(i).isLowSurrogate() && i > 0 && field.at(i - 1).isHighSurrogate()))
+            ++characters;
+    }
+    return characters;
+}
+
 QString sheetFieldLine(const QString &field)
 {
+    const QString text = withoutBidiControls(field);
     QString line;
-    line.reserve(std::min(field.size(), kSheetFieldMostLength + 1));
-    for (qsizetype i = 0; i < field.size() && line.size() <= kSheetFieldMostLength; ++i) {
-        const QChar c = field.at(i);
-        if (c == u'\r' && i + 1 < field.size() && field.at(i + 1) == u'\n')
+    line.reserve(std::min(text.size(), 2 * kSheetFieldMostLength + 1));
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             continue; // the CR of a CR LF: its LF gives the space
+        if (!(c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            && ++characters > kSheetFieldMostLength) {
+            line += QChar(0x2026);
+            break;
+        }
         const bool breaks = c.category() == QChar::Other_Control
                 || c.category() == QChar::Separator_Line
                 || c.category() == QChar::Separator_Paragraph;
         line += breaks ? QChar(u' ') : c;
-    }
-    if (line.size() > kSheetFieldMostLength) {
-        line.truncate(kSheetFieldMostLength);
-        line += QChar(0x2026);
     }
     return line;
 }

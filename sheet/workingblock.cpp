@@ -19,6 +19,10 @@ WorkingBlock::WorkingBlock(const Contents &contents)
             continue;
         const RowInfo &info = row.info();
         // Forces in kN, as the drawing gives them; the net force, the search's residual, in N.
+        if (row.value.isBlank()) {
+            m_rows.append({text(info.symbol), calcText(row.meaning), shownRowText(row), QString()});
+            continue;
+        }
         if (std::string_view(info.unit) == "N" && row.id != RowId::DeltaF) {
             m_rows.append({text(info.symbol), calcText(row.meaning), text(forceInKN(row, 2)),
                            QStringLiteral("kN")});

@@ -4,7 +4,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+12"/>
+        <location filename="../report/findings.cpp" line="+14"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -27,16 +27,6 @@
         <location line="+3"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
         <location filename="../report/vocabulary.h" line="+139"/>
@@ -89,7 +79,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../report/designwords.cpp" line="+71"/>
+        <location filename="../report/designwords.cpp" line="+77"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -104,12 +94,16 @@
         <translation>terkendali tekan</translation>
     </message>
     <message>
-        <location line="-57"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
-        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
+        <translation type="vanished">luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s)</source>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu, memenuhi batas tulangan maksimum balok dan memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>As,req needs a design moment Mu</source>
         <translation>As,req memerlukan momen terfaktor Mu</translation>
     </message>
@@ -144,24 +138,94 @@
         <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+3"/>
+        <source>no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)</source>
+        <translation>tidak ada As,req: tidak ada luas hingga batas tulangan maksimum balok, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>tension-controlled, εt ≥ εty + %1 = %2</source>
+        <translation>terkendali tarik, εt ≥ εty + %1 = %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>tension-controlled, εt ≥ εty + %1</source>
+        <translation>terkendali tarik, εt ≥ εty + %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no set fits in one layer at d = %1 mm, nor at any depth of the section</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm, maupun pada kedalaman mana pun di penampang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no set fits in one layer at d = %1 mm: increase d and calculate again</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm: perbesar d dan hitung ulang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no set fits in one layer at d = %1 mm: reduce d and calculate again</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm: perkecil d dan hitung ulang</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1: fc = %2 MPa is below %3 MPa, the least strength of structural concrete (%4); the check is made all the same</source>
+        <translation>%1: fc = %2 MPa di bawah %3 MPa, kuat tekan terkecil beton struktural (%4); pemeriksaan tetap dilakukan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: fy = %2 MPa is above %3 MPa, the greatest strength of reinforcement for flexure (%4); the check is made all the same</source>
+        <translation>%1: fy = %2 MPa di atas %3 MPa, kuat leleh terbesar tulangan lentur (%4); pemeriksaan tetap dilakukan</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/findings.cpp" line="-54"/>
+        <location filename="../report/findings.cpp" line="+114"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-52"/>
         <source>%1: As,max is no finite number, not allowed for a beam</source>
         <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-40"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: no set of one size fits in one layer at any depth of the section</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada kedalaman mana pun di penampang</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≥ %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: %6 memerlukan %4 ≥ %7 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≤ %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: %6 memerlukan %4 ≤ %7 mm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is too narrow there; %6 fits down to %4 = %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: penampang terlalu sempit di sana; %6 muat hingga %4 = %7 mm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is too narrow there; %6 fit down to %4 = %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: penampang terlalu sempit di sana; %6 muat hingga %4 = %7 mm</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
         <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: εt = %2 &lt; εty + %3 = %4, not allowed: a beam must be tension-controlled</source>
+        <translation>%1: εt = %2 &lt; εty + %3 = %4, tidak diizinkan: balok harus terkendali tarik</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -169,17 +233,37 @@
         <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m and As &lt; 4/3·As,s = %4 mm2: the minimum tension steel does not hold (%5)</source>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m dan As &lt; 4/3·As,s = %4 mm2: syarat tulangan tarik minimum tidak terpenuhi (%5)</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: the minimum tension steel does not hold (%4)</source>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: syarat tulangan tarik minimum tidak terpenuhi (%4)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+242"/>
+        <location line="+30"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+    </message>
+    <message>
+        <location filename="../report/rows.cpp" line="+263"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-247"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -194,17 +278,22 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+261"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-258"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+64"/>
+        <source>no set fits</source>
+        <translation>tidak muat</translation>
+    </message>
+    <message>
+        <location line="+200"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -230,16 +319,18 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+42"/>
         <source>holds</source>
         <translation>terpenuhi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>does not hold</source>
         <translation>tidak terpenuhi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-38"/>
         <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
         <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
     </message>
@@ -279,22 +370,55 @@
         <translation>rasio momen terfaktor terhadap kuat rencana</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>φMn ≥ Mu and the beam limit holds</source>
-        <translation>φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
+        <location line="+3"/>
+        <source>least tension steel for φMn ≥ Mu and the beam limit</source>
+        <translation>tulangan tarik terkecil untuk φMn ≥ Mu dan batas tulangan maksimum balok</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>least tension steel for Mu</source>
-        <translation>tulangan tarik perlu terkecil untuk Mu</translation>
+        <source>least tension steel exempt from the minimum steel</source>
+        <translation>tulangan tarik terkecil yang dibebaskan dari syarat tulangan minimum</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>whether the minimum tension steel holds, φMn ≥ 1.2·Mcr or As ≥ 4/3·As,s</source>
+        <translation>apakah syarat tulangan tarik minimum terpenuhi, φMn ≥ 1.2·Mcr atau As ≥ 4/3·As,s</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>bars of As as given, one layer at d</source>
+        <translation>tulangan As yang diberikan, satu lapis pada d</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bars of A&apos;s as given, one layer at d&apos;</source>
+        <translation>tulangan A&apos;s yang diberikan, satu lapis pada d&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>φMn ≥ Mu, the beam limit and the minimum steel hold, and the bars fit</source>
+        <translation>φMn ≥ Mu, batas tulangan maksimum balok dan syarat tulangan minimum terpenuhi, dan tulangan muat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>least tension steel for Mu, the beam limit and the minimum steel</source>
+        <translation>tulangan tarik perlu terkecil untuk Mu, batas tulangan maksimum balok dan syarat tulangan minimum</translation>
+    </message>
+    <message>
+        <source>φMn ≥ Mu and the beam limit holds</source>
+        <translation type="vanished">φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
+    </message>
+    <message>
+        <source>least tension steel for Mu</source>
+        <translation type="vanished">tulangan tarik perlu terkecil untuk Mu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>about As,req</source>
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../report/designwords.h" line="+44"/>
+        <location filename="../report/designwords.h" line="+51"/>
         <source>clause 22.2.2.1</source>
         <translation>pasal 22.2.2.1</translation>
     </message>
@@ -329,6 +453,26 @@
         <translation>pasal 20.2.2.2</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>analogous to 9.6.2.1, intent of R9.6.1.1</source>
+        <translation>analog dengan 9.6.2.1, sesuai maksud R9.6.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.6.1.3</source>
+        <translation>pasal 9.6.1.3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Table 19.2.1.1</source>
+        <translation>Tabel 19.2.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table 20.2.2.4a</source>
+        <translation>Tabel 20.2.2.4a</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>clause 12.2.7.3</source>
         <translation>pasal 12.2.7.3</translation>
@@ -349,12 +493,22 @@
         <translation>pasal 11.5.2.3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>analogous to 12.5</source>
+        <translation>analog dengan 12.5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.5.3</source>
+        <translation>pasal 12.5.3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>SNI 2847:2019 (follows ACI 318M-14)</source>
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -375,31 +529,42 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
-        <translation>φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+        <source>The minimum tension steel holds where φMn ≥ 1.2·Mcr (%1; the codes&apos; formula needs a web width, which a triangle lacks) or, with Mu, where As ≥ 4/3·As,s, As,s the least area for φMn ≥ Mu within the beam limit (%2).</source>
+        <translation>Tulangan tarik minimum terpenuhi bila φMn ≥ 1.2·Mcr (%1; rumus peraturan memerlukan lebar badan, yang tak dimiliki segitiga) atau, dengan Mu, bila As ≥ 4/3·As,s, As,s luas terkecil untuk φMn ≥ Mu di dalam batas (%2).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
-        <translation>Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
-        <translation>Sebagai petunjuk: untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,req; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
+        <location line="+5"/>
+        <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</source>
+        <translation>Petunjuk: tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.</source>
-        <translation>Tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada d = %1 mm: gunakan dua lapis, yang mengubah d.</translation>
+        <source>Flexural strength only: shear, torsion, deflection, cracking and development are not checked.</source>
+        <translation>Hanya kuat lentur: geser, torsi, lendutan, retak dan panjang penyaluran tidak diperiksa.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
+        <translation type="vanished">φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+    </message>
+    <message>
+        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
+        <translation type="vanished">Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
+    </message>
+    <message>
+        <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
+        <translation type="vanished">Sebagai petunjuk: untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,req; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
+    </message>
+    <message>
+        <source>No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.</source>
+        <translation type="vanished">Tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada d = %1 mm: gunakan dua lapis, yang mengubah d.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Compression steel inside the stress block (d&apos; &lt; a) displaces concrete: Cs = A&apos;s·(f&apos;s − 0.85·fc).</source>
         <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) menggantikan beton di tempatnya: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
         <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
     </message>
@@ -413,7 +578,7 @@
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="-135"/>
+        <location filename="../report/rows.cpp" line="-163"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
@@ -463,12 +628,12 @@
         <translation>, elastis</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-85"/>
         <source>force of A&apos;s</source>
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+216"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
@@ -553,7 +718,7 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-232"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
@@ -716,7 +881,7 @@
 <context>
     <name>Chart</name>
     <message>
-        <location filename="../draw/designchart.cpp" line="+91"/>
+        <location filename="../draw/designchart.cpp" line="+102"/>
         <source>As (mm2)</source>
         <translation>As (mm2)</translation>
     </message>
@@ -741,7 +906,7 @@
         <translation>φMn</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>beam limit, As = %1 mm2</source>
         <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
     </message>
@@ -756,9 +921,14 @@
         <translation>As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Mu = %1 kN-m</source>
         <translation>Mu = %1 kN-m</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1.2·Mcr = %1 kN-m</source>
+        <translation>1.2·Mcr = %1 kN-m</translation>
     </message>
     <message>
         <location filename="../draw/searchchart.cpp" line="+26"/>
@@ -785,18 +955,135 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+502"/>
+        <location filename="../cli/batch.cpp" line="+536"/>
         <location filename="../cli/commandline.cpp" line="+170"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>cannot read the input: %1</source>
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="+115"/>
+        <location filename="../cli/help.cpp" line="+26"/>
+        <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
+for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
+field, and empty fields after the last, are ignored. Blank lines and lines
+starting with # are skipped, and so is a first line that is not all numbers (a
+header). A header whose first column is &quot;mark&quot;, &quot;beam&quot; or &quot;id&quot; (in any case)
+says that each row starts with the beam&apos;s mark, which the output passes through
+as its first column, &quot;mark&quot;. Prints the CSV header
+&quot;%2&quot;, then one
+row per input row in order: the inputs as read, Mn (&quot;00.00&quot;, empty without a
+result), Kondisi (the verdict, &quot;No result: &lt;why&gt;&quot;, or &quot;error: &lt;column&gt;: &lt;why&gt;&quot;
+for a row that cannot be read), c, a and a_bal in mm (empty where one is too
+large for a number), the passes of the search and the warnings joined by &quot;; &quot;.
+Lines end in LF; fields are quoted as RFC 4180 says. A file whose first line
+(its header, or its first row) is separated by semicolons, as spreadsheets save
+CSV where the decimal mark is a comma, is read with &quot;;&quot; between the fields and a
+decimal comma (&quot;942,5&quot;; a period there is refused), and the output is written
+the same way. Any number of rows in constant memory; a line longer than %3
+bytes, its line end left out, gives an error row.</source>
+        <translation>Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
+masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
+tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
+diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
+pertama yang tidak seluruhnya angka (judul kolom). Judul kolom yang kolom
+pertamanya &quot;mark&quot;, &quot;beam&quot; atau &quot;id&quot; (huruf besar atau kecil) menyatakan bahwa
+tiap baris diawali kode balok, yang diteruskan ke keluaran sebagai kolom
+pertamanya, &quot;mark&quot;. Mencetak judul CSV
+&quot;%2&quot;, lalu satu
+baris untuk tiap baris masukan secara berurutan: masukan sebagaimana terbaca, Mn
+(&quot;00.00&quot;, kosong bila tanpa hasil), Kondisi (kesimpulan, &quot;No result: &lt;alasan&gt;&quot;,
+atau &quot;error: &lt;kolom&gt;: &lt;alasan&gt;&quot; untuk baris yang tidak dapat dibaca), c, a dan
+a_bal dalam mm (kosong bila nilainya terlalu besar untuk sebuah bilangan), jumlah
+iterasi pencarian dan peringatan yang digabung dengan &quot;; &quot;. Baris diakhiri LF;
+kolom diapit tanda kutip sesuai RFC 4180. Berkas yang baris pertamanya (judul
+kolom, atau baris pertamanya) dipisah titik koma, seperti CSV yang disimpan
+lembar kerja bila tanda desimalnya koma, dibaca dengan &quot;;&quot; di antara kolom dan
+koma desimal (&quot;942,5&quot;; titik di sana ditolak), dan keluarannya ditulis dengan
+cara yang sama. Berapa pun jumlah barisnya dalam memori tetap; baris yang lebih
+panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
+--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
+moment in kN-m, one number of 0 or more. The check calculates to the code:
+its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the
+program&apos;s), and A&apos;s inside the stress block displaces concrete, Cs = A&apos;s
+(f&apos;s - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7
+when tension-controlled (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10
+when compression-controlled (et &lt;= ety = fy/%11), between them in a line;
+the beam limit is et &gt;= %12 (ACI 318-19: tension-controlled). SNI
+03-2847-2002: phi = %13, the limit As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy.
+Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).
+The minimum steel holds where phiMn &gt;= %16 Mcr or, with Mu, As &gt;= 4/3 As,s,
+As,s the least whole mm2 of As for which phiMn &gt;= Mu and the limit hold.
+Bars: the fewest of one size, D13 to D32, two at least along the base and
+one in the stirrup&apos;s apex corner (A&apos;s apex compressed, As base compressed),
+that fit in one layer: the section inset by the cover (--cover, 40 mm), the
+stirrup (--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm,
+db, 4/3 of --aggregate, 20 mm). The section is OK when phiMn &gt;= Mu, the
+limit and the minimum steel hold and the bars of As at d and of A&apos;s at d&apos;
+fit; As,req is the least whole mm2 of As for which strength, the limit and
+the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current
+codes) is a warning. The text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line per
+design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,
+As_exempt 4/3 As,s rounded up, As_fits and As_prime_fits the bars as
+given); --json adds the object &quot;design&quot; (code, beta1, Mn, c, eps_t,
+eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,
+ratio, min_steel_ok, ok, As_required, As_required_note, and bars for
+As,req, bars_As and bars_As_prime for the areas as given: {count,
+diameter, area}; null where the check has no value or no set fits);
+--batch reads Mu from a header column &quot;Mu&quot; after fc (an empty field is
+none) and appends the columns
+&quot;%19&quot;
+(true/false, empty where there is no value); --sheet puts the check on the
+sheet, as one calculation to the code.</source>
+        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
+--cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
+adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
+menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
+SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
+menggantikan beton, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
+et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
+ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
+fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
+et &gt;= %12 (ACI 318-19: terkendali tarik). SNI 03-2847-2002: phi = %13,
+batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan
+fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)). Syarat tulangan minimum
+terpenuhi bila phiMn &gt;= %16 Mcr atau, dengan Mu, As &gt;= 4/3 As,s, dengan As,s
+luas As terkecil (dalam mm2 penuh) yang memberikan phiMn &gt;= Mu dalam batas.
+Tulangan: jumlah batang paling sedikit dari satu diameter, D13 hingga D32,
+minimal dua di sepanjang alas dan satu di sudut puncak sengkang (A&apos;s bila
+puncak tertekan, As bila alas tertekan), yang muat dalam satu lapis:
+penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
+(--stirrup, 10 mm) dan setengah diameter batang, dengan jarak bersih
+maks(25 mm, db, 4/3 dari --aggregate, 20 mm). Penampang OK bila phiMn &gt;= Mu,
+batas dan syarat tulangan minimum terpenuhi, dan tulangan As pada d serta A&apos;s
+pada d&apos; muat; As,req adalah luas As terkecil (dalam mm2 penuh) yang memenuhi
+kekuatan, batas dan syarat tulangan minimum. fc di bawah %17 MPa atau fy di
+atas %18 MPa (peraturan terkini) diberi peringatan. Keluaran teks menambahkan
+satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain setelah dua baris
+hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt 4/3 As,s yang
+dibulatkan ke atas, As_fits dan As_prime_fits tulangan yang diberikan);
+--json menambahkan objek &quot;design&quot; (code, beta1, Mn, c, eps_t, eps_ty, phi,
+phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu, ratio,
+min_steel_ok, ok, As_required, As_required_note, serta bars untuk As,req,
+bars_As dan bars_As_prime untuk luas yang diberikan: {count, diameter, area};
+null bila pemeriksaan tidak memiliki nilainya atau tidak ada susunan yang
+muat); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc (kolom kosong
+berarti tidak ada) dan menambahkan kolom
+&quot;%19&quot;
+(true/false, kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan
+pada lembar, sebagai satu perhitungan menurut peraturan.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -826,7 +1113,22 @@
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="+51"/>
+        <source>So that a spreadsheet takes a mark for text, not for a formula, a mark whose
+first character after any spaces is =, +, -, @, a tab or a carriage return, or
+a fullwidth =, +, - or @, is written with an apostrophe (&apos;) before it; a control
+or format character in a mark (the bidirectional controls among them) is
+written as ?. A mark in quotes may hold line breaks, each written as a space:
+one row in, one row out. Any other mark is passed through byte for byte.</source>
+        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+yang karakter pertamanya setelah spasi adalah =, +, -, @, tab atau carriage
+return, atau =, +, - atau @ lebar penuh, ditulis dengan apostrof (&apos;) di
+depannya; karakter kendali atau karakter format dalam kode (termasuk karakter
+kendali dua arah) ditulis sebagai ?. Kode yang diapit tanda kutip boleh memuat
+pindah baris, masing-masing ditulis sebagai spasi: satu baris masuk, satu baris
+keluar. Kode lain diteruskan byte demi byte.</translation>
+    </message>
+    <message>
         <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
 field, and empty fields after the last, are ignored. Blank lines and lines
@@ -845,7 +1147,7 @@ comma, is read with &quot;;&quot; between the fields and a decimal comma (&quot;
 period there is refused), and the output is written the same way. Any number
 of rows in constant memory; a line longer than %3 bytes, its line end left
 out, gives an error row.</source>
-        <translation>Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
+        <translation type="vanished">Massal (batch): baris CSV &quot;%1&quot; dari BERKAS, atau dari
 masukan standar untuk -, tiap baris diakhiri LF atau CR LF. Kolom boleh diapit
 tanda kutip; spasi di sekitar kolom, dan kolom kosong setelah kolom terakhir,
 diabaikan. Baris kosong dan baris yang diawali # dilewati, demikian pula baris
@@ -867,7 +1169,6 @@ memori tetap; baris yang lebih panjang dari %3 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -894,7 +1195,7 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;%17&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet, as one
 calculation to the code.</source>
-        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+        <translation type="vanished">Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
 --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
 adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
@@ -925,7 +1226,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-42"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -1031,12 +1332,11 @@ memori tetap; baris yang lebih panjang dari 65536 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>So that a spreadsheet takes a mark for text, not for a formula, a mark that begins
 with =, +, @, a tab or a carriage return is written with an apostrophe (&apos;) before
 it, and a control character in a mark is written as ?; any other mark is passed
 through byte for byte.</source>
-        <translation>Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
+        <translation type="vanished">Agar program lembar kerja menganggap kode balok sebagai teks, bukan rumus, kode
 yang diawali =, +, @, tab atau carriage return ditulis dengan apostrof (&apos;) di
 depannya, dan karakter kendali dalam kode ditulis sebagai ?; kode lain diteruskan
 byte demi byte.</translation>
@@ -1081,7 +1381,7 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
 2 wrong arguments, or a file that cannot be opened, read or written.</source>
         <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
@@ -1163,7 +1463,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="-50"/>
+        <location filename="../cli/help.cpp" line="-53"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
@@ -1359,12 +1659,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../data/language.cpp" line="+145"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English). Without it, the language last chosen in the window, else the system&apos;s.</source>
-        <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
+        <translation type="vanished">Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../data/language.cpp" line="+145"/>
+        <source>The language of the texts: id (Bahasa Indonesia) or en (English); any other value is refused. Without it, the language last chosen in the window, else the system&apos;s.</source>
+        <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English); nilai lain ditolak. Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>--lang: &quot;%1&quot; is neither id nor en</source>
         <translation>--lang: &quot;%1&quot; bukan id maupun en</translation>
     </message>
@@ -1372,7 +1676,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/start.cpp" line="+30"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1382,17 +1686,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+74"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
     </message>
@@ -1447,7 +1751,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../data/safesave.cpp" line="+120"/>
+        <location filename="../data/safesave.cpp" line="+224"/>
         <source>%1 is not a regular file</source>
         <translation>%1 bukan berkas biasa</translation>
     </message>
@@ -1562,7 +1866,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location filename="../sheet/titleblock.cpp" line="+74"/>
+        <location filename="../sheet/titleblock.cpp" line="+75"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
@@ -1617,12 +1921,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+51"/>
+        <location filename="../sheet/workingblock.cpp" line="+55"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
-        <location filename="../sheet/proseblocks.cpp" line="+54"/>
+        <location filename="../sheet/proseblocks.cpp" line="+58"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
@@ -1643,7 +1947,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+58"/>
+        <location filename="../sheet/designblocks.cpp" line="+102"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -1658,7 +1962,42 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 untuk lentur</translation>
     </message>
     <message>
+        <location line="-39"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bars as given, one layer each: %1.</source>
+        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>εty + %1</source>
         <translation>εty + %1</translation>
     </message>
@@ -1668,7 +2007,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+92"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1678,7 +2017,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
+        <translation>As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; bars: %1 in one layer.</source>
         <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>
@@ -1691,9 +2035,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Batas tulangan maksimum balok menurut %1: %2.</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>As,req = %1 mm2, the least for which the section is OK</source>
-        <translation>As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
+        <translation type="vanished">As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
     </message>
     <message>
         <source>; bars: %1, which fit in one layer.</source>
@@ -1777,7 +2120,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tautan ke nilai-nilai ini telah disalin.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Peraturan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>None: the window&apos;s calculation alone</source>
         <translation>Tidak ada: hanya perhitungan jendela program</translation>
     </message>
@@ -1787,12 +2135,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Pilih peraturan untuk pemeriksaan desain penampang ini.</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>Code</source>
-        <translation>Peraturan</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Notes</source>
         <translation>Catatan</translation>
     </message>
@@ -1916,7 +2259,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+252"/>
+        <location filename="../ui/working/designpage.cpp" line="+259"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -1981,12 +2324,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+194"/>
+        <location filename="../ui/working/designpage.cpp" line="+198"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-392"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -2006,13 +2349,18 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+175"/>
         <location filename="../ui/working/valuespage.cpp" line="+36"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+118"/>
+        <source>The beam limit, the minimum steel and the bars as given hold. Type Mu for the check against the design moment and the least tension steel.</source>
+        <translation>Batas tulangan maksimum balok, syarat tulangan minimum dan tulangan yang diberikan terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <location filename="../ui/working/workingwindow.cpp" line="-127"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -2025,7 +2373,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="-159"/>
+        <location filename="../ui/working/designpage.cpp" line="-161"/>
         <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
@@ -2138,17 +2486,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation type="vanished">Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+60"/>
         <source>As,req: %1</source>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2189,12 +2536,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+151"/>
+        <location filename="../ui/formtarvo.cpp" line="+152"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+142"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2230,6 +2577,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>default.txt was not read whole, and another program wrote it before its text could be kept: default.txt.bak is left as it was</source>
+        <translation>default.txt tidak terbaca utuh, dan program lain telah menulisnya sebelum teksnya sempat disimpan: default.txt.bak dibiarkan seperti semula</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The settings are not read: %1. The defaults apply.</source>
         <translation>Pengaturan tidak dibaca: %1. Nilai bawaan yang berlaku.</translation>
     </message>
@@ -2289,7 +2641,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+106"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+139"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>

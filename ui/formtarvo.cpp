@@ -133,7 +133,8 @@ void formTarvo::load()
     removeStaleTemporaries(fileName + QLatin1String(kBackupSuffix));
     const ReadOutcome read = bacaData(m_section);
     // Its text is kept before the first save writes the values over it.
-    m_keepFileText = read.readable && !read.whole;
+    if (read.readable && !read.whole)
+        m_textToKeep = read.text;
     std::size_t valuesToShow = kInputFields.size();
     if (read.missing) {
         // The very first start: an example section to begin from.
@@ -191,15 +192,16 @@ void formTarvo::Hitung()
         m_workingWindow->showCalculation(m_calculation);
     emit calculated();
 
-    if (m_keepFileText) {
-        const WriteOutcome kept = backUpData();
-        if (!kept.ok) {
+    if (m_textToKeep) {
+        const KeepOutcome kept = keepReadData(*m_textToKeep);
+        if (!kept.ok && !kept.changed) {
             warnNotSaved(tr("its text, not read whole, cannot be kept in default.txt.bak: %1")
                                  .arg(kept.error));
             return;
         }
-        m_keepFileText = false;
-        m_fileTextKept = true;
+        m_textToKeep.reset();
+        m_fileTextKept = kept.ok;
+        m_fileChangedBeforeKept = kept.changed;
         showWarningCue();
     }
     const WriteOutcome saved = saveData(m_section);
@@ -394,6 +396,10 @@ void formTarvo::showWarningCue()
     // The files behind the window, until the program ends.
     if (m_fileTextKept)
         lines << tr("default.txt was not read whole: its text is kept in default.txt.bak");
+    if (m_fileChangedBeforeKept) {
+        lines << tr("default.txt was not read whole, and another program wrote it before its "
+                    "text could be kept: default.txt.bak is left as it was");
+    }
     if (!m_settingsFault.isEmpty())
         lines << tr("The settings are not read: %1. The defaults apply.").arg(m_settingsFault);
     if (!m_languageNotSaved.isEmpty())

@@ -11,11 +11,13 @@
 
 #include "calc/calculation.h"
 #include "report/designwords.h"
+#include "data/inputfile.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class LanguageMenu;
 class QAction;
@@ -142,10 +144,12 @@ private:
     // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
     const char *m_fileStatus = nullptr;
     int m_fileValuesRead = 0; // the values read of default.txt, for kDefaultFilePartlyRead
-    // default.txt was not read whole: its text is to be kept in default.txt.bak before the
-    // first save writes over it; and so it was.
-    bool m_keepFileText = false;
+    // default.txt was not read whole: its text as read, to be kept in default.txt.bak before
+    // the first save writes over it; and so it was, or another program had written the file
+    // before, so that the text was no longer there to keep.
+    std::optional<tarvo::ReadText> m_textToKeep;
     bool m_fileTextKept = false;
+    bool m_fileChangedBeforeKept = false;
     // Why the user's settings are not read, and why the last language and design code chosen
     // could not be kept in them; empty where they were.
     QString m_settingsFault;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -26,6 +27,36 @@ constexpr Field kFields[] = {
         {&SheetDetails::project, "sheet/project"},   {&SheetDetails::beam, "sheet/beam"},
         {&SheetDetails::designer, "sheet/designer"}, {&SheetDetails::checker, "sheet/checker"},
         {&SheetDetails::revision, "sheet/revision"},
+};
+
+// Keeps a field to at most kSheetFieldMostLength characters, counted as sheetFieldLength counts
+// them: what is typed or pasted past it is cut from the end of what came in, before the cursor,
+// as a line edit's own limit of UTF-16 units cuts it.
+class FieldLengthValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        qsizetype excess = sheetFieldLength(input) - kSheetFieldMostLength;
+        for (; excess > 0 && pos > 0; --excess) {
+            const int width = pos >= 2 && input.at(pos - 1).isLowSurrogate()
+                            && input.at(pos - 2).isHighSurrogate()
+                    ? 2
+                    : 1;
+            pos -= width;
+            input.remove(pos, width);
+        }
+        for (; excess > 0; --excess) {
+            const qsizetype width = input.size() >= 2 && input.back().isLowSurrogate()
+                            && input.at(input.size() - 2).isHighSurrogate()
+                    ? 2
+                    : 1;
+            input.chop(width);
+        }
+        return Acceptable;
+    }
 };
 
 // The details entered in this session where they could not be kept in the settings.
@@ -74,7 +105,9 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setClearButtonEnabled(true);
-        edit->setMaxLength(int(kSheetFieldMostLength));
+        // Two UTF-16 units a character at most; the validator counts the characters.
+        edit->setMaxLength(int(2 * kSheetFieldMostLength));
+        edit->setValidator(new FieldLengthValidator(edit));
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
         return edit;
     };

@@ -106,7 +106,7 @@ JsonObject rowJson(const Row &row)
     if (row.clause)
         meaning += " (" + translated(row.clause) + ")";
     object.insert("meaning", meaning);
-    object.insert("unit", row.hasValue() ? info.unit : "");
+    object.insert("unit", row.value.isBlank() ? "" : info.unit);
     std::string text;
     switch (row.value.kind) {
     case RowValue::Kind::Words:
@@ -205,9 +205,12 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
         notes.emplace_back(shown(note.text));
     design.insert("notes", std::move(notes));
 
-    const BarSet *proposed = proposedBarSet(check.barSets);
+    // The bar sets for As,req at d.
+    const std::vector<BarSet> none;
+    const std::vector<BarSet> &sets = check.requiredBars ? check.requiredBars->sets : none;
+    const BarSet *proposed = proposedBarSet(sets);
     JsonArray bars;
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : sets) {
         JsonObject row;
         row.insert("size", shown(barSetText(set)));
         row.insert("db", set.db);

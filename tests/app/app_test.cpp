@@ -160,10 +160,25 @@ void AppTest::messagesQuoteAShortTextWithoutControlCharacters_data()
     QTest::newRow("control characters in an argument")
             << QStringList{QStringLiteral("a\x1b[2J\ab")}
             << QByteArray("tarvo: unexpected argument \"a?[2J?b\"\n") << 1;
+    // The window does not start in a language it was not asked for.
+    QTest::newRow("a --lang that names no language")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("xx")}
+            << QByteArray("tarvo: --lang: \"xx\" is neither id nor en\n") << 1;
+    QTest::newRow("a --lang of 100 kB")
+            << QStringList{QStringLiteral("--lang"), QString(100'000, u'x')}
+            << "tarvo: --lang: \"" + forty + "...\" is neither id nor en\n"
+            << 1;
+    QTest::newRow("a --lang without its value, said once")
+            << QStringList{QStringLiteral("--lang")}
+            << QByteArray("tarvo: Missing value after '--lang'.\n") << 1;
+    QTest::newRow("a --lang that names a right-to-left override")
+            << QStringList{QStringLiteral("--lang=\u202eid")}
+            << QByteArray("tarvo: --lang: \"?id\" is neither id nor en\n") << 1;
 }
 
 // A message of the window program quotes at most 40 bytes of what was typed, with "...", and
-// shows its control characters as '?', as tarvo-cli does.
+// shows its control characters and format characters as '?', as tarvo-cli does; a wrong
+// argument, --lang among them, is refused before the window starts.
 void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
 {
     QFETCH(QStringList, arguments);
@@ -183,7 +198,12 @@ void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(TARVO_APP), arguments);
-    QVERIFY(process.waitForFinished(60000));
+    // A window that starts stays until it is closed: it was not refused.
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        QFAIL("the window started");
+    }
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.readAllStandardError(), err);
     QCOMPARE(process.exitCode(), status);

@@ -45,6 +45,7 @@ private slots:
     void batchRows_data();
     void batchRows();
     void batchSkipsOnlyWhatIsNoRow();
+    void batchLeavesAValueThatIsNoFiniteNumberEmpty();
     void batchDoesNotDependOnItsChunks();
     void batchReportsALineTooLong();
     void batchLineLimitLeavesOutTheLineEnd_data();
@@ -58,6 +59,7 @@ private slots:
     void batchPassesTheMarkThrough_data();
     void batchPassesTheMarkThrough();
     void batchMarkedRowsAreTheUnmarkedRows();
+    void batchNumbersBesideAFormulaMarkStayNumbers();
     void batchStopsAtTheFirstFailedWrite();
     void batchEndsByTheSignalOnAClosedPipeAsFiltersDo();
     void batchDesignColumns_data();
@@ -242,6 +244,18 @@ void CliBatchTest::batchRows()
     QCOMPARE(rows[0].mid(0, 9).join(','), inputs);
     QCOMPARE(rows[0][10], kondisi);
     QCOMPARE(rows[0][9].isEmpty(), kondisi.startsWith("error"));
+}
+
+// a_bal too large for a number (fy a hair above -600 MPa, d of 1e300 mm) is an empty field, as
+// the JSON gives it null, beside the values of the row that are numbers.
+
+void CliBatchTest::batchLeavesAValueThatIsNoFiniteNumberEmpty()
+{
+    const QList<Record> rows = rowsOf(batchOf("1,400,600,60,0,1e300,-942,-599.9999999999999,25\n"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][10], QByteArray(kUnderReinforced));
+    QVERIFY(!rows[0][11].isEmpty() && !rows[0][12].isEmpty());
+    QCOMPARE(rows[0][13], QByteArray());
 }
 
 // Only blank lines, comments and a first line that is not all numbers are skipped; a header
@@ -522,12 +536,36 @@ void CliBatchTest::batchPassesTheMarkThrough_data()
             << QByteArrayList{"error: tipe: \"B1\" is not 1 or 2"};
     QTest::newRow("no header, no mark") << worked + "\n"
                                         << ',' << false << QByteArrayList{} << under;
+    // A spreadsheet writes a cell with a line break in quotes over two lines: one row, the line
+    // break a space.
+    const QByteArrayList twoUnder{kUnderReinforced, kUnderReinforced};
+    QTest::newRow("a quoted mark with a line break")
+            << "mark," + columns + "\"B1\nlevel 2\"," + worked + "\nB2," + worked + "\n"
+            << ',' << true << QByteArrayList{"B1 level 2", "B2"} << twoUnder;
+    QTest::newRow("a quoted mark with CR LF line breaks")
+            << "mark," + columns + "\"B1\r\n\r\nlevel \"\"2\"\"\"," + worked + "\r\nB2," + worked
+                    + "\r\n"
+            << ',' << true << QByteArrayList{"B1  level \"2\"", "B2"} << twoUnder;
+    QTest::newRow("semicolons, a quoted mark with a line break")
+            << QByteArray("mark;tipe;b;h;d';A's;d;As;fy;fc\n\"B1\nB2\";1;400;600;60;226;520;"
+                          "942,5;400;25\n")
+            << ';' << true << QByteArrayList{"B1 B2"} << under;
+    QTest::newRow("a quote left open is a row of its own, and the rows after it are read")
+            << "mark," + columns + "\"B1," + worked + "\nB2," + worked + "\n\"B3\"," + worked + "\n"
+            << ',' << true << QByteArrayList{"", "B2", "B3"}
+            << QByteArrayList{"error: mark: no closing quote", kUnderReinforced, kUnderReinforced};
+    QTest::newRow("a quoted mark whose rows would be longer than a line")
+            << "mark," + columns + "\"B1\n" + QByteArray(70000, 'x') + "\"," + worked + "\nB2,"
+                    + worked + "\n"
+            << ',' << true << QByteArrayList{"", "", "B2"}
+            << QByteArrayList{"error: mark: no closing quote",
+                              "error: line: longer than 65536 bytes", kUnderReinforced};
 
     // Marks as a spreadsheet takes them for text, not for formulas; and no control character
     // reaches a terminal or the spreadsheet.
-    const auto safe = [&](const char *name, const QByteArray &mark, const QByteArray &shown) {
-        QTest::newRow(name) << "mark," + columns + mark + "," + worked + "\n"
-                            << ',' << true << QByteArrayList{shown} << under;
+    const auto safe = [&](const QByteArray &name, const QByteArray &mark, const QByteArray &shown) {
+        QTest::newRow(name.constData()) << "mark," + columns + mark + "," + worked + "\n"
+                                        << ',' << true << QByteArrayList{shown} << under;
     };
     safe("a formula that runs a program", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0");
     safe("a mark that begins with +", "+B1", "'+B1");
@@ -536,8 +574,30 @@ void CliBatchTest::batchPassesTheMarkThrough_data()
     safe("a tab before =, inside the quotes, is a blank around the field", "\"\t=B1\"", "'=B1");
     safe("an escape sequence", "B\x1b[31m1", "B?[31m1");
     safe("a bell and a C1 control", "B1\a\xc2\x9b", "B1??");
-    safe("a minus first is passed through", "-B1", "-B1");
+    safe("a mark that begins with -", "-2+3", "'-2+3");
+    safe("a formula that begins with -", "-cmd|' /C calc'!A0", "'-cmd|' /C calc'!A0");
+    // The fullwidth = + - @, which some spreadsheets read as the ASCII ones.
+    for (const QByteArray &fullwidth : {QByteArray("\xef\xbc\x9d"), QByteArray("\xef\xbc\x8b"),
+                                        QByteArray("\xef\xbc\x8d"), QByteArray("\xef\xbc\xa0")})
+        safe("a mark that begins with a fullwidth " + fullwidth, fullwidth + "B1",
+             "'" + fullwidth + "B1");
+    safe("spaces of other widths before =", "\xe3\x80\x80\xc2\xa0=1+1",
+         "'\xe3\x80\x80\xc2\xa0=1+1");
+    safe("a right-to-left override",
+         "B1\xe2\x80\xae"
+         "1D.cod",
+         "B1?1D.cod");
+    safe("an isolate and marks",
+         "\xe2\x81\xa7"
+         "B1\xe2\x81\xa9\xe2\x80\x8f",
+         "?B1??");
+    safe("a zero-width space and a byte-order mark",
+         "B\xe2\x80\x8b"
+         "1\xef\xbb\xbf",
+         "B?1?");
+    safe("a format character before = leaves no formula", "\xe2\x80\x8e=1", "?=1");
     safe("an equals sign inside is passed through", "B=1", "B=1");
+    safe("a minus inside is passed through", "B-1", "B-1");
     safe("letters of any script are passed through",
          "Balok \xc3\x9c"
          "1",
@@ -584,6 +644,22 @@ void CliBatchTest::batchMarkedRowsAreTheUnmarkedRows()
         QCOMPARE(withMarks[i][0], "B" + QByteArray::number(i + 1) + ", level 2");
         QCOMPARE(withMarks[i].mid(1), plain[i]);
     }
+}
+
+// Only the mark is text: a negative value in a number column of its row is the value, as the
+// row without a mark gives it.
+
+void CliBatchTest::batchNumbersBesideAFormulaMarkStayNumbers()
+{
+    const QByteArray row = "1,400,600,-10,226,520,-942,400,25";
+    const QList<Record> marked
+            = recordsOf(batchOf("mark,tipe,b,h,d',A's,d,As,fy,fc\n-5," + row + "\n"), ',', true);
+    const QList<Record> plain = rowsOf(batchOf(row + "\n"));
+    QCOMPARE(marked.size(), 1);
+    QCOMPARE(marked[0][0], QByteArray("'-5"));
+    QCOMPARE(marked[0].mid(1), plain[0]);
+    QCOMPARE(marked[0][4], QByteArray("-10"));
+    QCOMPARE(marked[0][7], QByteArray("-942"));
 }
 
 // With SIGPIPE ignored, a write to a pipe whose reader has gone fails, and the batch ends at
@@ -781,6 +857,13 @@ void CliBatchTest::batchDesignColumns()
     QCOMPARE(design[8], flag(check.ok));
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
+    QCOMPARE(design[10], flag(check.minimumSteelOk));
+    // The bars of As and A's as given: whether a set fits, empty where the area needs none.
+    const auto fits = [](const std::optional<BarLayer> &layer) {
+        return layer ? QByteArray(layer->fits() ? "true" : "false") : QByteArray();
+    };
+    QCOMPARE(design[11], fits(check.tensionBars));
+    QCOMPARE(design[12], fits(check.compressionBars));
     QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
     if (check.capacity.hasResult) {
         QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());

@@ -49,8 +49,10 @@ void CliHelpTest::helpDocumentsEveryForm()
                              "--sheet OUT.pdf|- [--tipe 1|2] b h d' A's d As fy fc",
                              "--sheet <OUT.pdf|->",
                              "--sheet - writes the PDF to standard output",
-                             "with =, +, @, a tab or a carriage return is written with an "
-                             "apostrophe",
+                             "is =, +, -, @, a tab or a carriage return, or\na fullwidth =, +, "
+                             "- or @, is written with an apostrophe",
+                             "one row in, one row out",
+                             "empty where one is too\nlarge for a number",
                              "--help | --version",
                              "--tipe <1|2>",
                              "--working",

@@ -39,6 +39,25 @@ QString sheetText(const QString &path)
     return test::pdfToText(path).replace(minute, QStringLiteral("<minute>"));
 }
 
+#ifdef TARVO_INTERRUPTED_RENAME
+// Starts the sheet of the worked section to path with the library that sends the program signal
+// (SIGTERM or SIGKILL) just before it renames the sheet's temporary file over path.
+void startSheetInterruptedAtRename(QProcess &process, const QString &path, int signal)
+{
+    QProcessEnvironment environment = sessionEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
+    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
+    if (signal == SIGKILL)
+        environment.insert(QStringLiteral("TARVO_TEST_KILLED_AT_RENAME"), QStringLiteral("1"));
+    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+}
+#endif
+
 } // namespace
 
 class CliSheetTest : public QObject
@@ -62,6 +81,7 @@ private slots:
     void sheetToATerminalIsRefused();
     void sheetRemovesWhatAnEarlierSheetCutOffLeft();
     void sheetCutOffByARequestToEndLeavesNoTemporaryFile();
+    void sheetKilledLeavesATemporaryFileNamedAsNoOneNamesAFile();
 };
 
 void CliSheetTest::sheetIsTheWindowsSheet_data()
@@ -286,6 +306,11 @@ void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
         QTest::addRow("--%s of the most characters", option) << option << most << 0;
         QTest::addRow("--%s of one more", option) << option << most + u'y' << 2;
     }
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("--beam of the most emoji, two UTF-16 units each")
+            << "beam" << emoji.repeated(kSheetFieldMostLength) << 0;
+    QTest::newRow("--beam of one emoji more")
+            << "beam" << emoji.repeated(kSheetFieldMostLength + 1) << 2;
     QTest::newRow("--project of 68 lines") << "project" << rows << 2;
     QTest::newRow("--project of 25 lines, one line on the sheet")
             << "project" << rows.first(rows.indexOf(QStringLiteral("row 26"))) << 0;
@@ -380,15 +405,18 @@ void CliSheetTest::sheetToATerminalIsRefused()
 
 // A temporary file that a sheet cut off by a kill left beside its file goes with the next sheet
 // of that name, once it is ten minutes old; a younger one may be a sheet under way and stays.
+// Files of the user's beside it stay, whatever their names.
 
 void CliSheetTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("B1.pdf"));
-    const QString stale = path + QStringLiteral(".kLmNoP");
-    const QString young = path + QStringLiteral(".QrStUv");
-    const QString other = dir.filePath(QStringLiteral("B2.pdf.kLmNoP"));
-    for (const QString &file : {stale, young, other}) {
+    const QString stale = dir.filePath(QStringLiteral(".B1.pdf.tarvo-kLmNoP.tmp"));
+    const QString young = dir.filePath(QStringLiteral(".B1.pdf.tarvo-QrStUv.tmp"));
+    QStringList kept{dir.filePath(QStringLiteral(".B2.pdf.tarvo-kLmNoP.tmp"))};
+    for (const char *name : {"B1.pdf.signed", "B1.pdf.review", "B1.pdf.2024v1", "B1.pdf.kLmNoP"})
+        kept << dir.filePath(QLatin1String(name));
+    for (const QString &file : kept + QStringList{stale, young}) {
         QVERIFY(writeAll(file, "%PDF-1.4\n"));
         if (file != young) {
             QFile f(file);
@@ -401,13 +429,13 @@ void CliSheetTest::sheetRemovesWhatAnEarlierSheetCutOffLeft()
     QVERIFY(readAll(path).startsWith("%PDF-"));
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(young));
-    QVERIFY(QFile::exists(other));
+    for (const QString &file : kept)
+        QCOMPARE(readAll(file), QByteArray("%PDF-1.4\n"));
 }
 
-// Where the system names the temporary file of a save (as on file systems without unnamed
-// ones), a request to end the program that comes between making it and renaming it waits until
-// the sheet is in place, then ends the program: no temporary file is left. A library loaded into
-// the program makes the system name them and sends SIGTERM just before the rename.
+// A request to end the program that comes between making the temporary file of a save and
+// renaming it waits until the sheet is in place, then ends the program: no temporary file is
+// left. A library loaded into the program sends SIGTERM just before the rename.
 
 void CliSheetTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
 {
@@ -416,22 +444,48 @@ void CliSheetTest::sheetCutOffByARequestToEndLeavesNoTemporaryFile()
 #else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QProcessEnvironment environment = sessionEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVO_INTERRUPTED_RENAME));
-    environment.insert(QStringLiteral("TARVO_TEST_INTERRUPTED_RENAME_TO"), path);
-    // Under AddressSanitizer, whose run-time library would otherwise have to be loaded first.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":verify_asan_link_order=0"));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARVO_CLI), QStringList{"--sheet", path} + kWorked);
+    startSheetInterruptedAtRename(process, path, SIGTERM);
     QVERIFY(process.waitForFinished(60000));
     // Ended by the request, once the sheet was whole in its place.
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), SIGTERM);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QVERIFY(readAll(path).trimmed().endsWith("%%EOF"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+#endif
+}
+
+// A sheet killed just before its temporary file is renamed leaves that file, hidden and named as
+// no one names a file of their own; the next sheet of that name takes it away once it is ten
+// minutes old.
+
+void CliSheetTest::sheetKilledLeavesATemporaryFileNamedAsNoOneNamesAFile()
+{
+#ifndef TARVO_INTERRUPTED_RENAME
+    QSKIP("the library that interrupts a rename is built on Linux only");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcess process;
+    startSheetInterruptedAtRename(process, path, SIGKILL);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGKILL);
+
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    static const QRegularExpression form(
+            QStringLiteral("^\\.sheet\\.pdf\\.tarvo-[A-Za-z0-9]{6}\\.tmp$"));
+    QVERIFY2(form.match(left.constFirst()).hasMatch(), qPrintable(left.constFirst()));
+    QVERIFY(readAll(dir.filePath(left.constFirst())).trimmed().endsWith("%%EOF"));
+
+    QFile temporary(dir.filePath(left.constFirst()));
+    QVERIFY(temporary.open(QIODevice::ReadWrite));
+    QVERIFY(temporary.setFileTime(QDateTime::currentDateTime().addSecs(-11 * 60),
+                                  QFileDevice::FileModificationTime));
+    temporary.close();
+    QCOMPARE(runCli(QStringList{"--sheet", path} + kWorked).status, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
 #endif
 }

@@ -15,6 +15,14 @@
 using namespace tarvo;
 using namespace tarvo::clitest;
 
+namespace {
+
+// A section with a result whose a_bal = d·600·β1 / (600 + fy) is too large for a number.
+const QStringList kInfiniteBalancedDepth{
+        "400", "600", "60", "0", "1e300", "-942", "-599.9999999999999", "25"};
+
+} // namespace
+
 class CliWorkingTest : public QObject
 {
     Q_OBJECT
@@ -34,6 +42,8 @@ void CliWorkingTest::workingListsTheReportRows_data()
             << with(kWorked, 2, "-10") << 2;
     QTest::newRow("no result: no balance, with a warning") << with(kWorked, 5, "-942") << 1;
     QTest::newRow("no result: refused, no search") << with(kWorked, 4, "0") << 1;
+    QTest::newRow("a_bal too large for a number: fy a hair above -600, d of 1e300")
+            << kInfiniteBalancedDepth << 1;
 }
 
 // After the two texts, one line per row of the report the working window shows, the balanced
@@ -58,8 +68,9 @@ void CliWorkingTest::workingListsTheReportRows()
     expected += text(englishText(statusText(result)));
     for (const Row &row : test::workingRows(result)) {
         QVERIFY(!rowText(row).empty());
+        const bool unit = *row.info().unit && !row.value.isBlank();
         expected += QByteArray(row.info().key) + " = " + text(rowText(row))
-                + (*row.info().unit ? QByteArray(" ") + row.info().unit : QByteArray());
+                + (unit ? QByteArray(" ") + row.info().unit : QByteArray());
     }
     expected += "balanced area: "
             + text(englishText(balancedAreaText(balancedSteelArea(section, type))));
@@ -67,6 +78,13 @@ void CliWorkingTest::workingListsTheReportRows()
         expected += QByteArray("warning: ") + warningText(warning);
     QCOMPARE(lines, expected);
     QCOMPARE(lines.size() > 3, result.passes > 0);
+    // A value that is no finite number is no value, as the JSON's null says: "—", no unit.
+    for (const QByteArray &line : lines) {
+        for (const char *notFinite : {"= inf", "= -inf", "= nan", "= -nan"})
+            QVERIFY2(!line.contains(notFinite), line.constData());
+    }
+    if (values == kInfiniteBalancedDepth)
+        QVERIFY(lines.contains("a_bal = \xe2\x80\x94"));
 }
 
 QTEST_MAIN(CliWorkingTest)

@@ -7,7 +7,10 @@
 #include "support/files.h"
 #include "support/fulldisk.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -171,7 +174,12 @@ private slots:
     void readsFile();
     void tellsWhetherTheFileIsReadWhole_data();
     void tellsWhetherTheFileIsReadWhole();
-    void backupIsTheFileByteForByte();
+    void backupIsTheTextAsReadByteForByte();
+    void backupIsLeftAloneWhereTheFileChangedSinceItWasRead();
+    void backupReplacesALinkInItsPlace_data();
+    void backupReplacesALinkInItsPlace();
+    void temporaryFilesAreNamedAsNoOneNamesAFile_data();
+    void temporaryFilesAreNamedAsNoOneNamesAFile();
     void removesOnlyStaleTemporariesOfTheFile_data();
     void removesOnlyStaleTemporariesOfTheFile();
     void reportsShortFile();
@@ -193,6 +201,8 @@ private slots:
     void failedWriteGivesTheSystemsReason();
 
     void writesTwoLinesWithCrLf();
+    void leavesAFileThatHoldsTheTextAlone_data();
+    void leavesAFileThatHoldsTheTextAlone();
     void roundTripsAwkwardValues();
     void usesTheWorkingDirectory();
 
@@ -493,77 +503,215 @@ void InputFileTest::tellsWhetherTheFileIsReadWhole()
     QVERIFY(!readInputText(bytes.toStdString(), fromText, path(), true).whole);
 }
 
-// The backup is the file as it is, byte for byte, and replaces the one before.
-void InputFileTest::backupIsTheFileByteForByte()
+// The text as read goes to the backup byte for byte, and replaces the one before.
+void InputFileTest::backupIsTheTextAsReadByteForByte()
 {
     const QString backup = path() + QStringLiteral(".bak");
     const QByteArray odd("400,600,60,226,,520,942\r\n400,25");
     writeAll(path(), odd);
-    WriteOutcome kept = backUpInputFile(path());
+    SectionData s;
+    KeepOutcome kept = keepReadText(path(), readInputFile(path(), s).text);
     QVERIFY2(kept.ok, qPrintable(kept.error));
+    QVERIFY(!kept.changed);
     QCOMPARE(test::readAll(backup), odd);
 
-    // Larger than the chunks it is copied in, with every byte value.
-    QByteArray large;
-    for (int i = 0; i < 300'000; ++i)
-        large += char(i * 7);
+    // Longer than the part that is read, with every byte value: copied whole.
+    QByteArray large(kReadLimit + 300'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7);
     writeAll(path(), large);
-    kept = backUpInputFile(path());
+    const ReadText read = readInputFile(path(), s).text;
+    QVERIFY(read.cutShort);
+    kept = keepReadText(path(), read);
     QVERIFY2(kept.ok, qPrintable(kept.error));
     QCOMPARE(test::readAll(backup), large);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
-    // What is no regular file is neither copied nor replaced.
+    // What is no regular file is not replaced.
     QVERIFY(QFile::remove(backup));
     QVERIFY(QDir().mkdir(backup));
-    kept = backUpInputFile(path());
+    writeAll(path(), odd);
+    kept = keepReadText(path(), readInputFile(path(), s).text);
     QVERIFY(!kept.ok);
+    QVERIFY(!kept.changed);
     QVERIFY2(kept.error.contains(QStringLiteral("is not a regular file")), qPrintable(kept.error));
     QVERIFY(QFileInfo(backup).isDir());
-    QVERIFY(!backUpInputFile(m_dir->filePath(QStringLiteral("missing.txt"))).ok);
+}
+
+// Two windows read the same file that is not read whole; the first keeps its text and writes
+// its values over it. When the second is about to do the same, the file no longer holds what
+// it read: the backup the first made, the text both read, stays. So it goes whatever wrote the
+// file in between, and also for a file too long to be read whole.
+void InputFileTest::backupIsLeftAloneWhereTheFileChangedSinceItWasRead()
+{
+    const QString backup = path() + QStringLiteral(".bak");
+    const QByteArray original("400,600,60,226,,520,942\r\n400,25");
+    writeAll(path(), original);
+    SectionData first;
+    SectionData second;
+    const ReadOutcome firstRead = readInputFile(path(), first);
+    const ReadOutcome secondRead = readInputFile(path(), second);
+    QVERIFY(!firstRead.whole);
+
+    const KeepOutcome firstKept = keepReadText(path(), firstRead.text);
+    QVERIFY2(firstKept.ok, qPrintable(firstKept.error));
+    QVERIFY(writeInputFile(path(), first).ok);
+    const KeepOutcome secondKept = keepReadText(path(), secondRead.text);
+    QVERIFY(!secondKept.ok);
+    QVERIFY(secondKept.changed);
+    QCOMPARE(test::readAll(backup), original);
+
+    // The file removed since: nothing to keep either.
+    QVERIFY(QFile::remove(path()));
+    QVERIFY(keepReadText(path(), secondRead.text).changed);
+    QCOMPARE(test::readAll(backup), original);
+
+    // A long file whose first mebibyte is the same, but whose length is not.
+    QByteArray large(kReadLimit + 10, '1');
+    writeAll(path(), large);
+    const ReadText read = readInputFile(path(), first).text;
+    writeAll(path(), large + "2");
+    QVERIFY(keepReadText(path(), read).changed);
+    QCOMPARE(test::readAll(backup), original);
+}
+
+void InputFileTest::backupReplacesALinkInItsPlace_data()
+{
+    QTest::addColumn<QString>("to"); // where default.txt.bak links to
+    QTest::newRow("a link to default.txt") << QStringLiteral("default.txt");
+    QTest::newRow("a link to a file elsewhere") << QStringLiteral("elsewhere/kept.txt");
+    QTest::newRow("a link to no file") << QStringLiteral("elsewhere/missing.txt");
+}
+
+// A link named default.txt.bak is replaced by the backup: nothing is written where it points,
+// and the text read is kept whatever the link pointed to.
+void InputFileTest::backupReplacesALinkInItsPlace()
+{
+    TARVO_SKIP_WITHOUT_POSIX("a symbolic link made without privileges");
+    QFETCH(QString, to);
+    const QString backup = path() + QStringLiteral(".bak");
+    const QString target = m_dir->filePath(to);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+    const QByteArray theirs("a file of the user's\n");
+    if (to.endsWith(QLatin1String("kept.txt")))
+        writeAll(target, theirs);
+    const QByteArray original("400,600,60,226,520,942\r\n400,25,99\r\n");
+    writeAll(path(), original);
+    QVERIFY(QFile::link(target, backup));
+
+    SectionData s;
+    const ReadOutcome read = readInputFile(path(), s);
+    const KeepOutcome kept = keepReadText(path(), read.text);
+    QVERIFY2(kept.ok, qPrintable(kept.error));
+    QVERIFY(writeInputFile(path(), s).ok);
+
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(test::readAll(backup), original);
+    QCOMPARE(test::readAll(path()), QByteArray("400,600,60,226,520,942\r\n400,25\r\n"));
+    if (to.endsWith(QLatin1String("kept.txt")))
+        QCOMPARE(test::readAll(target), theirs);
+    if (to.endsWith(QLatin1String("missing.txt")))
+        QVERIFY(!QFileInfo::exists(target));
+}
+
+void InputFileTest::temporaryFilesAreNamedAsNoOneNamesAFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("default.txt") << QStringLiteral("default.txt");
+    QTest::newRow("its backup") << QStringLiteral("default.txt.bak");
+    QTest::newRow("a sheet") << QStringLiteral("B1.pdf");
+}
+
+// The one name a temporary file of a save has: hidden, named for its file, and told apart from
+// every other name, those the user may give a copy of the file among them.
+void InputFileTest::temporaryFilesAreNamedAsNoOneNamesAFile()
+{
+    QFETCH(QString, target);
+    const QString at = m_dir->filePath(target);
+    const QString temporary = temporaryPathFor(at);
+    const QFileInfo info(temporary);
+    QCOMPARE(info.absolutePath(), QFileInfo(at).absolutePath());
+    QVERIFY2(info.fileName().startsWith(u'.' + target + QStringLiteral(".tarvo-")),
+             qPrintable(temporary));
+    QVERIFY2(info.fileName().endsWith(QStringLiteral(".tmp")), qPrintable(temporary));
+    QVERIFY(isTemporaryOf(info.fileName(), target));
+    QVERIFY(temporaryPathFor(at) != temporary);
+    for (const QString &name :
+         {target, target + QStringLiteral(".AbCdEf"), target + QStringLiteral(".backup"),
+          target + QStringLiteral(".tarvo-AbCdEf.tmp"), u'.' + target + QStringLiteral(".tmp"),
+          u'.' + target + QStringLiteral(".tarvo-AbCdE.tmp"),
+          u'.' + target + QStringLiteral(".tarvo-AbCdEfG.tmp"),
+          u'.' + target + QStringLiteral(".tarvo-Ab-dEf.tmp"),
+          u'.' + target + QStringLiteral(".tarvo-AbCdEf.tmp~"),
+          QStringLiteral(".other.txt.tarvo-AbCdEf.tmp")})
+        QVERIFY2(!isTemporaryOf(name, target), qPrintable(name));
 }
 
 void InputFileTest::removesOnlyStaleTemporariesOfTheFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minutesOld");
-    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("kind"); // file, read-only, folder, link, not the user's
     QTest::addColumn<bool>("removed");
 
-    QTest::newRow("left by a save cut off") << "default.txt.AbCdEf" << 11 << false << true;
-    QTest::newRow("letters and digits") << "default.txt.a1B2c3" << 60 << false << true;
-    QTest::newRow("a save under way") << "default.txt.AbCdEf" << 0 << false << false;
-    QTest::newRow("a save of nine minutes ago") << "default.txt.AbCdEf" << 9 << false << false;
-    QTest::newRow("five letters") << "default.txt.AbCdE" << 60 << false << false;
-    QTest::newRow("seven letters") << "default.txt.AbCdEfG" << 60 << false << false;
-    QTest::newRow("another mark in the six") << "default.txt.Ab-dEf" << 60 << false << false;
-    QTest::newRow("of another file") << "sheet.pdf.AbCdEf" << 60 << false << false;
+    const QString file = QStringLiteral("file");
+    QTest::newRow("left by a save cut off")
+            << ".default.txt.tarvo-AbCdEf.tmp" << 11 << file << true;
+    QTest::newRow("letters and digits") << ".default.txt.tarvo-a1B2c3.tmp" << 60 << file << true;
+    QTest::newRow("of the backup") << ".default.txt.bak.tarvo-a1B2c3.tmp" << 60 << file << false;
+    QTest::newRow("a save under way") << ".default.txt.tarvo-AbCdEf.tmp" << 0 << file << false;
+    QTest::newRow("a save of nine minutes ago")
+            << ".default.txt.tarvo-AbCdEf.tmp" << 9 << file << false;
+    QTest::newRow("a folder of that name")
+            << ".default.txt.tarvo-AbCdEf.tmp" << 60 << QStringLiteral("folder") << false;
+    QTest::newRow("a link of that name")
+            << ".default.txt.tarvo-AbCdEf.tmp" << 60 << QStringLiteral("link") << false;
+    QTest::newRow("another user's file of that name")
+            << ".default.txt.tarvo-AbCdEf.tmp" << 60 << QStringLiteral("not the user's") << false;
     QTest::newRow("of a file whose name ends the same")
-            << "my-default.txt.AbCdEf" << 60 << false << false;
-    QTest::newRow("the file itself") << "default.txt" << 60 << false << false;
-    QTest::newRow("a folder of that name") << "default.txt.AbCdEf" << 60 << true << false;
+            << ".my-default.txt.tarvo-AbCdEf.tmp" << 60 << file << false;
+    QTest::newRow("the file itself") << "default.txt" << 60 << file << false;
+    // Names of the user's that an earlier rule took for temporary files: never removed.
+    for (const char *name :
+         {"default.txt.AbCdEf", "default.txt.backup", "default.txt.before", "default.txt.020124",
+          "default.txt.final1", "default.txt.oldest", "default.txt.bak.backup"})
+        QTest::newRow(name) << name << 60 << file << false;
+    QTest::newRow("a read-only default.txt.backup")
+            << "default.txt.backup" << 60 << QStringLiteral("read-only") << false;
 }
 
 void InputFileTest::removesOnlyStaleTemporariesOfTheFile()
 {
-    TARVO_SKIP_WITHOUT_POSIX("a file aged by utimensat");
+    TARVO_SKIP_WITHOUT_POSIX("a file aged by utimensat, links and another owner (chown)");
 #if defined(Q_OS_UNIX)
     QFETCH(QString, name);
     QFETCH(int, minutesOld);
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     QFETCH(bool, removed);
     const QString at = m_dir->filePath(name);
-    if (folder) {
+    const QByteArray text("300,600,50,400,540,1500\r\n400,25\r\n");
+    if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(at));
+    } else if (kind == QLatin1String("link")) {
+        writeAll(m_dir->filePath(QStringLiteral("values.txt")), text);
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("values.txt")), at));
     } else {
-        writeAll(at, "300,600,50,400,540,1500\r\n400,25\r\n");
+        writeAll(at, text);
+    }
+    if (kind == QLatin1String("read-only"))
+        QCOMPARE(chmod(QFile::encodeName(at).constData(), 0444), 0);
+    if (kind == QLatin1String("not the user's")) {
+        if (lchown(QFile::encodeName(at).constData(), geteuid() + 1, getegid()) != 0)
+            QSKIP("another owner takes root (chown)");
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const timespec times[2]{{now.toSecsSinceEpoch() - 60 * minutesOld, 0},
                             {now.toSecsSinceEpoch() - 60 * minutesOld, 0}};
-    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0), 0);
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
     QCOMPARE(removeStaleTemporaries(path(), now), removed ? 1 : 0);
-    QCOMPARE(QFileInfo::exists(at), !removed);
+    QCOMPARE(QFileInfo(at).exists() || QFileInfo(at).isSymLink(), !removed);
+    if (!removed && kind != QLatin1String("folder") && kind != QLatin1String("link"))
+        QCOMPARE(test::readAll(at), text);
 #endif
 }
 
@@ -948,6 +1096,38 @@ void InputFileTest::writesTwoLinesWithCrLf()
     writeAll(path(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n");
     QVERIFY(writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5})).ok);
     QCOMPARE(readAll(path()), QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n"));
+}
+
+void InputFileTest::leavesAFileThatHoldsTheTextAlone_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the very text")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n") << false;
+    QTest::newRow("the same values with LF line ends")
+            << QByteArray("300,600,50,400,540,1500\n400,22.5\n") << true;
+    QTest::newRow("the text and more after it")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n\r\n") << true;
+    QTest::newRow("one byte of the text other")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.6\r\n") << true;
+}
+
+// The file is not written again when it holds the very text already, so a start, which
+// writes the values it has just read, waits for no disk; any other file is written.
+void InputFileTest::leavesAFileThatHoldsTheTextAlone()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, written);
+    writeAll(path(), before);
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5})).ok);
+    QCOMPARE(readAll(path()), QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n"));
+    QCOMPARE(QFileInfo(path()).lastModified().toUTC() != old, written);
 }
 
 void InputFileTest::roundTripsAwkwardValues()

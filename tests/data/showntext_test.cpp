@@ -15,6 +15,8 @@ private slots:
     void textIsShortAndOnOneLine_data();
     void textIsShortAndOnOneLine();
     void pathIsCutLater();
+    void bytesThatAreNoUtf8AreKept();
+    void fieldAmongOtherTextsLosesItsBidiControlsOnly();
 };
 
 void ShownTextTest::textIsShortAndOnOneLine_data()
@@ -44,6 +46,22 @@ void ShownTextTest::textIsShortAndOnOneLine_data()
             << QByteArray("\xc2\xa0\xc2\xbf\xc3\x80") << QByteArray("\xc2\xa0\xc2\xbf\xc3\x80");
     QTest::newRow("control characters past the cut are cut, not shown")
             << forty + "\x1b\x07" << forty + "...";
+    // "B1\u202e1D.cod" would show as "B1doc.D1", and the rest of the line backwards.
+    QTest::newRow("a right-to-left override") << QByteArray("B1\xe2\x80\xae"
+                                                            "1D.cod")
+                                              << QByteArray("B1?1D.cod");
+    QTest::newRow("every bidirectional control")
+            << QByteArray("\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac"
+                          "\xe2\x80\xad\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9")
+            << QByteArray(11, '?');
+    QTest::newRow("other format characters: zero-width space, byte-order mark, a tag")
+            << QByteArray("a\xe2\x80\x8b"
+                          "b\xef\xbb\xbf"
+                          "c\xf3\xa0\x80\x81")
+            << QByteArray("a?b?c?");
+    QTest::newRow("letters of any script and punctuation beside them are kept")
+            << QByteArray("\xd7\xa9\xd7\x9c\xe2\x80\x90\xef\xbc\x9d\xf0\x9f\x98\x80")
+            << QByteArray("\xd7\xa9\xd7\x9c\xe2\x80\x90\xef\xbc\x9d\xf0\x9f\x98\x80");
 }
 
 // The same for a text as bytes (the command line's) and as a QString (the window's).
@@ -66,6 +84,27 @@ void ShownTextTest::pathIsCutLater()
     QVERIFY(shown.endsWith(QStringLiteral("p...")));
     QCOMPARE(shownPath(QStringLiteral("/tmp/a\x1b[0mb.pdf")), QStringLiteral("/tmp/a?[0mb.pdf"));
     QCOMPARE(shownPath(QString()), QStringLiteral("\"\""));
+}
+
+// A text of the command line need not be UTF-8: its other bytes pass as they are, and a C1
+// control or a format character given in a broken or overlong form is no character.
+void ShownTextTest::bytesThatAreNoUtf8AreKept()
+{
+    for (const QByteArray &bytes :
+         {QByteArray("\xff\xfe"), QByteArray("\xe2\x80"), QByteArray("\xc2"),
+          QByteArray("\xe0\x82\xae"), QByteArray("\xed\xa0\x80"), QByteArray("\xf4\x90\x80\x80")}) {
+        const std::string text = bytes.toStdString();
+        QCOMPARE(maskedControls(text), text);
+    }
+    QCOMPARE(maskedControls("\xff\xe2\x80\xae\xff"), std::string("\xff?\xff"));
+}
+
+void ShownTextTest::fieldAmongOtherTextsLosesItsBidiControlsOnly()
+{
+    QCOMPARE(withoutBidiControls(QStringLiteral("\u202e1B\u202c \u2067x\u2069\u200f")),
+             QStringLiteral("1B x"));
+    const QString kept = QStringLiteral("\u05e9\u05dc 12 \u200d\u00ad\U0001F600 B\tC");
+    QCOMPARE(withoutBidiControls(kept), kept);
 }
 
 QTEST_APPLESS_MAIN(ShownTextTest)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -62,6 +63,9 @@ private slots:
     void fileOfAMebibyteIsReadAndOneByteMoreIsNot();
     void choiceThatCannotBeSavedSaysWhy_data();
     void choiceThatCannotBeSavedSaysWhy();
+    void unreadableFileIsNeitherReadNorWritten();
+    void controlCharactersAreWrittenEscaped();
+    void writeThatWouldPassTheMostBytesIsRefused();
 
 private:
     QString settingsFile() const
@@ -209,6 +213,74 @@ void UserSettingsTest::choiceThatCannotBeSavedSaysWhy()
     QVERIFY2(kept.error.contains(settingsFile()), qPrintable(kept.error));
     QCOMPARE(currentLanguage(), Language::Indonesian);
     QCOMPARE(rememberedLanguage(), std::nullopt);
+}
+
+// A file the user may not read is said to be so, as any other that is not read, and is not
+// written over: its settings would be lost. Root reads every file, so the case runs as nobody.
+void UserSettingsTest::unreadableFileIsNeitherReadNorWritten()
+{
+    TARVO_SKIP_WITHOUT_POSIX("a file closed to a user other than root (chmod, setuid, fork)");
+#if defined(Q_OS_UNIX)
+    QVERIFY(test::writeAll(settingsFile(), kIndonesianChosen));
+    for (const QString &folder : {m_configuration->path(), QFileInfo(settingsFile()).path()})
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    QCOMPARE(chmod(QFile::encodeName(settingsFile()).constData(), 0222), 0);
+    const int status = inChildWithin10Seconds([] {
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            return 3;
+        const QString fault = userSettingsFault();
+        if (!fault.startsWith(QStringLiteral("cannot read ") + userSettingsPath())
+            || !fault.endsWith(QStringLiteral("Permission denied")))
+            return 4;
+        if (rememberedLanguage())
+            return 5;
+        const WriteOutcome kept = rememberDesignCode(DesignCode::Aci318_19);
+        return !kept.ok && kept.error == fault ? 0 : 6;
+    });
+    QCOMPARE(chmod(QFile::encodeName(settingsFile()).constData(), 0644), 0);
+    QCOMPARE(status, 0);
+    QCOMPARE(test::readAll(settingsFile()), kIndonesianChosen);
+#endif
+}
+
+// A value with control characters in it (a sheet detail pasted from anywhere) is written with
+// them escaped, so that the file stays one line a key, and reads back as it was.
+void UserSettingsTest::controlCharactersAreWrittenEscaped()
+{
+    const QString value = QStringLiteral("a\x01"
+                                         "b\nc\r\x1b[1m\td");
+    QVERIFY(keepUserSettingValues({{QStringLiteral("sheet/project"), value}}).ok);
+    // Qt ends the file's lines with CR LF on Windows: a line end, not a character of a value.
+    const QByteArray bytes = test::readAll(settingsFile()).replace("\r\n", "\n");
+    for (const char c : bytes)
+        QVERIFY2(c == '\n' || c >= 0x20, bytes.constData());
+    QCOMPARE(bytes.count('\n'), 2); // [sheet] and the key
+    QCOMPARE(userSettingValue(QStringLiteral("sheet/project")).toString(), value);
+}
+
+// A hand-written file under the most bytes whose value holds control characters grows when it
+// is written, escaped: a choice that would make it larger than the most bytes, never to be read
+// again, is refused with the reason, and the file stays as it was.
+void UserSettingsTest::writeThatWouldPassTheMostBytesIsRefused()
+{
+    const QByteArray bytes = kIndonesianChosen + "note=" + QByteArray(500'000, '\x01') + '\n';
+    QVERIFY(test::writeAll(settingsFile(), bytes));
+    QCOMPARE(userSettingsFault(), QString());
+    QCOMPARE(rememberedLanguage(), Language::Indonesian);
+
+    const WriteOutcome kept = chooseLanguage(Language::English);
+    QVERIFY(!kept.ok);
+    QCOMPARE(kept.error, settingsFile() + QStringLiteral(" would be larger than 1 MiB"));
+    QCOMPARE(currentLanguage(), Language::English);
+    QCOMPARE(test::readAll(settingsFile()), bytes);
+    QCOMPARE(userSettingsFault(), QString());
+
+    // A small one is written as always.
+    QVERIFY(test::writeAll(settingsFile(),
+                           kIndonesianChosen + "note=" + QByteArray(1000, '\x01') + '\n'));
+    QVERIFY(chooseLanguage(Language::English).ok);
+    QCOMPARE(rememberedLanguage(), Language::English);
 }
 
 QTEST_GUILESS_MAIN(UserSettingsTest)

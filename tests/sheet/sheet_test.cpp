@@ -56,6 +56,15 @@ bool holds(QString text, QString part)
     return text.contains(part.remove(u'-'));
 }
 
+// The sheet's rule of the minimum tension steel to code, with its clauses, in English.
+QString minimumSteelRule(DesignCode code)
+{
+    const CodeClauses &clauses = designCodeInfo(code).clauses;
+    return QStringLiteral("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s")
+            .arg(QString::fromUtf8(clauses.minimumSteel),
+                 QString::fromUtf8(clauses.minimumSteelExemption));
+}
+
 // The text of one page of the PDF at path.
 QString pageText(const QString &path, int page)
 {
@@ -131,6 +140,7 @@ private slots:
     void drawingOnTheSheetStandsClear_data();
     void drawingOnTheSheetStandsClear();
     void titleBlockGivesTheDetails();
+    void bidiControlsInTheDetailsReorderNothing();
     void emptyDetailsAreLeftBlank();
     void titleFieldIsOneLine_data();
     void titleFieldIsOneLine();
@@ -143,6 +153,7 @@ private slots:
     void designChartFollowsTheCheck_data();
     void designChartFollowsTheCheck();
     void sheetWithoutDesignCheckHasNone();
+    void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
     void clausesOfTheCodeAreOnTheSheet_data();
@@ -532,6 +543,33 @@ void SheetTest::titleBlockGivesTheDetails()
     QCOMPARE(pageCount(file), 1);
 }
 
+// A field that holds bidirectional controls (an override, an embedding, an isolate left open)
+// cannot reorder the sheet's labels and the other fields: they read as without them, in their
+// order, on the first page and in the heading of the second.
+void SheetTest::bidiControlsInTheDetailsReorderNothing()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    SheetDetails details;
+    details.project = QStringLiteral("\u202eTower A");
+    details.beam = QStringLiteral("B-12\u202e");
+    details.designer = QStringLiteral("\u2067R. Siregar");
+    details.checker = QStringLiteral("D. Wulandari\u202b");
+    details.revision = QStringLiteral("P\u202d2\u202c");
+    const QString file = path("sheet.pdf");
+    // With the design check, whose chart goes on the second page.
+    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
+                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    QVERIFY(writeSheetPdf(file, calculation, details).ok);
+    QCOMPARE(pageCount(file), 2);
+    const QString first = pageText(file, 1);
+    QVERIFY2(first.contains(QStringLiteral("Project: Tower A Beam mark: B-12 Designed by: "
+                                           "R. Siregar Checked by: D. Wulandari Revision: P2")),
+             qPrintable(first));
+    const QString second = pageText(file, 2);
+    QVERIFY2(second.contains(QStringLiteral("Project: Tower A. Beam mark: B-12.")),
+             qPrintable(second));
+}
+
 // A field left empty is blank on the sheet: its name and nothing after it.
 void SheetTest::emptyDetailsAreLeftBlank()
 {
@@ -565,6 +603,16 @@ void SheetTest::titleFieldIsOneLine_data()
                                               << "B [1m12 ";
     QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c"
                                                    << "a b c";
+    QTest::newRow("bidirectional controls are left out")
+            << "\u202e1B\u202c \u2067x\u2069 \u200fy\u200e"
+            << "1B x y";
+    QTest::newRow("letters of a right-to-left script keep their order") << "\u05d2\u05e9\u05e8 12"
+                                                                        << "\u05d2\u05e9\u05e8 12";
+    const QString emoji
+            = QString(kSheetFieldMostLength, u'x').replace(u'x', QStringLiteral("\U0001F600"));
+    QTest::newRow("the most characters outside the BMP") << emoji << emoji;
+    QTest::newRow("one more of them is cut, never inside one")
+            << emoji + QStringLiteral("\U0001F600") << emoji + u'\u2026';
     QTest::newRow("the most characters") << most << most;
     QTest::newRow("one character more is cut") << most + u'y' << most + u'\u2026';
     QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most + u'\u2026';
@@ -670,15 +718,21 @@ void SheetTest::designCheckIsOnTheSheet_data()
             {"worked section, SNI 2847:2019, Mu 100: the limit fails", worked, 1,
              DesignCode::Sni2847_2019, 100, true},
             {"worked section, ACI 318-19, Mu 100", worked, 1, DesignCode::Aci318_19, 100, true},
-            {"worked section, SNI 03-2847-2002, Mu 100: OK", worked, 1, DesignCode::Sni2847_2002,
-             100, true},
+            {"worked section, SNI 03-2847-2002, Mu 100: A's cannot sit at d'", worked, 1,
+             DesignCode::Sni2847_2002, 100, true},
+            {"A's at d' 189, SNI 03-2847-2002, Mu 100: OK",
+             {400, 600, 189, 226, 520, 942, 400, 25},
+             1,
+             DesignCode::Sni2847_2002,
+             100,
+             true},
             {"worked section, SNI 03-2847-2002, Mu 130: phiMn too low", worked, 1,
              DesignCode::Sni2847_2002, 130, true},
             {"worked section, no Mu", worked, 1, DesignCode::Sni2847_2019, -1, true},
             {"worked section base up, tension-controlled, Mu 150: no set fits", worked, 2,
              DesignCode::Aci318_19, 150, true},
             {"worked section, Mu no area can carry", worked, 1, DesignCode::Aci318_19, 1e6, true},
-            {"little steel: below cracking",
+            {"little steel: below cracking, exempt by 4/3 of As,s",
              {400, 600, 60, 226, 520, 200, 400, 25},
              1,
              DesignCode::Sni2847_2019,
@@ -752,7 +806,7 @@ void SheetTest::designCheckIsOnTheSheet()
             + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName);
     if (onePage) {
         QVERIFY(first.contains(QStringLiteral("Design check: ")));
-        QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+        QVERIFY(holds(first, minimumSteelRule(DesignCode(code))));
         const int pages = pageCount(file);
         QVERIFY(pages == 1 || pages == 2);
         if (r.hasResult) {
@@ -796,12 +850,30 @@ void SheetTest::designCheckIsOnTheSheet()
     QCOMPARE(check.ok == false, text.contains(QStringLiteral("NOT OK")));
     for (const CalcText &failure : designFailureTexts(check))
         QVERIFY(has(QString::fromStdString(englishText(failure))));
-    QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
     // The case names say which is below cracking.
-    QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
+    QCOMPARE(check.phiMn && check.McrFactored && *check.phiMn < *check.McrFactored,
+             QByteArray(QTest::currentDataTag()).contains("below cracking"));
     const bool noneFits = QByteArray(QTest::currentDataTag()).contains("no set fits");
-    QCOMPARE(check.required.As && !proposedBarSet(check.barSets), noneFits);
-    QVERIFY(has(QString::fromUtf8(kMinimumSteelNote)));
+    QCOMPARE(check.requiredBars && !check.requiredBars->fits(), noneFits);
+    // The minimum steel with its clauses and whether it holds, the bars as given, and what the
+    // check leaves out.
+    QVERIFY(has(minimumSteelRule(check.code)));
+    if (check.minimumSteelOk) {
+        QVERIFY(has(*check.minimumSteelOk ? QStringLiteral("it holds.")
+                                          : QStringLiteral("it does not hold.")));
+    }
+    if (check.required.strengthAs) {
+        QVERIFY(has(QStringLiteral("here As,s = %1 mm2 and 4/3·As,s = %2 mm2")
+                            .arg(*check.required.strengthAs)
+                            .arg(*check.required.exemptAs)));
+    }
+    if (check.tensionBars) {
+        QVERIFY(has(QStringLiteral("Bars as given, one layer each: As, %1")
+                            .arg(check.tensionBars->proposed
+                                         ? calcText(barSetText(*check.tensionBars->proposed))
+                                         : QStringLiteral("no set fits"))));
+    }
+    QVERIFY(has(QString::fromUtf8(kScopeLine)));
     // The rule of the beam limit, whether it holds or not, and the cracking moment with its
     // inputs.
     const CodeClauses &clauses = designCodeInfo(DesignCode(code)).clauses;
@@ -810,7 +882,7 @@ void SheetTest::designCheckIsOnTheSheet()
                              QString::fromUtf8(DesignCode(code) == DesignCode::Sni2847_2002
                                                        ? clauses.maximumSteel
                                                        : clauses.strainLimit),
-                             engineersText(calcText(beamLimitText(check.code))))));
+                             engineersText(calcText(beamLimitText(check))))));
     if (check.cracking)
         QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
 
@@ -830,11 +902,11 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
     if (check.required.As) {
         QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
-        if (const BarSet *proposed = proposedBarSet(check.barSets)) {
-            QVERIFY(has(
-                    QStringLiteral("bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))));
+        if (check.requiredBars->proposed) {
+            QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
+                                .arg(calcText(barSetText(*check.requiredBars->proposed)))));
         } else {
-            QVERIFY(has(calcText(noBarSetFitsText(calculation.section))));
+            QVERIFY(has(asSentence(calcText(noBarSetFitsText(*check.requiredBars)))));
         }
         QVERIFY(has(calcText(barSetNoteText())));
     } else {
@@ -881,7 +953,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     const DesignCheck &check = *calculation.design;
     QVERIFY(check.ok.has_value());
     QVERIFY(text.contains(*check.ok ? QStringLiteral("kN-m OK") : QStringLiteral("kN-m NOT OK")));
-    QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(text.contains(minimumSteelRule(DesignCode::Aci318_19)));
     for (const InputWarning warning : calculationToCode(calculation).warnings)
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
 }
@@ -932,8 +1004,10 @@ void SheetTest::designChartFollowsTheCheck()
     QFETCH(int, pages);
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
                                               DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    // The paper with the sheet's own margins.
     const QPageLayout layout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
-                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                             sheetPageLayout().margins(QPageLayout::Millimeter),
+                             QPageLayout::Millimeter);
     const QString file = path("sheet.pdf");
     QVERIFY(tarvo::test::writeAll(file,
                                   sheetPdf(calculation, QDateTime::currentDateTime(), {}, layout)));
@@ -946,7 +1020,7 @@ void SheetTest::designChartFollowsTheCheck()
     QVERIFY(first.contains(
             QStringLiteral("Result Mn = %1 kN-m")
                     .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
-    QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(holds(first, minimumSteelRule(DesignCode::Sni2847_2019)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
     for (const ChartLine &line : chart.lines)
@@ -982,9 +1056,31 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("Design check")));
-    QVERIFY(!text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(!text.contains(minimumSteelRule(DesignCode::Sni2847_2019)));
     QVERIFY(text.contains(QStringLiteral("(scale 1:10)")));
     QCOMPARE(pageCount(file), 1);
+}
+
+// fc′ below the current codes' 17 MPa is said under Warnings, and the check goes on; SNI
+// 03-2847-2002 names no such bound. What the check leaves out is said with it.
+void SheetTest::codesCautionsAreAmongTheWarnings()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    SectionData weak = kFirstCase;
+    weak.fc = 15;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        const QString file = path("sheet.pdf");
+        QVERIFY(writeSheetPdf(file, calculate(weak, SectionType::Tipe1, DesignRequest{code, 50.0}))
+                        .ok);
+        const QString text = pdfText(file).simplified();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(text.contains(QStringLiteral("Warnings")), current);
+        QCOMPARE(text.contains(QStringLiteral("is below 17 MPa, the least strength of structural "
+                                              "concrete (Table 19.2.1.1)")),
+                 current);
+        QVERIFY(text.contains(QStringLiteral("Design check: ")));
+        QVERIFY(holds(text, QString::fromUtf8(kScopeLine)));
+    }
 }
 
 void SheetTest::sheetToACodeIsOneCalculation_data()
@@ -1049,7 +1145,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QVERIFY(writeSheetPdf(file, calculation).ok);
     // One page, but for the design chart, which follows on the next.
     QVERIFY(pageCount(file) <= 2);
-    QVERIFY(holds(pageText(file, 1), QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(holds(pageText(file, 1), minimumSteelRule(DesignCode(code))));
     QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
     if (!window.isEmpty()) {

@@ -1,7 +1,8 @@
 // Loaded into a program by LD_PRELOAD for a test: every temporary file the program makes gets a
-// name, as on file systems that cannot make one without (open with O_TMPFILE fails), and the
-// program is sent SIGTERM just before it renames one over the file named by
-// TARVO_TEST_INTERRUPTED_RENAME_TO: the moment at which a kill leaves a temporary file behind.
+// name, as on file systems that cannot make one without (open with O_TMPFILE fails), and just
+// before it renames one over the file named by TARVO_TEST_INTERRUPTED_RENAME_TO, the moment at
+// which a kill leaves a temporary file behind, the program is sent SIGTERM, or SIGKILL where
+// TARVO_TEST_KILLED_AT_RENAME is set.
 #include <dlfcn.h>
 #include <fcntl.h>
 
@@ -59,7 +60,7 @@ int rename(const char *from, const char *to)
     static bool sent = false;
     if (!sent && target && std::strcmp(to, target) == 0) {
         sent = true;
-        std::raise(SIGTERM);
+        std::raise(std::getenv("TARVO_TEST_KILLED_AT_RENAME") ? SIGKILL : SIGTERM);
     }
     return next<int (*)(const char *, const char *)>("rename")(from, to);
 }

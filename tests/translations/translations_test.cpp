@@ -1020,9 +1020,10 @@ void TranslationsTest::languageArgumentIsFoundAmongOtherArguments_data()
             << QStringList{program, QStringLiteral("--lang"), QStringLiteral("fr")}
             << std::optional(QStringLiteral("fr"));
     QTest::newRow("not given") << QStringList{program, QStringLiteral("--help")} << none;
-    // Read as an empty value, which names no language.
-    QTest::newRow("without its value")
-            << QStringList{program, QStringLiteral("--lang")} << std::optional(QString());
+    // Left to the program's own parse, which says once that the value is missing.
+    QTest::newRow("without its value") << QStringList{program, QStringLiteral("--lang")} << none;
+    QTest::newRow("an empty value, which names no language")
+            << QStringList{program, QStringLiteral("--lang=")} << std::optional(QString());
     QTest::newRow("after the end of the options")
             << QStringList{program, QStringLiteral("--"), QStringLiteral("--lang"),
                            QStringLiteral("id")}

@@ -73,6 +73,18 @@ void typeDesignMoment(const WorkingWindow &working, const QString &text)
     QTest::keyClicks(momentBox, text);
 }
 
+// Bars detailed without cover and stirrup, so that the worked section's A's, one D19 at d' = 60
+// mm, sits in the apex corner (9.5·√10 = 30 mm deep) and the check turns on strength and the
+// beam limit alone.
+void detailWithoutCover(const WorkingWindow &working)
+{
+    for (const char *name : {"coverBox", "stirrupBox"}) {
+        auto *box = control<QLineEdit>(working, name);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("0"));
+    }
+}
+
 // The shown value of the design row keyed key (RowInfo::key), or a null string.
 QString shownDesignValue(const WorkingWindow &working, const char *key)
 {
@@ -159,6 +171,7 @@ private slots:
     void pageFollowsRunTheTabsAndKosongkan();
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
+    void cautionsOfTheCodeAreNoted();
     void pageIsInTheLanguageInPlace();
     void everyValueShowsWholeAtTheFirstSize_data();
     void everyValueShowsWholeAtTheFirstSize();
@@ -364,6 +377,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     const auto w = openedOnWorkedSection();
     const WorkingWindow &working = *w->workingWindow();
     chooseCode(working, DesignCode::Sni2847_2002);
+    detailWithoutCover(working);
     typeDesignMoment(working, QStringLiteral("50"));
     typeDesignMoment(working, typed);
 
@@ -384,7 +398,8 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     }
     QCOMPARE(*check.Mu, Mu);
     QCOMPARE(shownDesignValue(working, "Mu"), QStringLiteral("100.50"));
-    // 121.15 kN-m carries 100.50 kN-m, and the beam limit holds: 100.50/121.150 = 0.830.
+    // 121.15 kN-m carries 100.50 kN-m, the beam limit, the minimum steel (1.2·Mcr = 50.40 kN-m)
+    // and the bars hold: 100.50/121.150 = 0.830.
     QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
     QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.830"));
     QVERIFY(control<QLabel>(working, "designVerdict")->text().contains(QStringLiteral(">OK<")));
@@ -403,11 +418,13 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
     const auto *bars = control<QTableWidget>(working, "barSetsTable");
     QVERIFY(bars->isVisibleTo(&working));
     QCOMPARE(bars->rowCount(), int(kBarDiameters.size()));
-    const BarSet *proposed = proposedBarSet(check.barSets);
+    QVERIFY(check.requiredBars);
+    const std::vector<BarSet> &sets = check.requiredBars->sets;
+    const BarSet *proposed = proposedBarSet(sets);
     QVERIFY(proposed);
     // The proposed first, marked; then the others by bar size.
     std::vector<const BarSet *> order{proposed};
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : sets) {
         if (&set != proposed)
             order.push_back(&set);
     }
@@ -433,8 +450,10 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
         QCOMPARE(bars->item(1, column)->text(), smallest[column]);
     const QString notes = control<QLabel>(working, "designNotes")->text();
     QVERIFY(notes.contains(engineersText(calcText(barSetNoteText()))));
-    QVERIFY(notes.contains(QString::fromUtf8(kMinimumSteelNote)));
-    QVERIFY(!notes.contains(QStringLiteral("No set of one size fits")));
+    QVERIFY(notes.contains(
+            engineersText(calcText(minimumSteelNoteText(DesignCode::Sni2847_2019)))));
+    QVERIFY(notes.contains(QString::fromUtf8(kScopeLine)));
+    QVERIFY(!notes.contains(QStringLiteral("No set fits")));
 
     // Base up the chord at d is negative for every size: no set is proposed, and the page says
     // what to do.
@@ -448,8 +467,8 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(engineersText(QStringLiteral(
-                            "No set of one size fits in one layer at d = 520 mm: use two layers, "
-                            "which moves d."))));
+                            "No set fits in one layer at d = 520 mm: reduce d and calculate "
+                            "again."))));
 
     // Without Mu, no bar sets.
     typeDesignMoment(working, QString());
@@ -626,22 +645,33 @@ void DesignPageTest::warningSignSaysWhyTheCheckFails()
     // The stored result stays.
     QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
 
+    // One D19 of A's needs d' ≥ 59.5·√10 = 188.16 mm.
+    const QString barsOfCompressionSteel = QStringLiteral(
+            "A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' \u2265 189 mm");
+    QVERIFY(cueText(w).contains(QStringLiteral("SNI 2847:2019: ") + barsOfCompressionSteel));
+
     w.showWorking();
     const WorkingWindow &working = *w.workingWindow();
     chooseCode(working, DesignCode::Sni2847_2002);
+    QCOMPARE(cueText(w).split(QLatin1Char('\n')).first(),
+             QStringLiteral("SNI 03-2847-2002: ") + barsOfCompressionSteel);
+    detailWithoutCover(working);
     QVERIFY(!cueShown(w));
     // φMn = 121.15 kN-m below Mu.
     typeDesignMoment(working, QStringLiteral("150"));
     QVERIFY(cueShown(w));
     QVERIFY(cueText(w).contains(
             QStringLiteral("SNI 03-2847-2002: \u03c6Mn = 121.15 kN-m < Mu = 150.00 kN-m")));
-    // Both reasons under a current code, one line each.
+    // Both reasons under a current code, one line each, strength first.
     chooseCode(working, DesignCode::Aci318_19);
     const QStringList lines = cueText(w).split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03b5t = 0.0035 < 0.004, not allowed for a beam")));
-    QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03c6Mn = 117.87 kN-m < Mu = 150.00 kN-m")));
+    const qsizetype strength = lines.indexOf(
+            QStringLiteral("ACI 318-19: \u03c6Mn = 117.87 kN-m < Mu = 150.00 kN-m"));
+    const qsizetype limit
+            = lines.indexOf(QStringLiteral("ACI 318-19: \u03b5t = 0.0035 < \u03b5ty + 0.003 = "
+                                           "0.0050, not allowed: a beam must be "
+                                           "tension-controlled"));
+    QVERIFY(strength >= 0 && limit == strength + 1);
 }
 
 void DesignPageTest::warningSignHidesWhenTheCheckPasses_data()
@@ -675,10 +705,12 @@ void DesignPageTest::warningSignHidesWhenTheCheckPasses()
     box(*w, 6)->setText(As);
     run(*w);
     chooseCode(working, DesignCode(code));
+    detailWithoutCover(working);
     typeDesignMoment(working, Mu);
     const DesignCheck &check = *w->lastCalculation()->design;
     QVERIFY(designFailureTexts(check).empty());
     QCOMPARE(check.limitOk, std::optional<bool>(true));
+    QCOMPARE(check.minimumSteelOk, std::optional<bool>(true));
     QVERIFY(!cueShown(*w));
     if (!Mu.isEmpty())
         QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
@@ -807,7 +839,7 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
     const DesignCheck &check = *w->lastCalculation()->design;
     QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm2)\tChord needed (mm)\tChord "
                                           "at d (mm)\tOne layer\t")));
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : check.requiredBars->sets) {
         const QString start = QStringLiteral("%1 D%2\t").arg(set.count).arg(set.db);
         const bool found = std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) {
             return line.startsWith(start);
@@ -829,6 +861,28 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
                     .startsWith(QStringLiteral("No design")));
     QVERIFY(designChartOf(working).lines.empty());
     QVERIFY(designChartOf(working).bands.empty());
+}
+
+// fy above 550 MPa lies outside SNI 2847:2019: the notes say so first, marked as a caution, and
+// the check is made all the same; SNI 03-2847-2002 names no such bound.
+void DesignPageTest::cautionsOfTheCodeAreNoted()
+{
+    SectionData strong = kWorked;
+    strong.fy = 600;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        WorkingWindow working;
+        working.show();
+        working.showCalculation(std::make_shared<const Calculation>(
+                calculate(strong, SectionType::Tipe1, DesignRequest{code, {}})));
+        const QString notes = control<QLabel>(working, "designNotes")->text();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(notes.startsWith(QStringLiteral("\u26a0 SNI 2847:2019: fy = 600\u00a0MPa is above "
+                                                 "550\u00a0MPa")),
+                 current);
+        QCOMPARE(notes.contains(QStringLiteral("Table 20.2.2.4a")), current);
+        QVERIFY(notes.contains(QString::fromUtf8(kScopeLine)));
+        QVERIFY(!shownDesignValue(working, "phiMn").isEmpty());
+    }
 }
 
 namespace {

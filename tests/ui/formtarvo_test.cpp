@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,6 +103,7 @@ private slots:
     void fileReadWholeIsNotKept();
     void shortFileNotReadWholeIsKeptAtTheFirstRun();
     void fileThatCannotBeKeptIsNotWritten();
+    void secondWindowOnTheSameFileLeavesItsKeptTextAlone();
     void startRemovesWhatSavesCutOffLeft();
     void oddSettingsAreSaidInTheWarningSign_data();
     void oddSettingsAreSaidInTheWarningSign();
@@ -202,8 +204,13 @@ void FormTarvoTest::windowHasItsStoredLook()
     QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
     // The program's icon, with the images drawn for 16 and 32 pixels, not the section picture.
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
-    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)})
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)}) {
         QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
+        // Read when first asked for, each size the image drawn for it.
+        const auto image = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
+        QCOMPARE(image(w.windowIcon().pixmap(size).toImage()),
+                 image(QImage(QStringLiteral(":/icon/%1.png").arg(size.width()))));
+    }
 
     const auto *strip = control<TabStrip>(w, "SSTab1");
     QCOMPARE(strip->count(), 2);
@@ -1020,28 +1027,64 @@ void FormTarvoTest::fileThatCannotBeKeptIsNotWritten()
              qPrintable(warnings.first()->informativeText()));
 }
 
+// Two windows open on the same short file, neither writing it yet. RUN in the first keeps its
+// text and writes the values; RUN in the second finds the file written since, so the text both
+// read stays in default.txt.bak, and the second window's warning sign says why it kept nothing.
+void FormTarvoTest::secondWindowOnTheSameFileLeavesItsKeptTextAlone()
+{
+    const QByteArray bytes("400,600,sixty\r\n");
+    QVERIFY(writeAll(file(), bytes));
+    formTarvo first;
+    formTarvo second;
+    control<QPushButton>(first, "Command1")->click();
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), bytes);
+    control<QLineEdit>(second, "Text1")->setText(QStringLiteral("300"));
+    control<QPushButton>(second, "Command1")->click();
+
+    QCOMPARE(readAll(file() + QStringLiteral(".bak")), bytes);
+    QVERIFY(readAll(file()).startsWith("300,600,0,"));
+    QVERIFY(warningLines(first).contains(kKeptLine));
+    const QStringList lines = warningLines(second);
+    QVERIFY2(!lines.contains(kKeptLine), qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.contains(QStringLiteral("default.txt was not read whole, and another program "
+                                           "wrote it before its text could be kept: "
+                                           "default.txt.bak is left as it was")),
+             qPrintable(lines.join(u'|')));
+    QVERIFY(second.findChildren<QMessageBox *>().isEmpty());
+}
+
 // Temporary files of the window's own saves that a kill left behind are removed at the start;
-// one younger than ten minutes may be a save under way, in another window, and stays.
+// one younger than ten minutes may be a save under way, in another window, and stays. Files
+// the user keeps beside the program stay whatever their names, their age or their permissions.
 void FormTarvoTest::startRemovesWhatSavesCutOffLeft()
 {
     QVERIFY(writeAll(file(), kFirstCase));
-    const QStringList stale{QStringLiteral("default.txt.QwErTy"),
-                            QStringLiteral("default.txt.bak.AsDfGh")};
-    const QStringList kept{QStringLiteral("default.txt.ZxCvBn"),
-                           QStringLiteral("notes.txt.QwErTy")};
-    for (const QString &name : stale + kept)
+    const QStringList stale{QStringLiteral(".default.txt.tarvo-QwErTy.tmp"),
+                            QStringLiteral(".default.txt.bak.tarvo-AsDfGh.tmp")};
+    const QStringList young{QStringLiteral(".default.txt.tarvo-ZxCvBn.tmp")};
+    const QStringList users{
+            QStringLiteral("default.txt.QwErTy"),     QStringLiteral("default.txt.backup"),
+            QStringLiteral("default.txt.before"),     QStringLiteral("default.txt.020124"),
+            QStringLiteral("default.txt.final1"),     QStringLiteral("default.txt.oldest"),
+            QStringLiteral("default.txt.bak.backup"), QStringLiteral("default.txt.bak.AsDfGh"),
+            QStringLiteral("notes.txt.QwErTy")};
+    for (const QString &name : stale + young + users)
         QVERIFY(writeAll(name, kFirstCase));
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QString &name : stale + kept.mid(1)) {
+    for (const QString &name : stale + users) {
         QFile f(name);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
     }
+    QVERIFY(QFile::setPermissions(QStringLiteral("default.txt.bak.backup"),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadUser));
     formTarvo w;
     for (const QString &name : stale)
         QVERIFY2(!QFile::exists(name), qPrintable(name));
-    for (const QString &name : kept)
+    for (const QString &name : young + users) {
         QVERIFY2(QFile::exists(name), qPrintable(name));
+        QCOMPARE(readAll(name), kFirstCase);
+    }
 }
 
 void FormTarvoTest::oddSettingsAreSaidInTheWarningSign_data()

@@ -457,17 +457,29 @@ void SheetCommandsTest::detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sheet details"));
 }
 
-// The dialog's boxes take at most 200 characters, typed or pasted.
+// The dialog's boxes take at most 200 characters, typed or pasted, an emoji one of them: what
+// comes in past them is cut from its end, and the text around it stays.
 void SheetCommandsTest::detailsDialogTakesAtMostTheMostCharacters()
 {
     SheetDetailsDialog dialog;
+    const QString emoji = QStringLiteral("\U0001F600");
     for (const char *name : {"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"}) {
         auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
         QVERIFY(box);
-        QCOMPARE(box->maxLength(), int(kSheetFieldMostLength));
         box->clear();
         QTest::keyClicks(box, QString(kSheetFieldMostLength + 50, u'x'));
-        QCOMPARE(box->text().size(), kSheetFieldMostLength);
+        QCOMPARE(box->text(), QString(kSheetFieldMostLength, u'x'));
+
+        box->clear();
+        box->insert(emoji.repeated(kSheetFieldMostLength));
+        QCOMPARE(box->text(), emoji.repeated(kSheetFieldMostLength));
+        box->insert(emoji);
+        QCOMPARE(box->text(), emoji.repeated(kSheetFieldMostLength));
+
+        box->setText(QStringLiteral("AB"));
+        box->setCursorPosition(1);
+        box->insert(emoji.repeated(kSheetFieldMostLength));
+        QCOMPARE(box->text(), u'A' + emoji.repeated(kSheetFieldMostLength - 2) + u'B');
     }
 }
 
@@ -542,22 +554,29 @@ void SheetCommandsTest::messagesShowPathsWithoutControlCharacters()
 }
 
 // A temporary file that a save cut off by a kill left beside the sheet goes with the next save
-// of that sheet, once it is older than ten minutes.
+// of that sheet, once it is older than ten minutes; a file of the user's named as the sheet with
+// more after it stays, however old.
 void SheetCommandsTest::saveRemovesWhatAnEarlierSaveCutOffLeft()
 {
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(test::writeAll(path + QStringLiteral(".PqRsTu"), "%PDF-1.4"));
-    QVERIFY(test::writeAll(path + QStringLiteral(".VwXyZa"), "%PDF-1.4"));
-    {
-        QFile old(path + QStringLiteral(".PqRsTu"));
+    const QString stale
+            = QDir::current().absoluteFilePath(QStringLiteral(".sheet.pdf.tarvo-PqRsTu.tmp"));
+    const QString young
+            = QDir::current().absoluteFilePath(QStringLiteral(".sheet.pdf.tarvo-VwXyZa.tmp"));
+    const QString users = path + QStringLiteral(".signed");
+    for (const QString &file : {stale, young, users})
+        QVERIFY(test::writeAll(file, "%PDF-1.4"));
+    for (const QString &file : {stale, users}) {
+        QFile old(file);
         QVERIFY(old.open(QIODevice::ReadWrite));
         QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                 QFileDevice::FileModificationTime));
     }
     QWidget window;
     QVERIFY(saveSheet(&window, path, firstCase()));
-    QVERIFY(!QFile::exists(path + QStringLiteral(".PqRsTu")));
-    QVERIFY(QFile::exists(path + QStringLiteral(".VwXyZa")));
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QCOMPARE(test::readAll(users), QByteArray("%PDF-1.4"));
 }
 
 QTEST_MAIN(SheetCommandsTest)

@@ -151,12 +151,15 @@ private:
 };
 
 // Each case in a working directory and with user settings of its own. The design check is to
-// SNI 03-2847-2002, under which the worked section passes, so that the warning sign shows only
-// what a case is about (the design check's own cases are in designpage_test).
+// SNI 03-2847-2002, under which the worked section's strength and limit pass, with the bars
+// detailed without cover, stirrup or aggregate, so that one D19 of A's sits in the apex corner
+// at d' = 60 mm (9.5·√10 = 30 mm deep): the warning sign shows only what a case is about (the
+// design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
     QVERIFY(m_folders.enter());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
+    tarvo::rememberBarDetailing({0, 0, 0});
 }
 
 void WorkingWindowTest::cleanup()
@@ -751,6 +754,10 @@ void WorkingWindowTest::warningSignSaysABoxIsReadInPart_data()
     QTest::newRow("control characters are quoted as question marks")
             << 8 << "27,5\x1b[31m\a" << 27.0
             << "fc reads 27 of \u201c27,5?[31m?\u201d: the decimal point is a period";
+    // The rest of the line, and the lines after it, would read backwards after a U+202E.
+    QTest::newRow("bidirectional controls are quoted as question marks")
+            << 8 << "27,5\u202e cm\u2067" << 27.0
+            << "fc reads 27 of \u201c27,5? cm?\u201d: the decimal point is a period";
     QTest::newRow("unit after a blank") << 8 << "25 MPa" << 25.0 << QString();
     QTest::newRow("unit with a digit in it") << 4 << "226 mm2" << 226.0 << QString();
     QTest::newRow("letters at once") << 6 << "12abc" << 12.0 << QString();

@@ -110,10 +110,17 @@ QStringList crackingNotes(const DesignReport &design)
     QStringList cracking;
     if (findNote(design.notes, Kind::CrackingMoment))
         cracking << shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
-    if (findNote(design.notes, Kind::BelowCracking))
-        cracking << QStringLiteral("\u26a0 ") + shownNoteText(design, Kind::BelowCracking);
     cracking << shownNoteText(design, Kind::MinimumSteel);
     return cracking;
+}
+
+// The cautions on inputs outside the code's strengths, each a sentence marked as a caution.
+QStringList cautionNotes(const DesignReport &design)
+{
+    QStringList cautions;
+    for (const CalcText &caution : design.cautions)
+        cautions << QStringLiteral("\u26a0 ") + calcText(caution) + QLatin1Char('.');
+    return cautions;
 }
 
 } // namespace
@@ -351,8 +358,10 @@ void DesignPage::setCalculation(const Calculation *calc, const Report *report)
     fillBarSets(*check, design, required);
     QStringList rules = rulesNotes(*calc, *check, design);
     QStringList cracking = crackingNotes(design);
+    QStringList cautions = cautionNotes(design);
+    QStringList scope{shownNoteText(design, DesignNote::Kind::Scope)};
     QStringList notes;
-    for (const QStringList *paragraph : {&required, &rules, &cracking}) {
+    for (const QStringList *paragraph : {&cautions, &required, &rules, &cracking, &scope}) {
         if (!paragraph->isEmpty())
             notes << engineersText(paragraph->join(QLatin1Char(' ')));
     }
@@ -379,8 +388,8 @@ void DesignPage::showVerdict(const DesignReport &design)
                            .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     } else {
         setVerdict(m_verdict, Verdict::None,
-                   tr("The beam limit holds. Type Mu for the check against the design moment "
-                      "and the least tension steel."));
+                   tr("The beam limit, the minimum steel and the bars as given hold. Type Mu "
+                      "for the check against the design moment and the least tension steel."));
     }
 }
 
@@ -418,7 +427,7 @@ QStringList DesignPage::fillDesignTable(const DesignReport &design)
         // marked texts; a number is no text of a language, but a power of ten is written raised.
         QTableWidgetItem *value
                 = item(1, isNumber ? engineersText(shownRowText(row)) : shownRowText(row));
-        item(2, QString::fromUtf8(info.unit));
+        item(2, row.value.isBlank() ? QString() : QString::fromUtf8(info.unit));
         // The meaning with the clause of its rule.
         QString meaning = calcText(row.meaning);
         if (row.clause)
@@ -441,11 +450,13 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
 {
     // Every bar set that gives As,req: the one proposed first and marked, then the others by
     // bar size.
-    const BarSet *proposed = proposedBarSet(check.barSets);
+    const std::vector<BarSet> none;
+    const std::vector<BarSet> &all = check.requiredBars ? check.requiredBars->sets : none;
+    const BarSet *proposed = proposedBarSet(all);
     std::vector<const BarSet *> sets;
     if (proposed)
         sets.push_back(proposed);
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : all) {
         if (&set != proposed)
             sets.push_back(&set);
     }
@@ -477,7 +488,7 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
     for (const DesignNote::Kind kind :
          {DesignNote::Kind::NoBarSetFits, DesignNote::Kind::BarSets}) {
         if (findNote(design.notes, kind))
-            required << shownNoteText(design, kind);
+            required << asSentence(shownNoteText(design, kind));
     }
 }
 

@@ -67,7 +67,7 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
         item(0, QString::fromUtf8(row.info().symbol));
         item(1, calcText(row.meaning));
         item(2, shownRowText(row));
-        item(3, QString::fromUtf8(row.info().unit));
+        item(3, row.value.isBlank() ? QString() : QString::fromUtf8(row.info().unit));
     }
 
     m_balancedArea->setText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea)));
