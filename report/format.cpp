@@ -116,8 +116,8 @@ std::string formatMoment(double kNm)
     if (end - start < 5) // "7.37": one digit before the point
         *--start = '0';
     // A value that rounds to zero shows no sign.
-    if (std::signbit(kNm)
-        && std::string_view(start, end).find_first_not_of("0.") != std::string_view::npos)
+    const std::string_view digits(start, std::size_t(end - start));
+    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string_view::npos)
         *--start = '-';
     return std::string(start, end);
 }
