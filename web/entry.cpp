@@ -200,6 +200,7 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     design.insert("verdict", report.verdict ? JsonValue(shown(*report.verdict)) : JsonValue());
     design.insert("ok", check.ok ? JsonValue(*check.ok) : JsonValue());
     design.insert("failures", textsJson(report.failures));
+    design.insert("cautions", textsJson(report.cautions));
     JsonArray notes;
     for (const DesignNote &note : report.notes)
         notes.emplace_back(shown(note.text));
@@ -245,6 +246,7 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     chart.insert("As", calculation.section.As);
     chart.insert("AsRequired", optionalNumber(check.required.As));
     chart.insert("Mu", optionalNumber(check.Mu));
+    chart.insert("McrFactored", optionalNumber(check.McrFactored));
     // The names of the classes' bands, and the legend's numbers as the desktop's chart writes
     // them.
     JsonObject bands;
@@ -259,6 +261,8 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     chart.insert("AsRequiredText",
                  check.required.As ? JsonValue(std::to_string(*check.required.As)) : JsonValue());
     chart.insert("MuText", check.Mu ? JsonValue(formatFixed(*check.Mu, 2)) : JsonValue());
+    chart.insert("McrFactoredText",
+                 check.McrFactored ? JsonValue(formatFixed(*check.McrFactored, 2)) : JsonValue());
     design.insert("chart", std::move(chart));
     return design;
 }

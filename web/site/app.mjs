@@ -95,6 +95,7 @@ function designChartTexts(chart) {
         As: filled(t("As = %1 mm2"), chart.AsText),
         AsRequired: filled(t("As,req = %1 mm2"), chart.AsRequiredText),
         Mu: filled(t("Mu = %1 kN-m"), chart.MuText),
+        McrFactored: filled(t("1.2·Mcr = %1 kN-m"), chart.McrFactoredText),
         tensionControlled: chart.bands.tension, transition: chart.bands.transition,
         compressionControlled: chart.bands.compression,
     };
@@ -254,7 +255,9 @@ function renderResult() {
     $("status").textContent = view.status;
     $("status").className = `status ${view.hasResult ? "" : "no-result"}`;
     $("orientation").textContent = view.orientation;
-    const warnings = [...view.warnings, ...(view.design ? view.design.failures : [])];
+    // As the window's sign lists them: the warnings on the inputs, the code's cautions, then why
+    // the check fails.
+    const warnings = [...view.warnings, ...(view.design ? [...view.design.cautions, ...view.design.failures] : [])];
     $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, w)));
 }
 
@@ -331,7 +334,8 @@ function renderDesign() {
         html("div", { class: "scroll" }, rowsTable(design.rows.filter((r) => r.key !== "code"))),
         bars,
         html("h4", {}, tr("notes")),
-        html("ul", { class: "notes" }, ...design.notes.map((n) => html("li", {}, n))),
+        html("ul", { class: "notes" }, ...design.cautions.map((c) => html("li", {}, `\u26a0 ${c}.`)),
+             ...design.notes.map((n) => html("li", {}, n))),
         designChart(design.chart, designChartTexts(design.chart)));
 }
 
@@ -498,6 +502,8 @@ function buildSheet() {
                                                          html("span", { class: "num" }, r.kN ?? r.text), html("span", {}, r.kN ? "kN" : r.unit))));
     const framed = (left, right) => html("div", { class: "framed" }, html("strong", {}, left), right ? html("strong", {}, right) : null);
     const design = view.design;
+    // The warnings on the inputs and the code's cautions, as the desktop's sheet gives them.
+    const warnings = [...view.warnings, ...(design ? design.cautions : [])];
     const designBlocks = [];
     if (design) {
         const statement = (key) => design.rows.find((r) => r.key === key)?.statement;
@@ -522,8 +528,8 @@ function buildSheet() {
         html("h2", { class: "part" }, s("Working values of the last pass")),
         working,
         html("p", {}, filled(s("Balanced steel area As,b: %1."), view.balancedArea)),
-        view.warnings.length ? html("h2", {}, s("Warnings")) : null,
-        ...view.warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
+        warnings.length ? html("h2", {}, s("Warnings")) : null,
+        ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
         html("h2", { class: "part" }, s("Result")),
         view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.status) : framed(view.status),
         view.window ? html("p", { class: "window" }, view.window) : null,

@@ -431,7 +431,7 @@ export function searchChart(view, texts) {
 }
 
 // φMn and Mn against As, the strain classes shaded, the beam limit, As and As,req upright, Mu
-// level, with its legend, as the desktop's chart of the design check has it. texts: its words,
+// and 1.2·Mcr level, with its legend, as the desktop's chart of the design check has it. texts: its words,
 // translated, the legend's names with their numbers filled in.
 export function designChart(chart, texts) {
     const width = 640;
@@ -445,6 +445,8 @@ export function designChart(chart, texts) {
         entries.push({ line: "mark-req", name: texts.AsRequired });
     if (chart.Mu !== null)
         entries.push({ line: "mark-mu", name: texts.Mu });
+    if (chart.McrFactored !== null)
+        entries.push({ line: "mark-mcr", name: texts.McrFactored });
     const bands = [];
     if (chart.AsTension !== null)
         bands.push([0, chart.AsTension, "band-tension", texts.tensionControlled]);
@@ -460,7 +462,7 @@ export function designChart(chart, texts) {
     if (points.length === 0)
         return svg;
     const low = Math.min(0, ...points.map((p) => Math.min(p.Mn, p.phiMn)));
-    const most = Math.max(...points.map((p) => Math.max(p.Mn, p.phiMn)), chart.Mu ?? 0);
+    const most = Math.max(...points.map((p) => Math.max(p.Mn, p.phiMn)), chart.Mu ?? 0, chart.McrFactored ?? 0);
     const top = most > low ? most * 1.05 : low + 1;
     const X = (As) => box.left + (As / chart.AsEnd) * box.width;
     const Y = (M) => box.top + box.height - ((M - low) / (top - low)) * box.height;
@@ -479,8 +481,13 @@ export function designChart(chart, texts) {
     upright(chart.AsLimit, "mark-limit");
     upright(chart.As, "mark-as");
     upright(chart.AsRequired, "mark-req");
-    if (chart.Mu !== null && chart.Mu <= top)
-        svg.append(element("line", { x1: box.left, y1: Y(chart.Mu), x2: box.left + box.width, y2: Y(chart.Mu), class: "mark-mu" }));
+    const level = (M, name) => {
+        if (M !== null && Number.isFinite(M) && M >= low && M <= top)
+            svg.append(element("line", { x1: box.left, y1: Y(M), x2: box.left + box.width, y2: Y(M), class: name }));
+    };
+    level(chart.Mu, "mark-mu");
+    // The least φMn of the minimum steel, where no exemption applies.
+    level(chart.McrFactored, "mark-mcr");
     legend(svg, box.top + box.height + 50, width, entries);
     return svg;
 }

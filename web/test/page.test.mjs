@@ -101,6 +101,23 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             await page.close();
         });
 
+        test("a code's cautions on the strengths are said beside the failures, and 1.2·Mcr is in the chart", async () => {
+            const inputs = ["400", "600", "60", "226", "520", "942", "600", "15"];
+            const page = await opened(context, `${base}#${kBoxes.map((b, i) => `${b}=${inputs[i]}`).join("&")}&code=aci318-19&mu=30&lang=en`);
+            const args = ["--code", "aci318-19", "--mu", "30", ...inputs];
+            const json = JSON.parse((await run(cli, ["--json", ...args])).stdout);
+            assert.equal(json.warnings.length, 2, "fc below and fy above the code's range");
+            const listed = await page.$$eval("#warnings li", (items) => items.map((i) => i.textContent));
+            assert.deepEqual(listed.slice(0, 2), json.warnings, "the cautions before the failures");
+            assert.ok(listed.length > 2, "then the failures");
+            await page.click("#tab-design");
+            const notes = await page.$$eval("#design-body .notes li", (items) => items.map((i) => i.textContent));
+            assert.deepEqual(notes.slice(0, 2), json.warnings.map((w) => `\u26a0 ${w}.`));
+            const McrFactored = (await cliLines(args)).find((l) => l.startsWith("Mcr_1_2 = ")).split(" = ")[1];
+            assert.ok((await text(page, "#design-body svg:last-of-type")).includes(`1.2·Mcr = ${McrFactored}`), "the chart's 1.2·Mcr");
+            await page.close();
+        });
+
         test("Indonesian, chosen and remembered, and the link that carries the inputs", async () => {
             const page = await opened(context, `${base}#b=300&h=500&dp=50&Asp=0&d=450&As=800&fy=420&fc=30&tipe=2&code=sni2847-2002&mu=50&lang=id`);
             assert.equal(await page.$eval("#in-b", (i) => i.value), "300");
