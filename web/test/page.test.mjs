@@ -25,12 +25,15 @@ async function cliLines(args) {
 }
 
 // A page in a context of the test's own, so that what one test keeps in the browser's storage
-// is not another's start.
+// is not another's start; its service worker running, which the page starts once ready, so
+// that no test closes a page while its worker starts (puppeteer then takes chromium's answer to
+// its detaching the worker for the answer to its next command).
 async function opened(context, url, viewport = { width: 360, height: 640 }) {
     const page = await context.newPage();
     await page.setViewport(viewport);
     await page.goto(url);
     await page.waitForSelector("body[data-ready=true]");
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     return page;
 }
 
