@@ -24,6 +24,8 @@ const kDetails = [
     ["project", "Project:"], ["beam", "Beam mark:"], ["designer", "Designed by:"], ["checker", "Checked by:"],
     ["revision", "Revision:"],
 ];
+// The most characters (code points) a field of the title block takes, as the desktop's.
+const kDetailMostLength = 200;
 const kStore = {
     inputs: "tarvo.default.txt",
     design: "tarvo.design",
@@ -161,11 +163,27 @@ function buildForms(initial) {
     const details = $("details-form");
     const kept = JSON.parse(storageGet(kStore.details) || "{}");
     details.replaceChildren(...kDetails.map(([key, name]) => {
-        const input = html("input", { id: `detail-${key}`, type: "text", maxlength: 200, autocomplete: "off" });
+        // Twice the most characters in UTF-16 units, which the box counts, so that a character
+        // outside the Basic Multilingual Plane (an emoji) counts once, as on the desktop.
+        const input = html("input", { id: `detail-${key}`, type: "text", maxlength: 2 * kDetailMostLength, autocomplete: "off" });
         input.value = kept[key] || "";
+        input.addEventListener("input", () => keepMostCharacters(input));
         return html("div", { class: "field" }, html("label", { for: `detail-${key}` }, html("span", { class: "meaning" }, trIn("Sheet", name))),
                     html("div", { class: "entry" }, input));
     }));
+}
+
+// A title block's box holds at most kDetailMostLength characters: what came in past them, just
+// before the cursor, is left out, as the desktop's dialog does.
+function keepMostCharacters(input) {
+    const excess = [...input.value].length - kDetailMostLength;
+    if (excess <= 0)
+        return;
+    const at = input.selectionStart ?? input.value.length;
+    const before = [...input.value.slice(0, at)];
+    const kept = before.slice(0, Math.max(before.length - excess, 0)).join("");
+    input.value = kept + input.value.slice(at);
+    input.setSelectionRange(kept.length, kept.length);
 }
 
 // The eight inputs' rows (symbol, meaning, unit) and the codes' names in the page's language, as
@@ -484,7 +502,10 @@ function buildSheet() {
     const view = JSON.parse(state.core.sheetView(ask));
     const s = (source) => trIn("Sheet", source);
     const details = Object.fromEntries(kDetails.map(([key]) => [key, $(`detail-${key}`).value.replace(/\s+/g, " ").trim()]));
-    const field = ([key, name]) => html("span", { class: "field" }, s(name), details[key] ? ` ${details[key]}` : "");
+    // Each field isolated from the labels and the other fields, so that no bidirectional control
+    // in it reorders them.
+    const field = ([key, name]) => html("span", { class: "field" }, s(name), details[key] ? " " : "",
+                                        details[key] ? html("bdi", {}, details[key]) : null);
     const titleBlock = html("div", { class: "title-block" },
                             html("p", {}, ...kDetails.slice(0, 2).map(field)),
                             html("p", {}, ...kDetails.slice(2).map(field)));

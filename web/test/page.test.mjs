@@ -1,7 +1,7 @@
 // The page in Debian's chromium and firefox-esr: what one types gives tarvo-cli's moment and
 // verdict, a bad box is refused and named, the tabs, the design check, Indonesian, the link,
-// default.txt in and out, and in chromium also offline and the printed sheet; screenshots at
-// 360×640 and 1366×768 are left in TARVO_SHOTS to look at.
+// default.txt in and out, the title block's fields, and in chromium also offline and the printed
+// sheet; screenshots at 360×640 and 1366×768 are left in TARVO_SHOTS to look at.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -162,6 +162,24 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             await page.close();
         });
 
+        test("a field of the title block takes 200 characters, an emoji one, cut where it came in", async () => {
+            const page = await opened(context, `${base}#lang=en`);
+            const pasted = (value, at) => page.evaluate((v, a) => {
+                const input = document.getElementById("detail-project");
+                input.value = v;
+                input.setSelectionRange(a, a);
+                input.dispatchEvent(new Event("input", { bubbles: true }));
+                return [...input.value];
+            }, value, at);
+            const emoji = "\u{1F3D7}";
+            assert.equal((await pasted(emoji.repeat(200), 400)).length, 200, "200 emoji stay");
+            const middle = await pasted(`A${emoji.repeat(201)}B`, 1 + 2 * 201);
+            assert.equal(middle.length, 200, "201 emoji pasted between A and B");
+            assert.equal(middle[0], "A");
+            assert.equal(middle.at(-1), "B", "the text after the cursor is kept");
+            await page.close();
+        });
+
         test("screenshots at 360×640 and 1366×768, the result above the fold", async () => {
             for (const [width, height] of [[360, 640], [1366, 768]]) {
                 const page = await opened(context, `${base}#lang=en&code=sni2847-2019&mu=100`, { width, height });
@@ -203,7 +221,14 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                     const pages = Number(/Pages:\s+(\d+)/.exec((await run("pdfinfo", [pdf])).stdout)[1]);
                     return { text: (await run("pdftotext", ["-layout", pdf, "-"])).stdout, pages };
                 };
+                // Fields with bidirectional controls left open reorder none of the labels.
+                await page.evaluate(() => {
+                    for (const [key, value] of [["project", "Gedung \u202eA1"], ["designer", "X \u2067Y \u202b"]])
+                        document.getElementById(`detail-${key}`).value = value;
+                });
                 const sheet = await printed("web-sheet.pdf");
+                for (const label of ["Project:", "Beam mark:", "Designed by:", "Checked by:", "Revision:"])
+                    assert.ok(sheet.text.includes(label), `${label} reads in order`);
                 assert.ok(sheet.text.includes(moment), "the moment on the sheet");
                 assert.ok(sheet.text.includes(verdict), "the verdict on the sheet");
                 assert.equal(sheet.pages, 1, "the sheet without a code is one page");
