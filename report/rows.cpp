@@ -501,7 +501,7 @@ std::string rowStatement(const Row &row, const std::string &shownValue)
 {
     const RowInfo &info = row.info();
     std::string text = std::string(info.symbol) + " = " + shownValue;
-    if (*info.unit)
+    if (*info.unit && !row.value.isBlank())
         text += std::string(" ") + info.unit;
     return text;
 }

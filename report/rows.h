@@ -226,7 +226,8 @@ std::string scriptText(const RowValue &value);
 std::string_view scriptView(const RowValue &value, std::string &room);
 
 // A row as the drawing and the sheet state it: its symbol, its value as a person reads it
-// (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm".
+// (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm"; without the unit
+// where the value is blank, "a_bal = —".
 std::string rowStatement(const Row &row, const std::string &shownValue);
 
 // The number of a force row (N) in kN with the given decimals: "286.40".

@@ -131,7 +131,8 @@ JsonObject rowJson(const Row &row)
     object.insert("hasValue", row.hasValue());
     if (row.hasValue() && *info.symbol)
         object.insert("statement", rowStatement(row, text));
-    if (row.value.kind == RowValue::Kind::Number && std::string_view(info.unit) == "N") {
+    if (row.value.kind == RowValue::Kind::Number && !row.value.isBlank()
+        && std::string_view(info.unit) == "N") {
         object.insert("force", forceStatement(row));
         // The sheet's working gives the forces in kN, the search's net force in N.
         if (row.id != RowId::DeltaF)
