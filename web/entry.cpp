@@ -202,6 +202,11 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     design.insert("ok", check.ok ? JsonValue(*check.ok) : JsonValue());
     design.insert("failures", textsJson(report.failures));
     design.insert("cautions", textsJson(report.cautions));
+    // The clauses of the minimum steel as the sheet cites them: where the program's rule stands in
+    // for the code's, and the exemption of 4/3·As,s.
+    design.insert("minimumSteelClauses",
+                  JsonArray{translated(code.clauses.minimumSteel),
+                            translated(code.clauses.minimumSteelExemption)});
     JsonArray notes;
     for (const DesignNote &note : report.notes)
         notes.emplace_back(shown(note.text));

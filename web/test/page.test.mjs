@@ -239,10 +239,15 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 const toCode = await printed("web-sheet-aci318-19.pdf");
                 // The check's own lines, after the window's result.
                 const check = lines.slice(lines.findIndex((l) => l.startsWith("code = ")));
-                const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ")[1];
+                const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ").slice(1).join(" = ");
                 assert.ok(toCode.text.includes(`φMn = ${value("phiMn")}`), "φMn on the sheet to the code");
                 assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${verdict}`), "the result to the code");
                 assert.ok(toCode.text.includes(value("ok")), "the design verdict");
+                const words = toCode.text.replace(/\s+/g, " ");
+                assert.ok(words.includes(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`),
+                          "the bars as given");
+                assert.ok(words.includes(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`),
+                          "the minimum steel with its areas");
                 assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
                 await page.close();
             });
