@@ -12,16 +12,8 @@ QString calcText(const char *text)
 
 QString calcText(const CalcText &text)
 {
-    // A template that is not marked is the same in every language.
-    const QByteArray translated
-            = text.marked ? calcText(text.source).toUtf8() : QByteArray(text.source);
-    CalcText filled = text;
-    filled.source = translated.constData();
-    for (std::size_t i = 0; i < filled.arguments.size() && i < 32; ++i) {
-        if (text.markedArguments & (1u << i))
-            filled.arguments[i] = calcText(filled.arguments[i].c_str()).toStdString();
-    }
-    return QString::fromStdString(englishText(filled));
+    return QString::fromStdString(translatedText(
+            text, [](const char *marked) { return calcText(marked).toStdString(); }));
 }
 
 QString engineersText(const QString &text)

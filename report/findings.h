@@ -2,8 +2,10 @@
 #pragma once
 
 #include "calc/balanced.h"
+#include "calc/calculation.h"
 #include "report/designwords.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarvo {
@@ -20,5 +22,11 @@ CalcText balancedAreaText(const BalancedArea &balanced);
 // compared are shown with as many decimals as it takes to read the comparison true. Empty when the
 // check does not fail.
 std::vector<CalcText> designFailureTexts(const DesignCheck &check);
+
+// The window's own result beside the calculation to a code (calculationToCode) that a sheet
+// shows: "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no
+// concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.", or none where the two
+// show the same moment, depth and verdict.
+std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window);
 
 } // namespace tarvo

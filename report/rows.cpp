@@ -497,6 +497,26 @@ std::string_view scriptView(const RowValue &value, std::string &room)
     return value.script ? std::string_view(value.script) : englishView(value.words, room);
 }
 
+std::string rowStatement(const Row &row, const std::string &shownValue)
+{
+    const RowInfo &info = row.info();
+    std::string text = std::string(info.symbol) + " = " + shownValue;
+    if (*info.unit && !row.value.isBlank())
+        text += std::string(" ") + info.unit;
+    return text;
+}
+
+std::string forceInKN(const Row &row, int decimals)
+{
+    constexpr double kNPerKN = 1000;
+    return formatFixed(row.value.number / kNPerKN, decimals);
+}
+
+std::string forceStatement(const Row &row)
+{
+    return std::string(row.info().symbol) + " = " + forceInKN(row, 1) + " kN";
+}
+
 std::string columnHeader(std::span<const RowId> columns, char separator)
 {
     std::string header;

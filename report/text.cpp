@@ -51,4 +51,16 @@ std::string_view englishView(const CalcText &text, std::string &room)
     return room;
 }
 
+std::string translatedText(const CalcText &text, const Translate &translate)
+{
+    // A template that is not marked is the same in every language.
+    const std::string translated = text.marked ? translate(text.source) : std::string(text.source);
+    std::vector<std::string> arguments = text.arguments;
+    for (std::size_t i = 0; i < arguments.size() && i < 32; ++i) {
+        if (text.markedArguments & (1u << i))
+            arguments[i] = translate(arguments[i].c_str());
+    }
+    return withArguments(translated.c_str(), arguments);
+}
+
 } // namespace tarvo

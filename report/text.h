@@ -1,6 +1,7 @@
 // A text a person reads, as the report makes it: its template and the arguments that fill it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,14 @@ std::string englishText(const CalcText &text);
 // withArguments leaves every mark that has none; else the filled-in text, kept in room. For the
 // outputs that write many texts (the batch), without a string of their own.
 std::string_view englishView(const CalcText &text, std::string &room);
+
+// A marked text of the report in a language: its translation, or the text itself where the
+// language has none.
+using Translate = std::function<std::string(const char *marked)>;
+
+// The text in the language of translate: its template translated where it is marked, each
+// marked argument translated, then filled as englishText fills it, so numbers keep the period.
+// Every view that translates the report's texts (the desktop's, the browser's) does it here.
+std::string translatedText(const CalcText &text, const Translate &translate);
 
 } // namespace tarvo

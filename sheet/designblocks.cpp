@@ -36,15 +36,6 @@ QString statementOf(const DesignReport &design, RowId id)
     return row ? designStatement(*row) : QString();
 }
 
-// The rows the values' grid leaves out: those the sheet shows around it.
-constexpr RowId kShownAround[] = {
-        RowId::Code,       RowId::Limit,  RowId::LimitOk,     RowId::Ok,
-        RowId::AsRequired, RowId::PhiMn,  RowId::Mu,          RowId::AsRequiredNote,
-        RowId::Fr,         RowId::Ig,     RowId::Yt,          RowId::Mcr,
-        RowId::MinSteelOk, RowId::AsFits, RowId::AsPrimeFits, RowId::AsStrength,
-        RowId::AsExempt,
-};
-
 // The rule of the minimum tension steel with its clauses and, where the check has it, whether it
 // holds, with As,s and 4/3·As,s where Mu gives them.
 QString minimumSteelLine(const DesignCheck &check, const DesignReport &design)
@@ -150,8 +141,8 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
 {
     for (const Row &row : design.rows) {
         if (row.hasValue()
-            && std::find(std::begin(kShownAround), std::end(kShownAround), row.id)
-                    == std::end(kShownAround))
+            && std::find(kSheetDesignRowsApart.begin(), kSheetDesignRowsApart.end(), row.id)
+                    == kSheetDesignRowsApart.end())
             m_values << engineersText(designStatement(row));
     }
 }

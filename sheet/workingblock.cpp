@@ -12,13 +12,6 @@
 
 namespace tarvo::sheet {
 
-namespace {
-
-// N in a kN.
-constexpr double kNPerKN = 1000;
-
-} // namespace
-
 WorkingBlock::WorkingBlock(const Contents &contents)
 {
     for (const Row &row : contents.report.working) {
@@ -31,8 +24,8 @@ WorkingBlock::WorkingBlock(const Contents &contents)
             continue;
         }
         if (std::string_view(info.unit) == "N" && row.id != RowId::DeltaF) {
-            m_rows.append({text(info.symbol), calcText(row.meaning),
-                           text(formatFixed(row.value.number / kNPerKN, 2)), QStringLiteral("kN")});
+            m_rows.append({text(info.symbol), calcText(row.meaning), text(forceInKN(row, 2)),
+                           QStringLiteral("kN")});
             continue;
         }
         m_rows.append(

@@ -42,7 +42,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+13"/>
+        <location filename="../report/findings.cpp" line="+14"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -284,6 +284,16 @@
         <location line="+22"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
         <location filename="../report/rows.cpp" line="+263"/>
@@ -850,6 +860,61 @@
         <source>No result: moment not finite</source>
         <translation>Tanpa hasil: momen tak hingga</translation>
     </message>
+    <message>
+        <location filename="../report/method.cpp" line="+32"/>
+        <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
+        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
+        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Concrete: a stress block of %1 fc over a = β1 c</source>
+        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
+        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -929,7 +994,7 @@
     <name>CommandLine</name>
     <message>
         <location filename="../cli/batch.cpp" line="+536"/>
-        <location filename="../cli/commandline.cpp" line="+169"/>
+        <location filename="../cli/commandline.cpp" line="+170"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -1747,7 +1812,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+107"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+104"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1835,38 +1900,33 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+31"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+        <translation type="vanished">Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
-        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+        <translation type="vanished">Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
     </message>
     <message>
         <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.h" line="-10"/>
+        <location line="-10"/>
         <source>Triangle beam with double rebar</source>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="-14"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
-        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+        <translation type="vanished">Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
-        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+        <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
         <location filename="../sheet/words.cpp" line="+17"/>
@@ -1874,34 +1934,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+12"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
-        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Concrete: a stress block of %1 fc over a = β1 c</source>
-        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+        <translation type="vanished">Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
-        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+        <translation type="vanished">Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+        <translation type="vanished">Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
         <location filename="../sheet/blocks.cpp" line="+23"/>
@@ -1939,7 +1993,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+13"/>
+        <location filename="../sheet/inputsblock.cpp" line="+20"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1964,7 +2018,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+62"/>
+        <location filename="../sheet/workingblock.cpp" line="+55"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1984,23 +2038,21 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>penampang bertulangan lebih</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+111"/>
+        <location filename="../sheet/designblocks.cpp" line="+102"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -2128,6 +2180,129 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <location line="+156"/>
         <source>Page %1 of %2</source>
         <translation>Halaman %1 dari %2</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/texts.js" line="+12"/>
+        <source>Orientation</source>
+        <translation>Orientasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Momen Nominal (kN-m)</source>
+        <translation>Momen Nominal (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language / Bahasa</source>
+        <translation>Language / Bahasa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open default.txt…</source>
+        <translation>Buka default.txt…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save default.txt</source>
+        <translation>Simpan default.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print / save as PDF</source>
+        <translation>Cetak / simpan sebagai PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy link</source>
+        <translation>Salin tautan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link to these values is copied.</source>
+        <translation>Tautan ke nilai-nilai ini telah disalin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Peraturan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None: the window&apos;s calculation alone</source>
+        <translation>Tidak ada: hanya perhitungan jendela program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a code for the design check of this section.</source>
+        <translation>Pilih peraturan untuk pemeriksaan desain penampang ini.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: correct the marked box.</source>
+        <translation>Tidak ada hasil: perbaiki kotak yang ditandai.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type a number.</source>
+        <translation>Ketik sebuah angka.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: type digits with one decimal mark, a period or a comma, and nothing else.</source>
+        <translation>Bukan satu angka: ketik angka dengan satu tanda desimal, titik atau koma, tanpa yang lain.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: a period and a comma together; write 1200.5 or 1200,5.</source>
+        <translation>Bukan satu angka: titik dan koma bersamaan; tulis 1200.5 atau 1200,5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: leave the unit out, it is given beside the box.</source>
+        <translation>Bukan satu angka: jangan tulis satuannya, satuan sudah tertera di samping kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a number of 0 or more.</source>
+        <translation>Bukan angka 0 atau lebih.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt was not read: %1</source>
+        <translation>default.txt tidak terbaca: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt: %1 of 8 values</source>
+        <translation>default.txt: %1 dari 8 nilai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The values of %1 are in the boxes.</source>
+        <translation>Nilai-nilai dari %1 sudah ada di kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Works without a connection once opened.</source>
+        <translation>Dapat dipakai tanpa koneksi setelah dibuka sekali.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The section drawn to scale with the stress block, the neutral axis, both bars and their depths</source>
+        <translation>Penampang digambar berskala dengan blok tegangan, garis netral, kedua tulangan dan kedalamannya</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculated in your browser; nothing is sent anywhere.</source>
+        <translation>Dihitung di peramban Anda; tidak ada yang dikirim ke mana pun.</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@ void formTarvo::load()
     std::size_t valuesToShow = kInputFields.size();
     if (read.missing) {
         // The very first start: an example section to begin from.
-        m_section = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+        m_section = sectionWithInputs(kFirstStartInputs);
     } else if (!read.ok) {
         valuesToShow = std::size_t(read.valuesRead);
     }

@@ -313,6 +313,16 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
     EXPECT_NE(row(rows, "state_s")->value.kind, RowValue::Kind::Number);
     EXPECT_EQ(row(rows, "Mn")->value.number, r.Mn);
     EXPECT_EQ(row(rows, "delta_F")->value.number, r.working.deltaF);
+    EXPECT_EQ(rowStatement(*row(rows, "c"), "236.56"), "c = 236.56 mm");
+
+    // a_bal too large for a number is blank: "—" without its unit, as every view states it.
+    const std::vector<Row> overflow = test::workingRows(computeCapacity(
+            sectionWithInputs({400, 600, 60, 0, 1e300, -942, -599.9999999999999, 25}),
+            SectionType::Tipe1));
+    const Row *blank = row(overflow, "a_bal");
+    ASSERT_TRUE(blank);
+    EXPECT_TRUE(blank->value.isBlank());
+    EXPECT_EQ(rowStatement(*blank, rowText(*blank)), "a_bal = —");
 
     // Base up, A's is stretched: its force is T's.
     const std::vector<Row> base

@@ -33,10 +33,7 @@ int SearchTableModel::columnCount(const QModelIndex &parent) const
 
 QString SearchTableModel::depthText(double mm)
 {
-    const double size = std::abs(mm);
-    if (mm == 0 || (size >= 1e-3 && size < 1e15))
-        return QString::fromStdString(formatFixed(mm, 6));
-    return QString::fromStdString(formatScientific(mm, 7));
+    return QString::fromStdString(searchDepthText(mm));
 }
 
 int SearchTableModel::widestTextWidth(int column, const QFontMetrics &metrics) const
