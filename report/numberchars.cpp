@@ -194,19 +194,32 @@ std::string shortest(double value)
             + (plain.size() <= exponentForm.size() ? std::move(plain) : std::move(exponentForm));
 }
 
+namespace {
+
+// The text of value's magnitude with a minus before it where value is negative (-0 too). The
+// sign goes in place: GCC 12 warns of an overlap that is not there in "-" + std::string&&.
+std::string withSign(double value, std::string magnitude)
+{
+    if (std::signbit(value))
+        magnitude.insert(magnitude.begin(), '-');
+    return magnitude;
+}
+
+} // namespace
+
 std::string shortestFixed(double value)
 {
     if (!std::isfinite(value))
         return printed("%.*g", 0, value);
     const double magnitude = std::abs(value);
-    return (std::signbit(value) ? "-" : "") + plainShortest(magnitude, shortestDecimal(magnitude));
+    return withSign(value, plainShortest(magnitude, shortestDecimal(magnitude)));
 }
 
 std::string shortestScientific(double value)
 {
     if (!std::isfinite(value))
         return printed("%.*g", 0, value);
-    return (std::signbit(value) ? "-" : "") + exponentText(shortestDecimal(std::abs(value)));
+    return withSign(value, exponentText(shortestDecimal(std::abs(value))));
 }
 
 double read(std::string_view text)
