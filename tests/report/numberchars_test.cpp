@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -110,6 +111,15 @@ std::size_t mismatchesOf(const std::vector<double> &values)
     return mismatches;
 }
 
+// Whether the C library reads a decimal text to the double nearest to it, where that is hard: the
+// text of 16 digits just below 2^-792 lies nearer the double below it, whose neighbours are half
+// as far apart as those above. The replacement stands on the C library's strtod and printf.
+bool cLibraryReadsExactly()
+{
+    return std::strtod("3.839223843572815e-239", nullptr)
+            == std::nextafter(std::ldexp(1.0, -792), 0.0);
+}
+
 class NumberCharsTest : public ::testing::Test
 {
 protected:
@@ -117,6 +127,11 @@ protected:
     {
         if (!chars::standardLibrary())
             GTEST_SKIP() << "this standard library has no <charconv> for doubles to compare";
+        // Windows' C run time under wine reads such texts to the wrong neighbour. There the
+        // programs use <charconv> itself, and the replacement is for a library without it, as
+        // emscripten's, whose C library reads exactly.
+        if (!cLibraryReadsExactly())
+            GTEST_SKIP() << "this C library's strtod rounds some texts to the wrong double";
     }
 };
 
