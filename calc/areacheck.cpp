@@ -11,12 +11,18 @@ CodeCheck::CodeCheck(const SectionData &s, SectionType t, DesignCode c)
 {
 }
 
-AreaCheck CodeCheck::at(const SectionData &s) const
+CapacityRules CodeCheck::rulesFor(BlockSteel steel) const
 {
-    AreaCheck check;
-    check.capacity = computeCapacity(s, type, rules);
+    CapacityRules r = rules;
+    if (steel == BlockSteel::DisplacesNone)
+        r.compressionSteelDisplacesConcrete = false;
+    return r;
+}
+
+void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
+{
     if (!check.capacity.hasResult)
-        return check;
+        return;
     const double c = check.capacity.c;
     check.epsT = kConcreteStrain * (s.d - c) / c;
     check.epsTy = s.fy / Es;
@@ -24,15 +30,37 @@ AreaCheck CodeCheck::at(const SectionData &s) const
     check.phiMn = check.reduction.phi * check.capacity.Mn;
     const std::optional<double> limitStrain = beamLimitStrain(code, check.epsTy);
     check.limitOk = limitStrain ? check.epsT >= *limitStrain : s.As <= AsMax;
+}
+
+AreaCheck CodeCheck::at(const SectionData &s) const
+{
+    AreaCheck check;
+    check.capacity = computeCapacity(s, type, rules);
+    ++calculations;
+    complete(s, check);
     return check;
 }
 
-AreaCheck CodeCheck::atArea(double As) const
+AreaCheck CodeCheck::atArea(double As, BlockSteel steel) const
 {
     SectionData s = section;
     s.As = As;
-    AreaCheck check = at(s);
+    AreaCheck check;
+    check.capacity = computeCapacity(s, type, rulesFor(steel));
+    ++calculations;
     passes += check.capacity.passes;
+    complete(s, check);
+    return check;
+}
+
+AreaCheck CodeCheck::atDepth(double As, double c, BlockSteel steel) const
+{
+    SectionData s = section;
+    s.As = As;
+    AreaCheck check;
+    check.capacity = capacityAtDepth(s, type, rulesFor(steel), c);
+    passes += check.capacity.passes;
+    complete(s, check);
     return check;
 }
 

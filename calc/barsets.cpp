@@ -79,6 +79,10 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
         // The quotient rounded up, made exact against the products it stands for, and no
         // fewer than the least number of bars.
         double n = std::max(std::ceil(area / barArea), least);
+        // From 2^53 on, a double no longer holds every whole number, and no count is one a
+        // beam is detailed with: no set of this size.
+        if (!(n < kMostBars))
+            continue;
         while (n * barArea < area)
             ++n;
         while (n > least && (n - 1) * barArea >= area)

@@ -159,6 +159,23 @@ struct SteelForces
 
 namespace {
 
+// The result from the working values of the last pass, at result.c and result.a: Mn, a_bal and
+// the failure mode.
+void finish(const SectionData &section, const CapacityRules &rules, CapacityResult &result)
+{
+    const double Mn = result.working.MnNmm / kNmmPerKNm;
+    if (!std::isfinite(Mn))
+        return giveNoResult(result, NoResult::MomentNotFinite);
+
+    const double aBal = (section.d * (kBalancedStrainConstant * rules.beta1))
+            / (kBalancedStrainConstant + section.fy);
+    result.hasResult = true;
+    result.Mn = Mn;
+    result.aBal = aBal;
+    result.failureMode
+            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+}
+
 // The search and the result, into result, with record called on every pass. It is a template
 // so that the search without a trace has no call in its loop and keeps its values in registers,
 // and works out the block of its orientation without asking for the orientation at every pass.
@@ -206,18 +223,7 @@ void search(const SectionData &section, const CapacityRules &rules, Record recor
         break;
     }
     keepLastPass();
-
-    const double Mn = result.working.MnNmm / kNmmPerKNm;
-    if (!std::isfinite(Mn))
-        return giveNoResult(result, NoResult::MomentNotFinite);
-
-    const double aBal = (d * (kBalancedStrainConstant * rules.beta1))
-            / (kBalancedStrainConstant + section.fy);
-    result.hasResult = true;
-    result.Mn = Mn;
-    result.aBal = aBal;
-    result.failureMode
-            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+    finish(section, rules, result);
 }
 
 } // namespace
@@ -250,6 +256,19 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
         searchWith([trace](const SearchPass &pass) { trace->push_back(pass); });
     else
         searchWith([](const SearchPass &) {});
+    return result;
+}
+
+CapacityResult capacityAtDepth(const SectionData &section, SectionType type,
+                               const CapacityRules &rules, double c)
+{
+    CapacityResult result;
+    if (refused(section, result))
+        return result;
+    result.passes = 1;
+    result.c = c;
+    result.a = evaluatePass(section, type, rules, c, &result.working).a;
+    finish(section, rules, result);
     return result;
 }
 

@@ -32,6 +32,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
     const CodeCheck design(section, type, code);
     AreaCheck own = design.at(section);
     check.capacity = std::move(own.capacity);
+    check.calculations = design.calculations;
     if (!check.capacity.hasResult) {
         check.ok = false;
         check.required.kind
@@ -89,6 +90,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
                 && (!check.compressionBars || check.compressionBars->fits());
         check.ok = own.carries(*check.Mu) && check.minimumSteelOk != false && barsFit;
     }
+    check.calculations = design.calculations;
     return check;
 }
 

@@ -21,16 +21,19 @@ enum class RequiredAreaKind {
     BeyondLimit,       // no area up to the beam limit carries Mu
     BeyondLargestArea, // no area up to kLargestArea carries Mu (the limit never failed)
     AreaWithoutResult, // some tension steel area on the way has no result
-    SearchTooLong,     // not found within kRequiredAreaPassLimit passes
+    SearchTooLong,     // stopped at its bound (kRequiredAreaPassLimit, kRequiredAreaTrialLimit)
     // Some area carries Mu, but none up to the beam limit meets the minimum steel and carries Mu
     MinimumSteelBeyondLimit,
 };
 
-// The most passes of the calculation, over all its trial areas, that the search for As,req
-// takes before it gives up. The worked section takes about 1,200; the hardest of 12,000 random
-// realistic sections, with a Mu near a tie, about 96,000. Inputs far from any beam can take
-// many more, and this bounds their time.
-inline constexpr std::int64_t kRequiredAreaPassLimit = 1000000;
+// The bound of the search for As,req: it stops, and says so, once it has taken more passes of
+// the calculation than kRequiredAreaPassLimit over all its trial areas and the depths it reads,
+// or checked more trial areas than kRequiredAreaTrialLimit. A realistic section takes about 5
+// trial areas and a few hundred passes, the hardest of 100,000 random ones TRIALS_MAX and
+// PASSES_MAX; inputs far from any beam can take many more, and the bound keeps each of them
+// to a millisecond or so.
+inline constexpr std::int64_t kRequiredAreaPassLimit = 50000;
+inline constexpr std::int64_t kRequiredAreaTrialLimit = 2000;
 
 struct RequiredArea
 {

@@ -692,11 +692,12 @@ INSTANTIATE_TEST_SUITE_P(
                            sni2019, 100.0, RequiredAreaKind::BeyondLargestArea,
                            "Mu is more than φMn for every As up to 1000000000000 mm2"},
                 // A steel strength a hair below 0: every trial area takes a long search, and
-                // the search for As,req gives up within its passes.
-                NoAreaCase{"search_gives_up_within_its_passes",
+                // the search for As,req stops at its bound.
+                NoAreaCase{"search_stops_at_its_bound",
                            with(workedSection(), &SectionData::fy, -1e-30), SectionType::Tipe1,
                            sni2019, 100.0, RequiredAreaKind::SearchTooLong,
-                           "no As,req: not found within 1000000 passes of the calculation"}),
+                           "no As,req: the search stopped at its bound of 50000 passes of the "
+                           "calculation or 2000 trial areas"}),
         test::rowName);
 
 // The least whole areas by a scan of every area from 0 up, each checked without Mu: As,s, the
