@@ -23,7 +23,7 @@ void check(benchmark::State &state, const SectionData &s, SectionType type, Desi
 double phiMnAtTheLimit(const SectionData &s, SectionType type, DesignCode code)
 {
     SectionData at = s;
-    at.As = double(*checkDesign(s, type, code, 0.0).required.limitArea);
+    at.As = double(*beamLimitArea(CodeCheck(s, type, code)));
     return *checkDesign(at, type, code).phiMn;
 }
 

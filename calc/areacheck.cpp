@@ -7,7 +7,8 @@ CodeCheck::CodeCheck(const SectionData &s, SectionType t, DesignCode c)
       type(t),
       code(c),
       rules(codeRules(c, s.fc)),
-      AsMax(limitedByMaximumSteel(c) ? maximumTensionSteel2002(s, t) : 0)
+      AsMax(limitedByMaximumSteel(c) ? maximumTensionSteel2002(s, t) : 0),
+      limitStrain(beamLimitStrain(c, s.fy / Es))
 {
 }
 
@@ -28,7 +29,6 @@ void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
     check.epsTy = s.fy / Es;
     check.reduction = strengthReduction(code, check.epsT, check.epsTy);
     check.phiMn = check.reduction.phi * check.capacity.Mn;
-    const std::optional<double> limitStrain = beamLimitStrain(code, check.epsTy);
     check.limitOk = limitStrain ? check.epsT >= *limitStrain : s.As <= AsMax;
 }
 

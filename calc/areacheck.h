@@ -38,10 +38,11 @@ struct CodeCheck
     DesignCode code;
     CapacityRules rules;
     double AsMax; // SNI 03-2847-2002 only: it does not depend on As (beamLimitStrain has none)
+    std::optional<double> limitStrain; // beamLimitStrain of the section's fy
 
     CodeCheck(const SectionData &s, SectionType t, DesignCode c);
 
-    // The check of s, a section of the same kind (its own As, say).
+    // The check of s, a section of the same kind, but for its As (its own As, say).
     AreaCheck at(const SectionData &s) const;
 
     // The check of the section with the tension steel area As (mm2); its passes are counted.

@@ -73,6 +73,7 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
     std::vector<BarSet> sets;
     if (!(area > 0) || !std::isfinite(area))
         return sets;
+    sets.reserve(kBarDiameters.size());
     const double least = leastBars(side);
     for (const int db : kBarDiameters) {
         const double barArea = std::numbers::pi * (db * db) / 4;
@@ -153,9 +154,17 @@ BarLayer barLayer(const SectionData &section, SectionType type, double area, dou
     }
     if (layer.sets.empty())
         return layer;
-    std::vector<BarSet> ordered = layer.sets;
-    std::stable_sort(ordered.begin(), ordered.end(), takenBefore);
-    for (const BarSet &set : ordered) {
+    // The sets in the order they are taken, the first of equals first: by insertion.
+    std::array<const BarSet *, kBarDiameters.size()> ordered{};
+    std::size_t count = 0;
+    for (const BarSet &set : layer.sets) {
+        std::size_t at = count++;
+        for (; at > 0 && takenBefore(set, *ordered[at - 1]); --at)
+            ordered[at] = ordered[at - 1];
+        ordered[at] = &set;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const BarSet &set = *ordered[i];
         const std::optional<WholeDepths> whole = wholeDepthsThatFit(section, type, set);
         if (!whole)
             continue;

@@ -13,11 +13,10 @@ namespace tarvo {
 // How the search finds the least area, and why it is the least.
 //
 // Every trial area is checked by the one check of an area (CodeCheck::atArea); an area is
-// returned only once its own check carries the moment and the check of the area below it does
-// not, and the areas further below are passed over only where it is proven that none of them
-// carries it. The proof rests on four facts of the calculation, for a section whose tension
-// steel never pulls with a negative stress (fy > 0) and whose moment rises with the neutral axis
-// (sectionKeepsItsOrder below):
+// returned only once its own check carries the moment, and the areas below it are passed over
+// only where it is proven that none of them carries it. The proof rests on five facts of the
+// calculation, for a section whose tension steel never pulls with a negative stress (fy > 0)
+// and whose moment rises with the neutral axis (sectionKeepsItsOrder below):
 //
 // 1. A larger As never gives a shallower neutral axis. At every trial depth the net force
 //    Ts + T's − Cc − Cs does not fall as As grows (Ts = fs·As with fs ≥ 0, every operation
@@ -38,20 +37,28 @@ namespace tarvo {
 //    steps until one of them tries a depth past the edge, where the code's force is the larger,
 //    so had they parted there the code's search would end past the edge. So every such area up
 //    to A lies no deeper than that calculation's depth for A.
+// 5. On one side of the edge the net force falls as the depth grows. So where an area's net
+//    force at a depth is below −tolerance, and, short of the edge, just past the edge too, its
+//    search ends shallower (it steps down from every trial depth at or past it), and by fact 1
+//    so does every smaller area's.
 //
-// Hence every area from x up to a checked area y has its depth between the depths of x and y, on
-// one side of the edge or the other, and its φMn is below φ(p)·Mn(q) for any depths p ≤ its c ≤
-// q on its side. The search covers the depths from x's up to y's with such pieces, halving a
-// piece where one bound is not enough (Proof below); every φ and Mn at a depth comes from the
-// calculation's own pass at that depth (CodeCheck::atDepth), so the formulas are the check's.
-// Where it cannot prove a stretch of areas, it splits it and checks its areas, down to single
-// ones; where the section does not keep its order, it proves nothing and checks every area up
-// to the answer. Where the work exceeds kRequiredAreaPassLimit passes it stops and says so.
+// Hence every area from x up to y lies between the depth of x and that of y (checked), or a
+// depth that y's net force stays below −tolerance from (fact 5), on one side of the edge or the
+// other, and its φMn is below φ(p)·Mn(q) for any depths p ≤ its c ≤ q on its side. The search
+// covers those depths with such pieces, halving a piece where one bound is not enough (Proof
+// below); every φ and Mn at a depth comes from the calculation's own pass there
+// (CodeCheck::atDepth), so the formulas are the check's. Where it cannot prove a stretch of
+// areas, it splits it and checks its areas, down to single ones; where the section does not
+// keep its order, it proves nothing and checks every area up to the answer. Where the work
+// exceeds its bound (kRequiredAreaPassLimit, kRequiredAreaTrialLimit) it stops and says so.
 //
 // Where to look first: the depth at which φMn(c), from the pass at each depth, first reaches
-// the moment, refined by the false-position method (Illinois), and the area whose forces
-// balance there; and for the beam limit the depth of the code's strain, c = 0.003·d/(0.003 +
-// εt), with the area that balances there, checked together with the next area up.
+// the moment, refined by the false-position method (Illinois) until one whole area lies between
+// the areas that balance at the two ends; that area is checked, and the areas below it are
+// proven from the end short of the crossing (fact 5), which takes no trial area. The beam
+// limit's largest area is found only where the answer needs it (no area short of it carries the
+// moment): from the depth of the code's strain, c = 0.003·d/(0.003 + εt), the area that
+// balances there, checked together with the next area up.
 
 namespace {
 
@@ -75,6 +82,7 @@ struct DepthPoint
     bool ok = false;
     bool pastEdge = false; // A's displaces concrete at the depth
     double As = 0;         // mm2, the forces balance at the depth with this tension steel
+    double fs = 0;         // MPa, the stress of the tension steel there
     double phi = 0;
     double Mn = 0;    // kN-m
     double phiMn = 0; // kN-m
@@ -86,6 +94,24 @@ enum class Proof {
     Reached, // a depth in the stretch reaches it, so some area may
     Unknown, // neither, within the depths the proof may try
 };
+
+// Where the search looks first: the area, and the depth just short of where φMn reaches the
+// moment, found on the way, on one side of the edge (below), with its pass.
+struct Guess
+{
+    std::int64_t area = 0;
+    std::optional<DepthPoint> shallower; // at depth, φMn below the moment
+    double depth = 0;                    // mm
+    BlockSteel steel = BlockSteel::AsTheCodeSays;
+};
+
+// A guess of the area alone.
+Guess lookAt(std::int64_t area)
+{
+    Guess guess;
+    guess.area = area;
+    return guess;
+}
 
 // The depths a proof may try, each one pass: enough for a φMn flat to a millionth across the
 // transition zone.
@@ -119,7 +145,8 @@ public:
                               .phi),
           forceMargin_(4 * kForceTolerance
                        * (std::abs(design.section.d) + std::abs(design.section.dPrime))
-                       / kNmmPerKNm)
+                       / kNmmPerKNm),
+          limitDepth_(limitDepth(design))
     {
     }
 
@@ -171,27 +198,55 @@ public:
         return nullptr;
     }
 
-    // The least whole area in [lo, hi] that carries T (kN-m), every one of them within the
-    // beam limit; none where none does or failure is set.
-    std::optional<std::int64_t> least(std::int64_t lo, std::int64_t hi, double T)
+    // The least whole area from lo up to upTo (or to the beam limit's largest area) that carries
+    // T (kN-m); none where none does or failure is set. The limit's area is found only where
+    // the search needs it: where no depth short of the limit reaches T, or a trial area lies
+    // past it.
+    std::optional<std::int64_t> least(std::int64_t lo, double T,
+                                      std::optional<std::int64_t> upTo = std::nullopt)
     {
+        const auto bound = [&] {
+            const std::int64_t hi = upTo.value_or(std::int64_t(kLargestArea));
+            return limit_ && !limit_->failure ? std::min(hi, limit_->area) : hi;
+        };
+        // Finds the limit's area once; false where that fails.
+        const auto limitFound = [&] {
+            if (!limit_)
+                limit_ = findLimit();
+            if (limit_->failure && !failure)
+                failure = limit_->failure;
+            return !failure;
+        };
         std::int64_t a = lo;
         int misses = 0;
-        while (a <= hi && !failure) {
+        while (a <= bound() && !failure) {
+            const std::int64_t hi = bound();
             if (const Trial *at = known(a); at && at->carries(T))
                 return a;
-            std::int64_t g = firstGuess(a, hi, T);
+            const Guess guess = firstGuess(a, hi, T);
+            const std::int64_t g = guess.area;
+            if (g > hi && !limit_ && !upTo) {
+                // No depth short of the limit reaches T: look again up to the limit's area.
+                if (!limitFound())
+                    return std::nullopt;
+                continue;
+            }
             // A guess that is not the area itself twice over: look area by area no longer.
             if (g == a && misses >= 2)
                 return find(a, hi, T);
-            if (g > a) {
+            if (g > a && !proveShallower(a, g - 1, guess, T)) {
                 const Trial below = check(g - 1);
                 if (failure)
                     return std::nullopt;
                 if (below.carries(T))
                     return leastUpTo(a, g - 1, T);
+                if (!below.limitOk && !limit_) {
+                    if (!limitFound())
+                        return std::nullopt;
+                    continue;
+                }
                 if (!proveNone(a, below, T)) {
-                    if (const auto found = find(a, g - 1, T); found || failure)
+                    if (const auto found = find(a, std::min(g - 1, bound()), T); found || failure)
                         return found;
                 }
             }
@@ -202,6 +257,8 @@ public:
                 return std::nullopt;
             if (at.carries(T))
                 return g;
+            if (!at.limitOk && !limit_ && !limitFound())
+                return std::nullopt;
             misses = g == a ? misses + 1 : 0;
             a = g + 1;
         }
@@ -215,9 +272,30 @@ public:
         std::int64_t area = 0;
         bool largest = false;
     };
-    Limit limitArea();
+
+    // The limit's area, found the first time it is asked for.
+    const Limit &limit()
+    {
+        if (!limit_)
+            limit_ = findLimit();
+        return *limit_;
+    }
 
 private:
+    Limit findLimit();
+
+    // The depth of the code's strain limit, εt = 0.003·(d − c)/c, c = 0.003·d/(0.003 + εt): no
+    // area that meets the limit lies deeper. SNI 03-2847-2002 limits the area instead: just
+    // short of d, where the steel's stress and the balancing area run out.
+    static double limitDepth(const CodeCheck &design)
+    {
+        const SectionData &s = design.section;
+        if (limitedByMaximumSteel(design.code))
+            return s.d * (1 - 1e-9);
+        const double strain = *beamLimitStrain(design.code, s.fy / Es);
+        return kConcreteStrain * s.d / (kConcreteStrain + strain);
+    }
+
     // The depth of A's entering the block, a little short of it or a little past it: no area
     // whose A's displaces concrete lies shallower than edgeFrom(), none whose A's does not
     // deeper than edgeTo().
@@ -234,7 +312,8 @@ private:
         if (!bare.hasResult())
             return point;
         const WorkingValues &w = bare.capacity.working;
-        point.As = -w.deltaF / w.tension.stress;
+        point.fs = w.tension.stress;
+        point.As = -w.deltaF / point.fs;
         if (!std::isfinite(point.As))
             return point;
         point.phi = bare.reduction.phi;
@@ -397,21 +476,20 @@ private:
     // Where the depths first reach T, from the depth of the area a up to the depth of hi (where
     // it is known): the least area that balances from there on, at least a; hi + 1 where φMn at
     // the ends of the depths on each side of the edge stays below T.
-    std::int64_t firstGuess(std::int64_t a, std::int64_t hi, double T)
+    Guess firstGuess(std::int64_t a, std::int64_t hi, double T)
     {
         if (!ordered_)
-            return a;
+            return lookAt(a);
         const Trial *deepest = deepestUpTo(a - 1);
         const double from = deepest ? deepest->c : 0;
         const Trial *atHi = known(hi);
-        // Short of the steel's depth, where the steel's stress and the balancing area run out.
-        const double to = atHi && atHi->hasResult ? atHi->c : design_.section.d * (1 - 1e-9);
+        const double to = atHi && atHi->hasResult ? atHi->c : limitDepth_;
         if (!edgeSplits_)
             return crossing(a, hi, from, to, BlockSteel::AsTheCodeSays, T);
         if (!(deepest && deepest->pastEdge) && from < edge_) {
-            const std::int64_t shortOf
+            const Guess shortOf
                     = crossing(a, hi, from, std::min(to, edge_), BlockSteel::DisplacesNone, T);
-            if (shortOf <= hi || to <= edge_)
+            if (shortOf.area <= hi || to <= edge_)
                 return shortOf;
         }
         return crossing(a, hi, std::max(from, edgeTo()), to, BlockSteel::AsTheCodeSays, T);
@@ -419,51 +497,41 @@ private:
 
     // The least area from a whose forces balance where φMn first reaches T between the depths
     // p and q (mm) on one side of the edge, when it reaches it at q; hi + 1 where it does not.
-    std::int64_t crossing(std::int64_t a, std::int64_t hi, double p, double q, BlockSteel steel,
-                          double T)
+    Guess crossing(std::int64_t a, std::int64_t hi, double p, double q, BlockSteel steel, double T)
     {
-        const std::int64_t none = hi + 1;
-        const auto area = [&](double As) {
-            if (!(As < double(hi)))
-                return none;
-            if (!(As >= double(a)))
-                return a;
-            return std::int64_t(std::floor(As)) + 1;
-        };
+        const Guess none = lookAt(hi + 1);
+        const Guess first = lookAt(a);
         if (!(q > p))
             return none;
         const DepthPoint atQ = depthAt(q, steel);
         if (!atQ.ok)
-            return a;
+            return first;
         if (atQ.phiMn < T)
             return none;
         DepthPoint hiPoint = atQ;
         double h = q;
-        // Without a depth of its own below, the first is found by halving from q.
+        double fh = atQ.phiMn - T;
         double l = p;
-        DepthPoint loPoint;
-        for (int i = 0; i < 64; ++i) {
-            if (!(l > 0))
-                l = h / 2;
-            loPoint = depthAt(l, steel);
-            if (!loPoint.ok)
-                return a;
-            if (loPoint.phiMn < T)
-                break;
-            if (l == p || loPoint.As < double(a))
-                return a; // T is reached at the depth of a, or shallower
-            h = l;
-            hiPoint = loPoint;
-            l = 0;
+        std::optional<DepthPoint> loPoint;
+        double fl = 0;
+        if (p > 0) {
+            loPoint = depthAt(p, steel);
+            if (!loPoint->ok || loPoint->phiMn >= T)
+                return first; // T is reached at the depth of a, or shallower
+            fl = loPoint->phiMn - T;
+        } else {
+            // Below every area's depth: from the compression fibre, taken as a depth of no
+            // moment and of no area.
+            if (!(T > 0))
+                return first;
+            fl = -T;
         }
-        if (loPoint.phiMn >= T)
-            return a;
         // False position (Illinois) on φMn(c) − T, until one whole area lies between the areas
         // of the two ends.
-        double fl = loPoint.phiMn - T;
-        double fh = hiPoint.phiMn - T;
         int side = 0;
-        for (int i = 0; i < 60 && std::floor(loPoint.As) + 1 < hiPoint.As; ++i) {
+        for (int i = 0; i < 60 && (!loPoint || std::floor(loPoint->As) + 1 < hiPoint.As); ++i) {
+            if (hiPoint.As < double(a))
+                return first;
             double m = h - fh * (h - l) / (fh - fl);
             if (!(m > l && m < h))
                 m = l + (h - l) / 2;
@@ -489,7 +557,68 @@ private:
                 side = -1;
             }
         }
-        return area(loPoint.As);
+        if (!loPoint || !(loPoint->As >= double(a)))
+            return first;
+        if (!(loPoint->As < double(hi)))
+            return none;
+        Guess guess{.area = std::int64_t(std::floor(loPoint->As)) + 1,
+                    .shallower = loPoint,
+                    .depth = l,
+                    .steel = steel};
+        // The false position may end as near the crossing as the rounding allows, with no room
+        // left for a bound there: the proof takes a depth whose area lies nearer the last area
+        // short of the guess, found in a line between the two ends.
+        const double y = double(guess.area - 1);
+        if (T - loPoint->phiMn < 1e-6 * std::abs(T) && hiPoint.As > loPoint->As) {
+            const double target = y + std::min(std::max(1e-3, 1e-6 * y), (loPoint->As - y) / 2);
+            const double c = l - (loPoint->As - target) * (h - l) / (hiPoint.As - loPoint->As);
+            if (c > p && c < l) {
+                const DepthPoint nearer = depthAt(c, steel);
+                if (nearer.ok && nearer.As > y && nearer.phiMn < T) {
+                    guess.shallower = nearer;
+                    guess.depth = c;
+                }
+            }
+        }
+        return guess;
+    }
+
+    // Whether no area from a up to y carries T, from the depth point just short of the crossing
+    // that the guess found, and no trial area: y's net force there is below −kForceTolerance,
+    // so (fact 1, the net force falling with depth on one side of the edge) every area up to y
+    // lies shallower, where its φMn is proven below T. Short of the edge, y's net force just
+    // past it must be below −kForceTolerance as well, or some of them might lie past it.
+    bool proveShallower(std::int64_t a, std::int64_t y, const Guess &guess, double T)
+    {
+        if (!ordered_ || !guess.shallower)
+            return false;
+        // The net force of y at a depth where the forces balance with As: fs·(y − As), with a
+        // margin for the rounding of the sums.
+        const auto pullsBelow = [&](const DepthPoint &point) {
+            return point.fs > 0
+                    && point.fs * (point.As - double(y))
+                    > kForceTolerance + kBoundMargin * point.fs * std::abs(point.As);
+        };
+        const DepthPoint &at = *guess.shallower;
+        if (!pullsBelow(at))
+            return false;
+        depthsLeft_ = kProofDepths;
+        const Trial *deepest = deepestUpTo(a);
+        const double from = deepest ? deepest->c : 0;
+        if (!edgeSplits_)
+            return below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
+        if (guess.steel == BlockSteel::DisplacesNone) {
+            const DepthPoint pastEdge = depthAt(edgeTo(), BlockSteel::AsTheCodeSays);
+            return pastEdge.ok && pastEdge.pastEdge && pullsBelow(pastEdge)
+                    && below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
+        }
+        if (below(std::max(from, edgeFrom()), guess.depth, guess.steel, at.Mn, T) != Proof::Holds)
+            return false;
+        if (deepest && deepest->pastEdge)
+            return true;
+        const DepthPoint atEdge = depthAt(edgeTo(), BlockSteel::DisplacesNone);
+        return atEdge.ok
+                && below(from, edgeTo(), BlockSteel::DisplacesNone, atEdge.Mn, T) == Proof::Holds;
     }
 
     const CodeCheck &design_;
@@ -498,13 +627,15 @@ private:
     const double edge_;        // mm, the depth at which A's enters the block, d′/β1
     const double phiLargest_;  // the largest φ of the code
     const double forceMargin_; // kN-m
+    const double limitDepth_;  // mm
+    std::optional<Limit> limit_;
     int depthsLeft_ = 0;
     std::array<Trial, kKnownAreas> known_{};
     std::size_t count_ = 0;
     std::size_t next_ = 0;
 };
 
-Search::Limit Search::limitArea()
+Search::Limit Search::findLimit()
 {
     Limit limit;
     const auto give = [&limit](RequiredAreaKind kind) {
@@ -521,10 +652,7 @@ Search::Limit Search::limitArea()
     }
 
     // The area that balances at the depth of the strain limit, and the next one up.
-    const SectionData &s = design_.section;
-    const double strain = *beamLimitStrain(design_.code, s.fy / Es);
-    const DepthPoint atStrain = depthAt(kConcreteStrain * s.d / (kConcreteStrain + strain),
-                                        BlockSteel::AsTheCodeSays);
+    const DepthPoint atStrain = depthAt(limitDepth_, BlockSteel::AsTheCodeSays);
     std::int64_t guess = 0;
     if (atStrain.ok && atStrain.As > 0)
         guess = atStrain.As < kLargestArea ? std::int64_t(std::floor(atStrain.As)) : largest;
@@ -605,17 +733,20 @@ RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<
         return none;
     };
     Search search(design);
-    const Search::Limit limit = search.limitArea();
-    if (limit.failure)
-        return failed(*limit.failure);
+    // SNI 03-2847-2002's limit takes no trial area.
+    if (limitedByMaximumSteel(design.code) && search.limit().failure)
+        return failed(*search.limit().failure);
     // As,s: the least area that carries Mu within the beam limit.
-    const std::optional<std::int64_t> AsStrength = search.least(0, limit.area, Mu);
+    const std::optional<std::int64_t> AsStrength = search.least(0, Mu);
     if (search.failure)
         return failed(*search.failure);
 
     RequiredArea required;
-    required.limitArea = limit.area;
     if (!AsStrength) {
+        const Search::Limit &limit = search.limit();
+        if (limit.failure)
+            return failed(*limit.failure);
+        required.limitArea = limit.area;
         if (limit.largest) {
             required.kind = RequiredAreaKind::BeyondLargestArea;
         } else {
@@ -639,13 +770,14 @@ RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<
     // area is exempt. So As,req is the lesser of the least area from As,s on that carries both
     // Mu and 1.2·Mcr, and the least exempt area that carries Mu.
     const std::optional<std::int64_t> byCracking
-            = search.least(*AsStrength, limit.area, std::max(Mu, *leastPhiMn));
+            = search.least(*AsStrength, std::max(Mu, *leastPhiMn));
     if (search.failure)
         return failed(*search.failure);
     std::optional<std::int64_t> byExemption;
-    if (const std::int64_t exempt = *required.exemptAs;
-        exempt <= limit.area && !(byCracking && *byCracking <= exempt)) {
-        byExemption = search.least(exempt, byCracking ? *byCracking - 1 : limit.area, Mu);
+    if (const std::int64_t exempt = *required.exemptAs; !(byCracking && *byCracking <= exempt)) {
+        const std::optional<std::int64_t> upTo
+                = byCracking ? std::optional(*byCracking - 1) : std::nullopt;
+        byExemption = search.least(exempt, Mu, upTo);
         if (search.failure)
             return failed(*search.failure);
     }
@@ -653,9 +785,25 @@ RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<
         required.As = std::min(*byCracking, *byExemption);
     else
         required.As = byCracking ? byCracking : byExemption;
-    required.kind
-            = required.As ? RequiredAreaKind::Found : RequiredAreaKind::MinimumSteelBeyondLimit;
+    if (required.As) {
+        required.kind = RequiredAreaKind::Found;
+        return required;
+    }
+    const Search::Limit &limit = search.limit();
+    if (limit.failure)
+        return failed(*limit.failure);
+    required.kind = RequiredAreaKind::MinimumSteelBeyondLimit;
+    required.limitArea = limit.area;
     return required;
+}
+
+std::optional<std::int64_t> beamLimitArea(const CodeCheck &design)
+{
+    Search search(design);
+    const Search::Limit &limit = search.limit();
+    if (limit.failure)
+        return std::nullopt;
+    return limit.area;
 }
 
 } // namespace tarvo

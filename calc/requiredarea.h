@@ -29,18 +29,20 @@ enum class RequiredAreaKind {
 // The bound of the search for As,req: it stops, and says so, once it has taken more passes of
 // the calculation than kRequiredAreaPassLimit over all its trial areas and the depths it reads,
 // or checked more trial areas than kRequiredAreaTrialLimit. A realistic section takes about 5
-// trial areas and a few hundred passes, the hardest of 100,000 random ones TRIALS_MAX and
-// PASSES_MAX; inputs far from any beam can take many more, and the bound keeps each of them
-// to a millisecond or so.
+// trial areas and 150 passes; the hardest of 90,000 random realistic ones, with a Mu within a
+// thousandth of the φMn of some area, 28 trial areas and about 4,000 passes. Inputs far from
+// any beam can take many more, and the bound keeps each of them to a millisecond or so.
 inline constexpr std::int64_t kRequiredAreaPassLimit = 50000;
 inline constexpr std::int64_t kRequiredAreaTrialLimit = 2000;
 
 struct RequiredArea
 {
     RequiredAreaKind kind = RequiredAreaKind::NoDesignMoment;
-    std::optional<std::int64_t> As;        // As,req, mm2, Found only
-    std::optional<std::int64_t> limitArea; // the largest whole area that meets the beam limit
-    std::optional<double> phiMnAtLimit;    // kN-m, at limitArea (BeyondLimit)
+    std::optional<std::int64_t> As; // As,req, mm2, Found only
+    // The largest whole area that meets the beam limit, where no area up to it will do
+    // (BeyondLimit, BeyondLargestArea, MinimumSteelBeyondLimit)
+    std::optional<std::int64_t> limitArea;
+    std::optional<double> phiMnAtLimit; // kN-m, at limitArea (BeyondLimit)
     // As,s: the least whole area for which φMn ≥ Mu and the beam limit hold (Found and
     // MinimumSteelBeyondLimit), mm2; and from ⌈4/3·As,s⌉ on an area is exempt from the minimum
     // steel.
@@ -53,5 +55,10 @@ struct RequiredArea
 // cracking moment, and then the minimum is not asked for) or As ≥ 4/3·As,s. Every trial area
 // is checked by check.atArea. The section itself has a result.
 RequiredArea findRequiredArea(const CodeCheck &check, double Mu, std::optional<double> leastPhiMn);
+
+// The largest whole area from 0 on that meets the beam limit of check, kLargestArea where it
+// holds up to there; none where no area does, an area on the way has no result, or the search
+// stops at its bound.
+std::optional<std::int64_t> beamLimitArea(const CodeCheck &check);
 
 } // namespace tarvo

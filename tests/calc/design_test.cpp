@@ -747,9 +747,9 @@ TEST(Design, LeastAreaWherePhiMnFallsThroughTheTransition)
 {
     const SectionData s = sectionWithInputs({560, 1880, 365, 4800, 1680, 0, 240, 20});
     const SectionType type = SectionType::Tipe2;
-    const DesignCheck zero = checkDesign(s, type, sni2019, 0.0);
-    ASSERT_TRUE(zero.required.limitArea);
-    const std::int64_t limit = *zero.required.limitArea;
+    const std::optional<std::int64_t> limitArea = beamLimitArea(CodeCheck(s, type, sni2019));
+    ASSERT_TRUE(limitArea);
+    const std::int64_t limit = *limitArea;
     SectionData atLimit = s;
     atLimit.As = double(limit);
     const double phiMnAtLimit = *checkDesign(atLimit, type, sni2019).phiMn;
@@ -791,10 +791,11 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
         for (const SectionType type : bothTypes) {
             for (const DesignCode code : allCodes) {
                 SCOPED_TRACE(testing::Message() << i << " " << int(type) << " " << int(code));
-                const DesignCheck zero = checkDesign(s, type, code, 0.0);
-                if (!zero.required.limitArea)
+                const std::optional<std::int64_t> limitArea
+                        = beamLimitArea(CodeCheck(s, type, code));
+                if (!limitArea)
                     continue;
-                const std::int64_t limit = *zero.required.limitArea;
+                const std::int64_t limit = *limitArea;
                 SectionData at = s;
                 at.As = std::floor(sections.between(0, double(limit) + 1));
                 const double drawn
@@ -851,10 +852,11 @@ TEST(Design, PropertiesOnRandomRealisticSections)
                 EXPECT_EQ(*own.phiMn, *own.phi * *own.Mn);
                 EXPECT_EQ(own.strainClass.has_value(), code != sni2002);
 
-                const DesignCheck zero = checkDesign(s, type, code, 0.0);
-                ASSERT_TRUE(zero.required.limitArea);
+                const std::optional<std::int64_t> limitArea
+                        = beamLimitArea(CodeCheck(s, type, code));
+                ASSERT_TRUE(limitArea);
                 SectionData at = s;
-                at.As = double(*zero.required.limitArea);
+                at.As = double(*limitArea);
                 const DesignCheck limit = checkDesign(at, type, code);
                 EXPECT_EQ(limit.limitOk, true);
                 at.As += 1;
@@ -868,13 +870,13 @@ TEST(Design, PropertiesOnRandomRealisticSections)
                 const DesignCheck atExempt = checkDesign(at, type, code, Mu);
                 if (!meetsTheRequiredArea(atExempt)) {
                     // ⌈4/3·As,s⌉ beyond the limit, or where φMn has fallen below Mu again.
-                    EXPECT_TRUE(exempt > *zero.required.limitArea || *atExempt.phiMn < Mu);
+                    EXPECT_TRUE(exempt > *limitArea || *atExempt.phiMn < Mu);
                     continue;
                 }
                 ASSERT_EQ(check.required.kind, RequiredAreaKind::Found);
                 const std::int64_t As = *check.required.As;
                 EXPECT_LE(As, exempt);
-                EXPECT_LE(As, *zero.required.limitArea);
+                EXPECT_LE(As, *limitArea);
                 at.As = double(As);
                 EXPECT_TRUE(meetsTheRequiredArea(checkDesign(at, type, code, Mu)));
                 if (As > 0) {
