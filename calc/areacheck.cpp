@@ -8,7 +8,8 @@ CodeCheck::CodeCheck(const SectionData &s, SectionType t, DesignCode c)
       code(c),
       rules(codeRules(c, s.fc)),
       AsMax(limitedByMaximumSteel(c) ? maximumTensionSteel2002(s, t) : 0),
-      limitStrain(beamLimitStrain(c, s.fy / Es))
+      epsTy(s.fy / Es),
+      limitStrain(beamLimitStrain(c, epsTy))
 {
 }
 
@@ -26,7 +27,7 @@ void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
         return;
     const double c = check.capacity.c;
     check.epsT = kConcreteStrain * (s.d - c) / c;
-    check.epsTy = s.fy / Es;
+    check.epsTy = epsTy;
     check.reduction = strengthReduction(code, check.epsT, check.epsTy);
     check.phiMn = check.reduction.phi * check.capacity.Mn;
     check.limitOk = limitStrain ? check.epsT >= *limitStrain : s.As <= AsMax;
@@ -34,8 +35,12 @@ void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
 
 AreaCheck CodeCheck::at(const SectionData &s) const
 {
-    AreaCheck check;
-    check.capacity = computeCapacity(s, type, rules);
+    AreaCheck check{.capacity = computeCapacity(s, type, rules),
+                    .epsT = 0,
+                    .epsTy = 0,
+                    .reduction = {},
+                    .phiMn = 0,
+                    .limitOk = false};
     ++calculations;
     complete(s, check);
     return check;
@@ -45,8 +50,12 @@ AreaCheck CodeCheck::atArea(double As, BlockSteel steel) const
 {
     SectionData s = section;
     s.As = As;
-    AreaCheck check;
-    check.capacity = computeCapacity(s, type, rulesFor(steel));
+    AreaCheck check{.capacity = computeCapacity(s, type, rulesFor(steel)),
+                    .epsT = 0,
+                    .epsTy = 0,
+                    .reduction = {},
+                    .phiMn = 0,
+                    .limitOk = false};
     ++calculations;
     passes += check.capacity.passes;
     complete(s, check);
@@ -57,8 +66,12 @@ AreaCheck CodeCheck::atDepth(double As, double c, BlockSteel steel) const
 {
     SectionData s = section;
     s.As = As;
-    AreaCheck check;
-    check.capacity = capacityAtDepth(s, type, rulesFor(steel), c);
+    AreaCheck check{.capacity = capacityAtDepth(s, type, rulesFor(steel), c),
+                    .epsT = 0,
+                    .epsTy = 0,
+                    .reduction = {},
+                    .phiMn = 0,
+                    .limitOk = false};
     passes += check.capacity.passes;
     complete(s, check);
     return check;

@@ -38,7 +38,8 @@ struct CodeCheck
     DesignCode code;
     CapacityRules rules;
     double AsMax; // SNI 03-2847-2002 only: it does not depend on As (beamLimitStrain has none)
-    std::optional<double> limitStrain; // beamLimitStrain of the section's fy
+    double epsTy; // fy / Es
+    std::optional<double> limitStrain; // beamLimitStrain(code, epsTy)
 
     CodeCheck(const SectionData &s, SectionType t, DesignCode c);
 

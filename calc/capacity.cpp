@@ -18,7 +18,11 @@ void giveNoResult(CapacityResult &result, NoResult reason, std::size_t input = 0
 // Says in result why the inputs cannot enter the search; gives whether they cannot.
 bool refused(const SectionData &s, CapacityResult &result)
 {
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    // x·0 is 0 for a finite x and no number otherwise, so the sum is finite exactly when every
+    // input is: one test where all are, the first that is not found only then.
+    const double probe = s.b * 0 + s.h * 0 + s.dPrime * 0 + s.AsPrime * 0 + s.d * 0 + s.As * 0
+            + s.fy * 0 + s.fc * 0;
+    for (std::size_t i = 0; !std::isfinite(probe) && i < kInputFields.size(); ++i) {
         if (!std::isfinite(s.*kInputFields[i])) {
             giveNoResult(result, NoResult::InputNotANumber, i);
             return true;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tarvo {
 
@@ -62,16 +63,20 @@ namespace tarvo {
 
 namespace {
 
-// What the search keeps of the check of one whole area.
+// What the search keeps of the check of one whole area. Its fields have no defaults, so that
+// the search's store of them costs nothing until they are filled.
 struct Trial
 {
-    std::int64_t As = 0;
-    bool hasResult = false;
-    bool limitOk = false;
-    bool pastEdge = false; // A's compressed inside the block, displacing concrete
-    double c = 0;          // mm
-    double Mn = 0;         // kN-m
-    double phiMn = 0;      // kN-m
+    std::int64_t As;
+    bool hasResult;
+    bool limitOk;
+    bool pastEdge; // A's compressed inside the block, displacing concrete
+    double c;      // mm
+    double Mn;     // kN-m
+    double phiMn;  // kN-m
+    double phi;
+    double fs;       // MPa, the tension steel's stress at c
+    double residual; // N, the net force left at c, |ΔF|
 
     bool carries(double T) const { return hasResult && limitOk && phiMn >= T; }
 };
@@ -83,6 +88,7 @@ struct DepthPoint
     bool pastEdge = false; // A's displaces concrete at the depth
     double As = 0;         // mm2, the forces balance at the depth with this tension steel
     double fs = 0;         // MPa, the stress of the tension steel there
+    double residual = 0;   // N, the net force left there with As (a checked area's search's)
     double phi = 0;
     double Mn = 0;    // kN-m
     double phiMn = 0; // kN-m
@@ -135,7 +141,8 @@ bool sectionKeepsItsOrder(const SectionData &s, SectionType type)
 class Search
 {
 public:
-    explicit Search(const CodeCheck &design)
+    // own: the check of the section at its own As, where there is one, a depth point for free.
+    Search(const CodeCheck &design, const AreaCheck *own)
         : design_(design),
           ordered_(sectionKeepsItsOrder(design.section, design.type)),
           edgeSplits_(design.section.AsPrime > 0 && design.rules.compressionSteelDisplacesConcrete),
@@ -144,10 +151,23 @@ public:
                                         design.section.fy / Es)
                               .phi),
           forceMargin_(4 * kForceTolerance
-                       * (std::abs(design.section.d) + std::abs(design.section.dPrime))
+                       * (std::abs(design.section.d)
+                          + (design.section.AsPrime != 0 ? std::abs(design.section.dPrime) : 0))
                        / kNmmPerKNm),
           limitDepth_(limitDepth(design))
     {
+        if (own && own->hasResult()) {
+            const WorkingValues &w = own->capacity.working;
+            own_.emplace(own->capacity.c,
+                         DepthPoint{.ok = std::isfinite(own->phiMn),
+                                    .pastEdge = w.compression.displacesConcrete,
+                                    .As = design.section.As,
+                                    .fs = w.tension.stress,
+                                    .residual = std::abs(w.deltaF),
+                                    .phi = own->reduction.phi,
+                                    .Mn = own->capacity.Mn,
+                                    .phiMn = own->phiMn});
+        }
     }
 
     std::optional<RequiredAreaKind> failure;
@@ -167,7 +187,10 @@ public:
                     .pastEdge = at.capacity.working.compression.displacesConcrete,
                     .c = at.capacity.c,
                     .Mn = at.capacity.Mn,
-                    .phiMn = at.phiMn};
+                    .phiMn = at.phiMn,
+                    .phi = at.reduction.phi,
+                    .fs = at.capacity.working.tension.stress,
+                    .residual = std::abs(at.capacity.working.deltaF)};
         if (!trial.hasResult)
             failure = RequiredAreaKind::AreaWithoutResult;
         else
@@ -302,6 +325,16 @@ private:
     double edgeFrom() const { return edge_ * (1 - 1e-12); }
     double edgeTo() const { return edge_ * (1 + 1e-12); }
 
+    // The pass at edgeTo() with steel, which the guesses and the proofs ask for again and again.
+    const DepthPoint &atEdge(BlockSteel steel)
+    {
+        std::optional<DepthPoint> &point
+                = steel == BlockSteel::AsTheCodeSays ? pastEdge_ : shortOfEdge_;
+        if (!point)
+            point = depthAt(edgeTo(), steel);
+        return *point;
+    }
+
     // The pass at the depth c (mm): the area that balances there, φ and the moment.
     DepthPoint depthAt(double c, BlockSteel steel) const
     {
@@ -331,6 +364,20 @@ private:
         }
         point.ok = std::isfinite(point.phiMn);
         return point;
+    }
+
+    // A checked area as a depth point: its depth, where the forces balance with it but for its
+    // residual.
+    static DepthPoint depthOf(const Trial &t)
+    {
+        return {.ok = t.hasResult,
+                .pastEdge = t.pastEdge,
+                .As = double(t.As),
+                .fs = t.fs,
+                .residual = t.residual,
+                .phi = t.phi,
+                .Mn = t.Mn,
+                .phiMn = t.phiMn};
     }
 
     // The largest remembered area up to As with a result: no area from As on lies shallower,
@@ -413,9 +460,8 @@ private:
         // Short of it: up to the edge, with the moment there as A's displaces no concrete; or up to
         // the depth top's area has without the displaced concrete (fact 4), where the moment can
         // rise past T only nearer the edge than any area comes.
-        const DepthPoint atEdge = depthAt(edgeTo(), BlockSteel::DisplacesNone);
-        if (atEdge.ok
-            && below(from, edgeTo(), BlockSteel::DisplacesNone, atEdge.Mn, T) == Proof::Holds)
+        const DepthPoint &edge = atEdge(BlockSteel::DisplacesNone);
+        if (edge.ok && below(from, edgeTo(), BlockSteel::DisplacesNone, edge.Mn, T) == Proof::Holds)
             return true;
         depthsLeft_ = kProofDepths;
         const AreaCheck shortOfEdge = design_.atArea(double(top.As), BlockSteel::DisplacesNone);
@@ -488,7 +534,7 @@ private:
             return crossing(a, hi, from, to, BlockSteel::AsTheCodeSays, T);
         if (!(deepest && deepest->pastEdge) && from < edge_) {
             const Guess shortOf
-                    = crossing(a, hi, from, std::min(to, edge_), BlockSteel::DisplacesNone, T);
+                    = crossing(a, hi, from, std::min(to, edgeTo()), BlockSteel::DisplacesNone, T);
             if (shortOf.area <= hi || to <= edge_)
                 return shortOf;
         }
@@ -503,7 +549,14 @@ private:
         const Guess first = lookAt(a);
         if (!(q > p))
             return none;
-        const DepthPoint atQ = depthAt(q, steel);
+        const Trial *atTo = nullptr;
+        for (std::size_t i = 0; i < count_ && !atTo; ++i) {
+            if (known_[i].hasResult && known_[i].c == q && onSide(depthOf(known_[i]), steel))
+                atTo = &known_[i];
+        }
+        const DepthPoint atQ = atTo            ? depthOf(*atTo)
+                : edgeSplits_ && q == edgeTo() ? atEdge(steel)
+                                               : depthAt(q, steel);
         if (!atQ.ok)
             return first;
         if (atQ.phiMn < T)
@@ -515,7 +568,7 @@ private:
         std::optional<DepthPoint> loPoint;
         double fl = 0;
         if (p > 0) {
-            loPoint = depthAt(p, steel);
+            loPoint = edgeSplits_ && p == edgeTo() ? atEdge(steel) : depthAt(p, steel);
             if (!loPoint->ok || loPoint->phiMn >= T)
                 return first; // T is reached at the depth of a, or shallower
             fl = loPoint->phiMn - T;
@@ -526,6 +579,26 @@ private:
                 return first;
             fl = -T;
         }
+        // The checked areas whose depths lie between, on this side, close the ends in for free.
+        const auto closeIn = [&](double c, const DepthPoint &point) {
+            if (!(c > l && c < h) || !onSide(point, steel))
+                return;
+            if (point.phiMn >= T) {
+                h = c;
+                hiPoint = point;
+                fh = point.phiMn - T;
+            } else {
+                l = c;
+                loPoint = point;
+                fl = point.phiMn - T;
+            }
+        };
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (known_[i].hasResult)
+                closeIn(known_[i].c, depthOf(known_[i]));
+        }
+        if (own_)
+            closeIn(own_->first, own_->second);
         // False position (Illinois) on φMn(c) − T, until one whole area lies between the areas
         // of the two ends.
         int side = 0;
@@ -596,8 +669,8 @@ private:
         // margin for the rounding of the sums.
         const auto pullsBelow = [&](const DepthPoint &point) {
             return point.fs > 0
-                    && point.fs * (point.As - double(y))
-                    > kForceTolerance + kBoundMargin * point.fs * std::abs(point.As);
+                    && point.fs * (point.As - double(y)) > kForceTolerance + point.residual
+                            + kBoundMargin * point.fs * std::abs(point.As);
         };
         const DepthPoint &at = *guess.shallower;
         if (!pullsBelow(at))
@@ -608,7 +681,7 @@ private:
         if (!edgeSplits_)
             return below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
         if (guess.steel == BlockSteel::DisplacesNone) {
-            const DepthPoint pastEdge = depthAt(edgeTo(), BlockSteel::AsTheCodeSays);
+            const DepthPoint &pastEdge = atEdge(BlockSteel::AsTheCodeSays);
             return pastEdge.ok && pastEdge.pastEdge && pullsBelow(pastEdge)
                     && below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
         }
@@ -616,9 +689,9 @@ private:
             return false;
         if (deepest && deepest->pastEdge)
             return true;
-        const DepthPoint atEdge = depthAt(edgeTo(), BlockSteel::DisplacesNone);
-        return atEdge.ok
-                && below(from, edgeTo(), BlockSteel::DisplacesNone, atEdge.Mn, T) == Proof::Holds;
+        const DepthPoint &edge = atEdge(BlockSteel::DisplacesNone);
+        return edge.ok
+                && below(from, edgeTo(), BlockSteel::DisplacesNone, edge.Mn, T) == Proof::Holds;
     }
 
     const CodeCheck &design_;
@@ -629,8 +702,11 @@ private:
     const double forceMargin_; // kN-m
     const double limitDepth_;  // mm
     std::optional<Limit> limit_;
+    std::optional<DepthPoint> pastEdge_;
+    std::optional<std::pair<double, DepthPoint>> own_; // its depth, mm, and its point
+    std::optional<DepthPoint> shortOfEdge_;
     int depthsLeft_ = 0;
-    std::array<Trial, kKnownAreas> known_{};
+    std::array<Trial, kKnownAreas> known_; // the first count_ of them
     std::size_t count_ = 0;
     std::size_t next_ = 0;
 };
@@ -725,14 +801,15 @@ Search::Limit Search::findLimit()
 
 } // namespace
 
-RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<double> leastPhiMn)
+RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<double> leastPhiMn,
+                              const AreaCheck *own)
 {
     const auto failed = [](RequiredAreaKind kind) {
         RequiredArea none;
         none.kind = kind;
         return none;
     };
-    Search search(design);
+    Search search(design, own);
     // SNI 03-2847-2002's limit takes no trial area.
     if (limitedByMaximumSteel(design.code) && search.limit().failure)
         return failed(*search.limit().failure);
@@ -799,7 +876,7 @@ RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<
 
 std::optional<std::int64_t> beamLimitArea(const CodeCheck &design)
 {
-    Search search(design);
+    Search search(design, nullptr);
     const Search::Limit &limit = search.limit();
     if (limit.failure)
         return std::nullopt;

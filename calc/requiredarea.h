@@ -28,12 +28,13 @@ enum class RequiredAreaKind {
 
 // The bound of the search for As,req: it stops, and says so, once it has taken more passes of
 // the calculation than kRequiredAreaPassLimit over all its trial areas and the depths it reads,
-// or checked more trial areas than kRequiredAreaTrialLimit. A realistic section takes about 5
-// trial areas and 150 passes; the hardest of 90,000 random realistic ones, with a Mu within a
-// thousandth of the φMn of some area, 28 trial areas and about 4,000 passes. Inputs far from
-// any beam can take many more, and the bound keeps each of them to a millisecond or so.
-inline constexpr std::int64_t kRequiredAreaPassLimit = 50000;
-inline constexpr std::int64_t kRequiredAreaTrialLimit = 2000;
+// or checked more trial areas than kRequiredAreaTrialLimit. A realistic section takes 1 to 4
+// trial areas and about 60 passes; the hardest of 90,000 random realistic ones, with a Mu
+// within a thousandth of the φMn of some area, 21 trial areas and about 4,000 passes. Inputs
+// far from any beam can take many more, and the bound keeps each of them to a millisecond or so
+// (bench/requiredarea_bench.cpp).
+inline constexpr std::int64_t kRequiredAreaPassLimit = 20000;
+inline constexpr std::int64_t kRequiredAreaTrialLimit = 1000;
 
 struct RequiredArea
 {
@@ -54,7 +55,9 @@ struct RequiredArea
 // Mu (kN-m) and meets the minimum steel: φMn ≥ leastPhiMn (1.2·Mcr, kN-m; none where there is no
 // cracking moment, and then the minimum is not asked for) or As ≥ 4/3·As,s. Every trial area
 // is checked by check.atArea. The section itself has a result.
-RequiredArea findRequiredArea(const CodeCheck &check, double Mu, std::optional<double> leastPhiMn);
+// own, where given, is check.at(check.section), which the search may start from.
+RequiredArea findRequiredArea(const CodeCheck &check, double Mu, std::optional<double> leastPhiMn,
+                              const AreaCheck *own = nullptr);
 
 // The largest whole area from 0 on that meets the beam limit of check, kLargestArea where it
 // holds up to there; none where no area does, an area on the way has no result, or the search

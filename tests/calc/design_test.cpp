@@ -696,8 +696,8 @@ INSTANTIATE_TEST_SUITE_P(
                 NoAreaCase{"search_stops_at_its_bound",
                            with(workedSection(), &SectionData::fy, -1e-30), SectionType::Tipe1,
                            sni2019, 100.0, RequiredAreaKind::SearchTooLong,
-                           "no As,req: the search stopped at its bound of 50000 passes of the "
-                           "calculation or 2000 trial areas"}),
+                           "no As,req: the search stopped at its bound of 20000 passes of the "
+                           "calculation or 1000 trial areas"}),
         test::rowName);
 
 // The least whole areas by a scan of every area from 0 up, each by the one check of an area:
