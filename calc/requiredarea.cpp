@@ -119,9 +119,13 @@ Guess lookAt(std::int64_t area)
     return guess;
 }
 
-// The depths a proof may try, each one pass: enough for a φMn flat to a millionth across the
-// transition zone.
+// The depths a proof may try, each a pass or two: enough for a φMn flat to a millionth across
+// the transition zone.
 constexpr int kProofDepths = 4096;
+// A piece of depths that spans less than this much area (mm2) holds one whole area or two at
+// most: where its bound is not enough, their own checks settle it, for φMn may reach the moment
+// between the depths of two areas, where halving the depths would never end.
+constexpr double kSpanChecked = 0.02;
 // The trial areas the search remembers.
 constexpr std::size_t kKnownAreas = 48;
 // The margins of a bound, against the rounding of the formulas (relative) and the force the
@@ -406,13 +410,26 @@ private:
         return !edgeSplits_ || point.pastEdge == (steel == BlockSteel::AsTheCodeSays);
     }
 
-    // Whether φMn stays below T at every depth from p to q (mm) on one side of the edge, Mq
-    // (kN-m) being the moment at q, the greatest there; phiP is φ at p where it is known (φ is
-    // the code's largest at p = 0). Halves the piece where one bound is not enough, within
-    // depthsLeft_.
-    Proof below(double p, double q, BlockSteel steel, double Mq, double T,
+    // The top of a piece of depths: its depth (mm), the moment there (kN-m), the greatest of the
+    // piece, and the tension steel's stress there (MPa), the least of the piece.
+    struct PieceTop
+    {
+        double depth;
+        double Mn;
+        double fs;
+    };
+
+    // Whether no area of the stretch from stretchFirst_ to stretchLast_ whose depth lies from p
+    // up to top.depth on one side of the edge carries T: φMn stays below T at every such depth.
+    // The areas there lie from AsP up to AsQ (mm2), but for the force the search leaves over;
+    // phiP is φ at p where it is known (φ is the code's largest at p = 0). Halves the piece where
+    // one bound is not enough, within depthsLeft_, down to kSpanChecked of area, which the checks
+    // of its areas settle.
+    Proof below(double p, const PieceTop &top, BlockSteel steel, double T, double AsP, double AsQ,
                 std::optional<double> phiP = std::nullopt)
     {
+        const double q = top.depth;
+        const double Mq = top.Mn;
         if (boundBelow(phiLargest_ * Mq, T))
             return Proof::Holds;
         if (!phiP && !(p > 0))
@@ -427,6 +444,8 @@ private:
         }
         if (boundBelow(*phiP * Mq, T))
             return Proof::Holds;
+        if (AsQ - AsP < kSpanChecked)
+            return checkAreas(AsP, AsQ, top.fs, T);
         const double m = p + (q - p) / 2;
         if (!(m > p && m < q) || --depthsLeft_ < 0 || overBudget())
             return Proof::Unknown;
@@ -435,10 +454,31 @@ private:
             return Proof::Unknown;
         if (atM.phiMn >= T && onSide(atM, steel))
             return Proof::Reached;
-        const Proof lower = below(p, m, steel, atM.Mn, T, phiP);
+        const Proof lower
+                = below(p, {m, atM.Mn, atM.fs}, steel, T, AsP, std::min(AsQ, atM.As), phiP);
         if (lower != Proof::Holds)
             return lower;
-        return below(m, q, steel, Mq, T, atM.phi);
+        return below(m, top, steel, T, std::max(AsP, atM.As), AsQ, atM.phi);
+    }
+
+    // The areas of the stretch from AsP up to AsQ (mm2), widened by the force the search leaves
+    // over (kForceTolerance, at the least stress fs, MPa): whether one of them carries T, by its
+    // own check.
+    Proof checkAreas(double AsP, double AsQ, double fs, double T)
+    {
+        if (!(fs > 0))
+            return Proof::Unknown;
+        const double slack = kForceTolerance / fs + kBoundMargin * std::abs(AsQ) + 1e-9;
+        const double from = std::max(double(stretchFirst_), std::ceil(AsP - slack));
+        const double to = std::min(double(stretchLast_), std::floor(AsQ + slack));
+        for (double As = from; As <= to; ++As) {
+            const Trial t = check(std::int64_t(As));
+            if (failure)
+                return Proof::Unknown;
+            if (t.carries(T))
+                return Proof::Reached;
+        }
+        return Proof::Holds;
     }
 
     // Whether no area from a up to the area of top (checked, not carrying T) carries T.
@@ -449,10 +489,16 @@ private:
         depthsLeft_ = kProofDepths;
         const Trial *deepest = deepestUpTo(a);
         const double from = deepest ? deepest->c : 0;
+        const double first = double(a);
+        const double last = double(top.As);
+        stretchFirst_ = a;
+        stretchLast_ = top.As;
         if (!edgeSplits_ || !top.pastEdge)
-            return below(from, top.c, BlockSteel::AsTheCodeSays, top.Mn, T) == Proof::Holds;
+            return below(from, {top.c, top.Mn, top.fs}, BlockSteel::AsTheCodeSays, T, first, last)
+                    == Proof::Holds;
         // Past the edge, from it (or from a's depth) up to top's.
-        if (below(std::max(from, edgeFrom()), top.c, BlockSteel::AsTheCodeSays, top.Mn, T)
+        if (below(std::max(from, edgeFrom()), {top.c, top.Mn, top.fs}, BlockSteel::AsTheCodeSays, T,
+                  first, last)
             != Proof::Holds)
             return false;
         if (deepest && deepest->pastEdge)
@@ -461,7 +507,9 @@ private:
         // the depth top's area has without the displaced concrete (fact 4), where the moment can
         // rise past T only nearer the edge than any area comes.
         const DepthPoint &edge = atEdge(BlockSteel::DisplacesNone);
-        if (edge.ok && below(from, edgeTo(), BlockSteel::DisplacesNone, edge.Mn, T) == Proof::Holds)
+        if (edge.ok
+            && below(from, {edgeTo(), edge.Mn, edge.fs}, BlockSteel::DisplacesNone, T, first, last)
+                    == Proof::Holds)
             return true;
         depthsLeft_ = kProofDepths;
         const AreaCheck shortOfEdge = design_.atArea(double(top.As), BlockSteel::DisplacesNone);
@@ -471,7 +519,9 @@ private:
         if (to > edgeTo())
             return false;
         return to < from
-                || below(from, to, BlockSteel::DisplacesNone, shortOfEdge.capacity.Mn, T)
+                || below(from,
+                         {to, shortOfEdge.capacity.Mn, shortOfEdge.capacity.working.tension.stress},
+                         BlockSteel::DisplacesNone, T, first, last)
                 == Proof::Holds;
     }
 
@@ -678,20 +728,30 @@ private:
         depthsLeft_ = kProofDepths;
         const Trial *deepest = deepestUpTo(a);
         const double from = deepest ? deepest->c : 0;
+        const double first = double(a);
+        const double last = double(y);
+        stretchFirst_ = a;
+        stretchLast_ = y;
         if (!edgeSplits_)
-            return below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
+            return below(from, {guess.depth, at.Mn, at.fs}, guess.steel, T, first, last)
+                    == Proof::Holds;
         if (guess.steel == BlockSteel::DisplacesNone) {
             const DepthPoint &pastEdge = atEdge(BlockSteel::AsTheCodeSays);
             return pastEdge.ok && pastEdge.pastEdge && pullsBelow(pastEdge)
-                    && below(from, guess.depth, guess.steel, at.Mn, T) == Proof::Holds;
+                    && below(from, {guess.depth, at.Mn, at.fs}, guess.steel, T, first, last)
+                    == Proof::Holds;
         }
-        if (below(std::max(from, edgeFrom()), guess.depth, guess.steel, at.Mn, T) != Proof::Holds)
+        if (below(std::max(from, edgeFrom()), {guess.depth, at.Mn, at.fs}, guess.steel, T, first,
+                  last)
+            != Proof::Holds)
             return false;
         if (deepest && deepest->pastEdge)
             return true;
         const DepthPoint &edge = atEdge(BlockSteel::DisplacesNone);
         return edge.ok
-                && below(from, edgeTo(), BlockSteel::DisplacesNone, edge.Mn, T) == Proof::Holds;
+                && below(from, {edgeTo(), edge.Mn, edge.fs}, BlockSteel::DisplacesNone, T, first,
+                         last)
+                == Proof::Holds;
     }
 
     const CodeCheck &design_;
@@ -706,6 +766,8 @@ private:
     std::optional<std::pair<double, DepthPoint>> own_; // its depth, mm, and its point
     std::optional<DepthPoint> shortOfEdge_;
     int depthsLeft_ = 0;
+    std::int64_t stretchFirst_ = 0; // the areas a proof is of
+    std::int64_t stretchLast_ = 0;
     std::array<Trial, kKnownAreas> known_; // the first count_ of them
     std::size_t count_ = 0;
     std::size_t next_ = 0;
