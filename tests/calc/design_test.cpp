@@ -971,6 +971,43 @@ INSTANTIATE_TEST_SUITE_P(
                               sni2002, 368.1610, 8220, 368.18, 8248, 8346, 367.69}),
         test::rowName);
 
+// Small sections base up to SNI 2847:2019 whose φMn runs nearly flat through the transition
+// zone just under Mu, and reaches it, between the depths of two areas, only where the depths
+// are split finer than a mm2: the least area is found, not given up at the search's bound, and
+// agrees with the scan.
+struct FlatCase
+{
+    const char *name;
+    SectionData section;
+    double Mu;
+    std::int64_t least;
+};
+
+class LeastAreaWherePhiMnIsNearlyFlat : public testing::TestWithParam<FlatCase>
+{
+};
+
+TEST_P(LeastAreaWherePhiMnIsNearlyFlat, IsFoundWithinTheBound)
+{
+    const FlatCase &row = GetParam();
+    const DesignCheck check = checkDesign(row.section, SectionType::Tipe2, sni2019, row.Mu);
+    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
+    EXPECT_EQ(check.required.As, row.least);
+    EXPECT_EQ(
+            scanForLeastArea(row.section, SectionType::Tipe2, sni2019, row.Mu, row.least).required,
+            row.least);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Design, LeastAreaWherePhiMnIsNearlyFlat,
+        testing::Values(FlatCase{"phi_mn_at_the_limit_just_below_mu",
+                                 sectionWithInputs({167, 113, 41, 3, 82, 224, 374, 26.1}), 5.3351,
+                                 231},
+                        FlatCase{"fc_56_7",
+                                 sectionWithInputs({109, 419, 134, 57, 308, 68, 471, 56.7}),
+                                 86.9510, 761}),
+        test::rowName);
+
 // Properties on full-size random sections: φ within [0.65, 0.90], φMn = φ·Mn, and As,req (for
 // a Mu between 0 and the φMn at the limit) carries Mu, meets the limit and the minimum steel,
 // is at most ⌈4/3·As,s⌉ where that area carries Mu, and one mm2 less does not pass.
