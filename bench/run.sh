@@ -37,8 +37,9 @@ done
 
 echo
 echo "== figures with their goals, load average $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) cores"
-# The lines that give a goal, without the console's colours.
-sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E 'goal (at most|at least)'
+# The lines that give a goal, and how many rows a batch with a code changes against the other
+# tarvo-cli's, without the console's colours.
+sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E 'goal (at most|at least)|rows differ from'
 if [ "$status" -ne 0 ]; then
     echo "bench: a benchmark failed or a figure missed its goal" >&2
 fi
