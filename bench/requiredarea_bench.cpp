@@ -37,61 +37,70 @@ struct Row
     double Mu; // kN-m
 };
 
+// Numbers drawn from a stream that is the same every run.
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed) : m_engine(seed) { }
+
+    double operator()(double lo, double hi)
+    {
+        return std::uniform_real_distribution<double>(lo, hi)(m_engine);
+    }
+
+    template<typename Values> auto pick(const Values &values)
+    {
+        return values[std::uniform_int_distribution<std::size_t>(0,
+                                                                 std::size(values) - 1)(m_engine)];
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
 std::vector<Row> realisticRows()
 {
-    std::mt19937_64 random(1);
-    const auto uniform = [&random](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
-    const auto pick = [&random](const auto &values) {
-        return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(random)];
-    };
+    Random random(1);
     const double grades[] = {240, 400, 420, 500};
     const double strengths[] = {20, 25, 30, 35, 40};
     std::vector<Row> rows(kRows);
     for (Row &row : rows) {
-        row.type = uniform(0, 1) < 0.5 ? SectionType::Tipe1 : SectionType::Tipe2;
+        row.type = random(0, 1) < 0.5 ? SectionType::Tipe1 : SectionType::Tipe2;
         SectionData &s = row.section;
-        s.b = std::floor(uniform(300, 600));
-        s.h = std::floor(uniform(400, 900));
-        s.dPrime = std::floor(uniform(40, 80));
-        s.AsPrime = std::round(uniform(0, 800) * 10) / 10;
-        s.d = s.h - std::floor(uniform(40, 80));
-        s.As = std::round(uniform(500, 3000) * 10) / 10;
-        s.fy = pick(grades);
-        s.fc = pick(strengths);
-        row.Mu = std::round(uniform(20, 320) * 100) / 100;
+        s.b = std::floor(random(300, 600));
+        s.h = std::floor(random(400, 900));
+        s.dPrime = std::floor(random(40, 80));
+        s.AsPrime = std::round(random(0, 800) * 10) / 10;
+        s.d = s.h - std::floor(random(40, 80));
+        s.As = std::round(random(500, 3000) * 10) / 10;
+        s.fy = random.pick(grades);
+        s.fc = random.pick(strengths);
+        row.Mu = std::round(random(20, 320) * 100) / 100;
     }
     return rows;
 }
 
 std::vector<Row> hostileRows()
 {
-    std::mt19937_64 random(2);
-    const auto uniform = [&random](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
-    const auto pick = [&random](const auto &values) {
-        return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(random)];
-    };
+    Random random(2);
     const double extremes[] = {0,    1e-300, -1e-300, 1e-30, -1e-30, 1e-3, 1,    5,    20,
                                60,   100,    400,     600,   1e3,    3e3,  1e4,  1e6,  1e9,
                                1e12, 1e15,   1e30,    1e100, 1e300,  -1,   -100, -1e6, -1e300};
     const double moments[] = {0, 1e-300, 1e-6, 1, 100, 1e4, 1e6, 1e12, 1e30, 1e300};
     std::vector<Row> rows(kHostileRows);
     for (Row &row : rows) {
-        row.type = uniform(0, 1) < 0.5 ? SectionType::Tipe1 : SectionType::Tipe2;
-        std::array<double, kInputCount> inputs{uniform(150, 1500), uniform(200, 2000), 0, 0, 0, 0,
-                                               uniform(240, 550),  uniform(15, 80)};
-        inputs[4] = uniform(0.6, 0.95) * inputs[1];
-        inputs[2] = uniform(25, inputs[4] / 4);
-        inputs[5] = uniform(0.001, 0.04) * inputs[0] * inputs[1] / 2;
-        inputs[3] = uniform(0, 1) < 0.2 ? 0 : uniform(0.001, 0.02) * inputs[0] * inputs[1] / 2;
-        const int hostile = 1 + int(uniform(0, 3));
+        row.type = random(0, 1) < 0.5 ? SectionType::Tipe1 : SectionType::Tipe2;
+        std::array<double, kInputCount> inputs{random(150, 1500), random(200, 2000), 0, 0, 0, 0,
+                                               random(240, 550),  random(15, 80)};
+        inputs[4] = random(0.6, 0.95) * inputs[1];
+        inputs[2] = random(25, inputs[4] / 4);
+        inputs[5] = random(0.001, 0.04) * inputs[0] * inputs[1] / 2;
+        inputs[3] = random(0, 1) < 0.2 ? 0 : random(0.001, 0.02) * inputs[0] * inputs[1] / 2;
+        const int hostile = 1 + int(random(0, 3));
         for (int i = 0; i < hostile; ++i)
-            inputs[std::size_t(uniform(0, kInputCount))] = pick(extremes);
+            inputs[std::size_t(random(0, kInputCount))] = random.pick(extremes);
         row.section = sectionWithInputs(inputs);
-        row.Mu = uniform(0, 1) < 0.5 ? pick(moments) : uniform(0, 1000);
+        row.Mu = random(0, 1) < 0.5 ? random.pick(moments) : random(0, 1000);
     }
     return rows;
 }

@@ -2,6 +2,22 @@
 
 namespace tarvo {
 
+namespace {
+
+// The check of the calculation calculate() makes, its code's values still to be filled in; the
+// calculation's result is made in place, large as it is.
+template<typename Calculate> AreaCheck checkOf(Calculate calculate)
+{
+    return {.capacity = calculate(),
+            .epsT = 0,
+            .epsTy = 0,
+            .reduction = {},
+            .phiMn = 0,
+            .limitOk = false};
+}
+
+} // namespace
+
 CodeCheck::CodeCheck(const SectionData &s, SectionType t, DesignCode c)
     : section(s),
       type(t),
@@ -35,12 +51,7 @@ void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
 
 AreaCheck CodeCheck::at(const SectionData &s) const
 {
-    AreaCheck check{.capacity = computeCapacity(s, type, rules),
-                    .epsT = 0,
-                    .epsTy = 0,
-                    .reduction = {},
-                    .phiMn = 0,
-                    .limitOk = false};
+    AreaCheck check = checkOf([&] { return computeCapacity(s, type, rules); });
     ++calculations;
     complete(s, check);
     return check;
@@ -50,12 +61,7 @@ AreaCheck CodeCheck::atArea(double As, BlockSteel steel) const
 {
     SectionData s = section;
     s.As = As;
-    AreaCheck check{.capacity = computeCapacity(s, type, rulesFor(steel)),
-                    .epsT = 0,
-                    .epsTy = 0,
-                    .reduction = {},
-                    .phiMn = 0,
-                    .limitOk = false};
+    AreaCheck check = checkOf([&] { return computeCapacity(s, type, rulesFor(steel)); });
     ++calculations;
     passes += check.capacity.passes;
     complete(s, check);
@@ -66,12 +72,7 @@ AreaCheck CodeCheck::atDepth(double As, double c, BlockSteel steel) const
 {
     SectionData s = section;
     s.As = As;
-    AreaCheck check{.capacity = capacityAtDepth(s, type, rulesFor(steel), c),
-                    .epsT = 0,
-                    .epsTy = 0,
-                    .reduction = {},
-                    .phiMn = 0,
-                    .limitOk = false};
+    AreaCheck check = checkOf([&] { return capacityAtDepth(s, type, rulesFor(steel), c); });
     passes += check.capacity.passes;
     complete(s, check);
     return check;
