@@ -4,9 +4,10 @@
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
 # make bench: build and run the benchmarks (bench/run.sh), and fail unless each figure with a goal
-# meets it: one moment within 1.2x of the bare loop, the start-up, and the batch of tarvo-cli
-# with its speed and memory (bench/batch_speed.sh), each beside its bare reference; BENCH_BASELINE,
-# another tarvo-cli, runs beside the batch on the same file.
+# meets it: one moment within 1.2x of the bare loop, the trial areas of the search for As,req and
+# its time on hostile rows, the start-up, and the batch of tarvo-cli, plain and with each design
+# code, with its speed and memory (bench/batch_speed.sh), each beside its reference;
+# BENCH_BASELINE, another tarvo-cli, runs beside each batch on the same file.
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.

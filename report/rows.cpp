@@ -178,6 +178,10 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
                  for (const InputWarning warning : *s.warnings)
                      value.sentences.push_back({warningText(warning)});
              }
+             // A search for As,req that stopped at its bound says so among them, so that the
+             // batch's empty As,req is never taken for a quiet one.
+             if (s.design && s.design->required.kind == RequiredAreaKind::SearchTooLong)
+                 value.sentences.push_back(requiredAreaText(s.design->required));
              return value;
          }},
 

@@ -117,7 +117,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../report/designwords.cpp" line="+77"/>
+        <location filename="../report/designwords.cpp" line="+78"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation type="vanished">luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s)</source>
         <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu, memenuhi batas tulangan maksimum balok dan memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
     </message>
@@ -171,12 +171,16 @@
         <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas tulangan maksimum balok tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>no As,req: not found within %1 passes of the calculation</source>
-        <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+        <translation type="vanished">tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>no As,req: the search stopped at its bound of %1 passes of the calculation or %2 trial areas</source>
+        <translation>tidak ada As,req: pencarian berhenti pada batasnya, %1 iterasi perhitungan atau %2 luas percobaan</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)</source>
         <translation>tidak ada As,req: tidak ada luas hingga batas tulangan maksimum balok, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
     </message>
@@ -296,12 +300,12 @@
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+263"/>
+        <location filename="../report/rows.cpp" line="+267"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-251"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -316,12 +320,12 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+265"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-262"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
@@ -331,7 +335,7 @@
         <translation>tidak muat</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+204"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -646,7 +650,7 @@
         <translation>kondisi As</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-136"/>
         <source>compressed</source>
         <translation>tertekan</translation>
     </message>
@@ -671,7 +675,7 @@
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+220"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
@@ -756,7 +760,7 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
