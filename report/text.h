@@ -15,14 +15,33 @@ namespace tarvo {
 // that is a marked text of its own (a clause, "Table 21.2.2") has its bit set in
 // markedArguments, bit 0 for %1, and a view translates it too. A template that is not marked
 // (a stored verdict, a bar set, "%1%2" that joins marked pieces) has marked false: it is the
-// same in every language, and a view fills it as it stands.
+// same in every language, and a view fills it as it stands. A text of the report that fills a
+// mark (a verdict, a note, the words of a row inside a sentence) is one of texts, which fill the
+// marks after those of arguments, each filled, and in a view translated, by the same rule first.
+// A sentence reads as one of its own: its first letter raised, a full stop at its end.
 struct CalcText
 {
     const char *source = "";
     std::vector<std::string> arguments{};
     unsigned markedArguments = 0;
     bool marked = true;
+    // texts[0] fills the mark %(arguments.size() + 1), and so on.
+    std::vector<CalcText> texts{};
+    // Whether the filled text is a sentence of its own: its first letter, where it is one of a
+    // to z, raised, and a full stop added where it ends in none.
+    bool sentence = false;
 };
+
+// text filled in as a sentence of its own: a note of the report, a lower-case clause, as it reads
+// on its own, "No set fits in one layer at d = 520 mm: reduce d and calculate again."
+CalcText asSentence(CalcText text);
+
+// A text the same in every language, as it stands: a number, a symbol, a code's short name.
+CalcText plainText(std::string text);
+
+// Sentences, at most nine, in one paragraph, a space between each two, each filled, and in a view
+// translated, by itself.
+CalcText paragraphText(std::vector<CalcText> sentences);
 
 // text with every %1, %2 and %3 replaced by the arguments given, as QString::arg does; the marks
 // are read in text only, never in an argument filled in.

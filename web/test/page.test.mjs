@@ -78,6 +78,10 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment2);
             assert.equal(await text(page, "#status"), verdict2);
             assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            // The Search page says the search in one line above its passes, as the desktop's.
+            const summary = await text(page, "#page-search .summary");
+            const passes = await page.$$eval("#page-search tbody tr", (rows) => rows.length);
+            assert.match(summary, new RegExp(`^${passes} passes of bisection on c between 0 and d, until \\|ΔF\\| < 0\\.0001 N; the last gives c = \\d+\\.\\d{6} mm\\.$`));
             await page.close();
         });
 
@@ -169,6 +173,13 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                                       && !Object.values(kIndonesian).some((m) => m[t] === t));
             assert.deepEqual(left, [], "texts left in English");
             assert.ok(shown.includes(kIndonesian.WorkingWindow.Values), "the pages' words are Indonesian");
+            // The sheet: the stored verdict with its meaning, and the check's notes in Indonesian.
+            const [, verdict] = await cliLines(kWorked);
+            const sheet = await text(page, "#sheet");
+            assert.ok(sheet.includes(`${verdict} (${kIndonesian.Calculation["under-reinforced section"]})`), "the verdict's meaning");
+            const phi = "φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between";
+            assert.ok(sheet.includes(kIndonesian.Calculation[phi].split("%2")[0].replace("%1", "0.9")), "the rule of φ");
+            assert.match(await text(page, "#page-search .summary"), /^\d+ iterasi /, "the search's summary");
             await page.close();
         });
 
@@ -290,6 +301,16 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 assert.ok(words.includes(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`),
                           "the minimum steel with its areas");
                 assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
+                // The check's notes are the desktop sheet's, paragraph by paragraph, but for its
+                // paper forms (fc′, no-break spaces).
+                const desktop = join(shots, "desktop-sheet-aci318-19.pdf");
+                await run(cli, ["--sheet", desktop, "--code", "aci318-19", "--mu", "100", ...kWorked]);
+                const plain = (t) => t.replace(/fc\u2032/g, "fc").replace(/\s+/g, " ").trim();
+                const desktopText = plain((await run("pdftotext", [desktop, "-"])).stdout);
+                const notes = await page.$$eval("#sheet .notes li", (items) => items.map((i) => i.textContent));
+                assert.equal(notes.length, 3, "the rules, As,req and the bars with the minimum steel");
+                for (const note of notes)
+                    assert.ok(desktopText.includes(plain(note)), note);
                 await page.close();
             });
         }

@@ -1,16 +1,17 @@
-// Lays out the static site: node makesite.mjs PAGE_DIR CORE_DIR ICON_DIR TS_FILE SITE_DIR ESBUILD.
+// Lays out the static site: node makesite.mjs PAGE_DIR CORE_DIR ICON_DIR TS_FILE SITE_DIR ESBUILD
+// ZOPFLI.
 // The page's files (its scripts and style minified by esbuild), the module (tarvo-core.wasm, and
 // its loader tarvo-core.js minified too), the icons, the Indonesian catalogue of the texts the page
 // can show from the .ts file, the service worker with the list of every file and a version made
-// from their contents, and beside each file its gzip copy for a server that serves those.
+// from their contents, and beside each file its gzip copy for a server that serves those, made by
+// zopfli, whose gzip any browser reads and which is a few per cent smaller than gzip's own best.
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { gzipSync } from "node:zlib";
 import { catalogueFile, pageTexts } from "./catalogue.mjs";
 
-const [pageDir, coreDir, iconDir, tsFile, siteDir, esbuild] = process.argv.slice(2);
+const [pageDir, coreDir, iconDir, tsFile, siteDir, esbuild, zopfli] = process.argv.slice(2);
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(join(siteDir, "icons"), { recursive: true });
 
@@ -60,4 +61,4 @@ writeFileSync(join(siteDir, "sw.js"), worker);
 files.push("sw.js");
 
 for (const name of files)
-    writeFileSync(join(siteDir, `${name}.gz`), gzipSync(readFileSync(join(siteDir, name)), { level: 9 }));
+    writeFileSync(join(siteDir, `${name}.gz`), execFileSync(zopfli, ["-c", join(siteDir, name)], { maxBuffer: 1 << 26 }));
