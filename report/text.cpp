@@ -6,6 +6,40 @@
 
 namespace tarvo {
 
+CalcTexts::CalcTexts(std::initializer_list<CalcText> texts)
+    : CalcTexts(std::vector<CalcText>(texts))
+{
+}
+
+CalcTexts::CalcTexts(std::vector<CalcText> texts)
+    : m_texts(texts.empty() ? nullptr : std::make_unique<std::vector<CalcText>>(std::move(texts)))
+{
+}
+
+CalcTexts::CalcTexts(const CalcTexts &other)
+    : m_texts(other.m_texts ? std::make_unique<std::vector<CalcText>>(*other.m_texts) : nullptr)
+{
+}
+
+CalcTexts &CalcTexts::operator=(const CalcTexts &other)
+{
+    if (this != &other)
+        *this = CalcTexts(other);
+    return *this;
+}
+
+CalcTexts::~CalcTexts() = default;
+
+const CalcText *CalcTexts::begin() const
+{
+    return m_texts ? m_texts->data() : nullptr;
+}
+
+const CalcText *CalcTexts::end() const
+{
+    return m_texts ? m_texts->data() + m_texts->size() : nullptr;
+}
+
 std::string withArguments(const char *text, const std::string &first, const std::string &second,
                           const std::string &third)
 {

@@ -2,11 +2,38 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvo {
+
+struct CalcText;
+
+// The texts that fill the last marks of a text, held apart, so that a text without any (nearly
+// every one, and the batch makes millions) is no larger than its template and arguments need.
+// A value like a list: a copy copies the texts.
+class CalcTexts
+{
+public:
+    CalcTexts() = default;
+    CalcTexts(std::initializer_list<CalcText> texts);
+    CalcTexts(std::vector<CalcText> texts);
+    CalcTexts(const CalcTexts &other);
+    CalcTexts(CalcTexts &&other) noexcept = default;
+    CalcTexts &operator=(const CalcTexts &other);
+    CalcTexts &operator=(CalcTexts &&other) noexcept = default;
+    ~CalcTexts();
+
+    bool empty() const { return !m_texts; }
+    const CalcText *begin() const;
+    const CalcText *end() const;
+
+private:
+    std::unique_ptr<std::vector<CalcText>> m_texts; // null for none
+};
 
 // A text a person reads: its template, marked with QT_TRANSLATE_NOOP(kTextContext, ...), and
 // the arguments that fill its %1 to %9 (numbers written with the period, the same in every
@@ -25,11 +52,11 @@ struct CalcText
     std::vector<std::string> arguments{};
     unsigned markedArguments = 0;
     bool marked = true;
-    // texts[0] fills the mark %(arguments.size() + 1), and so on.
-    std::vector<CalcText> texts{};
     // Whether the filled text is a sentence of its own: its first letter, where it is one of a
     // to z, raised, and a full stop added where it ends in none.
     bool sentence = false;
+    // The first of texts fills the mark %(arguments.size() + 1), and so on.
+    CalcTexts texts{};
 };
 
 // text filled in as a sentence of its own: a note of the report, a lower-case clause, as it reads
