@@ -62,9 +62,10 @@ WINDOWS_DEBS := g++-mingw-w64-x86-64-posix nsis dpkg-dev ninja-build wine wine64
 # screenshots, and the PDF tools.
 WINDOWS_TEST_DEBS := xvfb xauth xdotool imagemagick poppler-utils
 # What the browser's edition adds: emscripten with its optimiser, esbuild to minify the page's
-# scripts, node for its tools, the tests and the server, and the two browsers the tests drive; npm only where no npm is there, for a
-# node from elsewhere brings its own, which Debian's npm conflicts with.
-WEB_DEBS := emscripten binaryen esbuild nodejs chromium firefox-esr poppler-utils
+# scripts, acorn to find the texts they show, zopfli for the gzip copies, node for its tools, the
+# tests and the server, and the two browsers the tests drive; npm only where no npm is there, for
+# a node from elsewhere brings its own, which Debian's npm conflicts with.
+WEB_DEBS := emscripten binaryen esbuild node-acorn zopfli nodejs chromium firefox-esr poppler-utils
 WEB_BUILD ?= build-web
 # emscripten's tools load Debian's node modules (acorn), which a node from elsewhere does not
 # search for.

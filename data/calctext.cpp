@@ -42,30 +42,13 @@ QString engineersText(const QString &text)
 
 QString shownRowText(const Row &row)
 {
-    switch (row.value.kind) {
-    case RowValue::Kind::Words:
-    case RowValue::Kind::Flag:
-        return calcText(row.value.words);
-    case RowValue::Kind::None:
-    case RowValue::Kind::Number:
-    case RowValue::Kind::Sentences:
-        break;
-    }
-    return QString::fromStdString(rowText(row));
+    return calcText(rowValueText(row));
 }
 
 QString shownNoteText(const DesignReport &design, DesignNote::Kind kind)
 {
     const DesignNote *note = findNote(design.notes, kind);
     return note ? calcText(note->text) : QString();
-}
-
-QString asSentence(QString note)
-{
-    if (note.isEmpty())
-        return note;
-    note[0] = note[0].toUpper();
-    return note.endsWith(QLatin1Char('.')) ? note : note + QLatin1Char('.');
 }
 
 QString shownStatusText(const CapacityResult &result)

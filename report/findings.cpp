@@ -1,9 +1,11 @@
 #include "report/findings.h"
 
+#include "calc/method.h"
 #include "report/format.h"
 #include "report/vocabulary.h"
 
 #include <optional>
+#include <string>
 
 namespace tarvo {
 
@@ -187,6 +189,38 @@ std::optional<CalcText> windowResultText(const Calculation &toCode, const Capaci
                                       "no concrete: Mn = %3 kN-m, c = %4 mm, %5."),
                     {beta1, rules, momentText(window), formatFixed(window.c, 2), verdict},
                     status.marked ? 1u << 4 : 0u};
+}
+
+CalcText passCountText(int passes)
+{
+    return {passes == 1 ? QT_TRANSLATE_NOOP("Calculation", "%1 pass")
+                        : QT_TRANSLATE_NOOP("Calculation", "%1 passes"),
+            {std::to_string(passes)}};
+}
+
+CalcText searchSummaryText(const Calculation &calculation)
+{
+    const CapacityResult &result = calculation.result;
+    const int passes = int(calculation.trace.size());
+    if (passes == 0) {
+        return {.source = QT_TRANSLATE_NOOP("Calculation", "The search did not run: %1."),
+                .arguments = {},
+                .texts = {statusText(result)}};
+    }
+    if (result.hasResult) {
+        return {.source = QT_TRANSLATE_NOOP("Calculation",
+                                            "%1 of bisection on c between 0 and d, until |ΔF| < "
+                                            "%2 N; the last gives c = %3 mm."),
+                .arguments = {},
+                .texts = {passCountText(passes), plainText(formatFixed(kForceTolerance, 4)),
+                          plainText(searchDepthText(result.c))}};
+    }
+    return {.source = QT_TRANSLATE_NOOP("Calculation",
+                                        "%1 of bisection on c between 0 and d; the search stopped "
+                                        "without a result at c = %2 mm: %3."),
+            .arguments = {},
+            .texts
+            = {passCountText(passes), plainText(searchDepthText(result.c)), statusText(result)}};
 }
 
 } // namespace tarvo

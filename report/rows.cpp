@@ -461,6 +461,13 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source)
     return rows;
 }
 
+CalcText rowValueText(const Row &row)
+{
+    const RowValue::Kind kind = row.value.kind;
+    return kind == RowValue::Kind::Words || kind == RowValue::Kind::Flag ? row.value.words
+                                                                         : plainText(rowText(row));
+}
+
 std::string rowText(const Row &row)
 {
     const RowValue &value = row.value;

@@ -6,6 +6,7 @@
 #include "data/calctext.h"
 #include "data/language.h"
 #include "data/numbertext.h"
+#include "report/sheettexts.h"
 
 #include <optional>
 
@@ -13,18 +14,11 @@ namespace tarvo::sheet {
 
 namespace {
 
-// The verdict as the sheet states it: the stored text, which is English in every language, and
-// in another language its meaning after it: "Under-reinforced Section (penampang bertulangan
-// kurang)". Without a result, the reason.
+// The verdict as the sheet states it: the stored text, and in another language its meaning
+// after it.
 QString sheetVerdict(const CapacityResult &result)
 {
-    const QString stored = shownStatusText(result);
-    if (!result.hasResult || currentLanguage() == Language::English)
-        return stored;
-    const char *meaning = result.failureMode == FailureMode::UnderReinforced
-            ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
-            : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
-    return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
+    return calcText(sheetVerdictText(result, currentLanguage() != Language::English));
 }
 
 // The window's own result in one line, where it differs from the sheet's in what it shows (the

@@ -1,5 +1,4 @@
-// The sheet's own texts, in one context for their translation, and the method's constants and
-// the code's rules as the sheet writes them.
+// The sheet's own texts, in one context for their translation.
 #pragma once
 
 #include "data/version.h"
@@ -36,12 +35,5 @@ public:
     // The sheet's heading and the PDF's title, in the language.
     static QString title() { return tr("%1: calculation sheet").arg(tr(kTitleName)); }
 };
-
-// A constant of the method as the sheet writes it.
-QString constant(double value);
-
-// A rule's sentence, without its full stop, and the clause of the code that states it, where
-// the program names one.
-QString rule(const QString &sentence, const char *clause);
 
 } // namespace tarvo::sheet

@@ -42,7 +42,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+14"/>
+        <location filename="../report/findings.cpp" line="+16"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -298,6 +298,31 @@
         <location line="+6"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pass</source>
+        <translation>%1 iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 passes</source>
+        <translation>%1 iterasi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The search did not run: %1.</source>
+        <translation>Pencarian tidak dijalankan: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
+        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
+        <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
         <location filename="../report/rows.cpp" line="+267"/>
@@ -918,6 +943,86 @@
         <location line="+3"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
+    <message>
+        <location filename="../report/sheettexts.cpp" line="+51"/>
+        <source>φ = %1 for flexure</source>
+        <translation>φ = %1 untuk lentur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>εty + %1</source>
+        <translation>εty + %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
+        <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bars as given, one layer each: %1.</source>
+        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>under-reinforced section</source>
+        <translation>penampang bertulangan kurang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>over-reinforced section</source>
+        <translation>penampang bertulangan lebih</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Beam limit of %1 (%3): %2; it holds.</source>
+        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam limit of %1 (%3): %2.</source>
+        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
+        <translation>As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>; bars: %1 in one layer.</source>
+        <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1996,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/words.h" line="+37"/>
+        <location filename="../sheet/words.h" line="+36"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1933,9 +2038,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.cpp" line="+17"/>
         <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
+        <translation type="vanished">%1 (%2).</translation>
     </message>
     <message>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
@@ -2032,14 +2136,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+25"/>
         <source>under-reinforced section</source>
-        <translation>penampang bertulangan kurang</translation>
+        <translation type="vanished">penampang bertulangan kurang</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>over-reinforced section</source>
-        <translation>penampang bertulangan lebih</translation>
+        <translation type="vanished">penampang bertulangan lebih</translation>
     </message>
     <message>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
@@ -2050,13 +2152,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../sheet/resultblock.cpp" line="+47"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+102"/>
+        <location filename="../sheet/designblocks.cpp" line="+45"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan desain: %1</translation>
     </message>
@@ -2066,74 +2168,60 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="-19"/>
         <source>φ = %1 for flexure</source>
-        <translation>φ = %1 untuk lentur</translation>
+        <translation type="vanished">φ = %1 untuk lentur</translation>
     </message>
     <message>
-        <location line="-39"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Bars as given, one layer each: %1.</source>
-        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+        <translation type="vanished">Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>εty + %1</source>
-        <translation>εty + %1</translation>
+        <translation type="vanished">εty + %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
-        <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
+        <translation type="vanished">φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+92"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
+        <translation type="vanished">Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Beam limit of %1 (%3): %2.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
+        <translation type="vanished">Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
-        <translation>As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
+        <translation type="vanished">As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>; bars: %1 in one layer.</source>
-        <translation>; tulangan: %1 dalam satu lapis.</translation>
+        <translation type="vanished">; tulangan: %1 dalam satu lapis.</translation>
     </message>
     <message>
         <source>Beam limit of %1: %2; it holds.</source>
@@ -2483,14 +2571,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/working/searchpage.cpp" line="+26"/>
         <source>%n pass(es)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n iterasi</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="-161"/>
+        <location line="-161"/>
         <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
@@ -2539,18 +2626,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location filename="../ui/working/searchpage.cpp" line="+58"/>
         <source>The search did not run: %1.</source>
-        <translation>Pencarian tidak dijalankan: %1.</translation>
+        <translation type="vanished">Pencarian tidak dijalankan: %1.</translation>
     </message>
     <message>
         <source>%1 of bisection on c between 0 and d, until |㥏| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
         <source>%1 with 㥏 of 0 or not a finite number not plotted: a log scale cannot show them.</source>
@@ -2599,12 +2684,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location filename="../ui/working/searchpage.cpp" line="-6"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../ui/working/searchpage.cpp" line="+77"/>
         <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>

@@ -906,7 +906,7 @@ void SheetTest::designCheckIsOnTheSheet()
             QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
                                 .arg(calcText(barSetText(*check.requiredBars->proposed)))));
         } else {
-            QVERIFY(has(asSentence(calcText(noBarSetFitsText(*check.requiredBars)))));
+            QVERIFY(has(calcText(asSentence(noBarSetFitsText(*check.requiredBars)))));
         }
         QVERIFY(has(calcText(barSetNoteText())));
     } else {
