@@ -14,58 +14,36 @@ const CodeProvisions &codeProvisions(DesignCode code)
     return kCodeProvisions.front();
 }
 
-double codeBeta1(DesignCode code, double fc)
-{
-    if (code == DesignCode::Sni2847_2002)
-        return Beta1(fc);
-    const CodeProvisions &provisions = codeProvisions(code);
-    if (fc <= provisions.beta1FirstCorner)
-        return kBeta1Largest;
-    if (fc >= provisions.beta1LastCorner)
-        return kBeta1Smallest;
-    return kBeta1Largest - kBeta1Step * (fc - provisions.beta1FirstCorner) / kBeta1StepStrength;
-}
-
 CapacityRules codeRules(DesignCode code, double fc)
 {
-    return {codeBeta1(code, fc), true};
+    return {Beta1(fc, codeProvisions(code).beta1), true};
 }
 
 std::optional<double> tensionControlledStrain(DesignCode code, double epsTy)
 {
-    switch (code) {
-    case DesignCode::Sni2847_2019:
-        return kTensionControlledStrain;
-    case DesignCode::Aci318_19:
-        return epsTy + kTensionControlledMargin;
-    case DesignCode::Sni2847_2002:
-        break;
-    }
-    return std::nullopt;
+    const PhiRule &phi = codeProvisions(code).phi;
+    if (phi.scheme == PhiScheme::Fixed)
+        return std::nullopt;
+    return phi.tensionControlled.at(epsTy);
 }
 
 std::optional<double> beamLimitStrain(DesignCode code, double epsTy)
 {
-    switch (codeProvisions(code).beamLimit) {
-    case BeamLimitRule::NetTensileStrain:
-        return kCodeStrainLimit;
-    case BeamLimitRule::TensionControlled:
-        return tensionControlledStrain(code, epsTy);
-    case BeamLimitRule::MaximumSteel:
-        break;
-    }
-    return std::nullopt;
+    const BeamLimit &limit = codeProvisions(code).beamLimit;
+    if (limit.rule == BeamLimitRule::MaximumSteel)
+        return std::nullopt;
+    return limit.strain.at(epsTy);
 }
 
-bool exemptFromMinimumSteel(double As, std::int64_t AsStrength)
+bool exemptFromMinimumSteel(const MinimumSteelRule &rule, double As, std::int64_t AsStrength)
 {
-    return kExemptionDenominator * As >= double(kExemptionNumerator * AsStrength);
+    return rule.exemptionDenominator * As >= double(rule.exemptionNumerator * AsStrength);
 }
 
-std::int64_t leastExemptArea(std::int64_t AsStrength)
+std::int64_t leastExemptArea(const MinimumSteelRule &rule, std::int64_t AsStrength)
 {
-    const std::int64_t times = kExemptionNumerator * AsStrength;
-    return times / kExemptionDenominator + (times % kExemptionDenominator > 0 ? 1 : 0);
+    const std::int64_t times = rule.exemptionNumerator * AsStrength;
+    return times / rule.exemptionDenominator + (times % rule.exemptionDenominator > 0 ? 1 : 0);
 }
 
 CodeRange codeRange(const SectionData &s, DesignCode code)
@@ -80,20 +58,23 @@ CodeRange codeRange(const SectionData &s, DesignCode code)
 
 StrengthReduction strengthReduction(DesignCode code, double epsT, double epsTy)
 {
-    if (code == DesignCode::Sni2847_2002)
-        return {kPhi2002, std::nullopt};
+    const PhiRule &rule = codeProvisions(code).phi;
+    if (rule.scheme == PhiScheme::Fixed)
+        return {rule.fixed, std::nullopt};
     if (epsT <= epsTy)
         return {kPhiCompressionControlled, StrainClass::CompressionControlled};
-    if (epsT >= *tensionControlledStrain(code, epsTy))
+    const StrainRule &tension = rule.tensionControlled;
+    if (epsT >= tension.at(epsTy))
         return {kPhiTensionControlled, StrainClass::TensionControlled};
-    const double phi = code == DesignCode::Sni2847_2019
-            ? kPhiCompressionControlled + 0.25 * (epsT - epsTy) / (kTensionControlledStrain - epsTy)
-            : kPhiCompressionControlled + 0.25 * (epsT - epsTy) / kTensionControlledMargin;
+    // The transition's width: from εty to the tension-controlled strain.
+    const double width = tension.aboveYield ? tension.strain : tension.strain - epsTy;
+    const double phi = kPhiCompressionControlled + kPhiTransitionRise * (epsT - epsTy) / width;
     return {phi, StrainClass::Transition};
 }
 
 double maximumTensionSteel2002(const SectionData &s, SectionType type)
 {
+    const double factor = codeProvisions(DesignCode::Sni2847_2002).beamLimit.maximumSteelFactor;
     const double cb = kBalancedStrainConstant * s.d / (kBalancedStrainConstant + s.fy);
     const double ab = Beta1(s.fc) * cb;
     const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
@@ -105,7 +86,7 @@ double maximumTensionSteel2002(const SectionData &s, SectionType type)
     } else { // A's stretched at c_b
         Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
     }
-    return (0.75 * Ccb + Csb) / s.fy;
+    return (factor * Ccb + Csb) / s.fy;
 }
 
 CrackingMoment crackingMoment(const SectionData &s, SectionType type, DesignCode code)

@@ -24,6 +24,54 @@ enum class DesignCode {
 
 inline constexpr DesignCode kDefaultDesignCode = DesignCode::Sni2847_2019;
 
+// The corners of β1 in the current codes, fc in MPa.
+inline constexpr double kCodeBeta1FirstCorner = 28; // β1 falls above it
+inline constexpr double kCodeBeta1LastCorner = 55;  // β1 is kBeta1Smallest from it on
+inline constexpr Beta1Law kCodeBeta1Law{kCodeBeta1FirstCorner, kCodeBeta1LastCorner, true};
+
+// The codes' strains and factors.
+inline constexpr double kCodeStrainLimit = 0.004;         // the beam limit of SNI 2847:2019
+inline constexpr double kTensionControlledStrain = 0.005; // SNI 2847:2019
+inline constexpr double kTensionControlledMargin = 0.003; // ACI 318-19: above εty
+inline constexpr double kPhiTensionControlled = 0.90;
+inline constexpr double kPhiCompressionControlled = 0.65;
+// What φ rises by through the transition, from compression- to tension-controlled.
+inline constexpr double kPhiTransitionRise = 0.25;
+inline constexpr double kPhi2002 = 0.80;
+// SNI 03-2847-2002: As,max is this part of the balanced concrete force's steel, 0.75·As,b.
+inline constexpr double kMaximumSteelFactor = 0.75;
+// The minimum tension steel holds where φMn ≥ kCrackingFactor·Mcr, or where the steel is at
+// least kExemptionNumerator/kExemptionDenominator (4/3) of the least that strength and the beam
+// limit need.
+inline constexpr double kCrackingFactor = 1.2;
+inline constexpr int kExemptionNumerator = 4;
+inline constexpr int kExemptionDenominator = 3;
+
+// A net tensile strain a code sets: strain itself, or strain above the yield strain εty.
+struct StrainRule
+{
+    double strain;
+    bool aboveYield;
+
+    // The strain for the yield strain epsTy.
+    constexpr double at(double epsTy) const { return aboveYield ? epsTy + strain : strain; }
+};
+
+// How a code sets φ for flexure.
+enum class PhiScheme {
+    Fixed,         // one φ, PhiRule::fixed (SNI 03-2847-2002)
+    StrainClasses, // by the strain classes, with the code's tension-controlled strain
+};
+
+struct PhiRule
+{
+    PhiScheme scheme;
+    double fixed; // φ of PhiScheme::Fixed
+    // PhiScheme::StrainClasses: where a section becomes tension-controlled; φ rises by
+    // kPhiTransitionRise from kPhiCompressionControlled at εty to kPhiTensionControlled there.
+    StrainRule tensionControlled;
+};
+
 // How a code limits the tension steel of a beam.
 enum class BeamLimitRule {
     NetTensileStrain,  // εt ≥ kCodeStrainLimit (SNI 2847:2019, as ACI 318M-14)
@@ -31,26 +79,43 @@ enum class BeamLimitRule {
     MaximumSteel,      // As ≤ As,max = 0.75·As,b (SNI 03-2847-2002)
 };
 
-// What a code sets in numbers, beside the factors that every code shares (below).
+struct BeamLimit
+{
+    BeamLimitRule rule;
+    StrainRule strain;         // the least εt of the two strain rules
+    double maximumSteelFactor; // BeamLimitRule::MaximumSteel: As,max = factor·As,b
+};
+
+// The minimum tension steel: it holds where φMn ≥ crackingFactor·Mcr, or where the steel is at
+// least exemptionNumerator/exemptionDenominator of the least that strength and the beam limit
+// need.
+struct MinimumSteelRule
+{
+    double crackingFactor;
+    int exemptionNumerator;
+    int exemptionDenominator;
+};
+
+inline constexpr MinimumSteelRule kMinimumSteel{kCrackingFactor, kExemptionNumerator,
+                                                kExemptionDenominator};
+
+// What a code sets in numbers. A new code is an entry of kCodeProvisions and its words in
+// report/designwords.*.
 struct CodeProvisions
 {
     DesignCode code;
     double ruptureFactor; // the modulus of rupture fr = ruptureFactor·√fc, MPa
-    // β1 is kBeta1Largest up to beta1FirstCorner and kBeta1Smallest from beta1LastCorner on
-    // (fc, MPa), falling by kBeta1Step per kBeta1StepStrength between; SNI 03-2847-2002 takes
-    // the program's own Beta1, which is kBeta1Smallest only above its last corner.
-    double beta1FirstCorner;
-    double beta1LastCorner;
-    BeamLimitRule beamLimit;
+    // β1: SNI 03-2847-2002 takes the program's own law, which is kBeta1Smallest only above its
+    // last corner; the current codes theirs, kBeta1Smallest from it on.
+    Beta1Law beta1;
+    PhiRule phi;
+    BeamLimit beamLimit;
+    MinimumSteelRule minimumSteel;
     // The strengths the code is written for, MPa; none where the program names no bound. A
     // section outside them is checked all the same, with a caution.
     std::optional<double> leastConcreteStrength; // fc below it is outside the code
     std::optional<double> greatestSteelStrength; // fy above it is outside the code
 };
-
-// The corners of β1 in the current codes, fc in MPa.
-inline constexpr double kCodeBeta1FirstCorner = 28; // β1 falls above it
-inline constexpr double kCodeBeta1LastCorner = 55;  // β1 is kBeta1Smallest from it on
 
 // The strengths of the current codes, MPa: the least fc for structural concrete and the
 // greatest fy of the deformed bars a beam's flexure may use.
@@ -59,36 +124,37 @@ inline constexpr double kCodeGreatestSteelStrength = 550;
 
 // Every code, in the order of DesignCode.
 inline constexpr std::array<CodeProvisions, 3> kCodeProvisions{{
-        {DesignCode::Sni2847_2019, 0.62, kCodeBeta1FirstCorner, kCodeBeta1LastCorner,
-         BeamLimitRule::NetTensileStrain, kCodeLeastConcreteStrength, kCodeGreatestSteelStrength},
-        {DesignCode::Aci318_19, 0.62, kCodeBeta1FirstCorner, kCodeBeta1LastCorner,
-         BeamLimitRule::TensionControlled, kCodeLeastConcreteStrength, kCodeGreatestSteelStrength},
-        {DesignCode::Sni2847_2002, 0.7, kBeta1FirstCorner, kBeta1LastCorner,
-         BeamLimitRule::MaximumSteel, std::nullopt, std::nullopt},
+        {DesignCode::Sni2847_2019,
+         0.62,
+         kCodeBeta1Law,
+         {PhiScheme::StrainClasses, 0, {kTensionControlledStrain, false}},
+         {BeamLimitRule::NetTensileStrain, {kCodeStrainLimit, false}, 0},
+         kMinimumSteel,
+         kCodeLeastConcreteStrength,
+         kCodeGreatestSteelStrength},
+        {DesignCode::Aci318_19,
+         0.62,
+         kCodeBeta1Law,
+         {PhiScheme::StrainClasses, 0, {kTensionControlledMargin, true}},
+         {BeamLimitRule::TensionControlled, {kTensionControlledMargin, true}, 0},
+         kMinimumSteel,
+         kCodeLeastConcreteStrength,
+         kCodeGreatestSteelStrength},
+        {DesignCode::Sni2847_2002,
+         0.7,
+         kWindowBeta1Law,
+         {PhiScheme::Fixed, kPhi2002, {0, false}},
+         {BeamLimitRule::MaximumSteel, {0, false}, kMaximumSteelFactor},
+         kMinimumSteel,
+         std::nullopt,
+         std::nullopt},
 }};
 
 const CodeProvisions &codeProvisions(DesignCode code);
 
-// The codes' factors and limits.
-inline constexpr double kCodeStrainLimit = 0.004;         // the beam limit of SNI 2847:2019
-inline constexpr double kTensionControlledStrain = 0.005; // SNI 2847:2019
-inline constexpr double kTensionControlledMargin = 0.003; // ACI 318-19: above εty
-inline constexpr double kPhiTensionControlled = 0.90;
-inline constexpr double kPhiCompressionControlled = 0.65;
-inline constexpr double kPhi2002 = 0.80;
-// The minimum tension steel holds where φMn ≥ kCrackingFactor·Mcr, or where the steel is at
-// least kExemptionNumerator/kExemptionDenominator (4/3) of the least that strength and the beam
-// limit need.
-inline constexpr double kCrackingFactor = 1.2;
-inline constexpr int kExemptionNumerator = 4;
-inline constexpr int kExemptionDenominator = 3;
-
-// β1 of a code for the concrete strength fc (MPa). The current codes: 0.85 up to 28 MPa,
-// 0.85 − 0.05·(fc − 28)/7 between, 0.65 from 55 MPa. SNI 03-2847-2002: the program's Beta1.
-double codeBeta1(DesignCode code, double fc);
-
-// The rules of a code's calculation for the concrete strength fc (MPa): its β1, and compression
-// steel inside the stress block displacing concrete.
+// The rules of a code's calculation for the concrete strength fc (MPa): its β1,
+// Beta1(fc, codeProvisions(code).beta1), and compression steel inside the stress block
+// displacing concrete.
 CapacityRules codeRules(DesignCode code, double fc);
 
 // The strain classes of the current codes.
@@ -121,15 +187,15 @@ std::optional<double> beamLimitStrain(DesignCode code, double epsTy);
 // Whether a code limits the tension steel by As,max rather than by the net tensile strain.
 inline bool limitedByMaximumSteel(DesignCode code)
 {
-    return codeProvisions(code).beamLimit == BeamLimitRule::MaximumSteel;
+    return codeProvisions(code).beamLimit.rule == BeamLimitRule::MaximumSteel;
 }
 
 // Whether a tension steel area As (mm2) is exempt from the minimum steel by being at least 4/3
 // of AsStrength (mm2), the least that strength and the beam limit need.
-bool exemptFromMinimumSteel(double As, std::int64_t AsStrength);
+bool exemptFromMinimumSteel(const MinimumSteelRule &rule, double As, std::int64_t AsStrength);
 
 // The least whole area (mm2) that is exempt so: ⌈4/3·AsStrength⌉.
-std::int64_t leastExemptArea(std::int64_t AsStrength);
+std::int64_t leastExemptArea(const MinimumSteelRule &rule, std::int64_t AsStrength);
 
 // Whether the inputs lie outside the strengths a code is written for.
 struct CodeRange
@@ -142,7 +208,8 @@ CodeRange codeRange(const SectionData &section, DesignCode code);
 
 // SNI 03-2847-2002: As,max = (0.75·Cc,b + Cs,b)/fy at the balanced depth c_b = 600·d/(600 + fy),
 // with A's compressed or stretched at c_b, and, compressed inside the block a_b = β1·c_b,
-// displacing concrete: Cs,b = A's·(f's − 0.85·fc); mm2.
+// displacing concrete: Cs,b = A's·(f's − 0.85·fc); mm2. The factor is the code's
+// (BeamLimit::maximumSteelFactor).
 double maximumTensionSteel2002(const SectionData &section, SectionType type);
 
 // The cracking moment and its inputs.

@@ -56,7 +56,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
         std::isfinite(cracking.Mcr)) {
         check.cracking = cracking;
         check.Mcr = cracking.Mcr;
-        check.McrFactored = kCrackingFactor * cracking.Mcr;
+        check.McrFactored = codeProvisions(code).minimumSteel.crackingFactor * cracking.Mcr;
     }
     if (section.As > 0) {
         check.tensionBars = barLayer(section, type, section.As, section.d, tensionSide(type),
@@ -83,7 +83,9 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
     if (check.McrFactored) {
         const std::optional<std::int64_t> &AsStrength = check.required.strengthAs;
         check.minimumSteelOk = own.phiMn >= *check.McrFactored
-                || (AsStrength && exemptFromMinimumSteel(section.As, *AsStrength));
+                || (AsStrength
+                    && exemptFromMinimumSteel(codeProvisions(code).minimumSteel, section.As,
+                                              *AsStrength));
     }
     if (check.Mu) {
         const bool barsFit = (!check.tensionBars || check.tensionBars->fits())

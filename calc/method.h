@@ -23,6 +23,19 @@ inline constexpr double kBeta1FirstCorner = 30; // fc, MPa: β1 starts to fall a
 inline constexpr double kBeta1LastCorner = 58;  // fc, MPa: β1 is kBeta1Smallest above it
 inline constexpr double kBeta1Step = 0.05;      // β1 falls by this ...
 inline constexpr double kBeta1StepStrength = 7; // ... per this much fc, MPa
+
+// A law of β1 (Beta1 in section.h): kBeta1Largest up to firstCorner, falling by kBeta1Step per
+// kBeta1StepStrength above it, and kBeta1Smallest from lastCorner on where the last corner is
+// inclusive, only above it where it is not; fc in MPa.
+struct Beta1Law
+{
+    double firstCorner;
+    double lastCorner;
+    bool lastInclusive;
+};
+
+// The program's own law: kBeta1Smallest only above kBeta1LastCorner.
+inline constexpr Beta1Law kWindowBeta1Law{kBeta1FirstCorner, kBeta1LastCorner, false};
 // The force tolerance of the search, N: it ends once the net force is smaller.
 inline constexpr double kForceTolerance = 0.0001;
 // N-mm in a kN-m: a moment in N-mm divided by it is in kN-m.

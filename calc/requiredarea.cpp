@@ -898,7 +898,7 @@ RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<
         return required;
     }
     required.strengthAs = AsStrength;
-    required.exemptAs = leastExemptArea(*AsStrength);
+    required.exemptAs = leastExemptArea(codeProvisions(design.code).minimumSteel, *AsStrength);
     if (!leastPhiMn) {
         required.kind = RequiredAreaKind::Found;
         required.As = AsStrength;

@@ -42,8 +42,9 @@ inline constexpr std::array<double SectionData::*, kInputCount> kInputFields{
 SectionData sectionWithInputs(const std::array<double, kInputCount> &inputs);
 
 // Beta1: depth factor of the equivalent rectangular stress block for a concrete strength fc
-// (MPa): 0.85 up to 30 MPa, falling by 0.05 per 7 MPa, 0.65 above 58 MPa.
-double Beta1(double fc);
+// (MPa) by law: the program's own 0.85 up to 30 MPa, falling by 0.05 per 7 MPa, 0.65 above
+// 58 MPa, unless a code's law is given (CodeProvisions::beta1 in codes.h).
+double Beta1(double fc, const Beta1Law &law = kWindowBeta1Law);
 
 // The strain at which the section's steel yields, fy / Es.
 double yieldStrain(const SectionData &section);
@@ -82,13 +83,13 @@ void HitungBlokDesak(const SectionData &section, SectionType type, double a, dou
 
 // The laws are defined here, inline, so that the search runs them without calls.
 
-inline double Beta1(double fc)
+inline double Beta1(double fc, const Beta1Law &law)
 {
-    if (fc <= kBeta1FirstCorner)
+    if (fc <= law.firstCorner)
         return kBeta1Largest;
-    if (fc > kBeta1LastCorner)
+    if (law.lastInclusive ? fc >= law.lastCorner : fc > law.lastCorner)
         return kBeta1Smallest;
-    double t = (fc - kBeta1FirstCorner) * kBeta1Step;
+    double t = (fc - law.firstCorner) * kBeta1Step;
     t = t / kBeta1StepStrength;
     return kBeta1Largest - t;
 }

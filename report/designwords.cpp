@@ -122,18 +122,19 @@ std::string barsText(const BarSet &set)
 
 CalcText beamLimitText(const DesignCheck &check)
 {
-    switch (codeProvisions(check.code).beamLimit) {
+    const BeamLimit &limit = codeProvisions(check.code).beamLimit;
+    switch (limit.rule) {
     case BeamLimitRule::MaximumSteel:
         break;
     case BeamLimitRule::NetTensileStrain:
-        return {kLimitStrainWords, {shortestText(kCodeStrainLimit)}};
+        return {kLimitStrainWords, {shortestText(limit.strain.strain)}};
     case BeamLimitRule::TensionControlled:
         if (check.limitStrain) {
             return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1 = %2"),
-                    {shortestText(kTensionControlledMargin), trimmedFixed(*check.limitStrain, 6)}};
+                    {shortestText(limit.strain.strain), trimmedFixed(*check.limitStrain, 6)}};
         }
         return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1"),
-                {shortestText(kTensionControlledMargin)}};
+                {shortestText(limit.strain.strain)}};
     }
     return {kLimit2002Words, {}};
 }

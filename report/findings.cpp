@@ -100,12 +100,13 @@ std::optional<CalcText> limitFailureText(const std::string &code, const DesignCh
                                           "beam"),
                         {code, As, AsMax}};
     }
-    if (codeProvisions(check.code).beamLimit == BeamLimitRule::TensionControlled) {
+    const BeamLimit &beamLimit = codeProvisions(check.code).beamLimit;
+    if (beamLimit.rule == BeamLimitRule::TensionControlled) {
         const auto [strain, limit] = apart(*check.epsT, *check.limitStrain, 4);
         return CalcText{QT_TRANSLATE_NOOP("Calculation",
                                           "%1: εt = %2 < εty + %3 = %4, not allowed: a beam must "
                                           "be tension-controlled"),
-                        {code, strain, shortestText(kTensionControlledMargin), limit}};
+                        {code, strain, shortestText(beamLimit.strain.strain), limit}};
     }
     const std::string strain = apart(*check.epsT, *check.limitStrain, 4).first;
     return CalcText{QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),

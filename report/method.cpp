@@ -59,19 +59,16 @@ std::vector<MethodLine> methodLines()
 std::vector<MethodLine> methodLines(DesignCode code)
 {
     const CodeClauses &clauses = designCodeInfo(code).clauses;
-    const CalcText beta1 = code == DesignCode::Sni2847_2002
-            ? CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                         "β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 "
-                                         "above %6 MPa"),
-                       {constant(kBeta1Largest), constant(kBeta1FirstCorner), constant(kBeta1Step),
-                        constant(kBeta1StepStrength), constant(kBeta1Smallest),
-                        constant(kBeta1LastCorner)}}
-            : CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                         "β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 "
-                                         "from %6 MPa"),
-                       {constant(kBeta1Largest), constant(kCodeBeta1FirstCorner),
-                        constant(kBeta1Step), constant(kBeta1StepStrength),
-                        constant(kBeta1Smallest), constant(kCodeBeta1LastCorner)}};
+    const Beta1Law &law = codeProvisions(code).beta1;
+    const CalcText beta1{
+            law.lastInclusive ? QT_TRANSLATE_NOOP("Calculation",
+                                                  "β1 = %1 up to fc = %2 MPa, less %3 per %4 "
+                                                  "MPa, %5 from %6 MPa")
+                              : QT_TRANSLATE_NOOP("Calculation",
+                                                  "β1 = %1 up to fc = %2 MPa, less %3 per %4 "
+                                                  "MPa, %5 above %6 MPa"),
+            {constant(kBeta1Largest), constant(law.firstCorner), constant(kBeta1Step),
+             constant(kBeta1StepStrength), constant(kBeta1Smallest), constant(law.lastCorner)}};
     const CalcText space{.source = " ", .arguments = {}, .marked = false};
     return {
             {{QT_TRANSLATE_NOOP("Calculation",

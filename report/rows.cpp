@@ -131,8 +131,7 @@ const CodeClauses &clausesOf(DesignCode code)
 // The beam limit's clause: As,max for SNI 03-2847-2002, εt for the current codes.
 const char *limitClause(DesignCode code)
 {
-    return code == DesignCode::Sni2847_2002 ? clausesOf(code).maximumSteel
-                                            : clausesOf(code).strainLimit;
+    return limitedByMaximumSteel(code) ? clausesOf(code).maximumSteel : clausesOf(code).strainLimit;
 }
 
 using G = RowGroup;
@@ -300,7 +299,9 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          },
          nullptr, nullptr,
          // SNI 03-2847-2002 has no strain classes.
-         [](DesignCode c) { return c == DesignCode::Sni2847_2002 ? nullptr : clausesOf(c).phi; }},
+         [](DesignCode c) {
+             return codeProvisions(c).phi.scheme == PhiScheme::Fixed ? nullptr : clausesOf(c).phi;
+         }},
         {RowId::Limit, G::Design, "limit", "", QT_TRANSLATE_NOOP("Calculation", "the beam limit"),
          "", kNoNotation, kForPersonAndJson,
          [](S s) { return words(beamLimitText(*s.design)); }, nullptr, nullptr, limitClause},

@@ -47,14 +47,15 @@ CalcText rule(CalcText sentence, const char *clause)
 CalcText phiRule(DesignCode code)
 {
     const char *clause = designCodeInfo(code).clauses.phi;
-    if (code == DesignCode::Sni2847_2002) {
-        return rule({QT_TRANSLATE_NOOP("Calculation", "φ = %1 for flexure"), {constant(kPhi2002)}},
+    const PhiRule &phi = codeProvisions(code).phi;
+    if (phi.scheme == PhiScheme::Fixed) {
+        return rule({QT_TRANSLATE_NOOP("Calculation", "φ = %1 for flexure"), {constant(phi.fixed)}},
                     clause);
     }
-    CalcText tensionControlled = code == DesignCode::Aci318_19
-            ? CalcText{QT_TRANSLATE_NOOP("Calculation", "εty + %1"),
-                       {constant(kTensionControlledMargin)}}
-            : plainText(constant(kTensionControlledStrain));
+    const StrainRule &strain = phi.tensionControlled;
+    CalcText tensionControlled = strain.aboveYield
+            ? CalcText{QT_TRANSLATE_NOOP("Calculation", "εty + %1"), {constant(strain.strain)}}
+            : plainText(constant(strain.strain));
     return rule({.source = QT_TRANSLATE_NOOP("Calculation",
                                              "φ = %1 where tension-controlled, εt ≥ %2; %3 where "
                                              "compression-controlled, εt ≤ εty; in a line between"),

@@ -131,9 +131,39 @@ class CodeBeta1 : public testing::TestWithParam<Beta1Case>
 {
 };
 
+// β1 of a code, by the law of its table entry.
+double codeBeta1(DesignCode code, double fc)
+{
+    return Beta1(fc, codeProvisions(code).beta1);
+}
+
 TEST_P(CodeBeta1, FollowsTheCode)
 {
     EXPECT_EQ(codeBeta1(GetParam().code, GetParam().fc), GetParam().beta1);
+    EXPECT_EQ(codeRules(GetParam().code, GetParam().fc).beta1, GetParam().beta1);
+}
+
+// Each law's corners, at them and 0.001 MPa to either side: the first corner is the largest
+// factor's, the last the smallest's only where the law says it is inclusive.
+TEST(Design, Beta1LawsMeetTheirCorners)
+{
+    const struct
+    {
+        const char *name;
+        Beta1Law law;
+    } laws[] = {{"the program's own, last corner exclusive", kWindowBeta1Law},
+                {"the current codes', last corner inclusive", kCodeBeta1Law}};
+    for (const auto &[name, law] : laws) {
+        SCOPED_TRACE(name);
+        constexpr double kHair = 0.001; // MPa
+        const double first = law.firstCorner;
+        const double last = law.lastCorner;
+        EXPECT_EQ(Beta1(first, law), kBeta1Largest);
+        EXPECT_LT(Beta1(first + kHair, law), kBeta1Largest);
+        EXPECT_GT(Beta1(last - kHair, law), kBeta1Smallest);
+        EXPECT_EQ(Beta1(last, law) == kBeta1Smallest, law.lastInclusive);
+        EXPECT_EQ(Beta1(last + kHair, law), kBeta1Smallest);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
