@@ -74,17 +74,18 @@ StrengthReduction strengthReduction(DesignCode code, double epsT, double epsTy)
 
 double maximumTensionSteel2002(const SectionData &s, SectionType type)
 {
-    const double factor = codeProvisions(DesignCode::Sni2847_2002).beamLimit.maximumSteelFactor;
+    const CodeProvisions &provisions = codeProvisions(DesignCode::Sni2847_2002);
+    const double factor = provisions.beamLimit.maximumSteelFactor;
     const double cb = kBalancedStrainConstant * s.d / (kBalancedStrainConstant + s.fy);
-    const double ab = Beta1(s.fc) * cb;
+    const double ab = Beta1(s.fc, provisions.beta1) * cb;
     const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
     double Csb = 0;
     if (cb > s.dPrime) {
-        const double fsb = std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
+        const double fsb = fSteel(s, ((cb - s.dPrime) * kConcreteStrain) / cb);
         // Inside the block A's displaces concrete of 0.85·fc, which Cc,b counts.
         Csb = s.dPrime < ab ? s.AsPrime * (fsb - kBlockStressFactor * s.fc) : s.AsPrime * fsb;
     } else { // A's stretched at c_b
-        Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
+        Csb = -s.AsPrime * fSteel(s, ((s.dPrime - cb) * kConcreteStrain) / cb);
     }
     return (factor * Ccb + Csb) / s.fy;
 }
