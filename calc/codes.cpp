@@ -81,11 +81,13 @@ double maximumTensionSteel2002(const SectionData &s, SectionType type)
     const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
     double Csb = 0;
     if (cb > s.dPrime) {
-        const double fsb = fSteel(s, ((cb - s.dPrime) * kConcreteStrain) / cb);
+        // The steel law as this formula writes it, Es·εcu·(c_b − d')/c_b up to fy: through
+        // fSteel's strain first it would differ in the last bits.
+        const double fsb = std::min(Es * kConcreteStrain * (cb - s.dPrime) / cb, s.fy);
         // Inside the block A's displaces concrete of 0.85·fc, which Cc,b counts.
         Csb = s.dPrime < ab ? s.AsPrime * (fsb - kBlockStressFactor * s.fc) : s.AsPrime * fsb;
     } else { // A's stretched at c_b
-        Csb = -s.AsPrime * fSteel(s, ((s.dPrime - cb) * kConcreteStrain) / cb);
+        Csb = -s.AsPrime * std::min(Es * kConcreteStrain * (s.dPrime - cb) / cb, s.fy);
     }
     return (factor * Ccb + Csb) / s.fy;
 }

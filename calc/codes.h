@@ -207,7 +207,7 @@ struct CodeRange
 CodeRange codeRange(const SectionData &section, DesignCode code);
 
 // SNI 03-2847-2002: As,max = (0.75·Cc,b + Cs,b)/fy at the balanced depth c_b = 600·d/(600 + fy),
-// with A's compressed or stretched at c_b by the steel law (fSteel), and, compressed inside the
+// with A's compressed or stretched at c_b, and, compressed inside the
 // block a_b = β1·c_b, displacing concrete: Cs,b = A's·(f's − 0.85·fc); mm2. The factor is the
 // code's (BeamLimit::maximumSteelFactor).
 double maximumTensionSteel2002(const SectionData &section, SectionType type);
