@@ -49,9 +49,9 @@ void CodeCheck::complete(const SectionData &s, AreaCheck &check) const
     check.limitOk = limitStrain ? check.epsT >= *limitStrain : s.As <= AsMax;
 }
 
-AreaCheck CodeCheck::at(const SectionData &s) const
+AreaCheck CodeCheck::at(const SectionData &s, std::vector<SearchPass> *trace) const
 {
-    AreaCheck check = checkOf([&] { return computeCapacity(s, type, rules); });
+    AreaCheck check = checkOf([&] { return computeCapacity(s, type, rules, trace); });
     ++calculations;
     complete(s, check);
     return check;

@@ -6,6 +6,7 @@
 #include "calc/codes.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tarvo {
 
@@ -43,8 +44,9 @@ struct CodeCheck
 
     CodeCheck(const SectionData &s, SectionType t, DesignCode c);
 
-    // The check of s, a section of the same kind, but for its As (its own As, say).
-    AreaCheck at(const SectionData &s) const;
+    // The check of s, a section of the same kind, but for its As (its own As, say); with a
+    // trace, every pass of its search is appended to it.
+    AreaCheck at(const SectionData &s, std::vector<SearchPass> *trace = nullptr) const;
 
     // The check of the section with the tension steel area As (mm2); its passes are counted.
     AreaCheck atArea(double As, BlockSteel steel = BlockSteel::AsTheCodeSays) const;

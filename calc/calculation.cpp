@@ -1,25 +1,45 @@
 #include "calc/calculation.h"
 
+#include <utility>
+
 namespace tarvo {
 
 Calculation calculate(const SectionData &section, SectionType type,
-                      const std::optional<DesignRequest> &design)
+                      const std::optional<DesignRequest> &design, const CalculationOptions &options)
 {
     Calculation c;
     c.section = section;
     c.type = type;
-    c.result = computeCapacity(section, type, &c.trace);
+    c.result = computeCapacity(section, type, options.trace ? &c.trace : nullptr);
     c.warnings = checkInputs(section, c.result);
-    c.balanced = balancedSteelArea(section, type);
+    if (options.balanced)
+        c.balanced = balancedSteelArea(section, type);
     if (design)
-        checkDesign(c, *design);
+        checkDesign(c, *design, options);
     return c;
 }
 
-void checkDesign(Calculation &calculation, const DesignRequest &design)
+void checkDesign(Calculation &calculation, const DesignRequest &design,
+                 const CalculationOptions &options)
 {
-    calculation.design = checkDesign(calculation.section, calculation.type, design.code,
-                                     design.MuKNm, design.detailing);
+    const SectionData &s = calculation.section;
+    const SectionType type = calculation.type;
+    calculation.codeRun.reset();
+    if (!options.codeRun) {
+        calculation.design = checkDesign(s, type, design.code, design.MuKNm, design.detailing);
+        return;
+    }
+    CodeRun run;
+    run.rules = codeRules(design.code, s.fc);
+    calculation.design = checkDesign(s, type, design.code, design.MuKNm, design.detailing,
+                                     options.trace ? &run.trace : nullptr);
+    run.result = calculation.design->capacity;
+    run.warnings = checkInputs(s, run.result);
+    if (options.balanced)
+        run.balanced = balancedSteelArea(s, type, run.rules);
+    if (options.curve)
+        run.curve = designCurve(s, type, design.code);
+    calculation.codeRun = std::move(run);
 }
 
 Calculation calculationToCode(const Calculation &calculation)
@@ -27,15 +47,22 @@ Calculation calculationToCode(const Calculation &calculation)
     if (!calculation.design)
         return calculation;
     const DesignCode code = calculation.design->code;
-    const CapacityRules rules = codeRules(code, calculation.section.fc);
     Calculation c;
     c.section = calculation.section;
     c.type = calculation.type;
     c.rulesOf = code;
+    c.design = calculation.design;
+    if (calculation.codeRun) {
+        c.result = calculation.codeRun->result;
+        c.trace = calculation.codeRun->trace;
+        c.warnings = calculation.codeRun->warnings;
+        c.balanced = calculation.codeRun->balanced;
+        return c;
+    }
+    const CapacityRules rules = codeRules(code, calculation.section.fc);
     c.result = computeCapacity(c.section, c.type, rules, &c.trace);
     c.warnings = checkInputs(c.section, c.result);
     c.balanced = balancedSteelArea(c.section, c.type, rules);
-    c.design = calculation.design;
     return c;
 }
 

@@ -15,7 +15,8 @@ bool isDesignMoment(double MuKNm)
 }
 
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
-                        std::optional<double> MuKNm, const BarDetailing &detailing)
+                        std::optional<double> MuKNm, const BarDetailing &detailing,
+                        std::vector<SearchPass> *trace)
 {
     DesignCheck check;
     check.code = code;
@@ -30,7 +31,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
         check.Mu = MuKNm;
 
     const CodeCheck design(section, type, code);
-    AreaCheck own = design.at(section);
+    AreaCheck own = design.at(section, trace);
     check.capacity = own.capacity;
     check.calculations = design.calculations;
     if (!check.capacity.hasResult) {

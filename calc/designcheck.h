@@ -66,10 +66,12 @@ bool isDesignMoment(double MuKNm);
 
 // Checks section to code. Mu (kN-m) is optional; one that isDesignMoment refuses counts as none.
 // The bar sets are detailed as detailing says; a size that isDetailingSize refuses counts as
-// its default.
+// its default. With a trace, every pass of the search of the section's own calculation under the
+// code's rules (capacity) is appended to it.
 DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode code,
                         std::optional<double> MuKNm = std::nullopt,
-                        const BarDetailing &detailing = {});
+                        const BarDetailing &detailing = {},
+                        std::vector<SearchPass> *trace = nullptr);
 
 // The curve of Mn and φMn against As, all other inputs as they are, for a chart.
 struct DesignCurvePoint

@@ -3,8 +3,7 @@
 #include "cli/csv.h"
 #include "cli/values.h"
 
-#include "calc/capacity.h"
-#include "calc/checks.h"
+#include "calc/calculation.h"
 #include "report/format.h"
 #include "report/vocabulary.h"
 #include "data/numbertext.h"
@@ -439,27 +438,23 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
 // its LF; gives whether the section has a moment.
 bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format)
 {
-    const SectionData section = sectionWithInputs(row.inputs);
-    const CapacityResult result = computeCapacity(section, *row.type);
-    const std::vector<InputWarning> warnings = checkInputs(section, result);
-    const auto append = [&](const DesignCheck *check) {
-        const RowSource source{&section, *row.type, &result, &warnings, check};
-        for (const RowId id : kCsvResultColumns)
+    // The columns read each run's result and warnings and the check, none of the rest.
+    static constexpr CalculationOptions kColumnsOnly{
+            .trace = false, .balanced = false, .codeRun = false, .curve = false};
+    std::optional<DesignRequest> request;
+    if (format.code)
+        request = DesignRequest{*format.code, row.MuKNm};
+    const Calculation calculation
+            = calculate(sectionWithInputs(row.inputs), *row.type, request, kColumnsOnly);
+    const RowSource source = rowSource(calculation);
+    for (const RowId id : kCsvResultColumns)
+        appendColumn(out, id, source, format.dialect);
+    if (calculation.design) {
+        for (const RowId id : kCsvDesignColumns)
             appendColumn(out, id, source, format.dialect);
-        if (check) {
-            for (const RowId id : kCsvDesignColumns)
-                appendColumn(out, id, source, format.dialect);
-        }
-    };
-    // The check, large, is made only for the rows that give it.
-    if (format.code) {
-        const DesignCheck check = checkDesign(section, *row.type, *format.code, row.MuKNm);
-        append(&check);
-    } else {
-        append(nullptr);
     }
     out += '\n';
-    return result.hasResult;
+    return calculation.result.hasResult;
 }
 
 } // namespace
