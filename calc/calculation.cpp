@@ -7,10 +7,17 @@ namespace tarvo {
 Calculation calculate(const SectionData &section, SectionType type,
                       const std::optional<DesignRequest> &design, const CalculationOptions &options)
 {
-    Calculation c;
-    c.section = section;
-    c.type = type;
-    c.result = computeCapacity(section, type, options.trace ? &c.trace : nullptr);
+    std::vector<SearchPass> trace;
+    Calculation c{.section = section,
+                  .type = type,
+                  .rulesOf = std::nullopt,
+                  .result = computeCapacity(section, type, options.trace ? &trace : nullptr),
+                  .trace = {},
+                  .warnings = {},
+                  .balanced = {},
+                  .design = std::nullopt,
+                  .codeRun = std::nullopt};
+    c.trace = std::move(trace);
     c.warnings = checkInputs(section, c.result);
     if (options.balanced)
         c.balanced = balancedSteelArea(section, type);
