@@ -18,8 +18,13 @@ namespace tarvo {
 inline constexpr std::array<int, 7> kBarDiameters{13, 16, 19, 22, 25, 29, 32};
 // The most bars a set may count, exclusive: 2^53, where a double stops holding every count.
 inline constexpr double kMostBars = 9007199254740992.0;
-inline constexpr double kLeastClearSpacing = 25;           // mm; db, or 4/3·dagg, when larger
-inline constexpr double kAggregateSpacingFactor = 4.0 / 3; // the clear spacing is ≥ 4/3·dagg
+inline constexpr double kLeastClearSpacing = 25; // mm; db, or 4/3·dagg, when larger
+// The clear spacing is at least kAggregateSpacingNumerator/kAggregateSpacingDenominator (4/3)
+// of dagg.
+inline constexpr int kAggregateSpacingNumerator = 4;
+inline constexpr int kAggregateSpacingDenominator = 3;
+inline constexpr double kAggregateSpacingFactor
+        = double(kAggregateSpacingNumerator) / kAggregateSpacingDenominator;
 
 // The side of the section a layer of bars lies on. A stirrup bent round the triangle has a
 // corner at the apex, which holds one bar; along the base a beam is detailed with two at least.

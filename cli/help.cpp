@@ -1,7 +1,9 @@
 #include "cli/help.h"
 
 #include "cli/batch.h"
+#include "cli/commandline.h"
 
+#include "calc/barsets.h"
 #include "calc/codes.h"
 #include "calc/method.h"
 #include "report/format.h"
@@ -59,59 +61,141 @@ QString batchHelp()
                  QString::number(kMaxLineLength));
 }
 
-// The help's paragraph on the design check: the method's constants and the codes' rules as
-// calc/ holds them, and the batch's design columns from the row table.
+// The widest a line of a list filled into the help may be, in characters.
+constexpr int kListWidth = 74;
+// Where a paragraph's list goes until it is filled in (withListFilled).
+const QString kListMark = QStringLiteral("\x01");
+
+// text with items, joined by ", ", in place of kListMark, a line broken before an item that
+// would end past kListWidth (each item counted with the comma or the text that follows it).
+QString withListFilled(const QString &text, const QStringList &items)
+{
+    const qsizetype at = text.indexOf(kListMark);
+    if (at < 0 || items.isEmpty())
+        return text;
+    qsizetype column = at - (text.lastIndexOf(QLatin1Char('\n'), at) + 1);
+    QString list = items.front();
+    column += items.front().size() + 1;
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        const qsizetype width = items[i].size() + 1;
+        if (column + 1 + width > kListWidth) {
+            list += QStringLiteral(",\n");
+            column = width;
+        } else {
+            list += QStringLiteral(", ");
+            column += 1 + width;
+        }
+        list += items[i];
+    }
+    return QString(text).replace(at, kListMark.size(), list);
+}
+
+// The keys of the JSON's "design" object that are rows of the row table, in its order.
+QStringList designJsonKeys()
+{
+    QStringList keys;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const RowInfo &row = rowInfo(RowId(i));
+        if (row.group == RowGroup::Design && (row.audience & kForJson))
+            keys.append(QLatin1String(row.key));
+    }
+    return keys;
+}
+
+// "4/3": a fraction as the help writes it.
+QString fraction(int numerator, int denominator)
+{
+    return QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+}
+
+// A count of bars as the help writes it, in words where it is small.
+QString countWord(int count)
+{
+    switch (count) {
+    case 1:
+        return Words::tr("one", "a count of bars");
+    case 2:
+        return Words::tr("two", "a count of bars");
+    default:
+        return QString::number(count);
+    }
+}
+
+// The help's paragraph on the design check: the method's constants, the codes' rules and the
+// bars' detailing as calc/ holds them, and the batch's design columns and the JSON's design
+// keys from the row table.
 QString designHelp()
 {
     const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
     const auto factor = [](double value) { return QString::fromStdString(formatFixed(value, 2)); };
-    return Words::tr("Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
-                     "318M-14),\n"
-                     "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
-                     "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
-                     "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
-                     "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
-                     "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
-                     "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
-                     "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
-                     "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
-                     "the beam limit is et >= %12 (ACI 318-19: tension-controlled). SNI\n"
-                     "03-2847-2002: phi = %13, the limit As <= As,max = (0.75 Cc,b + Cs,b)/fy.\n"
-                     "Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).\n"
-                     "The minimum steel holds where phiMn >= %16 Mcr or, with Mu, As >= 4/3 As,s,\n"
-                     "As,s the least whole mm2 of As for which phiMn >= Mu and the limit hold.\n"
-                     "Bars: the fewest of one size, D13 to D32, two at least along the base and\n"
-                     "one in the stirrup's apex corner (A's apex compressed, As base compressed),\n"
-                     "that fit in one layer: the section inset by the cover (--cover, 40 mm), the\n"
-                     "stirrup (--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm,\n"
-                     "db, 4/3 of --aggregate, 20 mm). The section is OK when phiMn >= Mu, the\n"
-                     "limit and the minimum steel hold and the bars of As at d and of A's at d'\n"
-                     "fit; As,req is the least whole mm2 of As for which strength, the limit and\n"
-                     "the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current\n"
-                     "codes) is a warning. The text adds one \"<key> = <value> <unit>\" line per\n"
-                     "design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,\n"
-                     "As_exempt 4/3 As,s rounded up, As_fits and As_prime_fits the bars as\n"
-                     "given); --json adds the object \"design\" (code, beta1, Mn, c, eps_t,\n"
-                     "eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,\n"
-                     "ratio, min_steel_ok, ok, As_required, As_required_note, and bars for\n"
-                     "As,req, bars_As and bars_As_prime for the areas as given: {count,\n"
-                     "diameter, area}; null where the check has no value or no set fits);\n"
-                     "--batch reads Mu from a header column \"Mu\" after fc (an empty field is\n"
-                     "none) and appends the columns\n"
-                     "\"%19\"\n"
-                     "(true/false, empty where there is no value); --sheet puts the check on the\n"
-                     "sheet, as one calculation to the code.")
-            .arg(factor(kBeta1Largest), shortest(kCodeBeta1FirstCorner), factor(kBeta1Smallest),
-                 shortest(kCodeBeta1LastCorner), factor(kBlockStressFactor),
-                 shortest(kConcreteStrain), factor(kPhiTensionControlled),
-                 shortest(kTensionControlledStrain), shortest(kTensionControlledMargin))
-            .arg(factor(kPhiCompressionControlled), QString::fromStdString(formatFixed(Es, 0)),
-                 shortest(kCodeStrainLimit), factor(kPhi2002),
-                 shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
-                 shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
-                 shortest(kCrackingFactor), shortest(kCodeLeastConcreteStrength),
-                 shortest(kCodeGreatestSteelStrength))
-            .arg(QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')));
+    const BarDetailing defaults;
+    const QString text
+            = Words::tr(
+                      "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
+                      "318M-14),\n"
+                      "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
+                      "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
+                      "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
+                      "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
+                      "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
+                      "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
+                      "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
+                      "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
+                      "the beam limit is et >= %12 (ACI 318-19: tension-controlled). SNI\n"
+                      "03-2847-2002: phi = %13, the limit As <= As,max = (%20 Cc,b + Cs,b)/fy.\n"
+                      "Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).\n"
+                      "The minimum steel holds where phiMn >= %16 Mcr or, with Mu, As >= %21 "
+                      "As,s,\n"
+                      "As,s the least whole mm2 of As for which phiMn >= Mu and the limit hold.\n"
+                      "Bars: the fewest of one size, D%22 to D%23, %24 at least along the base "
+                      "and\n"
+                      "%25 in the stirrup's apex corner (A's apex compressed, As base "
+                      "compressed),\n"
+                      "that fit in one layer: the section inset by the cover (--cover, %26 mm), "
+                      "the\n"
+                      "stirrup (--stirrup, %27 mm) and half the bar, the clear spacing max(%28 "
+                      "mm,\n"
+                      "db, %29 of --aggregate, %30 mm). The section is OK when phiMn >= Mu, the\n"
+                      "limit and the minimum steel hold and the bars of As at d and of A's at d'\n"
+                      "fit; As,req is the least whole mm2 of As for which strength, the limit and\n"
+                      "the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current\n"
+                      "codes) is a warning. The text adds one \"<key> = <value> <unit>\" line per\n"
+                      "design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,\n"
+                      "As_exempt %21 As,s rounded up, As_fits and As_prime_fits the bars as\n"
+                      "given); --json adds the object \"design\" (%31, and bars for\n"
+                      "As,req, bars_As and bars_As_prime for the areas as given: {count,\n"
+                      "diameter, area}; null where the check has no value or no set fits);\n"
+                      "--batch reads Mu from a header column \"Mu\" after fc (an empty field is\n"
+                      "none) and appends the columns\n"
+                      "\"%19\"\n"
+                      "(true/false, empty where there is no value); --sheet puts the check on the\n"
+                      "sheet, as one calculation to the code.")
+                      .arg(factor(kBeta1Largest), shortest(kCodeBeta1FirstCorner),
+                           factor(kBeta1Smallest), shortest(kCodeBeta1LastCorner),
+                           factor(kBlockStressFactor), shortest(kConcreteStrain),
+                           factor(kPhiTensionControlled), shortest(kTensionControlledStrain),
+                           shortest(kTensionControlledMargin))
+                      .arg(factor(kPhiCompressionControlled),
+                           QString::fromStdString(formatFixed(Es, 0)), shortest(kCodeStrainLimit),
+                           factor(kPhi2002),
+                           shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
+                           shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
+                           shortest(kCrackingFactor), shortest(kCodeLeastConcreteStrength),
+                           shortest(kCodeGreatestSteelStrength))
+                      .arg(QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')),
+                           factor(codeProvisions(DesignCode::Sni2847_2002)
+                                          .beamLimit.maximumSteelFactor),
+                           fraction(kMinimumSteel.exemptionNumerator,
+                                    kMinimumSteel.exemptionDenominator),
+                           QString::number(kBarDiameters.front()),
+                           QString::number(kBarDiameters.back()), countWord(kLeastBarsAtBase),
+                           countWord(kLeastBarsAtApex),
+                           QString::fromStdString(shortestText(defaults.cover)),
+                           QString::fromStdString(shortestText(defaults.stirrup)))
+                      .arg(QString::fromStdString(shortestText(kLeastClearSpacing)),
+                           fraction(kAggregateSpacingNumerator, kAggregateSpacingDenominator),
+                           QString::fromStdString(shortestText(defaults.aggregate)), kListMark);
+    return withListFilled(text, designJsonKeys());
 }
 
 } // namespace
@@ -203,9 +287,12 @@ QString description()
                            "  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "
                            "\"Tower A\"\n"
                            "            --beam B1 400 600 60 226 520 942 400 25"),
-            Words::tr("Exit status: 0 every section has a moment, 1 the section or some row has "
+            Words::tr("Exit status: %1 every section has a moment, %2 the section or some row has "
                       "none,\n"
-                      "2 wrong arguments, or a file that cannot be opened, read or written."),
+                      "%3 wrong arguments, or a file that cannot be opened, read or written.")
+                    .arg(kSuccess)
+                    .arg(kNoResult)
+                    .arg(kFailure),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }

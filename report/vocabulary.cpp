@@ -58,7 +58,10 @@ CalcText statusText(const CapacityResult &result)
     // The failure mode's text is stored, the same in every language.
     if (result.hasResult)
         return {.source = failureModeText(result.failureMode), .arguments = {}, .marked = false};
-    // %1 is the input that is not a number (InputNotANumber).
+    // %1 is the input that is not a number (InputNotANumber), or the fy that the balanced depth
+    // divides by zero at (BalancedDivisor).
+    if (result.noResult == NoResult::BalancedDivisor)
+        return {noResultTemplate(result.noResult), {shortestText(-kBalancedStrainConstant)}};
     const std::size_t input = result.noResultInput;
     return {noResultTemplate(result.noResult),
             {input < kInputInfo.size() ? kInputInfo[input].symbol : ""}};

@@ -91,7 +91,8 @@ struct NoResultInfo
 {
     NoResult reason;
     // The text of the result label, "No result: ..."; %1 stands for the input's symbol
-    // (InputNotANumber).
+    // (InputNotANumber) or the strength that is the balanced depth's divisor's root
+    // (BalancedDivisor, −kBalancedStrainConstant).
     const char *text;
 };
 inline constexpr std::array<NoResultInfo, 8> kNoResults{{
@@ -100,7 +101,7 @@ inline constexpr std::array<NoResultInfo, 8> kNoResults{{
         {NoResult::BaseIsZero, QT_TRANSLATE_NOOP("Calculation", "No result: b is 0")},
         {NoResult::HeightIsZero, QT_TRANSLATE_NOOP("Calculation", "No result: h is 0")},
         {NoResult::DepthIsZero, QT_TRANSLATE_NOOP("Calculation", "No result: d is 0")},
-        {NoResult::BalancedDivisor, QT_TRANSLATE_NOOP("Calculation", "No result: fy is -600")},
+        {NoResult::BalancedDivisor, QT_TRANSLATE_NOOP("Calculation", "No result: fy is %1")},
         {NoResult::TrialDepthIsZero,
          QT_TRANSLATE_NOOP("Calculation", "No result: the trial depth is 0")},
         {NoResult::NoBalance, QT_TRANSLATE_NOOP("Calculation", "No result: no balance")},

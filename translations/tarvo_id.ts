@@ -67,7 +67,7 @@
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
     <message>
-        <location filename="../report/vocabulary.h" line="+139"/>
+        <location filename="../report/vocabulary.h" line="+140"/>
         <source>d&apos; is negative: A&apos;s lies above the compression fibre, outside the section.</source>
         <translation>d&apos; negatif: A&apos;s terletak di atas serat tekan, di luar penampang.</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>tidak ada As,req: tidak ada luas hingga batas tulangan maksimum balok, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>tension-controlled, εt ≥ εty + %1 = %2</source>
         <translation>terkendali tarik, εt ≥ εty + %1 = %2</translation>
     </message>
@@ -225,12 +225,12 @@
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/findings.cpp" line="+114"/>
+        <location filename="../report/findings.cpp" line="+115"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>%1: As,max is no finite number, not allowed for a beam</source>
         <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1: εt = %2 &lt; εty + %3 = %4, not allowed: a beam must be tension-controlled</source>
         <translation>%1: εt = %2 &lt; εty + %3 = %4, tidak diizinkan: balok harus terkendali tarik</translation>
     </message>
@@ -325,12 +325,12 @@
         <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+267"/>
+        <location filename="../report/rows.cpp" line="+266"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-251"/>
+        <location line="-250"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -345,12 +345,12 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+264"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-261"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
@@ -360,7 +360,7 @@
         <translation>tidak muat</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+203"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>klasifikasi regangan</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the beam limit</source>
         <translation>batas tulangan maksimum balok</translation>
     </message>
@@ -645,7 +645,7 @@
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="-163"/>
+        <location filename="../report/rows.cpp" line="-165"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
@@ -675,7 +675,7 @@
         <translation>kondisi As</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-135"/>
         <source>compressed</source>
         <translation>tertekan</translation>
     </message>
@@ -700,7 +700,7 @@
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+219"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
@@ -785,12 +785,12 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-235"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
     <message>
-        <location filename="../report/vocabulary.h" line="-127"/>
+        <location filename="../report/vocabulary.h" line="-128"/>
         <source>width of the triangle&apos;s base</source>
         <translation>lebar alas segitiga</translation>
     </message>
@@ -850,7 +850,7 @@
         <translation>alas tertekan</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>No result: %1 is not a number</source>
         <translation>Tanpa hasil: %1 bukan angka</translation>
     </message>
@@ -871,8 +871,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>No result: fy is -600</source>
-        <translation>Tanpa hasil: fy = -600</translation>
+        <source>No result: fy is %1</source>
+        <translation>Tanpa hasil: fy = %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -915,17 +915,17 @@
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-3"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
         <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
@@ -945,17 +945,17 @@
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location filename="../report/sheettexts.cpp" line="+51"/>
+        <location filename="../report/sheettexts.cpp" line="+52"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>εty + %1</source>
         <translation>εty + %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
@@ -1102,7 +1102,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+536"/>
+        <location filename="../cli/batch.cpp" line="+531"/>
         <location filename="../cli/commandline.cpp" line="+170"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
@@ -1113,7 +1113,7 @@
         <translation>tidak dapat membaca masukan: %1</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="+26"/>
+        <location filename="../cli/help.cpp" line="+28"/>
         <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
 for -, each line ending in LF or CR LF. Fields may be quoted; blanks around a
 field, and empty fields after the last, are ignored. Blank lines and lines
@@ -1154,7 +1154,19 @@ cara yang sama. Berapa pun jumlah barisnya dalam memori tetap; baris yang lebih
 panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+88"/>
+        <source>one</source>
+        <comment>a count of bars</comment>
+        <translation>satu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>two</source>
+        <comment>a count of bars</comment>
+        <translation>dua</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -1165,24 +1177,22 @@ program&apos;s), and A&apos;s inside the stress block displaces concrete, Cs = A
 when tension-controlled (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10
 when compression-controlled (et &lt;= ety = fy/%11), between them in a line;
 the beam limit is et &gt;= %12 (ACI 318-19: tension-controlled). SNI
-03-2847-2002: phi = %13, the limit As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy.
+03-2847-2002: phi = %13, the limit As &lt;= As,max = (%20 Cc,b + Cs,b)/fy.
 Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).
-The minimum steel holds where phiMn &gt;= %16 Mcr or, with Mu, As &gt;= 4/3 As,s,
+The minimum steel holds where phiMn &gt;= %16 Mcr or, with Mu, As &gt;= %21 As,s,
 As,s the least whole mm2 of As for which phiMn &gt;= Mu and the limit hold.
-Bars: the fewest of one size, D13 to D32, two at least along the base and
-one in the stirrup&apos;s apex corner (A&apos;s apex compressed, As base compressed),
-that fit in one layer: the section inset by the cover (--cover, 40 mm), the
-stirrup (--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm,
-db, 4/3 of --aggregate, 20 mm). The section is OK when phiMn &gt;= Mu, the
+Bars: the fewest of one size, D%22 to D%23, %24 at least along the base and
+%25 in the stirrup&apos;s apex corner (A&apos;s apex compressed, As base compressed),
+that fit in one layer: the section inset by the cover (--cover, %26 mm), the
+stirrup (--stirrup, %27 mm) and half the bar, the clear spacing max(%28 mm,
+db, %29 of --aggregate, %30 mm). The section is OK when phiMn &gt;= Mu, the
 limit and the minimum steel hold and the bars of As at d and of A&apos;s at d&apos;
 fit; As,req is the least whole mm2 of As for which strength, the limit and
 the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current
 codes) is a warning. The text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line per
 design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,
-As_exempt 4/3 As,s rounded up, As_fits and As_prime_fits the bars as
-given); --json adds the object &quot;design&quot; (code, beta1, Mn, c, eps_t,
-eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,
-ratio, min_steel_ok, ok, As_required, As_required_note, and bars for
+As_exempt %21 As,s rounded up, As_fits and As_prime_fits the bars as
+given); --json adds the object &quot;design&quot; (%31, and bars for
 As,req, bars_As and bars_As_prime for the areas as given: {count,
 diameter, area}; null where the check has no value or no set fits);
 --batch reads Mu from a header column &quot;Mu&quot; after fc (an empty field is
@@ -1201,26 +1211,24 @@ et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
 ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
 fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
 et &gt;= %12 (ACI 318-19: terkendali tarik). SNI 03-2847-2002: phi = %13,
-batasnya As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan
+batasnya As &lt;= As,max = (%20 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan
 fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)). Syarat tulangan minimum
-terpenuhi bila phiMn &gt;= %16 Mcr atau, dengan Mu, As &gt;= 4/3 As,s, dengan As,s
+terpenuhi bila phiMn &gt;= %16 Mcr atau, dengan Mu, As &gt;= %21 As,s, dengan As,s
 luas As terkecil (dalam mm2 penuh) yang memberikan phiMn &gt;= Mu dalam batas.
-Tulangan: jumlah batang paling sedikit dari satu diameter, D13 hingga D32,
-minimal dua di sepanjang alas dan satu di sudut puncak sengkang (A&apos;s bila
+Tulangan: jumlah batang paling sedikit dari satu diameter, D%22 hingga D%23,
+minimal %24 di sepanjang alas dan %25 di sudut puncak sengkang (A&apos;s bila
 puncak tertekan, As bila alas tertekan), yang muat dalam satu lapis:
-penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
-(--stirrup, 10 mm) dan setengah diameter batang, dengan jarak bersih
-maks(25 mm, db, 4/3 dari --aggregate, 20 mm). Penampang OK bila phiMn &gt;= Mu,
+penampang digeser ke dalam sejauh selimut (--cover, %26 mm), sengkang
+(--stirrup, %27 mm) dan setengah diameter batang, dengan jarak bersih
+maks(%28 mm, db, %29 dari --aggregate, %30 mm). Penampang OK bila phiMn &gt;= Mu,
 batas dan syarat tulangan minimum terpenuhi, dan tulangan As pada d serta A&apos;s
 pada d&apos; muat; As,req adalah luas As terkecil (dalam mm2 penuh) yang memenuhi
 kekuatan, batas dan syarat tulangan minimum. fc di bawah %17 MPa atau fy di
 atas %18 MPa (peraturan terkini) diberi peringatan. Keluaran teks menambahkan
 satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain setelah dua baris
-hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt 4/3 As,s yang
+hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt %21 As,s yang
 dibulatkan ke atas, As_fits dan As_prime_fits tulangan yang diberikan);
---json menambahkan objek &quot;design&quot; (code, beta1, Mn, c, eps_t, eps_ty, phi,
-phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu, ratio,
-min_steel_ok, ok, As_required, As_required_note, serta bars untuk As,req,
+--json menambahkan objek &quot;design&quot; (%31, serta bars untuk As,req,
 bars_As dan bars_As_prime untuk luas yang diberikan: {count, diameter, area};
 null bila pemeriksaan tidak memiliki nilainya atau tidak ada susunan yang
 muat); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc (kolom kosong
@@ -1230,7 +1238,7 @@ berarti tidak ada) dan menambahkan kolom
 pada lembar, sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+72"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -1274,6 +1282,14 @@ depannya; karakter kendali atau karakter format dalam kode (termasuk karakter
 kendali dua arah) ditulis sebagai ?. Kode yang diapit tanda kutip boleh memuat
 pindah baris, masing-masing ditulis sebagai spasi: satu baris masuk, satu baris
 keluar. Kode lain diteruskan byte demi byte.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exit status: %1 every section has a moment, %2 the section or some row has none,
+%3 wrong arguments, or a file that cannot be opened, read or written.</source>
+        <translation>Status keluar: %1 setiap penampang memiliki momen, %2 penampang atau sebagian
+baris tidak memiliki momen, %3 argumen salah, atau berkas yang tidak dapat
+dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
         <source>Batch: CSV rows &quot;%1&quot; from FILE, or from standard input
@@ -1373,7 +1389,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-60"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -1528,14 +1544,6 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Exit status: 0 every section has a moment, 1 the section or some row has none,
-2 wrong arguments, or a file that cannot be opened, read or written.</source>
-        <translation>Status keluar: 0 setiap penampang memiliki momen, 1 penampang atau sebagian
-baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
-dibuka, dibaca atau ditulis.</translation>
-    </message>
-    <message>
         <location filename="../cli/options.cpp" line="+68"/>
         <source> or </source>
         <translation> atau </translation>
@@ -1610,7 +1618,7 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="-53"/>
+        <location filename="../cli/help.cpp" line="-25"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,

@@ -75,13 +75,13 @@ QList<StoredCaption> storedCaptions()
     for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
         status(windowVerdict(mode));
     for (const NoResultInfo &info : kNoResults) {
-        const QString text = calcText(info.text);
-        if (info.reason != NoResult::InputNotANumber) {
-            status(text);
-            continue;
+        CapacityResult result;
+        result.noResult = info.reason;
+        const std::size_t inputs = info.reason == NoResult::InputNotANumber ? kInputInfo.size() : 1;
+        for (std::size_t i = 0; i < inputs; ++i) {
+            result.noResultInput = i;
+            status(calcText(statusText(result)));
         }
-        for (const InputInfo &input : kInputInfo)
-            status(text.arg(QString::fromUtf8(input.symbol)));
     }
     const auto windowText = [](const char *text) {
         return QCoreApplication::translate(kStatusTextContext, text);
