@@ -3,6 +3,8 @@
 #include "report/numberchars.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -122,9 +124,31 @@ std::string formatMoment(double kNm)
     return std::string(start, end);
 }
 
-std::string shortestText(double value)
+char *shortestChars(char *first, char *last, double value, ShortestForm form)
 {
-    return chars::shortest(value);
+    if (form == ShortestForm::EitherForm)
+        return chars::shortestChars(first, last, value);
+    if (value == 0) { // also -0
+        *first = '0';
+        return first + 1;
+    }
+    const double magnitude = std::abs(value);
+    // A whole number that a double holds exactly is its own shortest text: its digits read back
+    // exactly, and no other text of as few characters is nearer. Written as an integer, faster.
+    if (magnitude < 9007199254740992.0 && std::trunc(value) == value)
+        return std::to_chars(first, last, std::int64_t(value)).ptr;
+    const bool plain = magnitude >= 1e-5 && magnitude < 1e16;
+    return plain ? chars::shortestFixedChars(first, last, value)
+                 : chars::shortestChars(first, last, value);
+}
+
+std::string shortestText(double value, ShortestForm form)
+{
+    if (form == ShortestForm::EitherForm)
+        return chars::shortest(value);
+    std::array<char, kShortestTextRoom> buffer{};
+    char *end = shortestChars(buffer.data(), buffer.data() + buffer.size(), value, form);
+    return std::string(buffer.data(), end);
 }
 
 std::string floorFixed(double value, int decimals)

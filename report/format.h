@@ -2,6 +2,7 @@
 // digits as each text says.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -36,8 +37,28 @@ std::string formatMoment(double kNm);
 // engineer reads, exponent form with seven digits for depths too large or too small for them.
 std::string searchDepthText(double mm);
 
-// The shortest text that reads back as exactly value: "0.004", "25", "1e+16".
-std::string shortestText(double value);
+// How the shortest text of a number is written.
+enum class ShortestForm {
+    // Fixed or exponent form, whichever is shorter, as std::to_chars writes it: "0.004", "25",
+    // "1e+15", "-0". The constants of the method and the codes in their texts.
+    EitherForm,
+    // Plain decimal for magnitudes from 1e-5 up to below 1e16, exponent form beyond; a whole
+    // number as an integer and -0 as "0": "300", "22.5", "0.00001". The number text of the
+    // boxes, of default.txt and of the batch (numberToText, report/numbertext.h).
+    Plain,
+};
+
+// The shortest text that reads back as exactly value, in form. The one printer of a number's
+// shortest text: every view asks it, for the form its text needs; a fixed number of decimals is
+// formatFixed's, "0.90".
+std::string shortestText(double value, ShortestForm form = ShortestForm::EitherForm);
+
+// The room shortestChars needs at most.
+inline constexpr std::size_t kShortestTextRoom = 32;
+
+// shortestText into the buffer [first, last), which has room for kShortestTextRoom bytes, for
+// the hot paths that write many numbers; gives the end of the text.
+char *shortestChars(char *first, char *last, double value, ShortestForm form);
 
 // A value rounded down to the given decimals, so that a text saying it is less than something
 // never shows it larger.

@@ -1,5 +1,6 @@
 #include "report/numbertext.h"
 
+#include "report/format.h"
 #include "report/numberchars.h"
 
 #include <array>
@@ -152,25 +153,12 @@ bool isNumberText(std::string_view text)
 
 char *numberToChars(char *first, char *last, double value)
 {
-    if (value == 0) { // also -0
-        *first = '0';
-        return first + 1;
-    }
-    const double magnitude = std::abs(value);
-    // A whole number that a double holds exactly is its own shortest text: its digits read back
-    // exactly, and no other text of as few characters is nearer. Written as an integer, faster.
-    if (magnitude < 9007199254740992.0 && std::trunc(value) == value)
-        return std::to_chars(first, last, std::int64_t(value)).ptr;
-    const bool plain = magnitude >= 1e-5 && magnitude < 1e16;
-    return plain ? chars::shortestFixedChars(first, last, value)
-                 : chars::shortestChars(first, last, value);
+    return shortestChars(first, last, value, ShortestForm::Plain);
 }
 
 std::string numberToText(double value)
 {
-    std::array<char, kNumberTextRoom> buffer{};
-    char *end = numberToChars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    return shortestText(value, ShortestForm::Plain);
 }
 
 } // namespace tarvo

@@ -4,6 +4,8 @@
 // the browser's page read and write numbers by these same rules.
 #pragma once
 
+#include "report/format.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,7 +34,8 @@ std::optional<double> parseStrictNumber(std::string_view text);
 
 // The general number-to-text conversion: the shortest plain decimal text that reads back as
 // exactly the same value, without trailing zeros or a period for a whole number (300, 22.5,
-// 0.1); exponent form only for magnitudes of 1e16 and more or below 1e-5.
+// 0.1); exponent form only for magnitudes of 1e16 and more or below 1e-5: shortestText in its
+// plain form (report/format.h).
 std::string numberToText(double value);
 
 // Whether text is already the number text of the value it reads as, numberToText of its
@@ -45,7 +48,7 @@ std::string numberToText(double value);
 bool isNumberText(std::string_view text);
 
 // The room numberToChars needs at most.
-inline constexpr std::size_t kNumberTextRoom = 32;
+inline constexpr std::size_t kNumberTextRoom = kShortestTextRoom;
 
 // numberToText into the buffer [first, last), which has room for kNumberTextRoom bytes, for
 // the hot paths that write many numbers; gives the end of the text.

@@ -2,6 +2,9 @@
 // values: random bit patterns of every magnitude, the numbers engineers type and the program
 // computes, the powers of two (whose neighbours lie unevenly apart), ties and the extremes.
 #include "report/numberchars.h"
+#include "report/format.h"
+#include "report/numbertext.h"
+#include "support/tablerow.h"
 
 #include <gtest/gtest.h>
 
@@ -194,3 +197,39 @@ TEST(NumberCharsReadTest, ReplacementReadsOnlyTheNumberAtTheStart)
 }
 
 } // namespace
+
+// The one shortest printer in its two forms: the constants of the texts print alike in both, and
+// each form keeps to its own rule where they part.
+struct ShortestCase
+{
+    const char *name;
+    double value;
+    const char *eitherForm;
+    const char *plain;
+};
+
+class ShortestTextTest : public testing::TestWithParam<ShortestCase>
+{
+};
+
+TEST_P(ShortestTextTest, EachFormAsItsRuleSays)
+{
+    const ShortestCase &c = GetParam();
+    EXPECT_EQ(tarvo::shortestText(c.value), c.eitherForm);
+    EXPECT_EQ(tarvo::shortestText(c.value, tarvo::ShortestForm::Plain), c.plain);
+    EXPECT_EQ(tarvo::numberToText(c.value), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Shortest, ShortestTextTest,
+        testing::Values(ShortestCase{"a_strain_limit", 0.004, "0.004", "0.004"},
+                        ShortestCase{"a_factor_without_its_trailing_zero", 0.90, "0.9", "0.9"},
+                        ShortestCase{"a_whole_strength", 550, "550", "550"},
+                        ShortestCase{"a_negative_strength", -600, "-600", "-600"},
+                        ShortestCase{"a_power_of_ten_shorter_in_exponent_form", 1e15, "1e+15",
+                                     "1000000000000000"},
+                        ShortestCase{"the_smallest_plain_magnitude", 1e-5, "1e-05", "0.00001"},
+                        ShortestCase{"below_the_smallest_plain_magnitude", 1e-6, "1e-06", "1e-06"},
+                        ShortestCase{"from_1e16_in_exponent_form", 1e16, "1e+16", "1e+16"},
+                        ShortestCase{"negative_zero", -0.0, "-0", "0"}),
+        tarvo::test::rowName);
