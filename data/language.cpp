@@ -16,13 +16,41 @@ namespace {
 
 const char *const kLanguageKey = "language";
 
-// Where the build puts the program's catalogues (translations/CMakeLists.txt), tarvo_<code>.qm.
-const char *const kCataloguePrefix = ":/i18n/tarvo_";
-// Qt's own catalogue of the standard dialogs' texts, qtbase_<code>.qm.
-const char *const kQtCatalogue = "qtbase_";
-// The program's catalogue of those of Qt's texts it shows, for a language Qt has none for
-// (translations/qtbase_<code>.ts).
-const char *const kOwnQtCataloguePrefix = ":/i18n/qtbase_";
+// What each language is and where its texts are: a new language is an entry here, its
+// catalogues and its manual (ARCHITECTURE.md, "A new language").
+struct LanguageInfo
+{
+    Language language;
+    const char *code;        // --lang's value
+    const char *name;        // in the language itself
+    const char *programName; // the program's name as people know it in the language
+    // The program's catalogue, built from translations/tarvo_<code>.ts into the resources.
+    const char *catalogue;
+    // Qt's own catalogue of the standard dialogs' texts, in Qt's translations folder.
+    const char *qtCatalogue;
+    // The program's catalogue of those of Qt's texts it shows, for a language Qt has none for
+    // (translations/qtbase_<code>.ts); tried for every language, found for those.
+    const char *ownQtCatalogue;
+    const char *manual; // the installed manual, the README of the language (CMakeLists.txt)
+    QLocale::Language localeLanguage; // the locale of its words (textLocale)
+    QLocale::Territory territory;
+};
+
+const std::array<LanguageInfo, kLanguages.size()> kLanguageInfo{{
+        {Language::English, "en", "English", kDisplayNameEnglish, ":/i18n/tarvo_en", "qtbase_en",
+         ":/i18n/qtbase_en", TARVO_MANUAL_EN, QLocale::English, QLocale::UnitedStates},
+        {Language::Indonesian, "id", "Bahasa Indonesia", kDisplayNameIndonesian, ":/i18n/tarvo_id",
+         "qtbase_id", ":/i18n/qtbase_id", TARVO_MANUAL_ID, QLocale::Indonesian, QLocale::Indonesia},
+}};
+
+const LanguageInfo &languageInfo(Language language)
+{
+    for (const LanguageInfo &info : kLanguageInfo) {
+        if (info.language == language)
+            return info;
+    }
+    return kLanguageInfo.front();
+}
 
 // The catalogues in place, owned by the application object so that they end with it.
 struct Installed
@@ -63,7 +91,7 @@ void install(QPointer<QTranslator> &translator, const QString &name, const QStri
 
 QString languageCode(Language language)
 {
-    return language == Language::Indonesian ? QStringLiteral("id") : QStringLiteral("en");
+    return QLatin1String(languageInfo(language).code);
 }
 
 std::optional<Language> languageFromCode(QStringView code)
@@ -77,19 +105,26 @@ std::optional<Language> languageFromCode(QStringView code)
 
 QString languageName(Language language)
 {
-    return language == Language::Indonesian ? QStringLiteral("Bahasa Indonesia")
-                                            : QStringLiteral("English");
+    return QString::fromUtf8(languageInfo(language).name);
 }
 
 QString programName()
 {
-    return QString::fromUtf8(currentLanguage() == Language::Indonesian ? kDisplayNameIndonesian
-                                                                       : kDisplayNameEnglish);
+    return QString::fromUtf8(languageInfo(currentLanguage()).programName);
+}
+
+QString manualName(Language language)
+{
+    return QString::fromUtf8(languageInfo(language).manual);
 }
 
 Language languageOfLocale(const QLocale &locale)
 {
-    return locale.language() == QLocale::Indonesian ? Language::Indonesian : Language::English;
+    for (const LanguageInfo &info : kLanguageInfo) {
+        if (info.language != Language::English && locale.language() == info.localeLanguage)
+            return info.language;
+    }
+    return Language::English;
 }
 
 Language systemLanguage()
@@ -120,12 +155,12 @@ bool setLanguage(Language language, const QString &qtTranslations)
     remove(now.ownQt);
     now.language = language;
 
-    const QString code = languageCode(language);
-    install(now.program, QLatin1String(kCataloguePrefix) + code);
+    const LanguageInfo &info = languageInfo(language);
+    install(now.program, QLatin1String(info.catalogue));
     // The catalogue installed last is asked first: the program's own words for Qt's texts,
     // then Qt's catalogue for the rest.
-    install(now.qt, QLatin1String(kQtCatalogue) + code, qtTranslations);
-    install(now.ownQt, QLatin1String(kOwnQtCataloguePrefix) + code);
+    install(now.qt, QLatin1String(info.qtCatalogue), qtTranslations);
+    install(now.ownQt, QLatin1String(info.ownQtCatalogue));
     return !now.program.isNull();
 }
 
@@ -142,8 +177,8 @@ WriteOutcome chooseLanguage(Language language)
 
 QLocale textLocale(Language language)
 {
-    return language == Language::Indonesian ? QLocale(QLocale::Indonesian, QLocale::Indonesia)
-                                            : QLocale(QLocale::English, QLocale::UnitedStates);
+    const LanguageInfo &info = languageInfo(language);
+    return QLocale(info.localeLanguage, info.territory);
 }
 
 QCommandLineOption languageOption()

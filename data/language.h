@@ -39,6 +39,10 @@ QString languageName(Language language);
 // shortcuts give it: "Triangle Beam", "Balok Segitiga Tulangan Rangkap".
 QString programName();
 
+// The file name of the language's manual as it is installed (README.md, README.id.md; the HTML
+// pages on Windows): installedManual in platform.h finds it.
+QString manualName(Language language);
+
 // Indonesian for an Indonesian locale (id, id_ID, ...), English for any other.
 Language languageOfLocale(const QLocale &locale);
 

@@ -1,5 +1,6 @@
 #include "data/platform.h"
 
+#include "data/language.h"
 #include "data/version.h"
 
 #include <QCoreApplication>
@@ -48,10 +49,9 @@ QString installedDocument(const QString &name)
 
 } // namespace
 
-QString installedManual(bool indonesian)
+QString installedManual(Language language)
 {
-    return installedDocument(indonesian ? QStringLiteral(TARVO_MANUAL_ID)
-                                        : QStringLiteral(TARVO_MANUAL_EN));
+    return installedDocument(manualName(language));
 }
 
 QString installedLicence()

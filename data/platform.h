@@ -14,6 +14,8 @@ class QFileInfo;
 
 namespace tarvo {
 
+enum class Language; // data/language.h
+
 // The user's own folder for default.txt, which `tarvo --home` (its menu entry or Start-menu
 // shortcut) works in: the home folder; on Windows, whose home folder holds no documents,
 // Documents\Tarvo, made when it is missing.
@@ -73,7 +75,7 @@ void markRunning();
 // The manual installed with the program in language, a file of the desktop's reader for it:
 // on Windows the HTML page made from the README beside the program; elsewhere the README in
 // the package's documents. Empty where it is not installed (a program run from its build).
-QString installedManual(bool indonesian);
+QString installedManual(Language language);
 // The licence's text installed beside the manual, or empty where it is not installed.
 QString installedLicence();
 

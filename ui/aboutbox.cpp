@@ -41,7 +41,7 @@ void showAbout(QWidget *parent)
             QStringLiteral("<h3>%1</h3><p>%2</p>")
                     .arg(name.toHtmlEscaped(),
                          AboutBox::tr("Version %1").arg(QString::fromLatin1(kProgramVersion))));
-    const QString manual = installedManual(currentLanguage() == Language::Indonesian);
+    const QString manual = installedManual(currentLanguage());
     const QString licence = installedLicence();
     const QString licenceName = AboutBox::tr("GNU General Public License, version 3 or later");
     QStringList lines{
