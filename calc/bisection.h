@@ -23,8 +23,14 @@ enum class BisectionStep {
 enum class BisectionEnd {
     Found,     // a probe said Found
     Abandoned, // a probe said Abandon
-    Exhausted, // the stopping rule refused the next trial point
+    Exhausted, // the stopping rule refused the next trial point, or the budget was spent
 };
+
+// The most trial points a bisection probes (as Boost's max_iter): more than a bracket of
+// doubles can be halved (from the largest double down to the least denormal, 1024 + 1074
+// halvings, and the 53 bits of a significand), so a search whose midpoint halves its bracket
+// never meets it; one whose midpoint stops halving ends at it all the same.
+inline constexpr int kBisectionBudget = 2200;
 
 // The two ends of a bracket, in either order, and whether each is a trial point already. The
 // ends a bisection starts from are not.
@@ -42,13 +48,14 @@ template<typename T> struct Bracket
 };
 
 // Bisects bracket: probes midpoint(lo, hi), moves the end the probe names to the trial point,
-// and goes on with the midpoint of the new bracket unless stop(bracket, next) refuses it. The
-// first trial point is always probed. bracket holds the last ends on return.
+// and goes on with the midpoint of the new bracket unless stop(bracket, next) refuses it or
+// kBisectionBudget trial points are probed. The first trial point is always probed. bracket
+// holds the last ends on return.
 template<typename T, typename Midpoint, typename Probe, typename Stop>
 BisectionEnd bisect(Bracket<T> &bracket, Midpoint midpoint, Probe probe, Stop stop)
 {
     T trial = midpoint(bracket.lo, bracket.hi);
-    for (;;) {
+    for (int probed = 1;; ++probed) {
         switch (probe(std::as_const(bracket), trial)) {
         case BisectionStep::Found:
             return BisectionEnd::Found;
@@ -64,7 +71,7 @@ BisectionEnd bisect(Bracket<T> &bracket, Midpoint midpoint, Probe probe, Stop st
             break;
         }
         const T next = midpoint(bracket.lo, bracket.hi);
-        if (stop(std::as_const(bracket), next))
+        if (probed == kBisectionBudget || stop(std::as_const(bracket), next))
             return BisectionEnd::Exhausted;
         trial = next;
     }

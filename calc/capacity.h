@@ -98,8 +98,8 @@ CapacityRules windowRules(double fc);
 // Inputs at which a formula divides by zero, or that are not finite, are refused before the
 // search. The search stops when the net force is below the tolerance, or without a result
 // when the next trial depth is one already tried (the upper end d is tried too, once the
-// bracket closes in on it) or is 0, so it always ends, after at most about two thousand
-// passes. With a trace, every pass is appended to it.
+// bracket closes in on it) or is 0, so it always ends, within the budget of a bisection
+// (kBisectionBudget, calc/bisection.h). With a trace, every pass is appended to it.
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                std::vector<SearchPass> *trace = nullptr);
 

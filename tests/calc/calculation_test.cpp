@@ -1,5 +1,6 @@
 // One calculation with both rule sets: the window's run and, with a check, the code's run that
 // made the check, each searched once, and what the options leave out.
+#include "calc/bisection.h"
 #include "calc/calculation.h"
 
 #include "support/randomsections.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 using namespace tarvo;
 
@@ -142,6 +144,38 @@ TEST(Calculation, CurveAskedForIsTheCodesCurve)
         }
         EXPECT_EQ(got.AsBeamLimit, want.AsBeamLimit);
     }
+}
+
+// The budget of a bisection: one whose midpoint stops halving (a bracket of no width, a stopping
+// rule that never refuses) ends once it has probed its budget, where one that halves a bracket of
+// doubles as widely as any can be never comes near it.
+TEST(Bisection, EndsAtItsBudgetWhereTheMidpointStopsHalving)
+{
+    int probes = 0;
+    Bracket<double> stuck{1.0, 1.0};
+    const BisectionEnd end = bisect(
+            stuck, [](double lo, double) { return lo; },
+            [&probes](const Bracket<double> &, double) {
+                ++probes;
+                return BisectionStep::TowardHi;
+            },
+            [](const Bracket<double> &, double) { return false; });
+    EXPECT_EQ(end, BisectionEnd::Exhausted);
+    EXPECT_EQ(probes, kBisectionBudget);
+
+    // From the largest double down to the least denormal, halving every time.
+    probes = 0;
+    Bracket<double> widest{0.0, std::numeric_limits<double>::max()};
+    const BisectionEnd down = bisect(
+            widest, [](double lo, double hi) { return lo / 2 + hi / 2; },
+            [&probes](const Bracket<double> &, double) {
+                ++probes;
+                return BisectionStep::TowardLo;
+            },
+            untilNothingInside);
+    EXPECT_EQ(down, BisectionEnd::Exhausted);
+    EXPECT_EQ(widest.hi, std::numeric_limits<double>::denorm_min());
+    EXPECT_LT(probes, kBisectionBudget);
 }
 
 } // namespace
