@@ -81,7 +81,7 @@ struct SteelForces
         // A's above the neutral axis, compressed; moments about the tension steel. Inside the
         // block it displaces concrete of 0.85·fc, which the block's force Cc counts.
         f.epsSPrime = ((c - dPrime) * kConcreteStrain) / c;
-        f.fsPrime = steelStress(s, f.epsSPrime);
+        f.fsPrime = fSteel(s, f.epsSPrime);
         const double Cs = displaces ? (f.fsPrime.stress - kBlockStressFactor * s.fc) * s.AsPrime
                                     : f.fsPrime.stress * s.AsPrime;
         f.forcePrime = Cs;
@@ -93,7 +93,7 @@ struct SteelForces
     } else {
         // A's at or below the neutral axis, stretched; moments about the line of Cc.
         f.epsSPrime = ((dPrime - c) * kConcreteStrain) / c;
-        f.fsPrime = steelStress(s, f.epsSPrime);
+        f.fsPrime = fSteel(s, f.epsSPrime);
         const double TsPrime = f.fsPrime.stress * s.AsPrime;
         f.forcePrime = TsPrime;
         f.sumC = Cc;
@@ -117,10 +117,10 @@ struct SteelForces
     const double dPrime = s.dPrime;
 
     const double a = rules.beta1 * c;
-    const CompressionBlock block = compressionBlock(s, type, a);
+    const CompressionBlock block = HitungBlokDesak(s, type, a);
 
     const double epsS = ((d - c) * kConcreteStrain) / c;
-    const SteelStress fs = steelStress(s, epsS);
+    const SteelStress fs = fSteel(s, epsS);
     const double Ts = fs.stress * s.As;
 
     const bool compressed = c > dPrime;

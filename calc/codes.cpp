@@ -78,7 +78,7 @@ double maximumTensionSteel2002(const SectionData &s, SectionType type)
     const double factor = provisions.beamLimit.maximumSteelFactor;
     const double cb = kBalancedStrainConstant * s.d / (kBalancedStrainConstant + s.fy);
     const double ab = Beta1(s.fc, provisions.beta1) * cb;
-    const double Ccb = kBlockStressFactor * s.fc * compressionBlock(s, type, ab).area;
+    const double Ccb = kBlockStressFactor * s.fc * HitungBlokDesak(s, type, ab).area;
     double Csb = 0;
     if (cb > s.dPrime) {
         // The steel law as this formula writes it, Es·εcu·(c_b − d')/c_b up to fy: through

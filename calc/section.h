@@ -56,12 +56,9 @@ struct SteelStress
     bool yielded = false; // the strain is at or beyond the yield strain, so the stress is fy
 };
 
-// The steel law: elastic, Es times the strain, below the yield strain, and fy from it on.
-// Negative strains stay elastic.
-SteelStress steelStress(const SectionData &section, double reg);
-
-// fSteel: stress (MPa) of a steel layer at strain reg, by the steel law.
-double fSteel(const SectionData &section, double reg);
+// fSteel: the stress (MPa) of a steel layer at strain reg by the steel law, elastic, Es times
+// the strain, below the yield strain, and fy from it on; negative strains stay elastic.
+SteelStress fSteel(const SectionData &section, double reg);
 
 // The concrete compression block of depth a below the compression fibre.
 struct CompressionBlock
@@ -71,15 +68,11 @@ struct CompressionBlock
     double y0 = 0;   // depth of its line of action, mm
 };
 
-// The block of depth a (mm) in the given orientation. Depths beyond the section are not
-// limited. Divides by zero for b = 0, h = 0, and in Tipe2 for a block of no area; callers must
-// refuse those inputs.
-CompressionBlock compressionBlock(const SectionData &section, SectionType type, double a);
-
-// HitungBlokDesak: the force Cc (N) and the depth y0 (mm) of the compression block of depth
-// a (mm).
-void HitungBlokDesak(const SectionData &section, SectionType type, double a, double &Cc,
-                     double &y0);
+// HitungBlokDesak: the compression block of depth a (mm) in the given orientation, its area,
+// its force Cc (N) and the depth y0 (mm) of its line of action. Depths beyond the section are
+// not limited. Divides by zero for b = 0, h = 0, and in Tipe2 for a block of no area; callers
+// must refuse those inputs.
+CompressionBlock HitungBlokDesak(const SectionData &section, SectionType type, double a);
 
 // The laws are defined here, inline, so that the search runs them without calls.
 
@@ -99,19 +92,14 @@ inline double yieldStrain(const SectionData &section)
     return section.fy / Es;
 }
 
-inline SteelStress steelStress(const SectionData &section, double reg)
+inline SteelStress fSteel(const SectionData &section, double reg)
 {
     if (reg < yieldStrain(section))
         return {Es * reg, false};
     return {section.fy, true};
 }
 
-inline double fSteel(const SectionData &section, double reg)
-{
-    return steelStress(section, reg).stress;
-}
-
-inline CompressionBlock compressionBlock(const SectionData &section, SectionType type, double a)
+inline CompressionBlock HitungBlokDesak(const SectionData &section, SectionType type, double a)
 {
     const double b = section.b;
     const double h = section.h;
@@ -138,14 +126,6 @@ inline CompressionBlock compressionBlock(const SectionData &section, SectionType
     block.y0 = Q / Ac;
     block.Cc = (Ac * kBlockStressFactor) * fc;
     return block;
-}
-
-inline void HitungBlokDesak(const SectionData &section, SectionType type, double a, double &Cc,
-                            double &y0)
-{
-    const CompressionBlock block = compressionBlock(section, type, a);
-    Cc = block.Cc;
-    y0 = block.y0;
 }
 
 } // namespace tarvo

@@ -58,7 +58,7 @@ TEST_P(SteelTable, GivesTheSteelStress)
 {
     SectionData s;
     s.fy = GetParam().fy;
-    EXPECT_EQ(fSteel(s, GetParam().reg), GetParam().expected);
+    EXPECT_EQ(fSteel(s, GetParam().reg).stress, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,11 +92,9 @@ TEST_P(BlockTable, GivesForceAndDepthOfTheBlock)
     s.b = 300;
     s.h = 600;
     s.fc = 30;
-    double Cc = -1;
-    double y0 = -1;
-    HitungBlokDesak(s, GetParam().type, GetParam().a, Cc, y0);
-    EXPECT_EQ(Cc, GetParam().Cc);
-    EXPECT_EQ(y0, GetParam().y0);
+    const CompressionBlock block = HitungBlokDesak(s, GetParam().type, GetParam().a);
+    EXPECT_EQ(block.Cc, GetParam().Cc);
+    EXPECT_EQ(block.y0, GetParam().y0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,11 +120,9 @@ TEST(Section, BaseBlockOfNoAreaHasNoForceAndNoDepth)
     s.b = 300;
     s.h = 600;
     s.fc = 30;
-    double Cc = -1;
-    double y0 = -1;
-    HitungBlokDesak(s, SectionType::Tipe2, 0, Cc, y0);
-    EXPECT_EQ(Cc, 0);
-    EXPECT_TRUE(std::isnan(y0));
+    const CompressionBlock block = HitungBlokDesak(s, SectionType::Tipe2, 0);
+    EXPECT_EQ(block.Cc, 0);
+    EXPECT_TRUE(std::isnan(block.y0));
 }
 
 } // namespace
