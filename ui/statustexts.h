@@ -4,7 +4,7 @@
 // the controls' face is sized so that each of them fits it (appearance.h, storedCaptions).
 #pragma once
 
-#include "calc/capacity.h"
+#include "calc/calculation.h"
 #include "report/vocabulary.h"
 
 #include <QCoreApplication>
