@@ -121,6 +121,30 @@ QString countWord(int count)
     }
 }
 
+// The design check's paragraph with its last marks filled in, %19 on: the batch's design
+// columns, the As,max factor and the exemption of SNI 03-2847-2002, the bars and their
+// detailing, and the JSON's design keys.
+QString withDetailsFilled(const QString &text)
+{
+    const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
+    const BarDetailing defaults;
+    const double AsMaxFactor
+            = codeProvisions(DesignCode::Sni2847_2002).beamLimit.maximumSteelFactor;
+    const QString filled
+            = text.arg(QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')),
+                       QString::fromStdString(formatFixed(AsMaxFactor, 2)),
+                       fraction(kMinimumSteel.exemptionNumerator,
+                                kMinimumSteel.exemptionDenominator),
+                       QString::number(kBarDiameters.front()),
+                       QString::number(kBarDiameters.back()), countWord(kLeastBarsAtBase),
+                       countWord(kLeastBarsAtApex), shortest(defaults.cover),
+                       shortest(defaults.stirrup))
+                      .arg(shortest(kLeastClearSpacing),
+                           fraction(kAggregateSpacingNumerator, kAggregateSpacingDenominator),
+                           shortest(defaults.aggregate), kListMark);
+    return withListFilled(filled, designJsonKeys());
+}
+
 // The help's paragraph on the design check: the method's constants, the codes' rules and the
 // bars' detailing as calc/ holds them, and the batch's design columns and the JSON's design
 // keys from the row table.
@@ -181,21 +205,19 @@ QString designHelp()
                            shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
                            shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
                            shortest(kCrackingFactor), shortest(kCodeLeastConcreteStrength),
-                           shortest(kCodeGreatestSteelStrength))
-                      .arg(QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')),
-                           factor(codeProvisions(DesignCode::Sni2847_2002)
-                                          .beamLimit.maximumSteelFactor),
-                           fraction(kMinimumSteel.exemptionNumerator,
-                                    kMinimumSteel.exemptionDenominator),
-                           QString::number(kBarDiameters.front()),
-                           QString::number(kBarDiameters.back()), countWord(kLeastBarsAtBase),
-                           countWord(kLeastBarsAtApex),
-                           QString::fromStdString(shortestText(defaults.cover)),
-                           QString::fromStdString(shortestText(defaults.stirrup)))
-                      .arg(QString::fromStdString(shortestText(kLeastClearSpacing)),
-                           fraction(kAggregateSpacingNumerator, kAggregateSpacingDenominator),
-                           QString::fromStdString(shortestText(defaults.aggregate)), kListMark);
-    return withListFilled(text, designJsonKeys());
+                           shortest(kCodeGreatestSteelStrength));
+    return withDetailsFilled(text);
+}
+
+// The help's paragraph on the exit statuses, ExitStatus's.
+QString exitStatusHelp()
+{
+    return Words::tr("Exit status: %1 every section has a moment, %2 the section or some row has "
+                     "none,\n"
+                     "%3 wrong arguments, or a file that cannot be opened, read or written.")
+            .arg(kSuccess)
+            .arg(kNoResult)
+            .arg(kFailure);
 }
 
 } // namespace
@@ -287,12 +309,7 @@ QString description()
                            "  tarvo-cli --sheet B1.pdf --code sni2847-2019 --mu 100 --project "
                            "\"Tower A\"\n"
                            "            --beam B1 400 600 60 226 520 942 400 25"),
-            Words::tr("Exit status: %1 every section has a moment, %2 the section or some row has "
-                      "none,\n"
-                      "%3 wrong arguments, or a file that cannot be opened, read or written.")
-                    .arg(kSuccess)
-                    .arg(kNoResult)
-                    .arg(kFailure),
+            exitStatusHelp(),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }
