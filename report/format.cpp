@@ -128,6 +128,11 @@ char *shortestChars(char *first, char *last, double value, ShortestForm form)
 {
     if (form == ShortestForm::EitherForm)
         return chars::shortestChars(first, last, value);
+    return plainShortestChars(first, last, value);
+}
+
+char *plainShortestChars(char *first, char *last, double value)
+{
     if (value == 0) { // also -0
         *first = '0';
         return first + 1;

@@ -60,6 +60,10 @@ inline constexpr std::size_t kShortestTextRoom = 32;
 // the hot paths that write many numbers; gives the end of the text.
 char *shortestChars(char *first, char *last, double value, ShortestForm form);
 
+// shortestChars in the plain form, for the hottest path, the batch's numbers, without the choice
+// of a form.
+char *plainShortestChars(char *first, char *last, double value);
+
 // A value rounded down to the given decimals, so that a text saying it is less than something
 // never shows it larger.
 std::string floorFixed(double value, int decimals);

@@ -151,11 +151,6 @@ bool isNumberText(std::string_view text)
     return zeros <= 4 && fractionDigits - zeros <= 15;
 }
 
-char *numberToChars(char *first, char *last, double value)
-{
-    return shortestChars(first, last, value, ShortestForm::Plain);
-}
-
 std::string numberToText(double value)
 {
     return shortestText(value, ShortestForm::Plain);

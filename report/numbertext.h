@@ -52,6 +52,9 @@ inline constexpr std::size_t kNumberTextRoom = kShortestTextRoom;
 
 // numberToText into the buffer [first, last), which has room for kNumberTextRoom bytes, for
 // the hot paths that write many numbers; gives the end of the text.
-char *numberToChars(char *first, char *last, double value);
+inline char *numberToChars(char *first, char *last, double value)
+{
+    return plainShortestChars(first, last, value);
+}
 
 } // namespace tarvo
