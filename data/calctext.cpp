@@ -1,5 +1,7 @@
 #include "data/calctext.h"
 
+#include "data/language.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -20,21 +22,43 @@ QString calcText(const CalcText &text)
     for (std::size_t i = 0; i < filled.arguments.size() && i < 32; ++i) {
         if (text.markedArguments & (1u << i))
             filled.arguments[i] = calcText(filled.arguments[i].c_str()).toStdString();
+        else if (text.numberArguments & (1u << i))
+            filled.arguments[i] = withDecimalMark(filled.arguments[i], shownDecimalMark());
     }
     return QString::fromStdString(englishText(filled));
 }
 
+DecimalMark shownDecimalMark()
+{
+    return currentLanguage() == Language::Indonesian ? DecimalMark::Comma : DecimalMark::Period;
+}
+
+QString shownNumber(const std::string &number)
+{
+    return QString::fromStdString(withDecimalMark(number, shownDecimalMark()));
+}
+
+QString shownUnit(const char *unit)
+{
+    const std::string_view written = writtenUnit(unit);
+    return QString::fromUtf8(written.data(), qsizetype(written.size()));
+}
+
 QString engineersText(const QString &text)
 {
-    // A number in exponent form: digits, an optional fraction, "e", an exponent.
+    // A number in exponent form: digits, an optional fraction after either decimal mark, "e", an
+    // exponent.
     static const QRegularExpression exponentForm(
-            QStringLiteral("(?<![\\w.])(-?\\d+(?:\\.\\d+)?e[+-]?\\d+)(?![\\w.])"));
+            QStringLiteral("(?<![\\w.])(-?\\d+(?:[.,]\\d+)?e[+-]?\\d+)(?![\\w.])"));
     // fc, the symbol, but not fc′ already.
     static const QRegularExpression concreteStrength(QStringLiteral("\\bfc\\b(?!\u2032)"));
+    // A unit of the program in its ASCII form.
+    static const QRegularExpression asciiUnit(
+            QStringLiteral("\\b(mm2|mm4|kN-m|N-mm)(?![\\w\u2032])"));
     // A blank between a number, its last digit perhaps raised, and a unit of the program.
-    static const QRegularExpression unitAfterNumber(
-            QStringLiteral("(?<=[0-9\u2070\u00b9\u00b2\u00b3\u2074-\u2079]) "
-                           "(?=(?:mm2|mm4|mm|kN-m|kN|N-mm|N|MPa)(?![\\w\u2032]))"));
+    static const QRegularExpression unitAfterNumber(QStringLiteral(
+            "(?<=[0-9\u2070\u00b9\u00b2\u00b3\u2074-\u2079]) "
+            "(?=(?:mm\u00b2|mm\u2074|mm|kN\u00b7m|kN|N\u00b7mm|N|MPa)(?![\\w\u2032]))"));
     QString written;
     qsizetype from = 0;
     for (const QRegularExpressionMatch &match : exponentForm.globalMatch(text)) {
@@ -44,6 +68,14 @@ QString engineersText(const QString &text)
     }
     written += text.mid(from);
     written.replace(concreteStrength, QStringLiteral("fc\u2032"));
+    QString units;
+    from = 0;
+    for (const QRegularExpressionMatch &match : asciiUnit.globalMatch(written)) {
+        units += written.mid(from, match.capturedStart() - from);
+        units += shownUnit(match.captured().toLatin1().constData());
+        from = match.capturedEnd();
+    }
+    written = units + written.mid(from);
     written.replace(unitAfterNumber, QStringLiteral("\u00a0"));
     return written;
 }
@@ -54,8 +86,10 @@ QString shownRowText(const Row &row)
     case RowValue::Kind::Words:
     case RowValue::Kind::Flag:
         return calcText(row.value.words);
-    case RowValue::Kind::None:
     case RowValue::Kind::Number:
+        return row.value.isBlank() ? QString::fromStdString(rowText(row))
+                                   : shownNumber(rowText(row));
+    case RowValue::Kind::None:
     case RowValue::Kind::Sentences:
         break;
     }

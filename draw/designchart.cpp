@@ -126,14 +126,14 @@ Chart designChart(const Calculation *calculation)
 
     chart.lines = {nominal, design};
     if (curve.AsBeamLimit) {
-        chart.lines.push_back(
-                upright(Words::tr("beam limit, As = %1 mm2")
-                                .arg(QString::fromStdString(formatFixed(*curve.AsBeamLimit, 0))),
-                        *curve.AsBeamLimit, {QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine}));
+        chart.lines.push_back(upright(Words::tr("beam limit, As = %1 mm2")
+                                              .arg(shownNumber(formatFixed(*curve.AsBeamLimit, 0))),
+                                      *curve.AsBeamLimit,
+                                      {QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine}));
     }
-    chart.lines.push_back(
-            upright(Words::tr("As = %1 mm2").arg(numberToQString(calculation->section.As)),
-                    calculation->section.As, {QColor(0x26, 0x32, 0x38), 1.5}));
+    chart.lines.push_back(upright(
+            Words::tr("As = %1 mm2").arg(shownNumber(numberToText(calculation->section.As))),
+            calculation->section.As, {QColor(0x26, 0x32, 0x38), 1.5}));
     if (check->required.As) {
         chart.lines.push_back(upright(Words::tr("As,req = %1 mm2").arg(*check->required.As),
                                       double(*check->required.As),
@@ -142,8 +142,7 @@ Chart designChart(const Calculation *calculation)
     if (check->Mu) {
         ChartLine level;
         level.kind = ChartLine::Kind::Level;
-        level.name
-                = Words::tr("Mu = %1 kN-m").arg(QString::fromStdString(formatFixed(*check->Mu, 2)));
+        level.name = Words::tr("Mu = %1 kN-m").arg(shownNumber(formatFixed(*check->Mu, 2)));
         level.stroke = {QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine};
         level.at = *check->Mu;
         chart.lines.push_back(level);

@@ -3,6 +3,7 @@
 
 #include "data/numbertext.h"
 #include "report/vocabulary.h"
+#include "data/calctext.h"
 
 namespace tarvo::layout {
 
@@ -181,7 +182,7 @@ void LayoutBuilder::placeStrainTexts()
     const auto free = [](LabelCandidate &) {};
 
     // The fibre strain above the diagram's top, the yield strain below its foot.
-    DrawnLabel fibre = label(numberToQString(kConcreteStrain), kTextHeight, kCompression);
+    DrawnLabel fibre = label(shownNumber(numberToText(kConcreteStrain)), kTextHeight, kCompression);
     const QSizeF fibreSize = fibre.rect.size();
     placed(fibre,
            around(QRectF(QPointF(m_fibreStrainAt.x() - fibreSize.width() / 2,

@@ -8,6 +8,7 @@
 #include "report/format.h"
 #include "report/report.h"
 #include "draw/sectionlayout.h"
+#include "data/calctext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -59,8 +60,7 @@ public:
         if (!row)
             return {};
         return QString::fromUtf8(row->info().symbol) + QStringLiteral(" = ")
-                + QString::fromStdString(formatFixed(row->value.number / 1000, 1))
-                + QStringLiteral(" kN");
+                + shownNumber(formatFixed(row->value.number / 1000, 1)) + QStringLiteral(" kN");
     }
 
 private:

@@ -93,7 +93,7 @@ CalcText requiredAreaText(const RequiredArea &required)
     default:
         break;
     }
-    return {requiredAreaTemplate(required.kind), {argument}};
+    return {requiredAreaTemplate(required.kind), {argument}, 0, true, 0b1};
 }
 
 CalcText barSetText(const BarSet &set)
@@ -102,14 +102,15 @@ CalcText barSetText(const BarSet &set)
     return {.source = "%1 D%2 = %3 mm2",
             .arguments
             = {std::to_string(set.count), std::to_string(set.db), formatFixed(set.area, 0)},
-            .marked = false};
+            .marked = false,
+            .numberArguments = 0b111};
 }
 
 CalcText beamLimitText(DesignCode code)
 {
     if (code == DesignCode::Sni2847_2002)
         return {kLimit2002Words, {}};
-    return {kLimitStrainWords, {shortestText(kCodeStrainLimit)}};
+    return {kLimitStrainWords, {shortestText(kCodeStrainLimit)}, 0, true, 0b1};
 }
 
 CalcText barSetNoteText(const BarDetailing &detailing)
@@ -117,12 +118,15 @@ CalcText barSetNoteText(const BarDetailing &detailing)
     return {kBarSetNote,
             {std::to_string(kLeastBars), shortestText(kLeastClearSpacing),
              shortestText(detailing.cover), shortestText(detailing.stirrup),
-             shortestText(detailing.aggregate)}};
+             shortestText(detailing.aggregate)},
+            0,
+            true,
+            0b11111};
 }
 
 CalcText noBarSetFitsText(const SectionData &section)
 {
-    return {kNoBarSetFits, {shortestText(section.d)}};
+    return {kNoBarSetFits, {shortestText(section.d)}, 0, true, 0b1};
 }
 
 CalcText crackingMomentText(const DesignCheck &check, const SectionData &section)
@@ -137,9 +141,11 @@ CalcText crackingMomentText(const DesignCheck &check, const SectionData &section
                               "fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, "
                               "Mcr = fr·Ig/yt = %7 kN-m"),
             {shortestText(ruptureFactor), shortestText(section.fc), formatFixed(m.fr, 2),
-             code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 4), trimmedFixed(m.yt, 2),
+             code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 3), trimmedFixed(m.yt, 2),
              formatFixed(m.Mcr, 2)},
-            1u << 3};
+            1u << 3,
+            true,
+            0b1110111};
 }
 
 } // namespace tarvo

@@ -9,7 +9,10 @@ CalcText balancedAreaText(const BalancedArea &balanced)
     switch (balanced.kind) {
     case BalancedArea::Kind::Found:
         return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
-                {floorFixed(balanced.As, 1)}};
+                {floorFixed(balanced.As, 1)},
+                0,
+                true,
+                0b1};
     case BalancedArea::Kind::NoResult:
         return {QT_TRANSLATE_NOOP("Calculation",
                                   "no balanced steel area: the section has no result"),
@@ -20,7 +23,10 @@ CalcText balancedAreaText(const BalancedArea &balanced)
                 {}};
     case BalancedArea::Kind::AlwaysUnder:
         return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
-                {formatFixed(kLargestArea, 0)}};
+                {formatFixed(kLargestArea, 0)},
+                0,
+                true,
+                0b1};
     case BalancedArea::Kind::NotFound:
         return {QT_TRANSLATE_NOOP(
                         "Calculation",
@@ -52,18 +58,27 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
             failures.push_back(
                     {QT_TRANSLATE_NOOP("Calculation",
                                        "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
-                     {code, As, AsMax}});
+                     {code, As, AsMax},
+                     0,
+                     true,
+                     0b110});
         } else {
             const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
             failures.push_back(
                     {QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
-                     {code, strain, shortestText(kCodeStrainLimit)}});
+                     {code, strain, shortestText(kCodeStrainLimit)},
+                     0,
+                     true,
+                     0b110});
         }
     }
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
         failures.push_back({QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
-                            {code, phiMn, Mu}});
+                            {code, phiMn, Mu},
+                            0,
+                            true,
+                            0b110});
     }
     return failures;
 }

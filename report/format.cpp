@@ -61,7 +61,7 @@ std::string powerOfTenText(const std::string &exponentForm)
         negative = exponent.front() == '-';
         exponent.remove_prefix(1);
     }
-    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.") != std::string::npos)
+    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.,") != std::string::npos)
         return exponentForm;
     while (exponent.size() > 1 && exponent.front() == '0')
         exponent.remove_prefix(1);
@@ -141,6 +141,27 @@ std::pair<std::string, std::string> apart(double lower, double upper, int decima
             return {std::move(low), std::move(up)};
     }
     return {shortestText(lower), shortestText(upper)};
+}
+
+std::string withDecimalMark(std::string number, DecimalMark mark)
+{
+    if (mark == DecimalMark::Comma) {
+        const std::size_t point = number.find('.');
+        if (point != std::string::npos)
+            number[point] = ',';
+    }
+    return number;
+}
+
+std::string_view writtenUnit(std::string_view unit)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kWritten[]
+            = {{"mm2", "mm²"}, {"mm4", "mm⁴"}, {"kN-m", "kN·m"}, {"N-mm", "N·mm"}};
+    for (const auto &[ascii, written] : kWritten) {
+        if (unit == ascii)
+            return written;
+    }
+    return unit;
 }
 
 } // namespace tarvo

@@ -297,7 +297,7 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          nullptr, nullptr, [](DesignCode c) { return clausesOf(c).modulusOfRupture; }},
         {RowId::Ig, G::Design, "Ig", "Ig",
          QT_TRANSLATE_NOOP("Calculation", "moment of inertia of the gross section, b·h³/36"), "mm4",
-         scientific(4), kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::Ig); }},
+         scientific(3), kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::Ig); }},
         {RowId::Yt, G::Design, "yt", "yt",
          QT_TRANSLATE_NOOP("Calculation", "from the centroid to the tension fibre"), "mm", fixed(2),
          kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::yt); }},

@@ -13,13 +13,16 @@ namespace tarvo {
 // that is a marked text of its own (a clause, "Table 21.2.2") has its bit set in
 // markedArguments, bit 0 for %1, and a view translates it too. A template that is not marked
 // (a stored verdict, a bar set, "%1%2" that joins marked pieces) has marked false: it is the
-// same in every language, and a view fills it as it stands.
+// same in every language, and a view fills it as it stands. An argument that is a number of
+// report/format.h ("238.54") has its bit set in numberArguments, and a view writes it with the
+// decimal mark of its language.
 struct CalcText
 {
     const char *source = "";
     std::vector<std::string> arguments{};
     unsigned markedArguments = 0;
     bool marked = true;
+    unsigned numberArguments = 0;
 };
 
 // text with every %1, %2 and %3 replaced by the arguments given, as QString::arg does; the marks

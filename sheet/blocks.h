@@ -63,17 +63,42 @@ protected:
     static QString continued(const QString &heading, int first);
 };
 
-// The program, the date and time, the orientation, and the title block.
-class TitleBlock : public Block
+// The heading of every page of a sheet: its title, the program with the time the sheet was made
+// and the orientation, and the title block in a frame: the firm, the project and the beam mark
+// beside the document's number, the revision and the date; below
+// them who designed, checked and approved it, each beside a box for a signature or initials, and
+// in the corner which sheet of how many this page is.
+// Every field wraps onto as many lines as it needs.
+class TitleBlock
 {
 public:
     explicit TitleBlock(const Contents &contents) : m_contents(contents) { }
 
-    double height(Page &page, int, int) override { return layOut(page, false); }
-    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+    // The same on every page: the sheet's number takes no more room than another's.
+    double height(Page &page) { return layOut(page, false, 0, 1, 1); }
+    // On page sheet (from 1) of sheets.
+    void paint(Page &page, double top, int sheet, int sheets)
+    {
+        layOut(page, true, top, sheet, sheets);
+    }
 
 private:
-    double layOut(Page &page, bool paint, double top = 0);
+    static constexpr double kPadMm = 1.2;
+    static constexpr double kFieldGapMm = 0.4;
+    static constexpr double kFieldPoints = 8;
+    static constexpr double kLeftShare = 0.62;        // of the width inside the frame
+    static constexpr double kSheetNumberShare = 0.12; // of it, the corner with the sheet's number
+    static constexpr double kSignatureMm = 16;
+    static constexpr double kSignatureLeastMm = 6;
+
+    double layOut(Page &page, bool paint, double top, int sheet, int sheets);
+    // Fields one below another in a column from (x, y); gives their height.
+    double fields(Page &page, bool paint, double x, double y, double width,
+                  const QStringList &texts) const;
+    // Who signs as what, its name below, and beside them the box, in a cell from (x, y); gives
+    // its height.
+    double signature(Page &page, bool paint, double x, double y, double width,
+                     const QStringList &who) const;
 
     const Contents &m_contents;
 };
@@ -143,6 +168,10 @@ private:
 
     QList<QStringList> m_rows;
 };
+
+// The search's own figures below the working values, in one line: its passes and the net force
+// of its last pass; empty without them.
+QString searchLine(const Report &report);
 
 // One line of prose.
 class LineBlock : public Block

@@ -86,7 +86,7 @@ double InputsBlock::layOut(Page &page, bool paint, double top)
         for (std::size_t i = 0; i < kInputFields.size(); ++i) {
             const InputInfo &info = kInputInfo[i];
             rows.append({text(info.symbol), calcText(info.meaning),
-                         text(numberToText(m_contents.calculation.section.*kInputFields[i])),
+                         shownNumber(numberToText(m_contents.calculation.section.*kInputFields[i])),
                          text(info.unit)});
         }
         page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm);

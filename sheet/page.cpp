@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -46,6 +47,25 @@ double Page::paragraph(double x, double y, double width, const QString &s, const
     QRectF used;
     p.drawText(QRectF(x, y, width, 1e6), int(align | Qt::AlignTop) | Qt::TextWordWrap, s, &used);
     return used.height();
+}
+
+double Page::wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint)
+{
+    QTextLayout layout(s, f, p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (paint)
+        layout.draw(&p, QPointF(x, y));
+    return height;
 }
 
 double Page::lineHeight(const QString &s, const QFont &f) const

@@ -40,6 +40,11 @@ public:
     double paragraph(double x, double y, double width, const QString &s, const QFont &f,
                      Qt::Alignment align = Qt::AlignLeft);
 
+    // Text wrapped into the column from (x, y) of the given width at the end of a word where it
+    // can, else anywhere (a name without a blank wider than the column), so that none of it is
+    // ever cut; painted where paint, else only measured. Gives its height.
+    double wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint);
+
     // The height of text as one line.
     double lineHeight(const QString &s, const QFont &f) const;
 

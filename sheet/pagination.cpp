@@ -19,30 +19,8 @@ namespace {
 constexpr double kBlockGapMm = 2;
 constexpr double kRuleGapMm = 4;
 
-// The room of the page number at the foot of a sheet of more than one page, mm.
+// The room of the line at the foot of a page that the sheet goes on from, mm.
 constexpr double kFooterMm = 6;
-
-QFont continuationFont(const Page &page)
-{
-    return page.font(8.5);
-}
-
-// The heading of a page after the first: what sheet it continues, on one line: the project and
-// the beam mark each elided to a third of it.
-QString continuationText(const Page &page, const Contents &contents)
-{
-    QString line = Words::tr("%1, continued.").arg(Words::title());
-    const QFontMetricsF metrics(continuationFont(page), page.p.device());
-    const auto shown = [&](const QString &field) {
-        return metrics.elidedText(sheetFieldLine(field), Qt::ElideRight, page.rect.width() / 3);
-    };
-    const SheetDetails &d = contents.details;
-    if (!d.project.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Project: %1.").arg(shown(d.project));
-    if (!d.beam.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Beam mark: %1.").arg(shown(d.beam));
-    return line;
-}
 
 QString continuesText(int page)
 {
@@ -84,7 +62,7 @@ std::vector<Placement> Pagination::layOut(const Blocks &blocks, int &pages)
         reserve += m_page.mm(kRuleGapMm) + block->height(m_page, 0, block->pieces());
     placements = flow(flowing, footer, reserve, true);
     // The kept blocks after the last part on the first page.
-    double y = m_page.rect.top();
+    double y = bodyTop();
     auto at = placements.begin();
     for (; at != placements.end() && at->page == 0; ++at)
         y = at->top + partHeight(*at);
@@ -137,7 +115,7 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
 {
     std::vector<Placement> after = placements;
     int page = after.empty() ? 0 : after.back().page;
-    double y = after.empty() ? m_page.rect.top() : after.back().top + partHeight(after.back());
+    double y = after.empty() ? bodyTop() : after.back().top + partHeight(after.back());
     for (Block *block : following) {
         const double gap = m_page.mm(kRuleGapMm);
         const double height = block->height(m_page, 0, block->pieces());
@@ -150,7 +128,7 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
         if (!newPages)
             return false;
         ++page;
-        y = continuationTop();
+        y = bodyTop();
         after.push_back({block, page, y, 0, block->pieces(), false, false});
         y += height;
     }
@@ -160,20 +138,19 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
 }
 
 void Pagination::paint(QPagedPaintDevice &device, const std::vector<Placement> &placements,
-                       int pages) const
+                       int pages)
 {
     int current = 0;
     // Whether the page in hand says where the sheet goes on, below a block that does.
     bool saysWhere = false;
+    paintHead(current, pages);
     for (const Placement &placement : placements) {
         if (placement.page != current) {
             paintFoot(current, pages, saysWhere);
             saysWhere = false;
             device.newPage();
             current = placement.page;
-            m_page.paragraph(m_page.rect.left(), m_page.rect.top(), m_page.rect.width(),
-                             continuationText(m_page, m_contents), continuationFont(m_page));
-            m_page.rule(continuationTop() - m_page.mm(kRuleGapMm) / 2);
+            paintHead(current, pages);
         }
         if (placement.ruleAbove)
             m_page.rule(placement.top - m_page.mm(kRuleGapMm) / 2);
@@ -196,14 +173,16 @@ void Pagination::paintNote(double top, double width, int page) const
     m_page.p.restore();
 }
 
+void Pagination::paintHead(int current, int pages)
+{
+    m_title.paint(m_page, m_page.rect.top(), current + 1, pages);
+}
+
 void Pagination::paintFoot(int current, int pages, bool saysWhere) const
 {
     if (pages <= 1)
         return;
     const double top = m_page.rect.bottom() - m_page.mm(kFooterMm) + m_page.mm(2);
-    m_page.paragraph(m_page.rect.left(), top, m_page.rect.width(),
-                     Words::tr("Page %1 of %2").arg(current + 1).arg(pages), m_page.font(8),
-                     Qt::AlignRight);
     // Where no block on the page says where the sheet goes on, its foot does.
     if (!saysWhere && current + 1 < pages)
         paintNote(top, m_page.rect.width() / 2, current + 2);
@@ -219,12 +198,11 @@ double Pagination::noteHeight(int page) const
     return m_page.textHeight(m_page.rect.width(), continuesText(page), noteFont());
 }
 
-double Pagination::continuationTop() const
+double Pagination::bodyTop()
 {
-    return m_page.rect.top()
-            + m_page.textHeight(m_page.rect.width(), continuationText(m_page, m_contents),
-                                continuationFont(m_page))
-            + m_page.mm(kRuleGapMm);
+    if (m_bodyTop < 0)
+        m_bodyTop = m_page.rect.top() + m_title.height(m_page) + m_page.mm(kRuleGapMm);
+    return m_bodyTop;
 }
 
 std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, double footer,
@@ -232,7 +210,7 @@ std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, doub
 {
     std::vector<Placement> placements;
     int current = 0;
-    double y = m_page.rect.top();
+    double y = bodyTop();
     bool empty = true;
     const auto bottom = [&] {
         return m_page.rect.bottom() - footer - (current == 0 ? firstPageReserve : 0)
@@ -254,7 +232,7 @@ std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, doub
             if (count == 0 && !empty) {
                 placements.back().continues = notes;
                 ++current;
-                y = continuationTop();
+                y = bodyTop();
                 empty = true;
                 continue;
             }

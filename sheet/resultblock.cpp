@@ -42,7 +42,7 @@ QString windowResultLine(const Contents &contents)
         && englishText(statusText(*window)) == englishText(statusText(shown))
         && depth(*window) == depth(shown))
         return {};
-    const QString beta1 = text(formatFixed(Beta1(contents.calculation.section.fc), 4));
+    const QString beta1 = shownNumber(formatFixed(Beta1(contents.calculation.section.fc), 4));
     const QString rules = text(designCodeInfo(DesignCode::Sni2847_2002).shortName);
     if (!window->hasResult) {
         return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: "
@@ -51,8 +51,8 @@ QString windowResultLine(const Contents &contents)
     }
     return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: Mn = "
                      "%3 kN-m, c = %4 mm, %5.")
-            .arg(beta1, rules, text(momentText(*window)), text(formatFixed(window->c, 2)),
-                 shownStatusText(*window));
+            .arg(beta1, rules, shownNumber(momentText(*window)),
+                 shownNumber(formatFixed(window->c, 2)), shownStatusText(*window));
 }
 
 } // namespace
@@ -61,7 +61,8 @@ ResultBlock::ResultBlock(const Contents &contents)
 {
     const CapacityResult &r = contents.calculation.result;
     if (r.hasResult)
-        m_moment = engineersText(QStringLiteral("Mn = %1 kN-m").arg(text(contents.report.moment)));
+        m_moment = engineersText(
+                QStringLiteral("Mn = %1 kN-m").arg(shownNumber(contents.report.moment)));
     m_verdict = sheetVerdict(r);
     m_window = engineersText(windowResultLine(contents));
 }

@@ -7,7 +7,7 @@ namespace tarvo::sheet {
 
 QString constant(double value)
 {
-    return text(numberToText(value));
+    return shownNumber(numberToText(value));
 }
 
 QString rule(const QString &sentence, const char *clause)

@@ -1,4 +1,5 @@
-// The working values of the last pass, as the report's rows give them: forces in kN.
+// The working values of the last pass, as the report's rows give them: forces in kN; the
+// search's own figures, its passes and its residual, in a line below them.
 #include "sheet/blocks.h"
 
 #include "sheet/words.h"
@@ -8,6 +9,8 @@
 #include "data/calctext.h"
 #include "data/numbertext.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace tarvo::sheet {
@@ -17,22 +20,29 @@ namespace {
 // N in a kN.
 constexpr double kNPerKN = 1000;
 
+// The rows the table leaves out: the search's figures, which the line below it gives, and the
+// moment in N·mm and to four decimals, which the result gives as the sheet states it.
+constexpr RowId kNotInTheTable[] = {RowId::DeltaF, RowId::Passes, RowId::MnNmm, RowId::Mn};
+
 } // namespace
 
 WorkingBlock::WorkingBlock(const Contents &contents)
 {
     for (const Row &row : contents.report.working) {
-        if (!row.hasValue())
+        if (!row.hasValue()
+            || std::find(std::begin(kNotInTheTable), std::end(kNotInTheTable), row.id)
+                    != std::end(kNotInTheTable))
             continue;
         const RowInfo &info = row.info();
-        // Forces in kN, as the drawing gives them; the net force, the search's residual, in N.
+        // Forces in kN, as the drawing gives them.
         if (row.value.isBlank()) {
             m_rows.append({text(info.symbol), calcText(row.meaning), shownRowText(row), QString()});
             continue;
         }
-        if (std::string_view(info.unit) == "N" && row.id != RowId::DeltaF) {
+        if (std::string_view(info.unit) == "N") {
             m_rows.append({text(info.symbol), calcText(row.meaning),
-                           text(formatFixed(row.value.number / kNPerKN, 2)), QStringLiteral("kN")});
+                           shownNumber(formatFixed(row.value.number / kNPerKN, 2)),
+                           QStringLiteral("kN")});
             continue;
         }
         m_rows.append(
@@ -55,6 +65,17 @@ void WorkingBlock::paint(Page &page, double top, int first, int count)
     page.table(page.rect.left(), y, columns, rows.first(perColumn), f, kRowMm);
     page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), y, columns,
                rows.sliced(perColumn), f, kRowMm);
+}
+
+QString searchLine(const Report &report)
+{
+    const Row *passes = rowWithValue(report.working, RowId::Passes);
+    const Row *net = rowWithValue(report.working, RowId::DeltaF);
+    if (!passes || !net)
+        return {};
+    return engineersText(Words::tr("Search by bisection: n = %1 passes; at the last, "
+                                   "ΔF = ΣT − ΣC = %2 N.")
+                                 .arg(shownRowText(*passes), shownRowText(*net)));
 }
 
 QString WorkingBlock::heading(int first)

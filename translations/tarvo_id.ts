@@ -772,7 +772,7 @@ cara yang sama. Berapa pun jumlah barisnya dalam memori tetap; baris yang lebih
 panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -1079,7 +1079,7 @@ baris tidak memiliki momen, 2 argumen salah, atau berkas yang tidak dapat
 dibuka, dibaca atau ditulis.</translation>
     </message>
     <message>
-        <location filename="../cli/options.cpp" line="+68"/>
+        <location filename="../cli/options.cpp" line="+84"/>
         <source> or </source>
         <translation> atau </translation>
     </message>
@@ -1231,7 +1231,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-87"/>
         <source>The project, on the sheet.</source>
         <translation>Proyek, pada lembar.</translation>
     </message>
@@ -1246,17 +1246,37 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Perencana, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Who checked it, on the sheet.</source>
         <translation>Pemeriksa, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The revision, on the sheet.</source>
         <translation>Revisi, pada lembar.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>Who approved it, on the sheet.</source>
+        <translation>Siapa yang menyetujuinya, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The date on the sheet (the day it is made without it).</source>
+        <translation>Tanggal pada lembar (tanpa opsi ini, hari lembar dibuat).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The document number, on the sheet.</source>
+        <translation>Nomor dokumen, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The firm, on the sheet.</source>
+        <translation>Nama perusahaan, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The clear cover cc to the stirrup in mm for the bar sets (%1 without it).</source>
         <translation>Selimut bersih cc sampai sengkang, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
     </message>
@@ -1296,7 +1316,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>--%1: lebih panjang dari %2 karakter</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+8"/>
+        <source>--%1: more than one line</source>
+        <translation>--%1: lebih dari satu baris</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
@@ -1611,24 +1636,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location filename="../sheet/titleblock.cpp" line="+75"/>
+        <location filename="../sheet/titleblock.cpp" line="+59"/>
+        <source>signature / initials</source>
+        <translation>tanda tangan / paraf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Project:</source>
         <translation>Proyek:</translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>Firm:</source>
+        <translation>Perusahaan:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Beam mark:</source>
         <translation>Kode balok:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Document no.:</source>
+        <translation>No. dokumen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Tanggal:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Designed by:</source>
-        <translation>Direncanakan oleh:</translation>
+        <translation>Dihitung oleh:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1637,6 +1682,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Approved by:</source>
+        <translation>Disetujui oleh:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sheet %1 of %2</source>
+        <translation>Lembar %1 dari %2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>d MMMM yyyy, HH:mm</source>
+        <comment>the time a sheet is made, as QDateTime writes it</comment>
+        <translation>d MMMM yyyy, HH.mm</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>d MMMM yyyy</source>
+        <comment>the date of a sheet, as QDate writes it</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Revision:</source>
         <translation>Revisi:</translation>
     </message>
@@ -1666,7 +1733,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+62"/>
+        <location filename="../sheet/workingblock.cpp" line="+75"/>
+        <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
+        <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Working values of the last pass</source>
         <translation>Nilai antara pada iterasi terakhir</translation>
     </message>
@@ -1763,34 +1835,30 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location filename="../sheet/blocks.cpp" line="+16"/>
+        <location filename="../sheet/blocks.cpp" line="+18"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location filename="../sheet/pagination.cpp" line="+34"/>
         <source>%1, continued.</source>
-        <translation>%1, lanjutan.</translation>
+        <translation type="vanished">%1, lanjutan.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Project: %1.</source>
-        <translation>Proyek: %1.</translation>
+        <translation type="vanished">Proyek: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Beam mark: %1.</source>
-        <translation>Kode balok: %1.</translation>
+        <translation type="vanished">Kode balok: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../sheet/pagination.cpp" line="+27"/>
         <source>Continued on page %1.</source>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+156"/>
         <source>Page %1 of %2</source>
-        <translation>Halaman %1 dari %2</translation>
+        <translation type="vanished">Halaman %1 dari %2</translation>
     </message>
 </context>
 <context>
@@ -2294,7 +2362,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+139"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+135"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
@@ -2309,17 +2377,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>&amp;Proyek:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Beam mark:</source>
         <translation>&amp;Kode balok:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Designed by:</source>
-        <translation>&amp;Direncanakan oleh:</translation>
+        <translation>Di&amp;hitung oleh:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Checked by:</source>
         <translation>D&amp;iperiksa oleh:</translation>
     </message>
@@ -2329,7 +2397,32 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>&amp;Revisi:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+1"/>
+        <source>&amp;Approved by:</source>
+        <translation>Di&amp;setujui oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Da&amp;te:</source>
+        <translation>&amp;Tanggal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;ocument no.:</source>
+        <translation>No. d&amp;okumen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firm:</source>
+        <translation>P&amp;erusahaan:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the day the sheet is made</source>
+        <translation>hari lembar dibuat</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>The sheet details cannot be saved: %1</source>
         <translation>Data lembar perhitungan tidak dapat disimpan: %1</translation>
     </message>

@@ -89,7 +89,7 @@ TEST(DesignRows, ShowTheWorkedSection)
             {"limit_ok", "does not hold"},
             {"As_max", "—"},
             {"fr", "3.10"},
-            {"Ig", "2.400e+09"},
+            {"Ig", "2.40e+09"},
             {"yt", "200.00"},
             {"Mcr", "37.20"},
             {"Mcr_1_2", "44.64"},

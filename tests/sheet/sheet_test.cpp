@@ -199,19 +199,19 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
     for (const char *input :
          {"b width of the triangle's base 400 mm", "h height of the triangle 600 mm",
           "d' depth of the compression steel A's 60 mm",
-          "A's area of the compression steel 226 mm2", "d depth of the tension steel As 520 mm",
-          "As area of the tension steel 942 mm2", "fy yield strength of the steel 400 MPa",
+          "A's area of the compression steel 226 mm²", "d depth of the tension steel As 520 mm",
+          "As area of the tension steel 942 mm²", "fy yield strength of the steel 400 MPa",
           "fc′ compressive strength of the concrete 25 MPa"})
         QVERIFY2(text.contains(QString::fromUtf8(input)), input);
     QVERIFY(text.contains(QStringLiteral("Tipe 1: the apex is the compression fibre")));
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN·m")));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("under-reinforced up to As = ")));
     // c and a as the working window shows them, from the same rows.
     for (const Row &row : test::workingRows(calculation.result)) {
         if (row.id == RowId::C || row.id == RowId::A) {
             const QString shown = QStringLiteral("%1 %2").arg(QString::fromStdString(rowText(row)),
-                                                              QLatin1String(row.info().unit));
+                                                              shownUnit(row.info().unit));
             QVERIFY2(text.contains(shown), qPrintable(shown));
         }
     }
@@ -228,10 +228,10 @@ void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
     QVERIFY(writeSheetPdf(file, s, SectionType::Tipe2).ok);
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("No result: no balance")));
-    QVERIFY(text.contains(QStringLiteral("As area of the tension steel -942 mm2")));
+    QVERIFY(text.contains(QStringLiteral("As area of the tension steel -942 mm²")));
     QVERIFY(text.contains(QStringLiteral("As is below 0")));
     QVERIFY(!text.contains(QStringLiteral("Mn =")));
-    QVERIFY(!text.contains(QStringLiteral("kN-m")));
+    QVERIFY(!text.contains(QStringLiteral("kN·m")));
     QVERIFY(!text.contains(QStringLiteral("Under-reinforced Section")));
 }
 
@@ -360,14 +360,15 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     const QString first = pageText(file, 1);
     if (r.hasResult) {
         QVERIFY2(first.contains(
-                         QStringLiteral("Result Mn = %1 kN-m %2")
+                         QStringLiteral("Result Mn = %1 kN·m %2")
                                  .arg(QString::fromStdString(momentText(r)),
                                       QString::fromStdString(failureModeText(r.failureMode)))),
                  qPrintable(first));
     } else {
-        QVERIFY(first.contains(QStringLiteral("Result ")
-                               + QString::fromStdString(englishText(statusText(r)))));
-        QVERIFY(!first.contains(QStringLiteral("kN-m")));
+        // The heading and the reason, which a reader may take apart from it.
+        QVERIFY(first.contains(QStringLiteral("Result ")));
+        QVERIFY(first.contains(QString::fromStdString(englishText(statusText(r)))));
+        QVERIFY(!first.contains(QStringLiteral("kN·m")));
     }
     const QString all = pdfText(file);
     for (const InputWarning warning : calculation.warnings) {
@@ -378,6 +379,13 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     // has no working. Forces stand in kN but the net force, which the search takes to 0.0001 N,
     // as a power of ten.
     for (const Row &row : r.hasResult ? test::workingRows(r) : std::vector<Row>()) {
+        // The search's figures stand in the line below the table, the moment in the result.
+        if (row.id == RowId::Passes || row.id == RowId::DeltaF || row.id == RowId::MnNmm
+            || row.id == RowId::Mn) {
+            if (row.id == RowId::MnNmm)
+                QVERIFY(!all.contains(QStringLiteral("N·mm")));
+            continue;
+        }
         const bool force = std::string_view(row.info().unit) == "N";
         const QString value = force && row.id != RowId::DeltaF
                 ? QString::number(row.value.number / 1000, 'f', 2)
@@ -385,43 +393,80 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
         for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
     }
+    if (r.hasResult) {
+        const QString search
+                = QStringLiteral("Search by bisection: n = %1 passes; at the last, "
+                                 "ΔF = ΣT − ΣC = %2 N.")
+                          .arg(r.passes)
+                          .arg(QString::fromStdString(formatPowerOfTen(r.working.deltaF, 3)));
+        QVERIFY2(all.contains(search), qPrintable(search));
+    }
     // A sheet of more pages says so on each, and on each page before the last where it goes on.
     for (int page = 1; page <= pages && pages > 1; ++page) {
         const QString text = pageText(file, page);
-        QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+        QVERIFY(text.contains(QStringLiteral("Sheet %1 of %2").arg(page).arg(pages)));
         if (page < pages)
             QVERIFY(text.contains(QStringLiteral("Continued on page %1.").arg(page + 1)));
-        if (page > 1)
-            QVERIFY(text.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                                   "sheet, continued.")));
+        // Every page under the whole title block.
+        QVERIFY(text.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
+                                               "sheet Triangle beam with double rebar ")));
+        QVERIFY(text.contains(QStringLiteral("Approved by:")));
     }
 }
 
 void SheetTest::timeIsLocalWithItsOffsetFromUtc_data()
 {
+    QTest::addColumn<QByteArray>("zone"); // a zone's name, or none for the offset alone
     QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("indonesian");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Jakarta, seven hours ahead") << 7 * 3600 << "2026-12-23 19:22 UTC+07:00";
-    QTest::newRow("an offset with minutes") << 5 * 3600 + 30 * 60 << "2026-12-23 19:22 UTC+05:30";
-    QTest::newRow("behind UTC") << -(3 * 3600 + 30 * 60) << "2026-12-23 19:22 UTC-03:30";
-    QTest::newRow("UTC itself") << 0 << "2026-12-23 19:22 UTC+00:00";
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Jakarta by its name")
+            << QByteArray("Asia/Jakarta") << 0 << false << "23 December 2026, 19:22 WIB"
+            << "23 December 2026";
+    QTest::newRow("Jakarta by its name, in Indonesian")
+            << QByteArray("Asia/Jakarta") << 0 << true << "23 Desember 2026, 19.22 WIB"
+            << "23 Desember 2026";
+    QTest::newRow("seven hours ahead, a zone without a name")
+            << QByteArray() << 7 * 3600 << false << "23 December 2026, 19:22 UTC+07:00"
+            << "23 December 2026";
+    QTest::newRow("an offset with minutes")
+            << QByteArray() << 5 * 3600 + 30 * 60 << false << "23 December 2026, 19:22 UTC+05:30"
+            << "23 December 2026";
+    QTest::newRow("behind UTC") << QByteArray() << -(3 * 3600 + 30 * 60) << true
+                                << "23 Desember 2026, 19.22 UTC-03:30"
+                                << "23 Desember 2026";
+    QTest::newRow("UTC itself") << QByteArray("UTC") << 0 << false << "23 December 2026, 19:22 UTC"
+                                << "23 December 2026";
 }
 
-// The sheet gives the time it was made as the clock on the wall read it, with its offset.
+// The sheet gives the time it was made as the clock on the wall read it, in the language's form,
+// with its zone's name or its offset; the title block's date, unless one is given, is that day.
 void SheetTest::timeIsLocalWithItsOffsetFromUtc()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(QByteArray, zone);
     QFETCH(int, offset);
+    QFETCH(bool, indonesian);
     QFETCH(QString, text);
-    const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), QTimeZone(offset));
+    QFETCH(QString, date);
+    if (indonesian)
+        QVERIFY(setLanguage(Language::Indonesian));
+    const QTimeZone timeZone = zone.isEmpty() ? QTimeZone(offset) : QTimeZone(zone);
+    QVERIFY(timeZone.isValid());
+    const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), timeZone);
     QCOMPARE(sheetTimeText(made), text);
+    QCOMPARE(sheetDateText(made), date);
     const QString file = path("sheet.pdf");
     QVERIFY(test::writeAll(file, sheetPdf(calculate(kFirstCase, SectionType::Tipe1), made)));
-    QVERIFY(pdfText(file).contains(text));
+    const QString sheetText = pdfText(file);
+    QVERIFY2(sheetText.contains(text), qPrintable(sheetText));
+    QVERIFY(sheetText.contains(QStringLiteral(" %1 ").arg(date)));
 
     // Made now, it is the local time.
     const QDateTime now = QDateTime::currentDateTime();
-    QCOMPARE(sheetTimeText(now).left(16), now.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QVERIFY(sheetTimeText(now).contains(
+            now.toString(indonesian ? QStringLiteral("HH.mm") : QStringLiteral("HH:mm"))));
 }
 
 void SheetTest::drawingHasOneHeadingWithItsScale_data()
@@ -525,11 +570,19 @@ void SheetTest::titleBlockGivesTheDetails()
     details.revision = QStringLiteral("P2");
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
+    details.approver = QStringLiteral("S. Hartono");
+    details.date = QStringLiteral("2 Feb 2027");
+    details.document = QStringLiteral("STR-CAL-031");
+    details.firm = QStringLiteral("PT Rekayasa Nusantara");
+    QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(QStringLiteral("Project: Gedung Serbaguna Blok C Beam mark: B-12 "
-                                          "Designed by: R. Siregar Checked by: D. Wulandari "
-                                          "Revision: P2")),
-             qPrintable(text));
+    for (const char *field :
+         {"Firm: PT Rekayasa Nusantara", "Project: Gedung Serbaguna Blok C", "Beam mark: B-12",
+          "Document no.: STR-CAL-031", "Revision: P2", "Date: 2 Feb 2027", "Sheet 1 of 1",
+          "Designed by: R. Siregar", "Checked by: D. Wulandari", "Approved by: S. Hartono"})
+        QVERIFY2(text.contains(QLatin1String(field)), qPrintable(text));
+    // A box for the signature or the initials of each of them.
+    QCOMPARE(text.count(QStringLiteral("signature / initials")), 3);
     QCOMPARE(pageCount(file), 1);
 }
 
@@ -551,13 +604,12 @@ void SheetTest::bidiControlsInTheDetailsReorderNothing()
                                               DesignRequest{DesignCode::Sni2847_2019, 100.0});
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
     QCOMPARE(pageCount(file), 2);
-    const QString first = pageText(file, 1);
-    QVERIFY2(first.contains(QStringLiteral("Project: Tower A Beam mark: B-12 Designed by: "
-                                           "R. Siregar Checked by: D. Wulandari Revision: P2")),
-             qPrintable(first));
-    const QString second = pageText(file, 2);
-    QVERIFY2(second.contains(QStringLiteral("Project: Tower A. Beam mark: B-12.")),
-             qPrintable(second));
+    for (int page = 1; page <= 2; ++page) {
+        const QString text = pageText(file, page);
+        for (const char *field : {"Project: Tower A Beam mark: B-12", "Revision: P2",
+                                  "Designed by: R. Siregar", "Checked by: D. Wulandari"})
+            QVERIFY2(text.contains(QLatin1String(field)), qPrintable(text));
+    }
 }
 
 // A field left empty is blank on the sheet: its name and nothing after it.
@@ -569,9 +621,11 @@ void SheetTest::emptyDetailsAreLeftBlank()
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(QStringLiteral("fibre. Project: Beam mark: B-12 Designed by: Checked "
-                                          "by: Revision: Inputs")),
+    QVERIFY2(text.contains(QStringLiteral("fibre. Firm: Project: Beam mark: B-12 ")),
              qPrintable(text));
+    for (const char *name :
+         {"Designed by:", "Checked by:", "Approved by:", "Document no.: Revision: Date: "})
+        QVERIFY2(text.contains(QLatin1String(name)), qPrintable(text));
 }
 
 void SheetTest::titleFieldIsOneLine_data()
@@ -602,10 +656,10 @@ void SheetTest::titleFieldIsOneLine_data()
             = QString(kSheetFieldMostLength, u'x').replace(u'x', QStringLiteral("\U0001F600"));
     QTest::newRow("the most characters outside the BMP") << emoji << emoji;
     QTest::newRow("one more of them is cut, never inside one")
-            << emoji + QStringLiteral("\U0001F600") << emoji + u'\u2026';
+            << emoji + QStringLiteral("\U0001F600") << emoji;
     QTest::newRow("the most characters") << most << most;
-    QTest::newRow("one character more is cut") << most + u'y' << most + u'\u2026';
-    QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most + u'\u2026';
+    QTest::newRow("one character more is cut, with no ellipsis") << most + u'y' << most;
+    QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most;
 }
 
 void SheetTest::titleFieldIsOneLine()
@@ -619,7 +673,6 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
 {
     QTest::addColumn<SheetDetails>("details");
     QTest::addColumn<bool>("everyWarning"); // with every warning and a design check
-    QTest::addColumn<bool>("elided");
 
     QString rows;
     for (int i = 1; i <= 68; ++i)
@@ -627,64 +680,64 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
     SheetDetails lines;
     lines.project = rows;
     const QString words = QStringLiteral("word ").repeated(20'000);
-    const SheetDetails large{words, words, words, words, words};
+    const SheetDetails large{words, words, words, words, words, words, words, words, words};
     SheetDetails short_;
     short_.project = QStringLiteral("Tower A\r\nlevel 2");
     short_.beam = QStringLiteral("B\t12");
     SheetDetails unbroken;
     unbroken.designer = QString(kSheetFieldMostLength, u'W');
     unbroken.checker = QStringLiteral("B. Checker");
+    unbroken.firm = QString(kSheetFieldMostLength, u'F');
+    SheetDetails names;
+    names.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
+                                   "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
+    names.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
+    names.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
+    names.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
+    names.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
 
     // Fields of these sizes come only from settings written by hand: the dialog and the
     // command line take at most 200 characters.
-    QTest::newRow("a project of 68 lines") << lines << false << true;
-    QTest::newRow("five fields of 100 kB") << large << false << true;
-    QTest::newRow("five fields of 100 kB, every warning, a design check") << large << true << true;
-    QTest::newRow("line breaks and tabs in short fields") << short_ << false << false;
-    QTest::newRow("a name of 200 letters") << unbroken << false << true;
+    QTest::newRow("a project of 68 lines") << lines << false;
+    QTest::newRow("nine fields of 100 kB") << large << false;
+    QTest::newRow("nine fields of 100 kB, every warning, a design check") << large << true;
+    QTest::newRow("line breaks and tabs in short fields") << short_ << false;
+    QTest::newRow("names of 200 letters without a blank") << unbroken << false;
+    QTest::newRow("long names with titles") << names << false;
 }
 
-// Each field is one line of its line of the title block, elided with "…" where the line has no
-// room for it: the title block keeps its height, and the result stays on the first page.
+// Each field wraps onto as many lines as it needs, whole to its first 200 characters, never cut
+// with "…" nor beyond the margins; the result stays on the first page, and every page has the
+// title block.
 void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(SheetDetails, details);
     QFETCH(bool, everyWarning);
-    QFETCH(bool, elided);
     const Calculation calculation = everyWarning
             ? calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
                         SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0})
             : calculate(kFirstCase, SectionType::Tipe1);
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
-    if (!everyWarning)
-        QCOMPARE(pageCount(file), 1);
     const CapacityResult &r = calculation.result;
     QVERIFY(pageText(file, 1).contains(
-            QStringLiteral("Result Mn = %1 kN-m %2")
+            QStringLiteral("Result Mn = %1 kN·m %2")
                     .arg(QString::fromStdString(momentText(r)),
                          QString::fromStdString(failureModeText(r.failureMode)))));
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
-
-    // The two lines of the title block, between the program's line and the inputs.
-    const QStringList page = layoutText(file).split(u'\n');
-    const auto at = std::find_if(page.cbegin(), page.cend(), [](const QString &line) {
-        return line.trimmed().startsWith(QStringLiteral("Project:"));
-    });
-    QVERIFY(at != page.cend() && at + 1 != page.cend());
-    QVERIFY2((at + 1)->trimmed().startsWith(QStringLiteral("Designed by:")), qPrintable(*(at + 1)));
-    QVERIFY(at->contains(QStringLiteral("Beam mark:")));
-    QVERIFY((at + 1)->contains(QStringLiteral("Checked by:")));
-    QVERIFY((at + 1)->contains(QStringLiteral("Revision:")));
-    QCOMPARE((at->contains(u'\u2026') || (at + 1)->contains(u'\u2026')), elided);
-    if (!elided) {
-        QVERIFY(at->contains(QStringLiteral("Project: Tower A level 2")));
-        QVERIFY(at->contains(QStringLiteral("Beam mark: B 12")));
+    const QString all = pdfText(file);
+    QVERIFY(!all.contains(u'\u2026'));
+    // Each field whole, its words read in their order however it wraps.
+    QString read = all;
+    read.remove(u' ');
+    for (const SheetField &field : kSheetFields) {
+        QString shown = sheetFieldLine(details.*field.member);
+        QVERIFY2(read.contains(shown.remove(u' ')), field.name);
     }
-    if (everyWarning)
-        QVERIFY(pageText(file, 2).contains(QStringLiteral("continued. Project: word word")));
+    for (int page = 1; page <= pageCount(file); ++page)
+        QVERIFY(pageText(file, page).contains(QStringLiteral("Sheet %1 of ").arg(page)));
 }
 
 void SheetTest::designCheckIsOnTheSheet_data()
@@ -781,7 +834,7 @@ void SheetTest::designCheckIsOnTheSheet()
     const QString first = pageText(file, 1);
     if (r.hasResult) {
         QVERIFY(first.contains(
-                QStringLiteral("Result Mn = %1 kN-m %2")
+                QStringLiteral("Result Mn = %1 kN·m %2")
                         .arg(QString::fromStdString(momentText(r)),
                              QString::fromStdString(failureModeText(r.failureMode)))));
     }
@@ -810,7 +863,9 @@ void SheetTest::designCheckIsOnTheSheet()
     const QString unhyphenated
             = QString(text).remove(u'-').replace(QStringLiteral("/ "), QStringLiteral("/"));
     const auto has = [&unhyphenated](const QString &part) {
-        const bool found = unhyphenated.contains(QString(part).remove(u'-'));
+        // As an engineer writes it on paper: the units as mm², a blank for the non-breaking one.
+        const bool found
+                = unhyphenated.contains(engineersText(part).remove(u'-').replace(u'\u00a0', u' '));
         if (!found)
             qWarning("missing: %s", qPrintable(part));
         return found;
@@ -822,10 +877,10 @@ void SheetTest::designCheckIsOnTheSheet()
                                       : QStringLiteral("NOT OK");
     // The frame: φMn (or why there is none) and Mu on the left, the verdict on the right, on
     // one line of the page.
-    QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN-m").arg(*check.phiMn, 0, 'f', 2)
+    QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN·m").arg(*check.phiMn, 0, 'f', 2)
                                    : QString::fromStdString(englishText(statusText(r)));
     if (check.Mu)
-        strength += QStringLiteral(", Mu = %1 kN-m").arg(*check.Mu, 0, 'f', 2);
+        strength += QStringLiteral(", Mu = %1 kN·m").arg(*check.Mu, 0, 'f', 2);
     const QRegularExpression framed(
             QStringLiteral("^\\s*%1\\s{2,}%2\\s*$")
                     .arg(QRegularExpression::escape(strength), QRegularExpression::escape(verdict)),
@@ -850,7 +905,7 @@ void SheetTest::designCheckIsOnTheSheet()
                                                        : clauses.strainLimit),
                              engineersText(calcText(beamLimitText(check.code))))));
     if (check.cracking)
-        QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
+        QVERIFY(has(engineersText(calcText(crackingMomentText(check, calculation.section)))));
 
     // Each value that applies as its statement; the strain class by its word.
     for (const Row &row : test::designRows(check)) {
@@ -861,13 +916,13 @@ void SheetTest::designCheckIsOnTheSheet()
         QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.info().symbol),
                                                           QString::fromStdString(rowText(row)));
         if (*row.info().unit)
-            statement += QLatin1Char(' ') + QString::fromUtf8(row.info().unit);
+            statement += QLatin1Char(' ') + shownUnit(row.info().unit);
         QVERIFY(has(statement));
     }
     if (check.strainClass)
         QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
     if (check.required.As) {
-        QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
+        QVERIFY(has(QStringLiteral("As,req = %1 mm²").arg(*check.required.As)));
         if (const BarSet *proposed = proposedBarSet(check.barSets)) {
             QVERIFY(has(
                     QStringLiteral("bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))));
@@ -911,14 +966,14 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
     const CapacityResult &r = calculation.design->capacity;
     QVERIFY(pageText(file, 1).contains(
-            QStringLiteral("Result Mn = %1 kN-m %2")
+            QStringLiteral("Result Mn = %1 kN·m %2")
                     .arg(QString::fromStdString(momentText(r)),
                          QString::fromStdString(failureModeText(r.failureMode)))));
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("Design check: ACI 318-19")));
     const DesignCheck &check = *calculation.design;
     QVERIFY(check.ok.has_value());
-    QVERIFY(text.contains(*check.ok ? QStringLiteral("kN-m OK") : QStringLiteral("kN-m NOT OK")));
+    QVERIFY(text.contains(*check.ok ? QStringLiteral("kN·m OK") : QStringLiteral("kN·m NOT OK")));
     QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote)));
     for (const InputWarning warning : calculationToCode(calculation).warnings)
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
@@ -982,9 +1037,12 @@ void SheetTest::designChartFollowsTheCheck()
     const QString first = pageText(file, 1);
     const QString last = pageText(file, pages);
     QVERIFY(first.contains(
-            QStringLiteral("Result Mn = %1 kN-m")
+            QStringLiteral("Result Mn = %1 kN·m")
                     .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
-    QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+    // The notes after the check, on the first page where it has room for them (Letter with a
+    // margin of 15 mm at the foot has not for the last), else on the next.
+    QVERIFY(holds(paper == QPageSize::A4 ? first : first + QLatin1Char(' ') + last,
+                  QString::fromUtf8(kMinimumSteelNote)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
     for (const ChartLine &line : chart.lines)
@@ -995,10 +1053,11 @@ void SheetTest::designChartFollowsTheCheck()
     if (pages == 2) {
         QVERIFY(!first.contains(chart.title));
         QVERIFY(first.contains(QStringLiteral("Continued on page 2.")));
-        QVERIFY(first.contains(QStringLiteral("Page 1 of 2")));
+        QVERIFY(first.contains(QStringLiteral("Sheet 1 of 2")));
+        QVERIFY(last.contains(QStringLiteral("Sheet 2 of 2")));
         QVERIFY(last.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                               "sheet, continued.")));
-        QVERIFY(!last.contains(QStringLiteral("Design check")));
+                                               "sheet Triangle beam with double rebar ")));
+        QVERIFY2(!last.contains(QStringLiteral("Design check")), qPrintable(last));
     }
     // No word on another, the chart's ones among them.
     const std::vector<std::pair<QString, QRectF>> words = wordBoxes(file, pages);
@@ -1032,7 +1091,7 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("beta1");  // of the sheet, four decimals
     QTest::addColumn<QString>("depth");  // c of the sheet, mm
-    QTest::addColumn<QString>("moment"); // Mn of the sheet, kN-m
+    QTest::addColumn<QString>("moment"); // Mn of the sheet, kN·m
     QTest::addColumn<QString>("window"); // the window's line, or empty
     const Inputs worked{400, 600, 60, 226, 520, 942, 400, 25};
     Inputs strong = worked;
@@ -1044,21 +1103,21 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
             << "214.91"
             << "157.32"
             << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 158.06 kN-m, c = 208.70 mm, Under-reinforced Section.";
+               "concrete: Mn = 158.06 kN·m, c = 208.70 mm, Under-reinforced Section.";
     // Base up A's is stretched, so only the factor parts the two.
     QTest::newRow("fc 35 MPa to SNI 2847:2019, base up")
             << strong << 2 << int(DesignCode::Sni2847_2019) << "0.8000"
             << "45.50"
             << "190.96"
             << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 191.02 kN-m, c = 44.94 mm, Under-reinforced Section.";
+               "concrete: Mn = 191.02 kN·m, c = 44.94 mm, Under-reinforced Section.";
     // The same factor, and A's inside the block.
     QTest::newRow("fc 25 MPa to SNI 03-2847-2002, apex up")
             << worked << 1 << int(DesignCode::Sni2847_2002) << "0.8500"
             << "238.54"
             << "151.44"
             << "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.";
+               "concrete: Mn = 152.12 kN·m, c = 236.56 mm, Under-reinforced Section.";
     // The same factor and A's stretched: the window's result is the sheet's.
     QTest::newRow("fc 25 MPa to SNI 2847:2019, base up")
             << worked << 2 << int(DesignCode::Sni2847_2019) << "0.8500"
@@ -1293,18 +1352,19 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
         QVERIFY2(text.contains(shown), qPrintable(shown));
     }
 
-    // The stored verdict and the moment are the same in every language, the numbers with the
-    // period: Mn of the worked section by hand, 152.12 kN-m.
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    // The stored verdict is the same in every language, the numbers with the language's decimal
+    // mark: Mn of the worked section by hand, 152.12 kN·m.
+    QVERIFY(text.contains(QStringLiteral("Mn = %1 kN·m").arg(shownNumber("152.12"))));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
-    QVERIFY(text.contains(QStringLiteral("236.56 mm")));
+    QVERIFY(text.contains(QStringLiteral("%1 mm").arg(shownNumber("236.56"))));
+    QCOMPARE(text.contains(QStringLiteral("152,12")), language == Language::Indonesian);
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
 }
 
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<double>("As"); // mm2
+    QTest::addColumn<double>("As"); // mm²
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("verdict");
     const QString english = QStringLiteral("Triangle beam with double rebar: calculation sheet");
@@ -1349,9 +1409,8 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
              qPrintable(info));
 
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(
-                     QStringLiteral("Mn = %1 kN-m %2")
-                             .arg(QString::fromStdString(momentText(calculation.result)), verdict)),
+    QVERIFY2(text.contains(QStringLiteral("Mn = %1 kN·m %2")
+                                   .arg(shownNumber(momentText(calculation.result)), verdict)),
              qPrintable(text));
     const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
     QCOMPARE(text.count(stored), 1);
@@ -1392,7 +1451,8 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
             QVERIFY2(shown != english, qPrintable(english + QStringLiteral(" is not translated")));
             QVERIFY2(!text.contains(english), qPrintable(english));
         }
-        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
+        QVERIFY2(text.contains(engineersText(shown).replace(u'\u00a0', u' ')),
+                 qPrintable(shown + QStringLiteral(" not in: ") + text));
     }
 }
 

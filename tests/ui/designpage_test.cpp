@@ -263,12 +263,12 @@ void DesignPageTest::workedSectionMatchesTheHandCalculation()
                     ->text()
                     .contains(QStringLiteral("εt = 0.0035 &lt; 0.004, not allowed for a beam")));
     // The cracking moment with its inputs: fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 =
-    // 2.400·10⁹ mm4, yt = 600/3 = 200 mm.
-    QCOMPARE(shownDesignValue(working, "Ig"), QStringLiteral("2.400·10⁹"));
+    // 2.40·10⁹ mm4, yt = 600/3 = 200 mm.
+    QCOMPARE(shownDesignValue(working, "Ig"), QStringLiteral("2.40·10⁹"));
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(engineersText(QStringLiteral(
-                            "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig = b·h³/36 = 2.400·10⁹ "
+                            "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig = b·h³/36 = 2.40·10⁹ "
                             "mm4, yt = 200 mm, Mcr = fr·Ig/yt = 37.20 kN-m."))));
 
     chooseCode(working, DesignCode::Sni2847_2002);
@@ -890,8 +890,9 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(control<QTabWidget>(working, "pages")->tabText(3),
              QCoreApplication::translate("WorkingWindow", "Design"));
     QCOMPARE(shownMeanings(working), markedMeanings(check));
+    // Numbers with the decimal comma in Indonesian, the period in English.
     const QString moment = shownDesignValue(working, "Mn");
-    QVERIFY(!moment.isEmpty());
+    QCOMPARE(moment, QStringLiteral("151,44"));
 
     QVERIFY(setLanguage(Language::English));
     QCoreApplication::processEvents();
@@ -899,7 +900,7 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(shownMeanings(working), markedMeanings(check));
     QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")),
              QStringLiteral("nominal moment (clause 22.2.2.4.1)"));
-    QCOMPARE(shownDesignValue(working, "Mn"), moment);
+    QCOMPARE(shownDesignValue(working, "Mn"), QStringLiteral("151.44"));
 }
 
 namespace {

@@ -963,7 +963,8 @@ void WorkingWindowTest::pagesAreInTheLanguageInPlace()
                  source);
     }
     QVERIFY(summaryOf(working).endsWith(QLatin1String(tarvo::kUnderReinforced)));
-    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    // The decimal comma in Indonesian.
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236,56"));
 
     QVERIFY(tarvo::setLanguage(tarvo::Language::English));
     QCoreApplication::processEvents();
@@ -1015,7 +1016,7 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
     QCOMPARE(shownValue(working, "As"), texts[3].second);
     // The beam limit of SNI 2847:2019 in the table of the Design page, its number filled in.
     const QString limit = QCoreApplication::translate("Calculation", "net tensile strain εt ≥ %1")
-                                  .arg(QStringLiteral("0.004"));
+                                  .arg(tarvo::shownNumber("0.004"));
     const auto *design = control<QTableWidget>(working, "designTable");
     QString shownLimit;
     for (int row = 0; row < design->rowCount(); ++row) {

@@ -76,20 +76,20 @@ QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
     const CapacityResult &window = calc.result;
     const double windowBeta1 = Beta1(calc.section.fc);
     const bool otherBeta1 = check.beta1 && *check.beta1 != windowBeta1 && window.passes > 0;
-    const auto depth = [](double c) { return QString::fromStdString(formatFixed(c, 2)); };
+    const auto depth = [](double c) { return shownNumber(formatFixed(c, 2)); };
     if (otherBeta1) {
         rules << DesignPage::tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in "
                                 "this check, %6 mm in the window's result.")
                          .arg(QString::fromUtf8(designCodeInfo(check.code).shortName),
-                              QString::fromStdString(formatFixed(*check.beta1, 4)),
+                              shownNumber(formatFixed(*check.beta1, 4)),
                               calcText(designCodeInfo(check.code).clauses.beta1),
-                              QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check.c),
+                              shownNumber(formatFixed(windowBeta1, 4)), depth(*check.c),
                               depth(window.c));
     }
     rules << shownNoteText(design, DesignNote::Kind::DisplacedConcrete)
           << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
     if (check.c && check.capacity.working.compression.displacesConcrete) {
-        const QString dPrime = numberToQString(calc.section.dPrime);
+        const QString dPrime = shownNumber(numberToText(calc.section.dPrime));
         const QString a = depth(check.capacity.a);
         rules << (otherBeta1 || window.passes == 0
                           ? DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
@@ -255,11 +255,11 @@ void DesignPage::retranslate()
     m_aggregateLabel->setText(tr("aggregate dagg"));
     const BarDetailing defaults;
     m_coverBox->setToolTip(tr("The clear cover cc to the stirrup, mm; empty for %1 mm")
-                                   .arg(numberToQString(defaults.cover)));
+                                   .arg(shownNumber(numberToText(defaults.cover))));
     m_stirrupBox->setToolTip(tr("The diameter ds of the stirrup, mm; empty for %1 mm")
-                                     .arg(numberToQString(defaults.stirrup)));
+                                     .arg(shownNumber(numberToText(defaults.stirrup))));
     m_aggregateBox->setToolTip(tr("The largest size dagg of the aggregate, mm; empty for %1 mm")
-                                       .arg(numberToQString(defaults.aggregate)));
+                                       .arg(shownNumber(numberToText(defaults.aggregate))));
     m_detailingNote->setText(tr("%1 Its default is used.").arg(calcText(kDetailingSizeRule)));
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
@@ -454,10 +454,9 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
         const BarSet &set = *sets[i];
         const QString cells[] = {
                 QStringLiteral("%1 D%2").arg(set.count).arg(set.db),
-                QString::fromStdString(formatFixed(set.area, 0)),
-                QString::fromStdString(formatFixed(set.chordNeeded, 1)),
-                set.chord ? QString::fromStdString(formatFixed(*set.chord, 1))
-                          : QString::fromUtf8(kNoValue),
+                shownNumber(formatFixed(set.area, 0)),
+                shownNumber(formatFixed(set.chordNeeded, 1)),
+                set.chord ? shownNumber(formatFixed(*set.chord, 1)) : QString::fromUtf8(kNoValue),
                 set.fitsOneLayer ? tr("fits") : tr("does not fit"),
                 &set == proposed ? tr("\u2190 proposed") : QString(),
         };

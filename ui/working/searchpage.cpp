@@ -86,7 +86,7 @@ void SearchPage::setCalculation(std::shared_ptr<const Calculation> calculation)
         m_summary->setText(tr("%1 of bisection on c between 0 and d, until |ΔF| < %2 N; the last "
                               "gives c = %3 mm.")
                                    .arg(passCount(passes),
-                                        QString::fromStdString(formatFixed(kForceTolerance, 4)),
+                                        shownNumber(formatFixed(kForceTolerance, 4)),
                                         SearchTableModel::depthText(calc->result.c)));
     } else {
         m_summary->setText(tr("%1 of bisection on c between 0 and d; the search stopped "

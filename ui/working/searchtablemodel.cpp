@@ -2,6 +2,7 @@
 
 #include "report/format.h"
 #include "report/rows.h"
+#include "data/calctext.h"
 
 #include <QSet>
 
@@ -35,8 +36,8 @@ QString SearchTableModel::depthText(double mm)
 {
     const double size = std::abs(mm);
     if (mm == 0 || (size >= 1e-3 && size < 1e15))
-        return QString::fromStdString(formatFixed(mm, 6));
-    return QString::fromStdString(formatScientific(mm, 7));
+        return shownNumber(formatFixed(mm, 6));
+    return shownNumber(formatScientific(mm, 7));
 }
 
 int SearchTableModel::widestTextWidth(int column, const QFontMetrics &metrics) const
@@ -85,7 +86,7 @@ QVariant SearchTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == Pass)
             return QString::number(index.row() + 1);
         if (index.column() == NetForce)
-            return QString::fromStdString(formatScientific(pass.deltaF, 4));
+            return shownNumber(formatScientific(pass.deltaF, 4));
         return depthText(value());
     case ValueRole:
         if (index.column() == Pass)

@@ -49,7 +49,7 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
     for (std::size_t i = 0; i < kInputFields.size(); ++i)
         inputs << QStringLiteral("%1 = %2 %3")
                           .arg(QString::fromUtf8(kInputInfo[i].symbol),
-                               numberToQString(calc->section.*kInputFields[i]),
+                               shownNumber(numberToText(calc->section.*kInputFields[i])),
                                QString::fromUtf8(kInputInfo[i].unit));
     m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
 
