@@ -165,6 +165,8 @@ private:
     static constexpr double kRowMm = 3.1;
 
     static QString heading(int first);
+    // The rows [first, first + count) in their two columns from top; gives their height.
+    double tables(Page &page, double top, int first, int count, bool paint) const;
 
     QList<QStringList> m_rows;
 };
@@ -239,6 +241,8 @@ class DesignVerdictBlock : public Block
 public:
     DesignVerdictBlock(const DesignCheck &check, const DesignReport &design);
 
+    // With the result on the first page, as the second part of the verdict.
+    bool keptOnFirstPage() const override { return true; }
     // Close under the result, as the second part of the verdict.
     double height(Page &page, int, int) override;
     void paint(Page &page, double top, int, int) override;
@@ -265,12 +269,15 @@ public:
     explicit DesignValuesBlock(const DesignReport &design);
 
     int pieces() const override { return int((m_values.size() + kColumns - 1) / kColumns); }
-    double height(Page &page, int, int count) override;
+    double height(Page &page, int first, int count) override;
     void paint(Page &page, double top, int first, int count) override;
 
 private:
     static constexpr qsizetype kColumns = 5;
     static constexpr double kRowMm = 3.1;
+
+    // The lines [first, first + count) of the grid from top; gives their height.
+    double lines(Page &page, double top, int first, int count, bool paint) const;
 
     QStringList m_values;
 };

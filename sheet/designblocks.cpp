@@ -112,29 +112,35 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
     }
 }
 
-double DesignValuesBlock::height(Page &page, int, int count)
+double DesignValuesBlock::height(Page &page, int first, int count)
 {
-    return page.mm(kRowMm) * double(count) + page.mm(0.5);
+    return lines(page, 0, first, count, false) + page.mm(0.5);
 }
 
 void DesignValuesBlock::paint(Page &page, double top, int first, int count)
 {
+    lines(page, top, first, count, true);
+}
+
+double DesignValuesBlock::lines(Page &page, double top, int first, int count, bool paint) const
+{
     const QFont f = page.font(7.5);
-    page.p.setFont(f);
-    const QFontMetricsF metrics(f, page.p.device());
     const double width = page.rect.width() / kColumns;
+    double y = top;
     for (int line = first; line < first + count; ++line) {
+        // A statement wider than its cell wraps, and its line of the grid is as high as it.
+        double height = page.mm(kRowMm);
         for (qsizetype column = 0; column < kColumns; ++column) {
             const qsizetype i = qsizetype(line) * kColumns + column;
             if (i >= m_values.size())
                 break;
-            const QRectF cell(page.rect.left() + double(column) * width,
-                              top + page.mm(kRowMm) * double(line - first), width - page.mm(1),
-                              page.mm(kRowMm));
-            page.p.drawText(cell, int(Qt::AlignLeft | Qt::AlignVCenter),
-                            metrics.elidedText(m_values[i], Qt::ElideRight, cell.width()));
+            height = std::max(height,
+                              page.wrapped(page.rect.left() + double(column) * width, y,
+                                           width - page.mm(1), m_values[i], f, paint));
         }
+        y += height;
     }
+    return y - top;
 }
 
 QStringList designNotes(const DesignCheck &check, const DesignReport &design)

@@ -81,17 +81,14 @@ double InputsBlock::layOut(Page &page, bool paint, double top)
     const QString inputsHeading = Words::tr("Inputs");
     inputs += paint ? paintHeading(page, inputs, inputsHeading)
                     : headingHeight(page, inputsHeading);
-    if (paint) {
-        QList<QStringList> rows;
-        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-            const InputInfo &info = kInputInfo[i];
-            rows.append({text(info.symbol), calcText(info.meaning),
-                         shownNumber(numberToText(m_contents.calculation.section.*kInputFields[i])),
-                         text(info.unit)});
-        }
-        page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm);
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const InputInfo &info = kInputInfo[i];
+        rows.append({text(info.symbol), calcText(info.meaning),
+                     shownNumber(numberToText(m_contents.calculation.section.*kInputFields[i])),
+                     text(info.unit)});
     }
-    inputs += page.mm(kRowMm) * double(kInputFields.size());
+    inputs += page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm, paint);
 
     const double x = left + half + page.mm(3);
     const double width = half - page.mm(3);

@@ -65,9 +65,11 @@ public:
 
     // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
     // (x, y), each cell as an engineer writes it. A value stands right-aligned before its unit;
-    // a row without a unit gives its value the unit's column too.
-    void table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
-               const QFont &f, double rowMm);
+    // a row without a unit gives its value the unit's column too. A cell wider than its column
+    // wraps onto as many lines as it needs, and its row is as high as they are, rowMm at least:
+    // nothing is ever cut. Gives the table's height.
+    double table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
+                 const QFont &f, double rowMm, bool paint = true);
 
     QPainter &p;
     QRectF rect;

@@ -52,19 +52,25 @@ WorkingBlock::WorkingBlock(const Contents &contents)
 
 double WorkingBlock::height(Page &page, int first, int count)
 {
-    return headingHeight(page, heading(first)) + page.mm(kRowMm) * double((count + 1) / 2);
+    return headingHeight(page, heading(first)) + tables(page, 0, first, count, false);
 }
 
 void WorkingBlock::paint(Page &page, double top, int first, int count)
 {
     const double y = top + paintHeading(page, top, heading(first));
+    tables(page, y, first, count, true);
+}
+
+double WorkingBlock::tables(Page &page, double top, int first, int count, bool paint) const
+{
     const QList<QStringList> rows = m_rows.sliced(first, count);
     const qsizetype perColumn = (rows.size() + 1) / 2;
     const QList<double> columns{10, 45, 23, 9};
     const QFont f = page.font(7.5);
-    page.table(page.rect.left(), y, columns, rows.first(perColumn), f, kRowMm);
-    page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), y, columns,
-               rows.sliced(perColumn), f, kRowMm);
+    return std::max(
+            page.table(page.rect.left(), top, columns, rows.first(perColumn), f, kRowMm, paint),
+            page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), top, columns,
+                       rows.sliced(perColumn), f, kRowMm, paint));
 }
 
 QString searchLine(const Report &report)

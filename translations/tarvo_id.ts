@@ -9,7 +9,7 @@
         <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>no balanced steel area: the section has no result</source>
         <translation>As,b: tidak ada, karena penampang tidak memberikan hasil</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>As,b: tidak ada; penampang bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+99"/>
         <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
@@ -154,12 +154,12 @@
         <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1: εt = %2 &lt; %3, not allowed for a beam</source>
         <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
@@ -651,14 +651,22 @@
 <context>
     <name>Chart</name>
     <message>
-        <location filename="../draw/designchart.cpp" line="+91"/>
         <source>As (mm2)</source>
-        <translation>As (mm2)</translation>
+        <translation type="vanished">As (mm2)</translation>
+    </message>
+    <message>
+        <source>moment (kN-m)</source>
+        <translation type="vanished">momen (kN-m)</translation>
+    </message>
+    <message>
+        <location filename="../draw/designchart.cpp" line="+91"/>
+        <source>As (mm²)</source>
+        <translation>As (mm²)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>moment (kN-m)</source>
-        <translation>momen (kN-m)</translation>
+        <source>moment (kN·m)</source>
+        <translation>momen (kN·m)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -676,27 +684,43 @@
         <translation>φMn</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>beam limit, As = %1 mm2</source>
-        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+        <location line="+21"/>
+        <source>beam limit, As = %1 mm²</source>
+        <translation>batas tulangan maksimum balok, As = %1 mm²</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>As = %1 mm2</source>
-        <translation>As = %1 mm2</translation>
+        <location line="+6"/>
+        <source>As = %1 mm²</source>
+        <translation>As = %1 mm²</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>As,req = %1 mm²</source>
+        <translation>As,req = %1 mm²</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mu = %1 kN·m</source>
+        <translation>Mu = %1 kN·m</translation>
+    </message>
+    <message>
+        <source>beam limit, As = %1 mm2</source>
+        <translation type="vanished">batas tulangan maksimum balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <source>As = %1 mm2</source>
+        <translation type="vanished">As = %1 mm2</translation>
+    </message>
+    <message>
         <source>As,req = %1 mm2</source>
-        <translation>As,req = %1 mm2</translation>
+        <translation type="vanished">As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Mu = %1 kN-m</source>
-        <translation>Mu = %1 kN-m</translation>
+        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
     <message>
-        <location filename="../draw/searchchart.cpp" line="+26"/>
+        <location filename="../draw/searchchart.cpp" line="+27"/>
         <source>|ΔF| of each pass</source>
         <translation>|ΔF| tiap iterasi</translation>
     </message>
@@ -1474,7 +1498,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+107"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+108"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1533,7 +1557,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+142"/>
+        <location filename="../draw/sectionparts.cpp" line="+143"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -1636,7 +1660,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location filename="../sheet/titleblock.cpp" line="+59"/>
+        <location filename="../sheet/titleblock.cpp" line="+61"/>
         <source>signature / initials</source>
         <translation>tanda tangan / paraf</translation>
     </message>
@@ -1671,7 +1695,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tanggal:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Designed by:</source>
         <translation>Dihitung oleh:</translation>
     </message>
@@ -1686,12 +1710,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Disetujui oleh:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Sheet %1 of %2</source>
         <translation>Lembar %1 dari %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>d MMMM yyyy, HH:mm</source>
         <comment>the time a sheet is made, as QDateTime writes it</comment>
         <translation>d MMMM yyyy, HH.mm</translation>
@@ -1703,7 +1727,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>d MMMM yyyy</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Revision:</source>
         <translation>Revisi:</translation>
     </message>
@@ -1713,7 +1737,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data masukan</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Method to %1</source>
         <translation>Metode menurut %1</translation>
     </message>
@@ -1733,7 +1757,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+75"/>
+        <location filename="../sheet/workingblock.cpp" line="+82"/>
         <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
         <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
     </message>
@@ -1768,7 +1792,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
@@ -1799,7 +1823,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1920,6 +1944,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
+        <location line="+101"/>
+        <source>Mn = %1 kN·m, %2</source>
+        <translation>Mn = %1 kN·m, %2</translation>
+    </message>
+    <message>
         <source>|ΔF| of each pass</source>
         <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
@@ -1968,12 +1997,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 Nilai bawaannya dipakai.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Area (mm2)</source>
-        <translation>Luas (mm2)</translation>
+        <translation type="vanished">Luas (mm2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Chord needed (mm)</source>
         <translation>Lebar perlu (mm)</translation>
     </message>
@@ -1983,7 +2011,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+37"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-64"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -1993,12 +2021,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+194"/>
+        <location filename="../ui/working/designpage.cpp" line="+193"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-380"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -2018,13 +2046,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+150"/>
+        <source>The design moment Mu in kN·m, with a period or a comma as the decimal mark; empty for none</source>
+        <translation>Momen terfaktor Mu dalam kN·m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Mu (kN·m):</source>
+        <translation>&amp;Mu (kN·m):</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../ui/working/valuespage.cpp" line="+36"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+1"/>
+        <source>Area (mm²)</source>
+        <translation>Luas (mm²)</translation>
+    </message>
+    <message>
+        <location line="+158"/>
         <location filename="../ui/working/workingwindow.cpp" line="-127"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -2071,9 +2114,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+185"/>
         <source>Mn = %1 kN-m, %2</source>
-        <translation>Mn = %1 kN-m, %2</translation>
+        <translation type="vanished">Mn = %1 kN-m, %2</translation>
     </message>
     <message>
         <location filename="../ui/working/valuespage.cpp" line="+18"/>
@@ -2109,22 +2151,20 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>tidak ada</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The design moment Mu in kN-m, with a period or a comma as the decimal mark; empty for none</source>
-        <translation>Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+        <translation type="vanished">Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Code:</source>
         <translation>&amp;Peraturan:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Mu (kN-m):</source>
-        <translation>&amp;Mu (kN-m):</translation>
+        <translation type="vanished">&amp;Mu (kN-m):</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Bars for As,req</source>
         <translation>Tulangan untuk As,req</translation>
     </message>
@@ -2176,7 +2216,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>As,req: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>

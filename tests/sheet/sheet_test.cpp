@@ -849,7 +849,7 @@ void SheetTest::designCheckIsOnTheSheet()
         if (r.hasResult) {
             const QString chartPage = pageText(file, pages);
             QVERIFY(chartPage.contains(chartTitle));
-            QVERIFY(chartPage.contains(QStringLiteral("As (mm2)")));
+            QVERIFY(chartPage.contains(QStringLiteral("As (mm²)")));
             if (pages == 2)
                 QVERIFY(!chartPage.contains(QStringLiteral("Design check")));
         } else {

@@ -723,7 +723,7 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
         QCOMPARE(nominal->points[i].y(), curve.points[i].Mn);
     }
     // The current As, As,req, the beam limit upright; Mu level.
-    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm2"));
+    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm²"));
     QVERIFY(As);
     QCOMPARE(As->kind, ChartLine::Kind::Upright);
     QCOMPARE(As->at, 942.0);
@@ -733,7 +733,7 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
     const ChartLine *limit = lineNamed(working, QStringLiteral("beam limit"));
     QVERIFY(limit);
     QCOMPARE(limit->at, *curve.AsBeamLimit);
-    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
+    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN·m"));
     QVERIFY(Mu);
     QCOMPARE(Mu->kind, ChartLine::Kind::Level);
     QCOMPARE(Mu->at, 100.0);
@@ -803,9 +803,9 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Symbol\tValue\tUnit\tMeaning"));
     QVERIFY(lines.contains(
-            QStringLiteral("\u03c6Mn\t117.87\tkN-m\tdesign strength \u03c6\u00b7Mn")));
+            QStringLiteral("\u03c6Mn\t117.87\tkN·m\tdesign strength \u03c6\u00b7Mn")));
     const DesignCheck &check = *w->lastCalculation()->design;
-    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm2)\tChord needed (mm)\tChord "
+    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm²)\tChord needed (mm)\tChord "
                                           "at d (mm)\tOne layer\t")));
     for (const BarSet &set : check.barSets) {
         const QString start = QStringLiteral("%1 D%2\t").arg(set.count).arg(set.db);

@@ -436,7 +436,7 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
         QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].info().symbol));
         QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(rows[i].meaning));
         QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rowText(rows[i])));
-        QCOMPARE(table->item(row, 3)->text(), QString::fromUtf8(rows[i].info().unit));
+        QCOMPARE(table->item(row, 3)->text(), tarvo::shownUnit(rows[i].info().unit));
     }
     QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
     QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));

@@ -245,10 +245,10 @@ void DesignPage::retranslate()
     for (int i = 0; i < m_codeBox->count(); ++i)
         m_codeBox->setItemText(i, calcText(kDesignCodes[std::size_t(i)].name));
     m_momentBox->setPlaceholderText(tr("none"));
-    m_momentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
+    m_momentBox->setToolTip(tr("The design moment Mu in kN·m, with a period or a comma as "
                                "the decimal mark; empty for none"));
     m_codeLabel->setText(tr("&Code:"));
-    m_momentLabel->setText(tr("&Mu (kN-m):"));
+    m_momentLabel->setText(tr("&Mu (kN·m):"));
     m_detailingLabel->setText(tr("&Bars (mm):"));
     m_coverLabel->setText(tr("cover cc"));
     m_stirrupLabel->setText(tr("stirrup ds"));
@@ -264,7 +264,7 @@ void DesignPage::retranslate()
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
-    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm2)"),
+    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm²)"),
                                                tr("Chord needed (mm)"), tr("Chord at d (mm)"),
                                                tr("One layer"), QString()});
     showDesignMomentNote();
@@ -418,7 +418,7 @@ QStringList DesignPage::fillDesignTable(const DesignReport &design)
         // marked texts; a number is no text of a language, but a power of ten is written raised.
         QTableWidgetItem *value
                 = item(1, isNumber ? engineersText(shownRowText(row)) : shownRowText(row));
-        item(2, row.value.isBlank() ? QString() : QString::fromUtf8(info.unit));
+        item(2, row.value.isBlank() ? QString() : shownUnit(info.unit));
         // The meaning with the clause of its rule.
         QString meaning = calcText(row.meaning);
         if (row.clause)

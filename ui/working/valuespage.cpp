@@ -50,7 +50,7 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
         inputs << QStringLiteral("%1 = %2 %3")
                           .arg(QString::fromUtf8(kInputInfo[i].symbol),
                                shownNumber(numberToText(calc->section.*kInputFields[i])),
-                               QString::fromUtf8(kInputInfo[i].unit));
+                               shownUnit(kInputInfo[i].unit));
     m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
 
     for (const Row &row : report->working) {
@@ -67,7 +67,7 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
         item(0, QString::fromUtf8(row.info().symbol));
         item(1, calcText(row.meaning));
         item(2, shownRowText(row));
-        item(3, row.value.isBlank() ? QString() : QString::fromUtf8(row.info().unit));
+        item(3, row.value.isBlank() ? QString() : shownUnit(row.info().unit));
     }
 
     m_balancedArea->setText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea)));
