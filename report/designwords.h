@@ -27,6 +27,11 @@ struct CodeClauses
     const char *maximumSteel = nullptr;     // a beam's As ≤ As,max
     const char *modulusOfRupture = nullptr; // fr
     const char *steelModulus = nullptr;     // Es
+    const char *planeSections = nullptr;    // strain linear with depth: plane sections
+    const char *steelStress = nullptr;      // fs = Es·εs up to fy, fy from it on
+    const char *minimumSteel = nullptr;     // the least tension steel of a beam
+    const char *cover = nullptr;            // the concrete cover of the bars
+    const char *spacing = nullptr;          // the clear spacing of the bars
 };
 
 struct DesignCodeInfo
@@ -48,14 +53,26 @@ inline constexpr CodeClauses kCurrentCodeClauses{
         .strainLimit = QT_TRANSLATE_NOOP("Calculation", "clause 9.3.3.1"),
         .modulusOfRupture = QT_TRANSLATE_NOOP("Calculation", "clause 19.2.3.1"),
         .steelModulus = QT_TRANSLATE_NOOP("Calculation", "clause 20.2.2.2"),
+        .planeSections = QT_TRANSLATE_NOOP("Calculation", "clause 22.2.1.1"),
+        .steelStress = QT_TRANSLATE_NOOP("Calculation", "clause 20.2.2.1"),
+        .minimumSteel = QT_TRANSLATE_NOOP("Calculation", "clauses 9.6.1.1 to 9.6.1.3"),
+        .cover = QT_TRANSLATE_NOOP("Calculation", "clause 20.6.1.3.1"),
+        .spacing = QT_TRANSLATE_NOOP("Calculation", "clause 25.2.1"),
 };
 
 // The clauses of SNI 03-2847-2002 that the program names.
 inline constexpr CodeClauses kSni2002Clauses{
+        .concreteStrain = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.3"),
+        .stressBlock = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.7.1"),
         .beta1 = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.7.3"),
         .phi = QT_TRANSLATE_NOOP("Calculation", "clause 11.3.2.1"),
         .maximumSteel = QT_TRANSLATE_NOOP("Calculation", "clause 12.3.3"),
         .modulusOfRupture = QT_TRANSLATE_NOOP("Calculation", "clause 11.5.2.3"),
+        .steelModulus = QT_TRANSLATE_NOOP("Calculation", "clause 10.5.2"),
+        .planeSections = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.2"),
+        .minimumSteel = QT_TRANSLATE_NOOP("Calculation", "clauses 12.5.1 and 12.5.3"),
+        .cover = QT_TRANSLATE_NOOP("Calculation", "clause 9.7.1"),
+        .spacing = QT_TRANSLATE_NOOP("Calculation", "clause 9.6.1"),
 };
 
 // Every code, in the order a choice lists them.

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarvo::sheet {
@@ -170,6 +171,13 @@ private:
 
     QList<QStringList> m_rows;
 };
+
+// A working value as the sheet gives it, its number and its unit: forces in kN.
+std::pair<QString, QString> sheetValue(const Row &row);
+
+// The working value of the row id as the sheet gives it, with its unit ("291.20 kN"), or an
+// empty text where the report has none.
+QString sheetStatement(const Report &report, RowId id);
 
 // The search's own figures below the working values, in one line: its passes and the net force
 // of its last pass; empty without them.

@@ -157,7 +157,17 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
     if (findNote(design.notes, Kind::CrackingMoment))
         rules += QLatin1Char(' ') + shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     notes << rules;
-    const QString minimumSteel = shownNoteText(design, Kind::MinimumSteel);
+    // The notes on the minimum steel and on the bar sets with the clauses of the rules they use.
+    const CodeClauses &clauses = designCodeInfo(check.code).clauses;
+    const auto withClauses = [](QString note, std::initializer_list<const char *> named) {
+        if (note.endsWith(QLatin1Char('.')))
+            note.chop(1);
+        return rule(note, named);
+    };
+    const QString minimumSteel
+            = withClauses(shownNoteText(design, Kind::MinimumSteel), {clauses.minimumSteel});
+    const QString barSets
+            = withClauses(shownNoteText(design, Kind::BarSets), {clauses.cover, clauses.spacing});
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
         QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
@@ -169,8 +179,7 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
                     ? Words::tr("; bars: %1 in one layer.")
                               .arg(shownNoteText(design, Kind::ProposedBars))
                     : QStringLiteral(". ") + shownNoteText(design, Kind::NoBarSetFits);
-            notes << line + QLatin1Char(' ') + shownNoteText(design, Kind::BarSets)
-                            + QLatin1Char(' ') + minimumSteel;
+            notes << line + QLatin1Char(' ') + barSets + QLatin1Char(' ') + minimumSteel;
         }
     } else {
         if (check.Mu) {

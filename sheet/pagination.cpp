@@ -51,12 +51,17 @@ std::vector<Placement> Pagination::layOut(const Blocks &blocks, int &pages)
     }
 
     // With the page numbers at the foot, the first page keeps room for the blocks that
-    // stay on it.
+    // stay on it; those before them flow, and those after them follow them.
     const double footer = m_page.mm(kFooterMm);
     std::vector<Block *> flowing;
     std::vector<Block *> kept;
-    for (Block *block : all)
-        (block->keptOnFirstPage() ? kept : flowing).push_back(block);
+    std::vector<Block *> after;
+    for (Block *block : all) {
+        if (block->keptOnFirstPage())
+            kept.push_back(block);
+        else
+            (kept.empty() ? flowing : after).push_back(block);
+    }
     double reserve = 0;
     for (Block *block : kept)
         reserve += m_page.mm(kRuleGapMm) + block->height(m_page, 0, block->pieces());
@@ -72,7 +77,18 @@ std::vector<Placement> Pagination::layOut(const Blocks &blocks, int &pages)
         first.push_back({block, 0, y + gap, 0, block->pieces(), true, false});
         y += gap + block->height(m_page, 0, block->pieces());
     }
-    placements.insert(at, first.begin(), first.end());
+    // What follows the kept blocks comes after them: on the first page where it fits, then on
+    // the pages the flow had already begun.
+    std::vector<Placement> later(at, placements.end());
+    placements.erase(at, placements.end());
+    placements.insert(placements.end(), first.begin(), first.end());
+    // Where the blocks before them go on on the next page, these follow them there.
+    placements.insert(placements.end(), later.begin(), later.end());
+    const std::vector<Placement> afterKept = later.empty()
+            ? flow(after, footer, 0, true, 0, y)
+            : flow(after, footer, 0, true, later.back().page,
+                   later.back().top + partHeight(later.back()));
+    placements.insert(placements.end(), afterKept.begin(), afterKept.end());
     pages = placements.back().page + 1;
     follow(placements, following, true, pages);
     return placements;
@@ -94,19 +110,30 @@ std::vector<Placement> Pagination::layOutFitting(const Blocks &blocks, DrawingBl
         placements = layOut(blocks, pages);
         return onePage();
     };
+    // The pieces of the blocks on the first page.
+    const auto onFirstPage = [&placements] {
+        int pieces = 0;
+        for (const Placement &p : placements)
+            pieces += p.page == 0 ? p.count : 0;
+        return pieces;
+    };
     // The largest whole millimetre that keeps it there, halving the range between one that
-    // does and one that does not; where the least does not, the drawing at its full height.
-    if (layOutWithin(kDrawingLeastMm)) {
-        double fits = kDrawingLeastMm;
-        double tooHigh = kDrawingMostMm;
-        while (tooHigh - fits > 1) {
-            const double most = std::floor((fits + tooHigh) / 2);
-            (layOutWithin(most) ? fits : tooHigh) = most;
-        }
-        layOutWithin(fits);
-    } else {
-        layOutWithin(kDrawingMostMm);
+    // does and one that does not; where the least does not, the largest that keeps as much on
+    // the first page as the least does, so that the working and the check stay with the result
+    // as far as they can.
+    const bool fitsAtLeast = layOutWithin(kDrawingLeastMm);
+    const int leastPieces = onFirstPage();
+    const auto keeps = [&](double most) {
+        return fitsAtLeast ? layOutWithin(most)
+                           : (layOutWithin(most), onFirstPage() >= leastPieces);
+    };
+    double fits = kDrawingLeastMm;
+    double tooHigh = kDrawingMostMm;
+    while (tooHigh - fits > 1) {
+        const double most = std::floor((fits + tooHigh) / 2);
+        (keeps(most) ? fits : tooHigh) = most;
     }
+    layOutWithin(fits);
     return placements;
 }
 
@@ -206,12 +233,12 @@ double Pagination::bodyTop()
 }
 
 std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, double footer,
-                                        double firstPageReserve, bool notes)
+                                        double firstPageReserve, bool notes, int page, double from)
 {
     std::vector<Placement> placements;
-    int current = 0;
-    double y = bodyTop();
-    bool empty = true;
+    int current = page;
+    double y = from < 0 ? bodyTop() : from;
+    bool empty = from < 0;
     const auto bottom = [&] {
         return m_page.rect.bottom() - footer - (current == 0 ? firstPageReserve : 0)
                 - (notes ? noteHeight(current + 2) : 0);
@@ -230,7 +257,9 @@ std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, doub
                 }
             }
             if (count == 0 && !empty) {
-                placements.back().continues = notes;
+                // The part before, where it is this flow's, says where the sheet goes on.
+                if (!placements.empty())
+                    placements.back().continues = notes;
                 ++current;
                 y = bodyTop();
                 empty = true;

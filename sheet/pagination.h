@@ -40,8 +40,8 @@ public:
 
     // layOut, and where the sheet does not fit on one page (but for what follows the rest) and
     // drawing is not null, that drawing given up some of its height, step by step down to its
-    // least, where that keeps the sheet on one page: with a design check, which takes room the
-    // sheet has not without it.
+    // least, where that keeps the sheet on one page, and to its least where nothing does: with a
+    // design check, which takes room the sheet has not without it.
     std::vector<Placement> layOutFitting(const Blocks &blocks, DrawingBlock *drawing, int &pages);
 
     // The blocks that follow the rest, after its last part: on its page where they fit, with
@@ -64,8 +64,10 @@ public:
 private:
     // With room at the foot of each page: the page numbers', and on the first page the room
     // of the blocks kept on it; and once there are pages to continue on, a line that says so.
+    // From page at from, or the top of the first page's body for a from below 0.
     std::vector<Placement> flow(const std::vector<Block *> &blocks, double footer,
-                                double firstPageReserve, bool notes);
+                                double firstPageReserve, bool notes, int page = 0,
+                                double from = -1);
 
     // The line that says the sheet goes on on page, at top, in a column width wide.
     void paintNote(double top, double width, int page) const;

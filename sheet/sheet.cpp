@@ -59,11 +59,10 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     const sheet::Blocks blocks = sheet::blocksOf(contents, drawing);
     sheet::Pagination pagination(page, contents);
     int pages = 1;
-    // The design check takes room the sheet has not without it: the drawing gives up some of
-    // its own where that keeps the sheet on one page, but for what follows the rest (the
-    // design chart), which goes on to the next.
+    // The drawing gives up some of its height where that keeps the sheet on one page, but for
+    // what follows the rest (the design chart), which goes on to the next.
     const std::vector<sheet::Placement> placements
-            = pagination.layOutFitting(blocks, calculation.design ? drawing : nullptr, pages);
+            = pagination.layOutFitting(blocks, drawing, pages);
     pagination.paint(device, placements, pages);
     return pages;
 }

@@ -12,9 +12,19 @@ QString constant(double value)
 
 QString rule(const QString &sentence, const char *clause)
 {
-    if (!clause)
+    return rule(sentence, {clause});
+}
+
+QString rule(const QString &sentence, std::initializer_list<const char *> clauses)
+{
+    QStringList named;
+    for (const char *clause : clauses) {
+        if (clause)
+            named << calcText(clause);
+    }
+    if (named.isEmpty())
         return sentence + QLatin1Char('.');
-    return Words::tr("%1 (%2).").arg(sentence, calcText(clause));
+    return Words::tr("%1 (%2).").arg(sentence, named.join(QStringLiteral("; ")));
 }
 
 } // namespace tarvo::sheet

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,8 @@ QString constant(double value);
 // A rule's sentence, without its full stop, and the clause of the code that states it, where
 // the program names one.
 QString rule(const QString &sentence, const char *clause);
+
+// The same with the clauses of the code that state it, those the program names, in their order.
+QString rule(const QString &sentence, std::initializer_list<const char *> clauses);
 
 } // namespace tarvo::sheet

@@ -26,6 +26,26 @@ constexpr RowId kNotInTheTable[] = {RowId::DeltaF, RowId::Passes, RowId::MnNmm, 
 
 } // namespace
 
+std::pair<QString, QString> sheetValue(const Row &row)
+{
+    const RowInfo &info = row.info();
+    if (row.value.isBlank())
+        return {shownRowText(row), QString()};
+    // Forces in kN, as the drawing gives them.
+    if (std::string_view(info.unit) == "N" && row.value.kind == RowValue::Kind::Number)
+        return {shownNumber(formatFixed(row.value.number / kNPerKN, 2)), QStringLiteral("kN")};
+    return {shownRowText(row), shownUnit(info.unit)};
+}
+
+QString sheetStatement(const Report &report, RowId id)
+{
+    const Row *row = rowWithValue(report.working, id);
+    if (!row)
+        return {};
+    const auto [value, unit] = sheetValue(*row);
+    return unit.isEmpty() ? value : QStringLiteral("%1 %2").arg(value, unit);
+}
+
 WorkingBlock::WorkingBlock(const Contents &contents)
 {
     for (const Row &row : contents.report.working) {
@@ -33,20 +53,8 @@ WorkingBlock::WorkingBlock(const Contents &contents)
             || std::find(std::begin(kNotInTheTable), std::end(kNotInTheTable), row.id)
                     != std::end(kNotInTheTable))
             continue;
-        const RowInfo &info = row.info();
-        // Forces in kN, as the drawing gives them.
-        if (row.value.isBlank()) {
-            m_rows.append({text(info.symbol), calcText(row.meaning), shownRowText(row), QString()});
-            continue;
-        }
-        if (std::string_view(info.unit) == "N") {
-            m_rows.append({text(info.symbol), calcText(row.meaning),
-                           shownNumber(formatFixed(row.value.number / kNPerKN, 2)),
-                           QStringLiteral("kN")});
-            continue;
-        }
-        m_rows.append(
-                {text(info.symbol), calcText(row.meaning), shownRowText(row), text(info.unit)});
+        const auto [value, unit] = sheetValue(row);
+        m_rows.append({text(row.info().symbol), calcText(row.meaning), value, unit});
     }
 }
 

@@ -284,7 +284,7 @@
         <translation>keterangan As,req</translation>
     </message>
     <message>
-        <location filename="../report/designwords.h" line="+44"/>
+        <location filename="../report/designwords.h" line="+49"/>
         <source>clause 22.2.2.1</source>
         <translation>pasal 22.2.2.1</translation>
     </message>
@@ -319,7 +319,42 @@
         <translation>pasal 20.2.2.2</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>clause 22.2.1.1</source>
+        <translation>pasal 22.2.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 20.2.2.1</source>
+        <translation>pasal 20.2.2.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clauses 9.6.1.1 to 9.6.1.3</source>
+        <translation>pasal 9.6.1.1 sampai 9.6.1.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 20.6.1.3.1</source>
+        <translation>pasal 20.6.1.3.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 25.2.1</source>
+        <translation>pasal 25.2.1</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>clause 12.2.3</source>
+        <translation>pasal 12.2.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.2.7.1</source>
+        <translation>pasal 12.2.7.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>clause 12.2.7.3</source>
         <translation>pasal 12.2.7.3</translation>
     </message>
@@ -337,6 +372,31 @@
         <location line="+1"/>
         <source>clause 11.5.2.3</source>
         <translation>pasal 11.5.2.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 10.5.2</source>
+        <translation>pasal 10.5.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.2.2</source>
+        <translation>pasal 12.2.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clauses 12.5.1 and 12.5.3</source>
+        <translation>pasal 12.5.1 dan 12.5.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.7.1</source>
+        <translation>pasal 9.7.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.6.1</source>
+        <translation>pasal 9.6.1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1573,7 +1633,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/words.h" line="+37"/>
+        <location filename="../sheet/words.h" line="+38"/>
         <source>%1: calculation sheet</source>
         <translation>%1: lembar perhitungan</translation>
     </message>
@@ -1586,7 +1646,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+31"/>
+        <location filename="../sheet/inputsblock.cpp" line="+74"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
         <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
@@ -1605,7 +1665,27 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="-14"/>
+        <location filename="../sheet/inputsblock.cpp" line="-49"/>
+        <source>Stress block of %1: %2, %3, Cc = %4 fc·Ac.</source>
+        <translation>Blok tegangan %1: %2, %3, Cc = %4 fc·Ac.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stress block of %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</source>
+        <translation>Blok tegangan %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Mn = Cc·zc + Cs·z&apos;s, moments about As: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Cc·zc + Cs·z&apos;s, momen terhadap As: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mn = Ts·zs + T&apos;s·z&apos;s, moments about the line of Cc: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Ts·zs + T&apos;s·z&apos;s, momen terhadap garis kerja Cc: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
@@ -1615,17 +1695,37 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
         <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.cpp" line="+17"/>
+        <location line="+35"/>
+        <source>Net tensile strain εt = %1·(d − c)/c = %2</source>
+        <translation>Regangan tarik neto εt = %1·(d − c)/c = %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>φ = %1</source>
+        <translation>φ = %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the transition %1; here φ = %2</source>
+        <translation>Di daerah transisi %1; di sini φ = %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Strain: plane sections remain plane; εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: penampang datar tetap datar; εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location filename="../sheet/words.cpp" line="+27"/>
         <source>%1 (%2).</source>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+12"/>
+        <location filename="../sheet/inputsblock.cpp" line="-9"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
@@ -1635,17 +1735,21 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
-        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Concrete: a stress block of %1 fc over a = β1 c</source>
         <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Normal-weight concrete: λ = 1.</source>
+        <translation>Beton berat normal: λ = 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
         <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
     </message>
@@ -1732,7 +1836,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+13"/>
+        <location filename="../sheet/inputsblock.cpp" line="+18"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1757,7 +1861,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+82"/>
+        <location filename="../sheet/workingblock.cpp" line="+90"/>
         <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
         <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
     </message>
@@ -1823,7 +1927,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1833,7 +1937,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>; bars: %1 in one layer.</source>
         <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>

@@ -334,7 +334,7 @@ void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
 }
 
 // A field longer than the dialog takes, or of more than one line, is refused with a message,
-// before anything is written; one that is taken is on a one-page sheet.
+// before anything is written; one that is taken is on the sheet whole.
 
 void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
 {
@@ -354,9 +354,12 @@ void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
     }
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
+    // The field whole, however it wraps, and the result on the first page.
     const QString sheet = test::pdfToText(path, {QStringLiteral("-layout")});
-    QVERIFY2(!sheet.contains(u'\f' + QStringLiteral("Triangle")), "more than one page");
-    QVERIFY(sheet.contains(QStringLiteral("Mn = 152.12 kN·m")));
+    QVERIFY(sheet.section(u'\f', 0, 0).contains(QStringLiteral("Mn = 152.12 kN·m")));
+    if (value.front().unicode() < 0x80)
+        QVERIFY(test::pdfToText(path, {}).simplified().remove(u' ').contains(
+                QString(value).remove(u' ')));
 }
 
 void CliSheetTest::sheetGoesToStandardOutputForADash_data()

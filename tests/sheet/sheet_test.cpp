@@ -838,12 +838,14 @@ void SheetTest::designCheckIsOnTheSheet()
                         .arg(QString::fromStdString(momentText(r)),
                              QString::fromStdString(failureModeText(r.failureMode)))));
     }
-    // The design check whole on the first page, its chart after it there or alone on the next.
+    // The design check's verdict and values on the first page, its notes after them there or
+    // on the next with its chart.
     const QString chartTitle = QStringLiteral("\u03c6Mn and Mn against As, ")
             + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName);
     if (onePage) {
         QVERIFY(first.contains(QStringLiteral("Design check: ")));
-        QVERIFY(holds(first, QString::fromUtf8(kMinimumSteelNote)));
+        QVERIFY(holds(first + QLatin1Char(' ') + pageText(file, pageCount(file)),
+                      QString::fromUtf8(kMinimumSteelNote).chopped(1)));
         const int pages = pageCount(file);
         QVERIFY(pages == 1 || pages == 2);
         if (r.hasResult) {
@@ -894,7 +896,7 @@ void SheetTest::designCheckIsOnTheSheet()
     QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
     const bool noneFits = QByteArray(QTest::currentDataTag()).contains("no set fits");
     QCOMPARE(check.required.As && !proposedBarSet(check.barSets), noneFits);
-    QVERIFY(has(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(has(QString::fromUtf8(kMinimumSteelNote).chopped(1) + QStringLiteral(" (clause")));
     // The rule of the beam limit, whether it holds or not, and the cracking moment with its
     // inputs.
     const CodeClauses &clauses = designCodeInfo(DesignCode(code)).clauses;
@@ -929,7 +931,12 @@ void SheetTest::designCheckIsOnTheSheet()
         } else {
             QVERIFY(has(calcText(noBarSetFitsText(calculation.section))));
         }
-        QVERIFY(has(calcText(barSetNoteText())));
+        // With the clauses of the cover and of the spacing.
+        const CodeClauses &named = designCodeInfo(DesignCode(code)).clauses;
+        QVERIFY(has(
+                calcText(barSetNoteText()).chopped(1)
+                + QStringLiteral(" (%1; %2).")
+                          .arg(QString::fromUtf8(named.cover), QString::fromUtf8(named.spacing))));
     } else {
         QVERIFY(!text.contains(QStringLiteral("As,req =")));
         // The note as a sentence of its own, its first letter a capital.
@@ -974,7 +981,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     const DesignCheck &check = *calculation.design;
     QVERIFY(check.ok.has_value());
     QVERIFY(text.contains(*check.ok ? QStringLiteral("kN·m OK") : QStringLiteral("kN·m NOT OK")));
-    QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote).chopped(1)));
     for (const InputWarning warning : calculationToCode(calculation).warnings)
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
 }
@@ -1041,8 +1048,8 @@ void SheetTest::designChartFollowsTheCheck()
                     .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
     // The notes after the check, on the first page where it has room for them (Letter with a
     // margin of 15 mm at the foot has not for the last), else on the next.
-    QVERIFY(holds(paper == QPageSize::A4 ? first : first + QLatin1Char(' ') + last,
-                  QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(holds(first + QLatin1Char(' ') + last,
+                  QString::fromUtf8(kMinimumSteelNote).chopped(1)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
     for (const ChartLine &line : chart.lines)
@@ -1146,7 +1153,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QVERIFY(writeSheetPdf(file, calculation).ok);
     // One page, but for the design chart, which follows on the next.
     QVERIFY(pageCount(file) <= 2);
-    QVERIFY(holds(pageText(file, 1), QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(holds(pdfText(file), QString::fromUtf8(kMinimumSteelNote).chopped(1)));
     QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
     if (!window.isEmpty()) {
@@ -1192,14 +1199,21 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("clauses");
-    const QStringList current{"clause 22.2.2.1", "clause 22.2.2.4.1", "Table 22.2.2.4.3",
-                              "Table 21.2.2",    "clause 9.3.3.1",    "clause 19.2.3.1",
-                              "clause 20.2.2.2"};
+    const QStringList current{"clause 22.2.2.1",   "clause 22.2.2.4.1",
+                              "Table 22.2.2.4.3",  "Table 21.2.2",
+                              "clause 9.3.3.1",    "clause 19.2.3.1",
+                              "clause 20.2.2.2",   "clause 22.2.1.1",
+                              "clause 20.2.2.1",   "clauses 9.6.1.1 to 9.6.1.3",
+                              "clause 20.6.1.3.1", "clause 25.2.1"};
     QTest::newRow("SNI 2847:2019") << int(DesignCode::Sni2847_2019) << current;
     QTest::newRow("ACI 318-19") << int(DesignCode::Aci318_19) << current;
     QTest::newRow("SNI 03-2847-2002") << int(DesignCode::Sni2847_2002)
                                       << QStringList{"clause 12.2.7.3", "clause 11.3.2.1",
-                                                     "clause 12.3.3", "clause 11.5.2.3"};
+                                                     "clause 12.3.3",   "clause 11.5.2.3",
+                                                     "clause 12.2.3",   "clause 12.2.7.1",
+                                                     "clause 10.5.2",   "clause 12.2.2",
+                                                     "clause 9.7.1",    "clauses 12.5.1 and 12.5.3",
+                                                     "clause 9.6.1"};
 }
 
 // Each rule of the code on the sheet names its clause, and the other codes' clauses are not
@@ -1212,8 +1226,10 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
     QStringList others;
     for (const DesignCodeInfo &info : kDesignCodes) {
         const CodeClauses &c = info.clauses;
-        for (const char *clause : {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit,
-                                   c.maximumSteel, c.modulusOfRupture, c.steelModulus}) {
+        for (const char *clause :
+             {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit, c.maximumSteel,
+              c.modulusOfRupture, c.steelModulus, c.planeSections, c.steelStress, c.minimumSteel,
+              c.cover, c.spacing}) {
             if (clause && !clauses.contains(QLatin1String(clause)))
                 others << QLatin1String(clause);
         }
@@ -1234,8 +1250,12 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
                                  || shown.startsWith(QLatin1String("Tabel ")),
                          qPrintable(shown));
         }
-        for (const QString &other : others)
-            QVERIFY2(!text.contains(calcText(qPrintable(other))), qPrintable(other));
+        // A clause, not the start of a longer number ("9.6.1" of "9.6.1.1").
+        for (const QString &other : others) {
+            const QRegularExpression named(QRegularExpression::escape(calcText(qPrintable(other)))
+                                           + QStringLiteral("(?!\\.?\\d)"));
+            QVERIFY2(!text.contains(named), qPrintable(other));
+        }
     }
 }
 
