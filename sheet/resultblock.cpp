@@ -13,9 +13,8 @@ namespace tarvo::sheet {
 
 namespace {
 
-// The verdict as the sheet states it: the stored text, which is English in every language, and
-// in another language its meaning after it: "Under-reinforced Section (penampang bertulangan
-// kurang)". Without a result, the reason.
+// The verdict as the sheet states it: the stored text in English, and in another language the
+// verdict in its words: "Penampang bertulangan lemah". Without a result, the reason.
 QString sheetVerdict(const CapacityResult &result)
 {
     const QString stored = shownStatusText(result);
@@ -24,7 +23,7 @@ QString sheetVerdict(const CapacityResult &result)
     const char *meaning = result.failureMode == FailureMode::UnderReinforced
             ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
             : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
-    return QStringLiteral("%1 (%2)").arg(stored, Words::tr(meaning));
+    return Words::tr(meaning);
 }
 
 // The window's own result in one line, where it differs from the sheet's in what it shows (the

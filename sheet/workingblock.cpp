@@ -24,6 +24,14 @@ constexpr double kNPerKN = 1000;
 // moment in N·mm and to four decimals, which the result gives as the sheet states it.
 constexpr RowId kNotInTheTable[] = {RowId::DeltaF, RowId::Passes, RowId::MnNmm, RowId::Mn};
 
+QString barState(const SteelLayer &layer)
+{
+    if (layer.compressed)
+        return layer.yielded ? Words::tr("in compression, yielded")
+                             : Words::tr("in compression, not yielded");
+    return layer.yielded ? Words::tr("in tension, yielded") : Words::tr("in tension, not yielded");
+}
+
 } // namespace
 
 std::pair<QString, QString> sheetValue(const Row &row)
@@ -54,7 +62,12 @@ WorkingBlock::WorkingBlock(const Contents &contents)
                     != std::end(kNotInTheTable))
             continue;
         const auto [value, unit] = sheetValue(row);
-        m_rows.append({text(row.info().symbol), calcText(row.meaning), value, unit});
+        const WorkingValues &w = contents.calculation.result.working;
+        // A bar's state as a checker reads it: in tension or in compression, yielded or not.
+        const QString shown = row.id == RowId::StateS ? barState(w.tension)
+                : row.id == RowId::StateSPrime        ? barState(w.compression)
+                                                      : value;
+        m_rows.append({text(row.info().symbol), calcText(row.meaning), shown, unit});
     }
 }
 
@@ -94,7 +107,7 @@ QString searchLine(const Report &report)
 
 QString WorkingBlock::heading(int first)
 {
-    return continued(Words::tr("Working values of the last pass"), first);
+    return continued(Words::tr("Intermediate values (last pass)"), first);
 }
 
 } // namespace tarvo::sheet

@@ -6,7 +6,7 @@
     <message>
         <location filename="../report/findings.cpp" line="+11"/>
         <source>under-reinforced up to As = %1 mm2</source>
-        <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
+        <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -16,12 +16,12 @@
     <message>
         <location line="+4"/>
         <source>over-reinforced for every As, even without tension steel</source>
-        <translation>As,b: tidak ada; penampang bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+        <translation>As,b: tidak ada; penampang bertulangan kuat (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>under-reinforced for every As up to %1 mm2</source>
-        <translation>As,b: tidak ada; penampang bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+        <translation>As,b: tidak ada; penampang bertulangan lemah (under-reinforced) untuk setiap As hingga %1 mm2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -96,27 +96,27 @@
     <message>
         <location line="-57"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
-        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas regangan tulangan balok nonprategang</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>As,req needs a design moment Mu</source>
-        <translation>As,req memerlukan momen terfaktor Mu</translation>
+        <translation>As,perlu memerlukan momen terfaktor Mu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no As,req: the section has no result</source>
-        <translation>tidak ada As,req: penampang tidak memberikan hasil</translation>
+        <translation>tidak ada As,perlu: penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no area of tension steel meets the beam limit, not even As = 0</source>
-        <translation>tidak ada luas tulangan tarik yang memenuhi batas tulangan maksimum balok, bahkan As = 0 pun tidak</translation>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas regangan tulangan balok nonprategang, bahkan As = 0 pun tidak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
-        <translation>Mu lebih besar dari φMn pada batas tulangan maksimum balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+        <translation>Mu lebih besar dari φMn pada batas regangan tulangan balok nonprategang, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -126,12 +126,12 @@
     <message>
         <location line="+2"/>
         <source>no As,req: some tension steel areas up to the beam limit give no result</source>
-        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas tulangan maksimum balok tidak memberikan hasil</translation>
+        <translation>tidak ada As,perlu: sebagian luas tulangan tarik hingga batas regangan tulangan balok nonprategang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no As,req: not found within %1 passes of the calculation</source>
-        <translation>tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+        <translation>tidak ada As,perlu: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -141,22 +141,22 @@
     <message>
         <location filename="../report/findings.cpp" line="+15"/>
         <source>%1: no design check, the section has no result</source>
-        <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
+        <translation>%1: tidak ada pemeriksaan kekuatan lentur, penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: As,max is no finite number, not allowed for a beam</source>
-        <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
+        <translation>%1: As,max bukan bilangan berhingga, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
-        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
+        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: εt = %2 &lt; %3, not allowed for a beam</source>
-        <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
+        <translation>%1: εt = %2 &lt; %3, tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -211,12 +211,12 @@
     <message>
         <location line="+11"/>
         <source>the beam limit</source>
-        <translation>batas tulangan maksimum balok</translation>
+        <translation>batas regangan tulangan balok nonprategang</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>whether the beam limit holds</source>
-        <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
+        <translation>apakah batas regangan tulangan balok nonprategang terpenuhi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -271,7 +271,7 @@
     <message>
         <location line="+2"/>
         <source>φMn ≥ Mu and the beam limit holds</source>
-        <translation>φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
+        <translation>φMn ≥ Mu dan batas regangan tulangan balok nonprategang terpenuhi</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -281,7 +281,7 @@
     <message>
         <location line="+6"/>
         <source>about As,req</source>
-        <translation>keterangan As,req</translation>
+        <translation>keterangan As,perlu</translation>
     </message>
     <message>
         <location filename="../report/designwords.h" line="+49"/>
@@ -426,7 +426,7 @@
     <message>
         <location line="+1"/>
         <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
-        <translation>φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+        <translation>φMn kurang dari 1.2·Mcr: syarat tulangan minimum tidak terpenuhi.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -436,7 +436,7 @@
     <message>
         <location line="+4"/>
         <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
-        <translation>Sebagai petunjuk: untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,req; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
+        <translation>Usulan tulangan (petunjuk): untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,perlu; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -446,7 +446,7 @@
     <message>
         <location line="+3"/>
         <source>Compression steel inside the stress block (d&apos; &lt; a) displaces concrete: Cs = A&apos;s·(f&apos;s − 0.85·fc).</source>
-        <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) menggantikan beton di tempatnya: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
+        <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) luas beton yang ditempati A&apos;s dikurangkan: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -495,22 +495,22 @@
     <message>
         <location line="-132"/>
         <source>compressed</source>
-        <translation>tertekan</translation>
+        <translation>tekan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stretched</source>
-        <translation>tertarik</translation>
+        <translation>tarik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, yielded</source>
-        <translation>, leleh</translation>
+        <translation>, sudah leleh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, elastic</source>
-        <translation>, elastis</translation>
+        <translation>, belum leleh</translation>
     </message>
     <message>
         <location line="-66"/>
@@ -565,7 +565,7 @@
     <message>
         <location line="+3"/>
         <source>depth of the concrete force</source>
-        <translation>kedalaman resultan gaya beton</translation>
+        <translation>jarak resultan gaya tekan beton dari serat tekan terluar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -640,17 +640,17 @@
     <message>
         <location line="+1"/>
         <source>yield strength of the steel</source>
-        <translation>tegangan leleh baja tulangan</translation>
+        <translation>kuat leleh tulangan yang disyaratkan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>compressive strength of the concrete</source>
-        <translation>kuat tekan beton</translation>
+        <translation>kuat tekan beton yang disyaratkan</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the apex is the compression fibre</source>
-        <translation>puncak adalah serat tekan</translation>
+        <translation>serat tekan terluar di puncak segitiga</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -660,7 +660,7 @@
     <message>
         <location line="+2"/>
         <source>the base is the compression fibre</source>
-        <translation>alas adalah serat tekan</translation>
+        <translation>serat tekan terluar di alas segitiga</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -746,17 +746,17 @@
     <message>
         <location line="+21"/>
         <source>beam limit, As = %1 mm²</source>
-        <translation>batas tulangan maksimum balok, As = %1 mm²</translation>
+        <translation>batas regangan tulangan balok nonprategang, As = %1 mm²</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As = %1 mm²</source>
-        <translation>As = %1 mm²</translation>
+        <translation>As,terpasang = %1 mm²</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>As,req = %1 mm²</source>
-        <translation>As,req = %1 mm²</translation>
+        <translation>As,perlu = %1 mm²</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -969,20 +969,19 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;%17&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet, as one
 calculation to the code.</source>
-        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
 --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
 adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
 menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
-SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
-menggantikan beton, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
+SNI 03-2847-2002: beta1 dari program), dan Luas beton yang ditempati A&apos;s di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
 et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
 ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
-fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
+fy/%11), di antaranya secara linear; batas regangan tulangan balok nonprategang adalah
 et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max =
 (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
 (SNI 03-2847-2002: %15 sqrt(fc)). Penampang OK bila phiMn &gt;= Mu dan batasnya
-terpenuhi; As,req adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
+terpenuhi; As,perlu adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
 memenuhinya, dan tulangannya adalah jumlah batang paling sedikit dari satu
 diameter, D13 hingga D32 dan minimal dua, yang muat dalam satu lapis:
 penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
@@ -1242,7 +1241,7 @@ dibuka, dibaca atau ditulis.</translation>
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
 --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur, satu
 penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
 --aggregate MM untuk tulangan; --sheet menerima isian kop lembar --project,
 --beam, --designer, --checker dan --revision.</translation>
@@ -1279,10 +1278,10 @@ calculation to the code.</source>
 --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
 adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
 menghitung menurut peraturan: beta1-nya (0.85 hingga 28 MPa, 0.65 mulai 55 MPa;
-SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
-menggantikan beton, Cs = A&apos;s (f&apos;s - 0.85 fc). Regangan tarik neto
-et = 0.003(d - c)/c menentukan phi: 0.90 bila terkendali tarik (et &gt;= 0.005;
-ACI 318-19: et &gt;= ety + 0.003), 0.65 bila terkendali tekan (et &lt;= ety =
+SNI 03-2847-2002: beta1 dari program), dan luas beton yang ditempati A&apos;s
+di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - 0.85 fc).
+Regangan tarik neto et = 0.003(d - c)/c menentukan phi: 0.90 bila terkendali
+tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65 bila terkendali tekan (et &lt;= ety =
 fy/200000), di antaranya secara linear; batas tulangan maksimum balok adalah
 et &gt;= 0.004. SNI 03-2847-2002: phi = 0.80, batasnya As &lt;= As,max =
 (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = 0.62 sqrt(fc)
@@ -1312,7 +1311,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+3"/>
         <source>The design moment Mu in kN-m for the design check (to %1 without --code).</source>
-        <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
+        <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan kekuatan lentur (menurut %1 tanpa --code).</translation>
     </message>
     <message>
         <location line="-87"/>
@@ -1633,9 +1632,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/words.h" line="+38"/>
         <source>%1: calculation sheet</source>
-        <translation>%1: lembar perhitungan</translation>
+        <translation type="vanished">%1: lembar perhitungan</translation>
     </message>
     <message>
         <source>Strain compatibility: the concrete strain is 0.003 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
@@ -1660,12 +1658,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.h" line="-10"/>
         <source>Triangle beam with double rebar</source>
-        <translation>Balok segitiga tulangan rangkap</translation>
+        <translation type="vanished">Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="-49"/>
+        <location line="-49"/>
         <source>Stress block of %1: %2, %3, Cc = %4 fc·Ac.</source>
         <translation>Blok tegangan %1: %2, %3, Cc = %4 fc·Ac.</translation>
     </message>
@@ -1697,10 +1694,10 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+14"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan lemah (under-reinforced) bila a ≤ a_bal, selain itu bertulangan kuat (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Net tensile strain εt = %1·(d − c)/c = %2</source>
         <translation>Regangan tarik neto εt = %1·(d − c)/c = %2</translation>
     </message>
@@ -1756,7 +1753,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+2"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
         <location filename="../sheet/blocks.cpp" line="+23"/>
@@ -1861,14 +1858,38 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+90"/>
+        <location filename="../sheet/workingblock.cpp" line="+30"/>
+        <source>in compression, yielded</source>
+        <translation>tekan, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in compression, not yielded</source>
+        <translation>tekan, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in tension, yielded</source>
+        <translation>tarik, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in tension, not yielded</source>
+        <translation>tarik, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
         <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Intermediate values (last pass)</source>
+        <translation>Nilai antara (iterasi terakhir)</translation>
+    </message>
+    <message>
         <source>Working values of the last pass</source>
-        <translation>Nilai antara pada iterasi terakhir</translation>
+        <translation type="vanished">Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
         <location filename="../sheet/proseblocks.cpp" line="+54"/>
@@ -1876,24 +1897,24 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+25"/>
+        <location filename="../sheet/resultblock.cpp" line="+24"/>
         <source>under-reinforced section</source>
-        <translation>penampang bertulangan kurang</translation>
+        <translation>Penampang bertulangan lemah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over-reinforced section</source>
-        <translation>penampang bertulangan lebih</translation>
+        <translation>Penampang bertulangan kuat</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1904,7 +1925,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location filename="../sheet/designblocks.cpp" line="+65"/>
         <source>Design check: %1</source>
-        <translation>Pemeriksaan desain: %1</translation>
+        <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1929,12 +1950,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+100"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beam limit of %1 (%3): %2.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1952,7 +1973,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="-6"/>
         <source>As,req = %1 mm2, the least for which the section is OK</source>
-        <translation>As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
+        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
     </message>
     <message>
         <source>; bars: %1, which fit in one layer.</source>
@@ -1987,6 +2008,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation type="vanished">Halaman %1 dari %2</translation>
+    </message>
+    <message>
+        <location filename="../sheet/words.h" line="+34"/>
+        <source>Doubly reinforced triangular beam: flexural strength</source>
+        <translation>Balok segitiga bertulangan rangkap: kuat lentur</translation>
     </message>
 </context>
 <context>
@@ -2270,7 +2296,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+17"/>
         <source>Bars for As,req</source>
-        <translation>Tulangan untuk As,req</translation>
+        <translation>Tulangan untuk As,perlu</translation>
     </message>
     <message>
         <source>Layer width (mm)</source>
@@ -2307,17 +2333,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+12"/>
         <source>No design check was asked for with this calculation.</source>
-        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
+        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan kekuatan lentur.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation>Batas regangan tulangan balok nonprategang terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>As,req: %1</source>
-        <translation>As,req: %1</translation>
+        <translation>As,perlu: %1</translation>
     </message>
     <message>
         <location line="+63"/>

@@ -386,10 +386,18 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
                 QVERIFY(!all.contains(QStringLiteral("N·mm")));
             continue;
         }
+        // A bar's state in the words a checker reads: in tension or in compression, yielded or
+        // not.
+        const auto state = [](const SteelLayer &layer) {
+            return QStringLiteral("in %1, %2")
+                    .arg(QLatin1String(layer.compressed ? "compression" : "tension"),
+                         QLatin1String(layer.yielded ? "yielded" : "not yielded"));
+        };
         const bool force = std::string_view(row.info().unit) == "N";
-        const QString value = force && row.id != RowId::DeltaF
-                ? QString::number(row.value.number / 1000, 'f', 2)
-                : QString::fromStdString(powerOfTenText(rowText(row)));
+        const QString value = row.id == RowId::StateS ? state(r.working.tension)
+                : row.id == RowId::StateSPrime        ? state(r.working.compression)
+                : force ? QString::number(row.value.number / 1000, 'f', 2)
+                        : QString::fromStdString(powerOfTenText(rowText(row)));
         for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
     }
@@ -408,8 +416,8 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
         if (page < pages)
             QVERIFY(text.contains(QStringLiteral("Continued on page %1.").arg(page + 1)));
         // Every page under the whole title block.
-        QVERIFY(text.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                               "sheet Triangle beam with double rebar ")));
+        QVERIFY(text.startsWith(QStringLiteral("Doubly reinforced triangular beam: flexural "
+                                               "strength Triangle beam with double rebar ")));
         QVERIFY(text.contains(QStringLiteral("Approved by:")));
     }
 }
@@ -1062,8 +1070,8 @@ void SheetTest::designChartFollowsTheCheck()
         QVERIFY(first.contains(QStringLiteral("Continued on page 2.")));
         QVERIFY(first.contains(QStringLiteral("Sheet 1 of 2")));
         QVERIFY(last.contains(QStringLiteral("Sheet 2 of 2")));
-        QVERIFY(last.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                               "sheet Triangle beam with double rebar ")));
+        QVERIFY(last.startsWith(QStringLiteral("Doubly reinforced triangular beam: flexural "
+                                               "strength Triangle beam with double rebar ")));
         QVERIFY2(!last.contains(QStringLiteral("Design check")), qPrintable(last));
     }
     // No word on another, the chart's ones among them.
@@ -1356,8 +1364,8 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
     const QList<std::pair<QString, QString>> words{
             {QStringLiteral("Inputs"), QCoreApplication::translate("Sheet", "Inputs")},
             {QStringLiteral("Method"), QCoreApplication::translate("Sheet", "Method")},
-            {QStringLiteral("Working values of the last pass"),
-             QCoreApplication::translate("Sheet", "Working values of the last pass")},
+            {QStringLiteral("Intermediate values (last pass)"),
+             QCoreApplication::translate("Sheet", "Intermediate values (last pass)")},
             {QStringLiteral("width of the triangle's base"), calcText(kInputInfo[0].meaning)},
             {QStringLiteral("the apex is the compression fibre"),
              orientationDescription(SectionType::Tipe1)},
@@ -1372,10 +1380,11 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
         QVERIFY2(text.contains(shown), qPrintable(shown));
     }
 
-    // The stored verdict is the same in every language, the numbers with the language's decimal
-    // mark: Mn of the worked section by hand, 152.12 kN·m.
+    // The stored verdict in English, in Indonesian words in Indonesian; the numbers with the
+    // language's decimal mark: Mn of the worked section by hand, 152.12 kN·m.
     QVERIFY(text.contains(QStringLiteral("Mn = %1 kN·m").arg(shownNumber("152.12"))));
-    QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
+    QCOMPARE(text.contains(QStringLiteral("Under-reinforced Section")),
+             language == Language::English);
     QVERIFY(text.contains(QStringLiteral("%1 mm").arg(shownNumber("236.56"))));
     QCOMPARE(text.contains(QStringLiteral("152,12")), language == Language::Indonesian);
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
@@ -1387,24 +1396,21 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
     QTest::addColumn<double>("As"); // mm²
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("verdict");
-    const QString english = QStringLiteral("Triangle beam with double rebar: calculation sheet");
-    const QString indonesian
-            = QStringLiteral("Balok segitiga tulangan rangkap: lembar perhitungan");
+    const QString english = QStringLiteral("Doubly reinforced triangular beam: flexural strength");
+    const QString indonesian = QStringLiteral("Balok segitiga bertulangan rangkap: kuat lentur");
     QTest::newRow("English, under-reinforced")
             << Language::English << 942.0 << english << QStringLiteral("Under-reinforced Section");
     QTest::newRow("English, over-reinforced")
             << Language::English << 3000.0 << english << QStringLiteral("Over-reinforded Section");
-    QTest::newRow("Indonesian, under-reinforced")
-            << Language::Indonesian << 942.0 << indonesian
-            << QStringLiteral("Under-reinforced Section (penampang bertulangan kurang)");
-    QTest::newRow("Indonesian, over-reinforced")
-            << Language::Indonesian << 3000.0 << indonesian
-            << QStringLiteral("Over-reinforded Section (penampang bertulangan lebih)");
+    QTest::newRow("Indonesian, under-reinforced") << Language::Indonesian << 942.0 << indonesian
+                                                  << QStringLiteral("Penampang bertulangan lemah");
+    QTest::newRow("Indonesian, over-reinforced") << Language::Indonesian << 3000.0 << indonesian
+                                                 << QStringLiteral("Penampang bertulangan kuat");
 }
 
 // The sheet's heading and the PDF's title are in the language, the program's name in the
-// version line as it is; the stored verdict stays as stored, and in Indonesian its meaning
-// follows it.
+// version line as it is; the stored verdict stays as stored in English, and in Indonesian the
+// sheet states it in Indonesian words.
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -1433,9 +1439,7 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
                                    .arg(shownNumber(momentText(calculation.result)), verdict)),
              qPrintable(text));
     const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
-    QCOMPARE(text.count(stored), 1);
-    if (language == Language::English)
-        QVERIFY(!text.contains(stored + QStringLiteral(" (")));
+    QCOMPARE(text.count(stored), language == Language::English ? 1 : 0);
 }
 
 void SheetTest::composedTextsAreInTheLanguageInPlace_data()
@@ -1464,7 +1468,9 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
     const BalancedArea balanced = calculationToCode(calculation).balanced;
     QCOMPARE(balanced.kind, BalancedArea::Kind::Found);
     const QString balancedArea = QString::number(std::floor(balanced.As * 10) / 10, 'f', 1);
-    for (const auto &[english, shown] : test::composedTextsOfTheFirstCase(balancedArea)) {
+    // The bars' states, the last two, the sheet words in its own way (in tension, yielded).
+    const auto texts = test::composedTextsOfTheFirstCase(balancedArea).first(2);
+    for (const auto &[english, shown] : texts) {
         if (language == Language::English) {
             QCOMPARE(shown, english);
         } else {
