@@ -886,7 +886,40 @@ panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translati
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+16"/>
+        <source>Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
+--aggregate MM; --sheet takes the title block&apos;s --firm, --project, --beam,
+--document, --revision, --date, --designer, --checker and --approver, each
+at most 200 characters on one line.</source>
+        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur,
+satu penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
+--aggregate MM untuk tulangan; --sheet menerima isian kop lembar --firm,
+--project, --beam, --document, --revision, --date, --designer, --checker dan
+--approver, masing-masing paling banyak 200 karakter dalam satu baris.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Sheet: writes the calculation sheet of the section, the window&apos;s, as a PDF to
+OUT.pdf: one page without --code, two with it (the design chart, and what of
+the check the first page has no room for, on the second); many warnings or
+long fields of the title block, which is on every page, can add a page. A
+file of that name is replaced only once the new one is whole.
+It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
+platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
+named there that cannot start is a failure.</source>
+        <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
+sebagai PDF ke KELUARAN.pdf: satu halaman tanpa --code, dua dengannya (grafik
+pemeriksaan, dan bagian pemeriksaan yang tidak muat di halaman pertama, di
+halaman kedua); banyak peringatan atau isian kop lembar yang panjang, yang ada
+di setiap halaman, dapat menambah satu halaman. Berkas dengan nama itu baru
+diganti setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan
+layar: kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak
+menyebut platform apa pun), lembar digambar pada platform offscreen Qt.
+Platform yang disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>So that a spreadsheet takes a mark for text, not for a formula, a mark whose
 first character after any spaces is =, +, -, @, a tab or a carriage return, or
 a fullwidth =, +, - or @, is written with an apostrophe (&apos;) before it; a control
@@ -942,7 +975,7 @@ memori tetap; baris yang lebih panjang dari %3 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-121"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -969,17 +1002,18 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;%17&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet, as one
 calculation to the code.</source>
-        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
-318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
---cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
-adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
+        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang mengikuti
+ACI 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002);
+--mu, --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019.
+Mu adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
 menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
-SNI 03-2847-2002: beta1 dari program), dan Luas beton yang ditempati A&apos;s di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
-et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
-ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
-fy/%11), di antaranya secara linear; batas regangan tulangan balok nonprategang adalah
-et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max =
-(0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
+SNI 03-2847-2002: beta1 dari program), dan luas beton yang ditempati A&apos;s di
+dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik
+neto et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik
+(et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan
+(et &lt;= ety = fy/%11), di antaranya secara linear; batas regangan tulangan
+balok nonprategang adalah et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya
+As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
 (SNI 03-2847-2002: %15 sqrt(fc)). Penampang OK bila phiMn &gt;= Mu dan batasnya
 terpenuhi; As,perlu adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
 memenuhinya, dan tulangannya adalah jumlah batang paling sedikit dari satu
@@ -1014,7 +1048,7 @@ penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
 --project, --beam, --designer, --checker dan --revision.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>One section: prints &quot;Mn = &lt;moment&gt; kN-m&quot; and the verdict on the next line
 (Under-reinforced Section or Over-reinforded Section), the texts of the window;
 without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --working adds the
@@ -1030,13 +1064,12 @@ semuanya sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h,
 d&apos;, A&apos;s, d, As, fy, fc).</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Sheet: writes the calculation sheet of the section, the window&apos;s, as a one-page
 PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
 It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
 platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
 named there that cannot start is a failure.</source>
-        <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
+        <translation type="vanished">Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
 sebagai PDF satu halaman ke KELUARAN.pdf; berkas dengan nama itu baru diganti
 setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan layar:
 kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak menyebut
@@ -1044,7 +1077,7 @@ platform apa pun), lembar digambar pada platform offscreen Qt. Platform yang
 disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>--sheet - writes the PDF to standard output, which is refused when that is a
 terminal.</source>
         <translation>--sheet - menulis PDF ke keluaran standar, yang ditolak bila keluaran itu berupa
@@ -1236,12 +1269,11 @@ dibuka, dibaca atau ditulis.</translation>
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="-53"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
 --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur, satu
+        <translation type="vanished">Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur, satu
 penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
 --aggregate MM untuk tulangan; --sheet menerima isian kop lembar --project,
 --beam, --designer, --checker dan --revision.</translation>
@@ -1304,7 +1336,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location filename="../cli/options.cpp" line="+4"/>
+        <location line="+4"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>

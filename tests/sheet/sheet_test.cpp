@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace tarvo;
 using tarvo::test::pdfText;
@@ -158,6 +159,8 @@ private slots:
     void composedTextsAreInTheLanguageInPlace_data();
     void composedTextsAreInTheLanguageInPlace();
     void paperFollowsTheLocaleNotTheLanguage();
+    void pagesAreAsTheHelpSays_data();
+    void pagesAreAsTheHelpSays();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -1492,6 +1495,45 @@ void SheetTest::paperFollowsTheLocaleNotTheLanguage()
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString info = popplerOutput("pdfinfo", {file});
     QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
+}
+
+void SheetTest::pagesAreAsTheHelpSays_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code"); // -1 for none
+    QTest::addColumn<bool>("letter");
+    for (const bool letter : {false, true}) {
+        for (const int tipe : {1, 2}) {
+            QTest::addRow("Tipe %d without a code%s", tipe, letter ? ", Letter" : "")
+                    << tipe << -1 << letter;
+            for (const DesignCodeInfo &info : kDesignCodes) {
+                QTest::addRow("Tipe %d to %s%s", tipe, info.shortName, letter ? ", Letter" : "")
+                        << tipe << int(info.code) << letter;
+            }
+        }
+    }
+}
+
+// As tarvo-cli --help, the READMEs and the manual pages say: the worked section's sheet has one
+// page without a design check, two with one, the chart on the second, on A4 and on Letter.
+void SheetTest::pagesAreAsTheHelpSays()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(bool, letter);
+    if (letter)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::optional<DesignRequest> request;
+    if (code >= 0)
+        request = DesignRequest{DesignCode(code), 100.0};
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request);
+    const QString file = path("pages.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    QCOMPARE(pageCount(file), code >= 0 ? 2 : 1);
+    if (code >= 0)
+        QVERIFY(pageText(file, 2).contains(designChart(&calculation).title));
 }
 
 QTEST_MAIN(SheetTest)
