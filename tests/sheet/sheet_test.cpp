@@ -161,6 +161,8 @@ private slots:
     void paperFollowsTheLocaleNotTheLanguage();
     void pagesAreAsTheHelpSays_data();
     void pagesAreAsTheHelpSays();
+    void sheetOfLongIndonesianNamesReadsWhole_data();
+    void sheetOfLongIndonesianNamesReadsWhole();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -1534,6 +1536,81 @@ void SheetTest::pagesAreAsTheHelpSays()
     QCOMPARE(pageCount(file), code >= 0 ? 2 : 1);
     if (code >= 0)
         QVERIFY(pageText(file, 2).contains(designChart(&calculation).title));
+}
+
+void SheetTest::sheetOfLongIndonesianNamesReadsWhole_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Language>("language");
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        for (const int tipe : {1, 2}) {
+            for (const DesignCodeInfo &info : kDesignCodes) {
+                QTest::addRow("Tipe %d to %s in %s", tipe, info.shortName,
+                              language == Language::English ? "English" : "Indonesian")
+                        << tipe << int(info.code) << language;
+            }
+        }
+    }
+}
+
+// The worked section with a full title block of long Indonesian names, in both orientations, to
+// each code, in both languages: nothing cut ("…") anywhere, every field whole and the title block
+// on every page, numbers with the language's decimal mark, the units as an engineer writes them.
+void SheetTest::sheetOfLongIndonesianNamesReadsWhole()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    SheetDetails details;
+    details.firm = QStringLiteral("PT Konsultan Rekayasa Struktur Nusantara Sejahtera Abadi");
+    details.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
+                                     "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
+    details.beam = QStringLiteral("BS-3 (as C/4–5), balok segitiga tepi atap");
+    details.document = QStringLiteral("DED/RSUD-SDA/STR/2027/BLK-C/KAL-031");
+    details.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
+    details.date = QStringLiteral("4 Januari 2027");
+    details.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
+    details.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
+    details.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+                        DesignRequest{DesignCode(code), 100.0});
+    const QString file = path("long.pdf");
+    QVERIFY(writeSheetPdf(file, calculation, details).ok);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    const QString all = pdfText(file);
+    QVERIFY(!all.contains(u'\u2026'));
+    const int pages = pageCount(file);
+    QVERIFY(pages >= 2);
+    for (int page = 1; page <= pages; ++page) {
+        QString read = pageText(file, page);
+        QVERIFY(read.contains(
+                QCoreApplication::translate("Sheet", "Sheet %1 of %2").arg(page).arg(pages)));
+        read.remove(u' ');
+        for (const SheetField &field : kSheetFields) {
+            QVERIFY2(read.contains(QString(details.*field.member).remove(u' ')),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(field.name)));
+        }
+    }
+    // The check's moment, c and εt in the language's form, never in the other.
+    const DesignCheck &check = *calculation.design;
+    const bool comma = language == Language::Indonesian;
+    for (const std::string &number :
+         {formatFixed(*check.Mn, 2), formatFixed(*check.c, 2), formatFixed(*check.epsT, 6)}) {
+        const QString period = QString::fromStdString(number);
+        QString decimalComma = period;
+        decimalComma.replace(u'.', u',');
+        QVERIFY2(all.contains(comma ? decimalComma : period), qPrintable(period));
+        QVERIFY2(!all.contains(comma ? period : decimalComma), qPrintable(period));
+    }
+    QVERIFY(all.contains(
+            QStringLiteral("Mn = %1 kN·m").arg(shownNumber(momentText(check.capacity)))));
+    for (const char *ascii : {" mm2", " mm4", "kN-m", "N-mm"})
+        QVERIFY2(!all.contains(QLatin1String(ascii)), ascii);
 }
 
 QTEST_MAIN(SheetTest)
