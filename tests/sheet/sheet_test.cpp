@@ -107,6 +107,23 @@ QStringList wordsOutsideTheMargins(const QString &path)
     return outside;
 }
 
+// A full title block as an Indonesian firm fills it: long names with their titles.
+SheetDetails longIndonesianDetails()
+{
+    SheetDetails details;
+    details.firm = QStringLiteral("PT Konsultan Rekayasa Struktur Nusantara Sejahtera Abadi");
+    details.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
+                                     "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
+    details.beam = QStringLiteral("BS-3 (as C/4–5), balok segitiga tepi atap");
+    details.document = QStringLiteral("DED/RSUD-SDA/STR/2027/BLK-C/KAL-031");
+    details.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
+    details.date = QStringLiteral("4 Januari 2027");
+    details.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
+    details.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
+    details.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
+    return details;
+}
+
 } // namespace
 
 class SheetTest : public QObject
@@ -701,13 +718,7 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
     unbroken.designer = QString(kSheetFieldMostLength, u'W');
     unbroken.checker = QStringLiteral("B. Checker");
     unbroken.firm = QString(kSheetFieldMostLength, u'F');
-    SheetDetails names;
-    names.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
-                                   "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
-    names.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
-    names.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
-    names.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
-    names.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
+    const SheetDetails names = longIndonesianDetails();
 
     // Fields of these sizes come only from settings written by hand: the dialog and the
     // command line take at most 200 characters.
@@ -1564,17 +1575,7 @@ void SheetTest::sheetOfLongIndonesianNamesReadsWhole()
     QFETCH(int, code);
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
-    SheetDetails details;
-    details.firm = QStringLiteral("PT Konsultan Rekayasa Struktur Nusantara Sejahtera Abadi");
-    details.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
-                                     "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
-    details.beam = QStringLiteral("BS-3 (as C/4–5), balok segitiga tepi atap");
-    details.document = QStringLiteral("DED/RSUD-SDA/STR/2027/BLK-C/KAL-031");
-    details.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
-    details.date = QStringLiteral("4 Januari 2027");
-    details.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
-    details.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
-    details.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
+    const SheetDetails details = longIndonesianDetails();
     const Calculation calculation
             = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
                         DesignRequest{DesignCode(code), 100.0});
