@@ -373,7 +373,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0x31247c5bee088d3du;
+    constexpr std::uint64_t kRecorded = 0x7686d969d676f80du;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

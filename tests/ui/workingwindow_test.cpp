@@ -440,10 +440,11 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
     }
     QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
     QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));
+    // As an engineer writes it: "1471.4 mm²", the number and its unit kept together.
     QVERIFY(control<QLabel>(working, "balancedArea")
                     ->text()
-                    .contains(QString::fromStdString(
-                            englishText(balancedAreaText(calculation.balanced)))));
+                    .contains(tarvo::engineersText(QString::fromStdString(
+                            englishText(balancedAreaText(calculation.balanced))))));
     QVERIFY(control<QLabel>(working, "inputs")->text().contains(QStringLiteral("d = 520 mm")));
     QVERIFY(!control<QLabel>(working, "warnings")->isVisibleTo(&working));
 }
@@ -1007,7 +1008,7 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
             QCOMPARE(shown, english);
     }
     const QString balanced = control<QLabel>(working, "balancedArea")->text();
-    QVERIFY2(balanced.contains(texts[0].second), qPrintable(balanced));
+    QVERIFY2(balanced.contains(tarvo::engineersText(texts[0].second)), qPrintable(balanced));
     const QString verdict = control<QLabel>(working, "designVerdict")->text();
     QVERIFY2(verdict.contains(texts[1].second.toHtmlEscaped()), qPrintable(verdict));
     const QString cue = control(*w, "warningCue")->toolTip();

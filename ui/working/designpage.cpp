@@ -221,9 +221,18 @@ QWidget *DesignPage::createResults()
     m_designTable = resultsTable("designTable", 4, this);
     m_barSetsTable = resultsTable("barSetsTable", 6, this);
     new TableCopy(m_designTable, [this] { return copyText(); });
-    // The meanings take the design table's width; the bar sets' columns are as wide as their
-    // texts.
+    // The meanings take the design table's width, and one longer than its cell wraps, its row
+    // as high as it needs, never cut; the bar sets' columns are as wide as their texts.
     m_designTable->horizontalHeader()->setStretchLastSection(true);
+    m_designTable->setWordWrap(true);
+    m_designTable->setTextElideMode(Qt::ElideNone);
+    connect(m_designTable->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) {
+                if (column == m_designTable->columnCount() - 1) {
+                    m_designTable->resizeRowsToContents();
+                    fitTableHeights();
+                }
+            });
 
     m_notes = wrappingLabel("designNotes", this);
     QFont small = m_notes->font();
@@ -486,6 +495,7 @@ void DesignPage::fitTables()
     fitRowHeight(m_barSetsTable);
     for (const int column : {0, 1, 2})
         m_designTable->resizeColumnToContents(column);
+    m_designTable->resizeRowsToContents();
     m_barSetsTable->resizeColumnsToContents();
     // The Mu box as wide as a long moment or the word for none, in its face.
     const QFontMetrics boxMetrics = m_momentBox->fontMetrics();

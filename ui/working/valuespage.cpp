@@ -70,7 +70,8 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
         item(3, row.value.isBlank() ? QString() : shownUnit(row.info().unit));
     }
 
-    m_balancedArea->setText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea)));
+    m_balancedArea->setText(
+            engineersText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea))));
 }
 
 void ValuesPage::fitTable()

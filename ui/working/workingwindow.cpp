@@ -225,7 +225,7 @@ void WorkingWindow::fillSummary(const Report *made)
 
     QStringList warnings;
     for (const CalcText &warning : report.warnings)
-        warnings << QStringLiteral("\u26a0 ") + calcText(warning);
+        warnings << QStringLiteral("\u26a0 ") + engineersText(calcText(warning));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
 }
