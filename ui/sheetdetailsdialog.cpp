@@ -110,12 +110,21 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
         m_boxes.push_back(box((QLatin1String(field.name) + QStringLiteral("Box")).toLatin1()));
 
     // In the order a title block is filled in: the project's, then this sheet's, then who signs.
+    // The keys move through them in that order too, from the first.
     m_form = new QFormLayout;
+    QLineEdit *previous = nullptr;
     for (const auto member :
          {&SheetDetails::firm, &SheetDetails::project, &SheetDetails::beam, &SheetDetails::document,
           &SheetDetails::revision, &SheetDetails::date, &SheetDetails::designer,
-          &SheetDetails::checker, &SheetDetails::approver})
-        m_form->addRow(new QLabel(this), boxOf(member));
+          &SheetDetails::checker, &SheetDetails::approver}) {
+        QLineEdit *field = boxOf(member);
+        m_form->addRow(new QLabel(this), field);
+        if (previous)
+            setTabOrder(previous, field);
+        else
+            field->setFocus();
+        previous = field;
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

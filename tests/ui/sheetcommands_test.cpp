@@ -95,6 +95,7 @@ private slots:
     void sheetDetailsAreRememberedAndOnEverySheet();
     void detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped();
     void cancelledDetailsAreNotKept();
+    void detailsDialogGoesThroughTheTitleBlockInItsOrder();
     void detailsDialogTakesAtMostTheMostCharacters();
     void storedLongDetailsKeepTheResultOnTheFirstPage();
     void detailsThatCannotBeSavedAreSaidOnceAndServeTheSession();
@@ -420,6 +421,26 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
     printer.setOutputFileName(printed);
     QVERIFY(printSheet(printer, *w.lastCalculation()));
     QVERIFY(pdfText(printed).contains(QStringLiteral("Beam mark: B-12")));
+}
+
+// The fields in the order a title block is filled in, the keys moving through them so from the
+// first: the project's, then this sheet's, then who signs.
+void SheetCommandsTest::detailsDialogGoesThroughTheTitleBlockInItsOrder()
+{
+    SheetDetailsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList order{"firmBox", "projectBox",  "beamBox",    "documentBox", "revisionBox",
+                            "dateBox", "designerBox", "checkerBox", "approverBox"};
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             order.first());
+    QWidget *at = dialog.findChild<QLineEdit *>(order.first());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        at = at->nextInFocusChain();
+        while (!qobject_cast<QLineEdit *>(at))
+            at = at->nextInFocusChain();
+        QCOMPARE(at->objectName(), order[i]);
+    }
 }
 
 void SheetCommandsTest::cancelledDetailsAreNotKept()
