@@ -111,7 +111,13 @@ public:
     explicit InputsBlock(const Contents &contents) : m_contents(contents) { }
 
     bool startsPart() const override { return true; }
-    double height(Page &page, int, int) override { return layOut(page, false); }
+    // Measured once: the pagination asks for it at every layout it tries.
+    double height(Page &page, int, int) override
+    {
+        if (m_height < 0)
+            m_height = layOut(page, false);
+        return m_height;
+    }
     void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
 
 private:
@@ -120,6 +126,7 @@ private:
     double layOut(Page &page, bool paint, double top = 0);
 
     const Contents &m_contents;
+    double m_height = -1;
 };
 
 // The section at equilibrium, drawn at a standard scale, under a heading that names its
@@ -164,12 +171,16 @@ public:
 
 private:
     static constexpr double kRowMm = 3.1;
+    static constexpr double kPoints = 7.5;
+    // The widths of the columns, mm: symbol, meaning, value, unit.
+    inline static const QList<double> kColumns{10, 45, 23, 9};
 
     static QString heading(int first);
     // The rows [first, first + count) in their two columns from top; gives their height.
     double tables(Page &page, double top, int first, int count, bool paint) const;
 
     QList<QStringList> m_rows;
+    std::vector<double> m_heights; // of each row, once measured
 };
 
 // A working value as the sheet gives it, its number and its unit: forces in kN.
@@ -211,6 +222,7 @@ private:
     QString m_heading;
     QStringList m_paragraphs;
     double m_points;
+    std::vector<double> m_heights; // of each paragraph with the gap after it, once measured
 };
 
 // The warnings on the inputs, one paragraph each under their heading; split between pages by
@@ -288,6 +300,7 @@ private:
     double lines(Page &page, double top, int first, int count, bool paint) const;
 
     QStringList m_values;
+    std::vector<double> m_heights; // of each line of the grid, once measured
 };
 
 // Below the design values: the rule for φ, the beam limit, the cracking moment with its inputs,

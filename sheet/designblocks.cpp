@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 namespace tarvo::sheet {
@@ -114,7 +115,13 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
 
 double DesignValuesBlock::height(Page &page, int first, int count)
 {
-    return lines(page, 0, first, count, false) + page.mm(0.5);
+    // Measured once a line, for the pagination asks for many parts of the block.
+    if (m_heights.empty()) {
+        for (int line = 0; line < pieces(); ++line)
+            m_heights.push_back(lines(page, 0, line, 1, false));
+    }
+    return std::accumulate(m_heights.begin() + first, m_heights.begin() + first + count, 0.0)
+            + page.mm(0.5);
 }
 
 void DesignValuesBlock::paint(Page &page, double top, int first, int count)

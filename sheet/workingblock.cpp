@@ -10,6 +10,7 @@
 #include "data/numbertext.h"
 
 #include <algorithm>
+#include <numeric>
 #include <iterator>
 #include <string_view>
 
@@ -73,7 +74,18 @@ WorkingBlock::WorkingBlock(const Contents &contents)
 
 double WorkingBlock::height(Page &page, int first, int count)
 {
-    return headingHeight(page, heading(first)) + tables(page, 0, first, count, false);
+    // Measured once a row, for the pagination asks for many parts of the block.
+    if (m_heights.empty()) {
+        for (const QStringList &row : std::as_const(m_rows))
+            m_heights.push_back(
+                    page.table(0, 0, kColumns, {row}, page.font(kPoints), kRowMm, false));
+    }
+    const int perColumn = (count + 1) / 2;
+    const auto sum = [this](int from, int to) {
+        return std::accumulate(m_heights.begin() + from, m_heights.begin() + to, 0.0);
+    };
+    return headingHeight(page, heading(first))
+            + std::max(sum(first, first + perColumn), sum(first + perColumn, first + count));
 }
 
 void WorkingBlock::paint(Page &page, double top, int first, int count)
@@ -86,11 +98,10 @@ double WorkingBlock::tables(Page &page, double top, int first, int count, bool p
 {
     const QList<QStringList> rows = m_rows.sliced(first, count);
     const qsizetype perColumn = (rows.size() + 1) / 2;
-    const QList<double> columns{10, 45, 23, 9};
-    const QFont f = page.font(7.5);
+    const QFont f = page.font(kPoints);
     return std::max(
-            page.table(page.rect.left(), top, columns, rows.first(perColumn), f, kRowMm, paint),
-            page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), top, columns,
+            page.table(page.rect.left(), top, kColumns, rows.first(perColumn), f, kRowMm, paint),
+            page.table(page.rect.left() + page.rect.width() / 2 + page.mm(3), top, kColumns,
                        rows.sliced(perColumn), f, kRowMm, paint));
 }
 
