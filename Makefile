@@ -3,13 +3,20 @@
 # make install: install the programs and their desktop files under PREFIX (/usr/local), into
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
-# make bench: build and run the benchmarks, and fail unless the batch of tarvo-cli keeps its
-# speed and memory (bench/batch_speed.sh); BENCH_BASELINE, another tarvo-cli, runs beside it
-# on the same file.
+# make bench: build and run the benchmarks (bench/run.sh), and fail unless each figure with a goal
+# meets it: one moment within 1.2x of the bare loop, the start-up, and the batch of tarvo-cli
+# with its speed and memory (bench/batch_speed.sh), each beside its bare reference; BENCH_BASELINE,
+# another tarvo-cli, runs beside the batch on the same file.
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
 # make translations: merge the texts of the sources into the .ts files of translations/.
+# make web: install emscripten, node and the browsers from Debian, and build the static site in
+#   build-web/site/ (the calculation in WebAssembly and the page, gzip copies beside its files).
+# make web-serve: serve build-web/site/ on 127.0.0.1 and print its address.
+# make web-test: the module's JSON against tarvo-cli's, and the page in chromium and firefox-esr
+#   (puppeteer-core from npm, package-lock.json); screenshots and the sheet left in build-web/.
+# make web-bench: the first visit's bytes and time on throttled networks, and a recalculation.
 # make windows: build Qt for Windows from Debian's source (once, kept in ~/.cache), then the
 #   programs for Windows and their installer in build-windows/ (packaging/windows/).
 # make windows-test: the same with the tests, run under wine, then the installer installed,
@@ -46,12 +53,23 @@ SANITIZE_DEBS := libasan8 libubsan1
 FUZZ_DEBS := clang-14 libclang-rt-14-dev llvm-14
 # What the Windows edition adds: the cross compiler, the installer's compiler, apt-get source's
 # tools and Ninja for Qt's build, wine to run the programs (wine32 for the installer's 32-bit
-# stub), GoogleTest's source and the faces the installation ships,
+# stub, and for a 32-bit Windows the installer refuses), GoogleTest's source, the faces the
+# installation ships and Python's Markdown, which makes the manual's HTML pages of the READMEs,
 WINDOWS_DEBS := g++-mingw-w64-x86-64-posix nsis dpkg-dev ninja-build wine wine64 wine32:i386 \
-                googletest fonts-liberation2
+                googletest fonts-liberation2 fonts-dejavu-core python3-markdown
 # and what its tests add: a display for the window, a tool that finds it and presses its keys,
 # screenshots, and the PDF tools.
 WINDOWS_TEST_DEBS := xvfb xauth xdotool imagemagick poppler-utils
+# What the browser's edition adds: emscripten with its optimiser, esbuild to minify the page's
+# scripts, node for its tools, the tests and the server, and the two browsers the tests drive; npm only where no npm is there, for a
+# node from elsewhere brings its own, which Debian's npm conflicts with.
+WEB_DEBS := emscripten binaryen esbuild nodejs chromium firefox-esr poppler-utils
+WEB_BUILD ?= build-web
+# emscripten's tools load Debian's node modules (acorn), which a node from elsewhere does not
+# search for.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8029
+
 # A comma-decimal locale, for the tests that prove the number text ignores the user's locale.
 TEST_LOCALE := de_DE.UTF-8
 
@@ -86,7 +104,7 @@ TEST_OPTIONS := -DTARVO_BUILD_TESTS=ON -DTARVO_BUILD_BENCH=ON
 
 .PHONY: all deps-run deps-package deps-test deps-sanitize deps-fuzz build build-tests run test \
         install package bench sanitize fuzz-build fuzz fuzz-ci translations clean \
-        deps-windows windows windows-test
+        deps-windows windows windows-test deps-web web web-serve web-node-modules web-test web-bench
 
 all: build
 
@@ -138,12 +156,7 @@ package: deps-package build
 	cd $(BUILD) && cpack -G DEB
 
 bench: build-tests
-	./$(BUILD)/bench/capacity_bench
-	./$(BUILD)/bench/design_bench
-	./$(BUILD)/bench/sheet_bench
-	./$(BUILD)/bench/workingwindow_bench
-	./$(BUILD)/bench/batch_bench
-	bench/batch_speed.sh $(BUILD)/cli/tarvo-cli $(BENCH_BASELINE)
+	bench/run.sh $(BUILD) $(BENCH_BASELINE)
 
 # Every test under the sanitizers; the benchmark is left out.
 sanitize: deps-sanitize
@@ -196,5 +209,34 @@ windows-test: deps-windows
 	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
 	JOBS=$(JOBS) tests/windows/run.sh $(WINDOWS_BUILD) $(BUILD)
 
+deps-web: deps-run
+	$(call install_debs,$(WEB_DEBS) $(if $(shell command -v npm),,npm))
+
+# The native build (as it is configured, or the program alone) paints the icons and, for the
+# tests, builds tarvo-cli.
+web: deps-web
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) $(RUN_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS) --target painticon
+	mkdir -p $(WEB_BUILD)/icon && $(BUILD)/tools/painticon $(WEB_BUILD)/icon
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/core -DCMAKE_BUILD_TYPE=MinSizeRel \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) -DTARVO_WEB_ICON_DIR=$(abspath $(WEB_BUILD))/icon \
+	    -DTARVO_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/core -j $(JOBS)
+
+web-serve: web
+	node web/tools/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+# puppeteer-core drives Debian's browsers: it downloads none.
+web-node-modules: deps-web
+	PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+web-test: web web-node-modules
+	cmake --build $(BUILD) -j $(JOBS) --target tarvo-cli
+	TARVO_SITE=$(abspath $(WEB_BUILD))/site TARVO_CLI=$(abspath $(BUILD))/cli/tarvo-cli \
+	    TARVO_SHOTS=$(abspath $(WEB_BUILD)) node --test web/test/*.test.mjs
+
+web-bench: web web-node-modules
+	TARVO_SITE=$(abspath $(WEB_BUILD))/site node web/bench/budgets.mjs
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # The batch end to end on one core: a schedule of ROWS (1,000,000) realistic sections, read,
-# calculated and written by tarvo-cli --batch. Fails unless it does at least MIN_ROWS_PER_S
-# (500,000) rows a second with a peak resident set of at most MAX_RSS_KB (19,531 KiB: 20 MB).
+# calculated and written by tarvo-cli --batch, beside the same batch as a bare program
+# (barebatch, built from bench/barebatch.cpp), which must give the same bytes. Fails unless
+# tarvo-cli does at least MIN_ROWS_PER_S (650,000) rows a second with a peak resident set of at
+# most MAX_RSS_KB (19,531 KiB: 20 MB).
 #
-#   bench/batch_speed.sh path/to/tarvo-cli [path/to/other/tarvo-cli]
+#   bench/batch_speed.sh path/to/tarvo-cli path/to/barebatch [path/to/other/tarvo-cli]
 #
-# With another tarvo-cli (a build from before a change), both run on the same file, their runs
-# taking turns, and both figures are given; the limits hold for the first.
+# With another tarvo-cli (a build from before a change), it runs on the same file too. The
+# programs' runs take turns, RUNS (5) of each, so that a busy spell of a shared machine falls on
+# all of them; each figure is given as the median of its runs and as the fastest, with the
+# ratio of the medians to the bare program's. The goal holds for the median; the memory for the
+# largest resident set of all.
 #
 # BENCH_CPU (0) is the core it runs on. Needs taskset (util-linux) and GNU time.
 set -euo pipefail
 
-cli=${1:?usage: $0 path/to/tarvo-cli [path/to/other/tarvo-cli]}
-other=${2:-}
+cli=${1:?usage: $0 path/to/tarvo-cli path/to/barebatch [path/to/other/tarvo-cli]}
+bare=${2:?usage: $0 path/to/tarvo-cli path/to/barebatch [path/to/other/tarvo-cli]}
+other=${3:-}
 rows=${ROWS:-1000000}
-min_rate=${MIN_ROWS_PER_S:-500000}
+runs=${RUNS:-5}
+min_rate=${MIN_ROWS_PER_S:-650000}
 max_rss_kb=${MAX_RSS_KB:-19531}
 cpu=${BENCH_CPU:-0}
 
@@ -36,47 +43,81 @@ awk -v rows="$rows" 'BEGIN {
     }
 }' > "$work/rows.csv"
 
-# Every row must give a result, or the run measured something else.
-for each in "$cli" $other; do
-    lines=$("$each" --batch "$work/rows.csv" | wc -l)
+# Every row must give a result, or the run measured something else; and the bare program must
+# do the same work, row for row.
+"$cli" --batch "$work/rows.csv" > "$work/cli.csv"
+lines=$(wc -l < "$work/cli.csv")
+if [ "$lines" -ne $((rows + 1)) ]; then
+    echo "batch_speed: $cli: $lines output lines for $rows rows" >&2
+    exit 1
+fi
+if ! "$bare" "$work/rows.csv" | cmp -s - "$work/cli.csv"; then
+    echo "batch_speed: $bare and $cli differ" >&2
+    exit 1
+fi
+if [ -n "$other" ]; then
+    lines=$("$other" --batch "$work/rows.csv" | wc -l)
     if [ "$lines" -ne $((rows + 1)) ]; then
-        echo "batch_speed: $each: $lines output lines for $rows rows" >&2
+        echo "batch_speed: $other: $lines output lines for $rows rows" >&2
         exit 1
     fi
-done
+fi
 
-declare -A best peak_kb
-for run in 1 2 3; do
-    for each in "$cli" $other; do
-        start=$(date +%s%N)
-        /usr/bin/time -f '%M' -o "$work/time" taskset -c "$cpu" "$each" --batch "$work/rows.csv" \
-            > /dev/null
-        end=$(date +%s%N)
-        ns=$((end - start))
-        rss_kb=$(tail -n 1 "$work/time")
-        rate=$((rows * 1000000000 / ns))
-        echo "run $run, $each: $rows rows in $((ns / 1000000)) ms: $rate rows/s, peak RSS $rss_kb KiB"
-        # The fastest run: a busy machine only ever adds time. The largest resident set of all.
-        if [ -z "${best[$each]:-}" ] || [ "$rate" -gt "${best[$each]}" ]; then
-            best[$each]=$rate
-        fi
+# Runs one program on the rows on the core: "rows/s peak-KiB".
+measure() {
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/time" taskset -c "$cpu" "$@" > /dev/null
+    end=$(date +%s%N)
+    echo "$((rows * 1000000000 / (end - start))) $(tail -n 1 "$work/time")"
+}
+
+declare -A rates peak_kb
+for ((run = 1; run <= runs; run++)); do
+    for each in cli bare ${other:+other}; do
+        case $each in
+        cli) result=$(measure "$cli" --batch "$work/rows.csv") ;;
+        bare) result=$(measure "$bare" "$work/rows.csv") ;;
+        other) result=$(measure "$other" --batch "$work/rows.csv") ;;
+        esac
+        read -r rate rss_kb <<< "$result"
+        echo "run $run, $each: $rate rows/s, peak RSS $rss_kb KiB"
+        rates[$each]="${rates[$each]:-} $rate"
         if [ -z "${peak_kb[$each]:-}" ] || [ "$rss_kb" -gt "${peak_kb[$each]}" ]; then
             peak_kb[$each]=$rss_kb
         fi
     done
 done
 
+median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+fastest() { tr ' ' '\n' | grep . | sort -n | tail -n 1; }
+declare -A med best
+for each in cli bare ${other:+other}; do
+    med[$each]=$(median <<< "${rates[$each]}")
+    best[$each]=$(fastest <<< "${rates[$each]}")
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+
+load=$(cut -d ' ' -f 1-3 /proc/loadavg)
+echo "batch of $rows rows on core $cpu, load average $load, $runs runs each:"
+echo "  bare program ($bare): median ${med[bare]} rows/s, fastest ${best[bare]}"
 if [ -n "$other" ]; then
-    echo "batch, $other: ${best[$other]} rows/s, peak RSS ${peak_kb[$other]} KiB"
+    echo "  other tarvo-cli ($other): median ${med[other]} rows/s, fastest ${best[other]}," \
+         "peak RSS ${peak_kb[other]} KiB: $(ratio "${med[other]}" "${med[bare]}")x the bare program"
 fi
-echo "batch: ${best[$cli]} rows/s (at least $min_rate), peak RSS ${peak_kb[$cli]} KiB (at most $max_rss_kb)"
+versus="$(ratio "${med[cli]}" "${med[bare]}")x the bare program"
+if [ -n "$other" ]; then
+    versus="$versus, $(ratio "${med[cli]}" "${med[other]}")x the other tarvo-cli"
+fi
+echo "plain batch: median ${med[cli]} rows/s, fastest ${best[cli]} (goal at least $min_rate): $versus"
+echo "plain batch memory: peak RSS ${peak_kb[cli]} KiB (goal at most $max_rss_kb)"
 status=0
-if [ "${best[$cli]}" -lt "$min_rate" ]; then
-    echo "batch_speed: too slow" >&2
+if [ "${med[cli]}" -lt "$min_rate" ]; then
+    echo "batch_speed: too slow: MISSED" >&2
     status=1
 fi
-if [ "${peak_kb[$cli]}" -gt "$max_rss_kb" ]; then
-    echo "batch_speed: too much memory" >&2
+if [ "${peak_kb[cli]}" -gt "$max_rss_kb" ]; then
+    echo "batch_speed: too much memory: MISSED" >&2
     status=1
 fi
 exit $status

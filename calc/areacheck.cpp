@@ -7,7 +7,7 @@ CodeCheck::CodeCheck(const SectionData &s, SectionType t, DesignCode c)
       type(t),
       code(c),
       rules(codeRules(c, s.fc)),
-      AsMax(c == DesignCode::Sni2847_2002 ? maximumTensionSteel2002(s, t) : 0)
+      AsMax(limitedByMaximumSteel(c) ? maximumTensionSteel2002(s, t) : 0)
 {
 }
 
@@ -22,8 +22,8 @@ AreaCheck CodeCheck::at(const SectionData &s) const
     check.epsTy = s.fy / Es;
     check.reduction = strengthReduction(code, check.epsT, check.epsTy);
     check.phiMn = check.reduction.phi * check.capacity.Mn;
-    check.limitOk
-            = code == DesignCode::Sni2847_2002 ? s.As <= AsMax : check.epsT >= kCodeStrainLimit;
+    const std::optional<double> limitStrain = beamLimitStrain(code, check.epsTy);
+    check.limitOk = limitStrain ? check.epsT >= *limitStrain : s.As <= AsMax;
     return check;
 }
 

@@ -31,7 +31,7 @@ struct CodeCheck
     SectionType type;
     DesignCode code;
     CapacityRules rules;
-    double AsMax; // SNI 03-2847-2002 only: it does not depend on As
+    double AsMax; // SNI 03-2847-2002 only: it does not depend on As (beamLimitStrain has none)
 
     CodeCheck(const SectionData &s, SectionType t, DesignCode c);
 

@@ -6,6 +6,45 @@
 
 namespace tarvo {
 
+namespace {
+
+// r/cos α: how far across a face at α to the upright moves when it moves in by r (mm).
+double acrossFace(const SectionData &s, double r)
+{
+    // 1/cos α = √(1 + tan² α).
+    const double tanAlpha = s.b / (2 * s.h);
+    return r * std::sqrt(1 + tanAlpha * tanAlpha);
+}
+
+bool fitsAt(const SectionData &s, SectionType type, const BarSet &set, double y)
+{
+    const std::optional<double> chord = insetChord(s, type, y, set.inset);
+    return chord && *chord >= set.chordNeeded;
+}
+
+// Whether a comes before b in the order sets are taken: the fewest bars, then the least area.
+bool takenBefore(const BarSet &a, const BarSet &b)
+{
+    return a.count < b.count || (a.count == b.count && a.area < b.area);
+}
+
+} // namespace
+
+int leastBars(BarSide side)
+{
+    return side == BarSide::Apex ? kLeastBarsAtApex : kLeastBarsAtBase;
+}
+
+BarSide tensionSide(SectionType type)
+{
+    return type == SectionType::Tipe1 ? BarSide::Base : BarSide::Apex;
+}
+
+BarSide compressionSide(SectionType type)
+{
+    return type == SectionType::Tipe1 ? BarSide::Apex : BarSide::Base;
+}
+
 bool isDetailingSize(double mm)
 {
     return std::isfinite(mm) && mm >= 0;
@@ -18,33 +57,31 @@ double clearSpacing(double db, const BarDetailing &detailing)
 
 std::optional<double> insetChord(const SectionData &s, SectionType type, double y, double r)
 {
-    // 1/cos α = √(1 + tan² α): a face at α to the upright moved in by r moves r/cos α across.
-    const double tanAlpha = s.b / (2 * s.h);
-    const double acrossFace = r * std::sqrt(1 + tanAlpha * tanAlpha);
     if (type == SectionType::Tipe1) {
         if (!(y <= s.h - r))
             return std::nullopt;
-        return s.b * y / s.h - 2 * acrossFace;
+        return s.b * y / s.h - 2 * acrossFace(s, r);
     }
     if (!(y >= r))
         return std::nullopt;
-    return s.b * (s.h - y) / s.h - 2 * acrossFace;
+    return s.b * (s.h - y) / s.h - 2 * acrossFace(s, r);
 }
 
-std::vector<BarSet> barSets(const SectionData &section, SectionType type, double AsRequired,
-                            const BarDetailing &detailing)
+std::vector<BarSet> barSets(const SectionData &section, SectionType type, double area, double depth,
+                            BarSide side, const BarDetailing &detailing)
 {
     std::vector<BarSet> sets;
-    if (!(AsRequired > 0) || !std::isfinite(AsRequired))
+    if (!(area > 0) || !std::isfinite(area))
         return sets;
+    const double least = leastBars(side);
     for (const int db : kBarDiameters) {
         const double barArea = std::numbers::pi * (db * db) / 4;
         // The quotient rounded up, made exact against the products it stands for, and no
         // fewer than the least number of bars.
-        double n = std::max(std::ceil(AsRequired / barArea), double(kLeastBars));
-        while (n * barArea < AsRequired)
+        double n = std::max(std::ceil(area / barArea), least);
+        while (n * barArea < area)
             ++n;
-        while (n > kLeastBars && (n - 1) * barArea >= AsRequired)
+        while (n > least && (n - 1) * barArea >= area)
             --n;
         BarSet set;
         set.db = db;
@@ -52,8 +89,8 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
         set.area = n * barArea;
         set.inset = detailing.cover + detailing.stirrup + db / 2.0;
         set.chordNeeded = (n - 1) * (db + clearSpacing(db, detailing));
-        set.chord = insetChord(section, type, section.d, set.inset);
-        set.fitsOneLayer = set.count >= kLeastBars && set.chord && *set.chord >= set.chordNeeded;
+        set.chord = insetChord(section, type, depth, set.inset);
+        set.fitsOneLayer = set.chord && *set.chord >= set.chordNeeded;
         sets.push_back(set);
     }
     return sets;
@@ -63,13 +100,78 @@ const BarSet *proposedBarSet(const std::vector<BarSet> &sets)
 {
     const BarSet *proposed = nullptr;
     for (const BarSet &set : sets) {
-        if (!set.fitsOneLayer)
-            continue;
-        if (!proposed || set.count < proposed->count
-            || (set.count == proposed->count && set.area < proposed->area))
+        if (set.fitsOneLayer && (!proposed || takenBefore(set, *proposed)))
             proposed = &set;
     }
     return proposed;
+}
+
+std::optional<WholeDepths> wholeDepthsThatFit(const SectionData &s, SectionType type,
+                                              const BarSet &set)
+{
+    if (!(s.b > 0 && s.h > 0 && std::isfinite(s.b) && std::isfinite(s.h)))
+        return std::nullopt;
+    // The chord reaches the width the bars need at the depth where b·y/h (apex up) or
+    // b·(h − y)/h (base up) is chordNeeded + 2r/cos α; the inset section ends r from the base.
+    const double reach = (set.chordNeeded + 2 * acrossFace(s, set.inset)) * s.h / s.b;
+    const double from = type == SectionType::Tipe1 ? reach : set.inset;
+    const double to = type == SectionType::Tipe1 ? s.h - set.inset : s.h - reach;
+    if (!std::isfinite(from) || !std::isfinite(to))
+        return std::nullopt;
+    WholeDepths whole{std::ceil(from), std::floor(to)};
+    // The closed form may differ from the chord itself in its last bits: a whole depth beside
+    // an end is settled by the chord.
+    if (fitsAt(s, type, set, whole.least - 1))
+        --whole.least;
+    else if (!fitsAt(s, type, set, whole.least))
+        ++whole.least;
+    if (fitsAt(s, type, set, whole.greatest + 1))
+        ++whole.greatest;
+    else if (!fitsAt(s, type, set, whole.greatest))
+        --whole.greatest;
+    if (!(whole.least <= whole.greatest) || !fitsAt(s, type, set, whole.least)
+        || !fitsAt(s, type, set, whole.greatest))
+        return std::nullopt;
+    return whole;
+}
+
+BarLayer barLayer(const SectionData &section, SectionType type, double area, double depth,
+                  BarSide side, const BarDetailing &detailing)
+{
+    BarLayer layer;
+    layer.area = area;
+    layer.depth = depth;
+    layer.side = side;
+    layer.sets = barSets(section, type, area, depth, side, detailing);
+    if (const BarSet *proposed = proposedBarSet(layer.sets)) {
+        layer.proposed = *proposed;
+        return layer;
+    }
+    if (layer.sets.empty())
+        return layer;
+    std::vector<BarSet> ordered = layer.sets;
+    std::stable_sort(ordered.begin(), ordered.end(), takenBefore);
+    for (const BarSet &set : ordered) {
+        const std::optional<WholeDepths> whole = wholeDepthsThatFit(section, type, set);
+        if (!whole)
+            continue;
+        if (depth < whole->least) {
+            layer.elsewhereDepth = whole->least;
+            layer.elsewhereIs = BarsElsewhere::Deeper;
+        } else if (depth > whole->greatest) {
+            // Base up the section narrows with depth, and the greatest depth is where it is
+            // still wide enough; apex up it is where the cover below the bars ends.
+            layer.elsewhereDepth = whole->greatest;
+            layer.elsewhereIs = type == SectionType::Tipe2 ? BarsElsewhere::ShallowerAndWider
+                                                           : BarsElsewhere::Shallower;
+        } else {
+            continue; // only a depth that is no number (NaN) is neither
+        }
+        layer.elsewhere = set;
+        return layer;
+    }
+    layer.elsewhereIs = BarsElsewhere::Nowhere;
+    return layer;
 }
 
 } // namespace tarvo

@@ -3,46 +3,50 @@
 #include "calc/bisection.h"
 
 #include <cmath>
-#include <optional>
-#include <utility>
 
 namespace tarvo {
 
 namespace {
 
-CapacityResult noResult(CapacityResult result, NoResult reason, std::size_t input = 0)
+// Says in result why it has no result.
+void giveNoResult(CapacityResult &result, NoResult reason, std::size_t input = 0)
 {
     result.noResult = reason;
     result.noResultInput = input;
-    return result;
 }
 
-// Why the inputs cannot enter the search, as noResult gives it; none when they can.
-std::optional<CapacityResult> refusal(const SectionData &s)
+// Says in result why the inputs cannot enter the search; gives whether they cannot.
+bool refused(const SectionData &s, CapacityResult &result)
 {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-        if (!std::isfinite(s.*kInputFields[i]))
-            return noResult({}, NoResult::InputNotANumber, i);
+        if (!std::isfinite(s.*kInputFields[i])) {
+            giveNoResult(result, NoResult::InputNotANumber, i);
+            return true;
+        }
     }
     // Divisors of the block formulas, of the strains at the first trial depth d / 2 and of
     // the balanced depth.
+    const auto refuse = [&result](NoResult reason) {
+        giveNoResult(result, reason);
+        return true;
+    };
     if (s.b == 0)
-        return noResult({}, NoResult::BaseIsZero);
+        return refuse(NoResult::BaseIsZero);
     if (s.h == 0)
-        return noResult({}, NoResult::HeightIsZero);
+        return refuse(NoResult::HeightIsZero);
     if (s.d == 0)
-        return noResult({}, NoResult::DepthIsZero);
+        return refuse(NoResult::DepthIsZero);
     if (kBalancedStrainConstant + s.fy == 0)
-        return noResult({}, NoResult::BalancedDivisor);
-    return std::nullopt;
+        return refuse(NoResult::BalancedDivisor);
+    return false;
 }
 
-// The net force and the moment of one trial depth.
+// What the search reads of one trial depth: its block depth and net force. The moment is in
+// the working values.
 struct PassForces
 {
     double a = 0;      // block depth beta1 * c, mm
     double deltaF = 0; // N
-    double MnNmm = 0;  // N-mm
 };
 
 // The forces of a trial depth c beside the concrete's and the tension steel's: of A's, the
@@ -60,8 +64,9 @@ struct SteelForces
     double compressionArm = 0;
 };
 
-inline SteelForces steelForces(const SectionData &s, double c, const CompressionBlock &block,
-                               double Ts, bool compressed, bool displaces)
+[[gnu::always_inline]] inline SteelForces steelForces(const SectionData &s, double c,
+                                                      const CompressionBlock &block, double Ts,
+                                                      bool compressed, bool displaces)
 {
     const double d = s.d;
     const double dPrime = s.dPrime;
@@ -97,9 +102,12 @@ inline SteelForces steelForces(const SectionData &s, double c, const Compression
 }
 
 // One pass of the search at the trial depth c under rules. The search runs it without working
-// values (working null) for speed, and once more at the last trial depth to fill them.
-inline PassForces evaluatePass(const SectionData &s, SectionType type, const CapacityRules &rules,
-                               double c, WorkingValues *working)
+// values (working null) for speed, and once more at the last trial depth to fill them. It and
+// steelForces are inlined by force: GCC would otherwise keep a call at every pass, which costs
+// the search a third of its time.
+[[gnu::always_inline]] inline PassForces evaluatePass(const SectionData &s, SectionType type,
+                                                      const CapacityRules &rules, double c,
+                                                      WorkingValues *working)
 {
     const double d = s.d;
     const double dPrime = s.dPrime;
@@ -144,26 +152,26 @@ inline PassForces evaluatePass(const SectionData &s, SectionType type, const Cap
         w.deltaF = deltaF;
         w.MnNmm = f.MnNmm;
     }
-    return {a, deltaF, f.MnNmm};
+    return {a, deltaF};
 }
 
 } // namespace
 
 namespace {
 
-// The search and the result, with record called on every pass. It is a template so that
-// the search without a trace has no call in its loop and keeps its values in registers.
-template<typename Record>
-CapacityResult search(const SectionData &section, SectionType type, const CapacityRules &rules,
-                      Record record)
+// The search and the result, into result, with record called on every pass. It is a template
+// so that the search without a trace has no call in its loop and keeps its values in registers,
+// and works out the block of its orientation without asking for the orientation at every pass.
+template<SectionType type, typename Record>
+void search(const SectionData &section, const CapacityRules &rules, Record record,
+            CapacityResult &result)
 {
     const double d = section.d;
 
-    CapacityResult result;
-    // The working values of the last pass, from the same formulas.
+    // The working values of the last pass, its moment among them, from the same formulas. The
+    // passes before it need only their net force, so the search leaves their moments unmade.
     const auto keepLastPass
             = [&] { result.a = evaluatePass(section, type, rules, result.c, &result.working).a; };
-    PassForces pass;
     // The bracket starts at 0 and d, neither of them tried.
     Bracket<double> bracket{0, d};
     const auto midpoint = [](double lo, double hi) { return (lo + hi) / 2; };
@@ -174,8 +182,7 @@ CapacityResult search(const SectionData &section, SectionType type, const Capaci
             return BisectionStep::Abandon;
         ++result.passes;
         result.c = c;
-        pass = evaluatePass(section, type, rules, c, nullptr);
-        const double deltaF = pass.deltaF;
+        const double deltaF = evaluatePass(section, type, rules, c, nullptr).deltaF;
         record(SearchPass{at.lo, at.hi, c, deltaF});
         if (std::abs(deltaF) < kForceTolerance)
             return BisectionStep::Found;
@@ -191,19 +198,18 @@ CapacityResult search(const SectionData &section, SectionType type, const Capaci
     };
     switch (bisect(bracket, midpoint, probe, stop)) {
     case BisectionEnd::Abandoned:
-        return noResult(std::move(result), NoResult::TrialDepthIsZero);
+        return giveNoResult(result, NoResult::TrialDepthIsZero);
     case BisectionEnd::Exhausted:
         keepLastPass();
-        return noResult(std::move(result), NoResult::NoBalance);
+        return giveNoResult(result, NoResult::NoBalance);
     case BisectionEnd::Found:
         break;
     }
     keepLastPass();
 
-    const double Mn = pass.MnNmm / kNmmPerKNm;
-    if (!std::isfinite(Mn)) {
-        return noResult(std::move(result), NoResult::MomentNotFinite);
-    }
+    const double Mn = result.working.MnNmm / kNmmPerKNm;
+    if (!std::isfinite(Mn))
+        return giveNoResult(result, NoResult::MomentNotFinite);
 
     const double aBal = (d * (kBalancedStrainConstant * rules.beta1))
             / (kBalancedStrainConstant + section.fy);
@@ -212,7 +218,6 @@ CapacityResult search(const SectionData &section, SectionType type, const Capaci
     result.aBal = aBal;
     result.failureMode
             = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
-    return result;
 }
 
 } // namespace
@@ -231,13 +236,21 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
 CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                const CapacityRules &rules, std::vector<SearchPass> *trace)
 {
-    if (std::optional<CapacityResult> refused = refusal(section))
-        return *std::move(refused);
-    if (trace) {
-        return search(section, type, rules,
-                      [trace](const SearchPass &pass) { trace->push_back(pass); });
-    }
-    return search(section, type, rules, [](const SearchPass &) {});
+    // One result, filled in place: it is large, with the working values of the last pass.
+    CapacityResult result;
+    if (refused(section, result))
+        return result;
+    const auto searchWith = [&](auto record) {
+        if (type == SectionType::Tipe1)
+            search<SectionType::Tipe1>(section, rules, record, result);
+        else
+            search<SectionType::Tipe2>(section, rules, record, result);
+    };
+    if (trace)
+        searchWith([trace](const SearchPass &pass) { trace->push_back(pass); });
+    else
+        searchWith([](const SearchPass &) {});
+    return result;
 }
 
 } // namespace tarvo

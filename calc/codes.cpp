@@ -44,6 +44,40 @@ std::optional<double> tensionControlledStrain(DesignCode code, double epsTy)
     return std::nullopt;
 }
 
+std::optional<double> beamLimitStrain(DesignCode code, double epsTy)
+{
+    switch (codeProvisions(code).beamLimit) {
+    case BeamLimitRule::NetTensileStrain:
+        return kCodeStrainLimit;
+    case BeamLimitRule::TensionControlled:
+        return tensionControlledStrain(code, epsTy);
+    case BeamLimitRule::MaximumSteel:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool exemptFromMinimumSteel(double As, std::int64_t AsStrength)
+{
+    return kExemptionDenominator * As >= double(kExemptionNumerator * AsStrength);
+}
+
+std::int64_t leastExemptArea(std::int64_t AsStrength)
+{
+    const std::int64_t times = kExemptionNumerator * AsStrength;
+    return times / kExemptionDenominator + (times % kExemptionDenominator > 0 ? 1 : 0);
+}
+
+CodeRange codeRange(const SectionData &s, DesignCode code)
+{
+    const CodeProvisions &provisions = codeProvisions(code);
+    CodeRange range;
+    range.concreteBelow
+            = provisions.leastConcreteStrength && s.fc < *provisions.leastConcreteStrength;
+    range.steelAbove = provisions.greatestSteelStrength && s.fy > *provisions.greatestSteelStrength;
+    return range;
+}
+
 StrengthReduction strengthReduction(DesignCode code, double epsT, double epsTy)
 {
     if (code == DesignCode::Sni2847_2002)

@@ -25,6 +25,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
             = isDetailingSize(detailing.stirrup) ? detailing.stirrup : defaults.stirrup;
     check.detailing.aggregate
             = isDetailingSize(detailing.aggregate) ? detailing.aggregate : defaults.aggregate;
+    check.range = codeRange(section, code);
     if (MuKNm && isDesignMoment(*MuKNm))
         check.Mu = MuKNm;
 
@@ -46,28 +47,48 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
     check.phi = own.reduction.phi;
     check.phiMn = own.phiMn;
     check.strainClass = own.reduction.strainClass;
+    check.limitStrain = beamLimitStrain(code, own.epsTy);
     check.limitOk = own.limitOk;
-    if (code == DesignCode::Sni2847_2002 && std::isfinite(design.AsMax))
+    if (limitedByMaximumSteel(code) && std::isfinite(design.AsMax))
         check.AsMax = design.AsMax;
     if (const CrackingMoment cracking = crackingMoment(section, type, code);
         std::isfinite(cracking.Mcr)) {
         check.cracking = cracking;
         check.Mcr = cracking.Mcr;
         check.McrFactored = kCrackingFactor * cracking.Mcr;
-        check.belowCracking = own.phiMn < *check.McrFactored;
+    }
+    if (section.As > 0) {
+        check.tensionBars = barLayer(section, type, section.As, section.d, tensionSide(type),
+                                     check.detailing);
+    }
+    if (section.AsPrime > 0) {
+        check.compressionBars = barLayer(section, type, section.AsPrime, section.dPrime,
+                                         compressionSide(type), check.detailing);
     }
 
-    if (!check.Mu) {
+    if (check.Mu) {
+        const double Mu = *check.Mu;
+        if (const double ratio = Mu / own.phiMn; std::isfinite(ratio))
+            check.ratio = ratio;
+        check.required = findRequiredArea(design, Mu, check.McrFactored);
+        if (check.required.As && *check.required.As > 0) {
+            check.requiredBars = barLayer(section, type, double(*check.required.As), section.d,
+                                          tensionSide(type), check.detailing);
+        }
+    } else {
         check.required.kind = RequiredAreaKind::NoDesignMoment;
-        return check;
     }
-    const double Mu = *check.Mu;
-    if (const double ratio = Mu / own.phiMn; std::isfinite(ratio))
-        check.ratio = ratio;
-    check.ok = own.carries(Mu);
-    check.required = findRequiredArea(design, Mu);
-    if (check.required.As && *check.required.As > 0)
-        check.barSets = barSets(section, type, double(*check.required.As), check.detailing);
+    // The minimum steel: the cracking moment, or with Mu the exemption of 4/3·As,s.
+    if (check.McrFactored) {
+        const std::optional<std::int64_t> &AsStrength = check.required.strengthAs;
+        check.minimumSteelOk = own.phiMn >= *check.McrFactored
+                || (AsStrength && exemptFromMinimumSteel(section.As, *AsStrength));
+    }
+    if (check.Mu) {
+        const bool barsFit = (!check.tensionBars || check.tensionBars->fits())
+                && (!check.compressionBars || check.compressionBars->fits());
+        check.ok = own.carries(*check.Mu) && check.minimumSteelOk != false && barsFit;
+    }
     return check;
 }
 
@@ -123,13 +144,17 @@ DesignCurve designCurve(const SectionData &section, SectionType type, DesignCode
     const CodeCheck design(section, type, code);
     const double epsTy = section.fy / Es;
     const std::optional<double> balanced = areaAtStrain(design, epsTy);
-    if (code == DesignCode::Sni2847_2002) {
+    if (limitedByMaximumSteel(code)) {
         if (std::isfinite(design.AsMax))
             curve.AsBeamLimit = design.AsMax;
     } else {
         curve.AsCompressionControlled = balanced;
-        curve.AsTensionControlled = areaAtStrain(design, *tensionControlledStrain(code, epsTy));
-        curve.AsBeamLimit = areaAtStrain(design, kCodeStrainLimit);
+        const double tensionControlled = *tensionControlledStrain(code, epsTy);
+        const double limit = *beamLimitStrain(code, epsTy);
+        curve.AsTensionControlled = areaAtStrain(design, tensionControlled);
+        // ACI 318-19's beam limit is the tension-controlled edge itself.
+        curve.AsBeamLimit = limit == tensionControlled ? curve.AsTensionControlled
+                                                       : areaAtStrain(design, limit);
     }
     double end = std::max(section.As, 0.0);
     if (balanced)

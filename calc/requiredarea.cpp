@@ -100,7 +100,7 @@ LimitArea limitArea(const CodeCheck &design)
         return limit;
     };
     const auto largest = std::int64_t(kLargestArea);
-    if (design.code == DesignCode::Sni2847_2002) {
+    if (limitedByMaximumSteel(design.code)) {
         if (!(design.AsMax >= 0))
             return give(RequiredAreaKind::NoAreaMeetsLimit);
         limit.largest = design.AsMax >= kLargestArea;
@@ -152,32 +152,69 @@ LimitArea limitArea(const CodeCheck &design)
 
 } // namespace
 
-RequiredArea findRequiredArea(const CodeCheck &design, double Mu)
+RequiredArea findRequiredArea(const CodeCheck &design, double Mu, std::optional<double> leastPhiMn)
 {
+    const auto failed = [](RequiredAreaKind kind) {
+        RequiredArea none;
+        none.kind = kind;
+        return none;
+    };
     const LimitArea limit = limitArea(design);
     if (limit.failure != RequiredAreaKind::Found)
-        return {.kind = limit.failure, .As = {}, .limitArea = {}, .phiMnAtLimit = {}};
-
-    LeastCarryingArea least(design, Mu);
-    const AreaCheck atZero = least.check(0);
-    const AreaCheck atLimit = least.check(limit.area);
-    std::optional<std::int64_t> found;
-    if (!least.failure)
-        found = least.search(0, limit.area, atZero, atLimit);
-    if (least.failure)
-        return {.kind = *least.failure, .As = {}, .limitArea = {}, .phiMnAtLimit = {}};
+        return failed(limit.failure);
+    // As,s: the least area that carries Mu within the beam limit.
+    LeastCarryingArea strength(design, Mu);
+    const AreaCheck atZero = strength.check(0);
+    const AreaCheck atLimit = strength.check(limit.area);
+    std::optional<std::int64_t> AsStrength;
+    if (!strength.failure)
+        AsStrength = strength.search(0, limit.area, atZero, atLimit);
+    if (strength.failure)
+        return failed(*strength.failure);
 
     RequiredArea required;
-    if (found) {
-        required.kind = RequiredAreaKind::Found;
-        required.As = found;
-    } else if (limit.largest) {
-        required.kind = RequiredAreaKind::BeyondLargestArea;
-    } else {
-        required.kind = RequiredAreaKind::BeyondLimit;
-        required.phiMnAtLimit = atLimit.phiMn;
-    }
     required.limitArea = limit.area;
+    if (!AsStrength) {
+        if (limit.largest) {
+            required.kind = RequiredAreaKind::BeyondLargestArea;
+        } else {
+            required.kind = RequiredAreaKind::BeyondLimit;
+            required.phiMnAtLimit = atLimit.phiMn;
+        }
+        return required;
+    }
+    required.strengthAs = AsStrength;
+    required.exemptAs = leastExemptArea(*AsStrength);
+    if (!leastPhiMn) {
+        required.kind = RequiredAreaKind::Found;
+        required.As = AsStrength;
+        return required;
+    }
+
+    // The minimum steel holds at an area that carries Mu where φMn ≥ 1.2·Mcr there, or where the
+    // area is exempt. So As,req is the lesser of the least area from As,s on that carries both
+    // Mu and 1.2·Mcr, and the least exempt area that carries Mu.
+    LeastCarryingArea cracking(design, std::max(Mu, *leastPhiMn));
+    const AreaCheck atStrength = cracking.check(*AsStrength);
+    std::optional<std::int64_t> byCracking;
+    if (!cracking.failure)
+        byCracking = cracking.search(*AsStrength, limit.area, atStrength, atLimit);
+    if (cracking.failure)
+        return failed(*cracking.failure);
+    std::optional<std::int64_t> byExemption;
+    if (const std::int64_t exempt = *required.exemptAs; exempt <= limit.area) {
+        const AreaCheck atExempt = strength.check(exempt);
+        if (!strength.failure)
+            byExemption = strength.search(exempt, limit.area, atExempt, atLimit);
+        if (strength.failure)
+            return failed(*strength.failure);
+    }
+    if (byCracking && byExemption)
+        required.As = std::min(*byCracking, *byExemption);
+    else
+        required.As = byCracking ? byCracking : byExemption;
+    required.kind
+            = required.As ? RequiredAreaKind::Found : RequiredAreaKind::MinimumSteelBeyondLimit;
     return required;
 }
 

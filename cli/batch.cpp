@@ -302,9 +302,11 @@ void appendColumn(std::string &out, RowId id, const RowSource &source, CsvDialec
             appendNumber(out, value.number, dialect);
         }
         break;
-    case RowValue::Kind::Words:
-        appendCsvField(out, scriptText(value), separator);
+    case RowValue::Kind::Words: {
+        std::string room;
+        appendCsvField(out, scriptView(value, room), separator);
         break;
+    }
     case RowValue::Kind::Flag:
         out += value.flag ? "true" : "false";
         break;
@@ -342,18 +344,18 @@ void appendError(std::string &out, const std::string &why, const BatchFormat &fo
     out += '\n';
 }
 
-// Why a field is no value, or nothing when it is one.
-std::optional<std::string> fieldFault(const CsvField &field)
+// Why a field is no value, or null when it is one.
+const char *fieldFault(const CsvField &field)
 {
     switch (field.fault) {
     case CsvField::Fault::None:
-        return std::nullopt;
+        return nullptr;
     case CsvField::Fault::NoClosingQuote:
-        return std::string("no closing quote");
+        return "no closing quote";
     case CsvField::Fault::TextAfterQuote:
-        return std::string("text after the closing quote");
+        return "text after the closing quote";
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // An input row as read: its section, its design moment, or why a column cannot be read.
@@ -387,7 +389,7 @@ void readSection(std::span<const CsvField> fields, std::size_t count, CsvDialect
     if (count == 0) {
         row.refuse(tipeName, "missing");
     } else if (const auto fault = fieldFault(tipe)) {
-        row.refuse(tipeName, *fault);
+        row.refuse(tipeName, fault);
     } else if (row.type = parseTipe(tipe.text); !row.type) {
         row.refuse(tipeName, notATipe(csvFieldValue(tipe)));
     } else {
@@ -404,7 +406,7 @@ void readSection(std::span<const CsvField> fields, std::size_t count, CsvDialect
         }
         const CsvField &field = fields[column];
         if (const auto fault = fieldFault(field)) {
-            row.refuse(name, *fault);
+            row.refuse(name, fault);
             continue;
         }
         const std::optional<double> value = numberOf(field.text, dialect);
@@ -425,7 +427,7 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
     if (!field || isEmpty(*field))
         return;
     if (const auto fault = fieldFault(*field)) {
-        row.refuse(name, *fault);
+        row.refuse(name, fault);
     } else if (row.MuKNm = numberOf(field->text, dialect); !row.MuKNm) {
         row.refuse(name, notANumber(csvFieldValue(*field)));
     } else if (!isDesignMoment(*row.MuKNm)) {
@@ -433,22 +435,28 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
     }
 }
 
-// Appends the result columns of a row that can be read and its LF; gives whether the section
-// has a moment.
+// Appends the result columns of a row that can be read, and with a code its design columns, and
+// its LF; gives whether the section has a moment.
 bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format)
 {
     const SectionData section = sectionWithInputs(row.inputs);
     const CapacityResult result = computeCapacity(section, *row.type);
     const std::vector<InputWarning> warnings = checkInputs(section, result);
-    std::optional<DesignCheck> check;
-    if (format.code)
-        check = checkDesign(section, *row.type, *format.code, row.MuKNm);
-    const RowSource source{&section, *row.type, &result, &warnings, check ? &*check : nullptr};
-    for (const RowId id : kCsvResultColumns)
-        appendColumn(out, id, source, format.dialect);
-    if (format.code) {
-        for (const RowId id : kCsvDesignColumns)
+    const auto append = [&](const DesignCheck *check) {
+        const RowSource source{&section, *row.type, &result, &warnings, check};
+        for (const RowId id : kCsvResultColumns)
             appendColumn(out, id, source, format.dialect);
+        if (check) {
+            for (const RowId id : kCsvDesignColumns)
+                appendColumn(out, id, source, format.dialect);
+        }
+    };
+    // The check, large, is made only for the rows that give it.
+    if (format.code) {
+        const DesignCheck check = checkDesign(section, *row.type, *format.code, row.MuKNm);
+        append(&check);
+    } else {
+        append(nullptr);
     }
     out += '\n';
     return result.hasResult;
@@ -496,7 +504,7 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
     ReadRow row;
     if (format.mark) {
         if (const auto fault = fieldFault(fields[0]))
-            row.refuse("mark", *fault);
+            row.refuse("mark", fault);
         else
             appendCsvField(out, spreadsheetText(csvFieldValue(fields[0])), separator);
         out += separator;

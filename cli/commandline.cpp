@@ -15,6 +15,7 @@
 #include "data/showntext.h"
 #include "data/usersettings.h"
 #include "data/version.h"
+#include "report/sectionjson.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -436,7 +437,7 @@ int Program::section(const QStringList &values, const QString &tipe, bool workin
     const Calculation calculation = calculate(section->data, section->type, design);
     const int status = calculation.result.hasResult ? kSuccess : kNoResult;
     if (json)
-        return print(sectionJson(calculation), status);
+        return print(QByteArray::fromStdString(sectionJson(calculation)), status);
     return print(QByteArray::fromStdString(sectionText(calculation, working)), status);
 }
 

@@ -65,38 +65,42 @@ QString designHelp()
 {
     const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
     const auto factor = [](double value) { return QString::fromStdString(formatFixed(value, 2)); };
-    return Words::tr(
-                   "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
-                   "318M-14),\n"
-                   "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
-                   "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
-                   "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
-                   "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
-                   "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
-                   "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
-                   "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
-                   "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
-                   "the beam limit is et >= %12. SNI 03-2847-2002: phi = %13, the limit\n"
-                   "As <= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt with fr = %14 sqrt(fc)\n"
-                   "(SNI 03-2847-2002: %15 sqrt(fc)). The section is OK when phiMn >= Mu and the\n"
-                   "limit holds; As,req is the least whole mm2 of As for which it is, and its\n"
-                   "bars the fewest of one size, D13 to D32 and two at least, that fit in one\n"
-                   "layer: the section inset by the cover (--cover, 40 mm), the stirrup\n"
-                   "(--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm, db,\n"
-                   "4/3 of --aggregate, 20 mm). The text adds one \"<key> = <value> <unit>\" "
-                   "line\n"
-                   "per design value after the two result lines (Mcr_1_2 is %16 Mcr, the least\n"
-                   "phiMn for the minimum steel); --json adds the object \"design\" (code, "
-                   "beta1,\n"
-                   "Mn, c, eps_t, eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, "
-                   "yt,\n"
-                   "Mcr, Mu, ratio, ok, As_required, As_required_note, and bars: {count,\n"
-                   "diameter, area}; null where the check has no value); --batch reads Mu from a\n"
-                   "header column \"Mu\" after fc (an empty field is none) and appends the "
-                   "columns\n"
-                   "\"%17\" (true/false,\n"
-                   "empty where there is no value); --sheet puts the check on the sheet, as one\n"
-                   "calculation to the code.")
+    return Words::tr("Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
+                     "318M-14),\n"
+                     "aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,\n"
+                     "--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design\n"
+                     "moment in kN-m, one number of 0 or more. The check calculates to the code:\n"
+                     "its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the\n"
+                     "program's), and A's inside the stress block displaces concrete, Cs = A's\n"
+                     "(f's - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7\n"
+                     "when tension-controlled (et >= %8; ACI 318-19: et >= ety + %9), %10\n"
+                     "when compression-controlled (et <= ety = fy/%11), between them in a line;\n"
+                     "the beam limit is et >= %12 (ACI 318-19: tension-controlled). SNI\n"
+                     "03-2847-2002: phi = %13, the limit As <= As,max = (0.75 Cc,b + Cs,b)/fy.\n"
+                     "Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).\n"
+                     "The minimum steel holds where phiMn >= %16 Mcr or, with Mu, As >= 4/3 As,s,\n"
+                     "As,s the least whole mm2 of As for which phiMn >= Mu and the limit hold.\n"
+                     "Bars: the fewest of one size, D13 to D32, two at least along the base and\n"
+                     "one in the stirrup's apex corner (A's apex compressed, As base compressed),\n"
+                     "that fit in one layer: the section inset by the cover (--cover, 40 mm), the\n"
+                     "stirrup (--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm,\n"
+                     "db, 4/3 of --aggregate, 20 mm). The section is OK when phiMn >= Mu, the\n"
+                     "limit and the minimum steel hold and the bars of As at d and of A's at d'\n"
+                     "fit; As,req is the least whole mm2 of As for which strength, the limit and\n"
+                     "the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current\n"
+                     "codes) is a warning. The text adds one \"<key> = <value> <unit>\" line per\n"
+                     "design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,\n"
+                     "As_exempt 4/3 As,s rounded up, As_fits and As_prime_fits the bars as\n"
+                     "given); --json adds the object \"design\" (code, beta1, Mn, c, eps_t,\n"
+                     "eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,\n"
+                     "ratio, min_steel_ok, ok, As_required, As_required_note, and bars for\n"
+                     "As,req, bars_As and bars_As_prime for the areas as given: {count,\n"
+                     "diameter, area}; null where the check has no value or no set fits);\n"
+                     "--batch reads Mu from a header column \"Mu\" after fc (an empty field is\n"
+                     "none) and appends the columns\n"
+                     "\"%19\"\n"
+                     "(true/false, empty where there is no value); --sheet puts the check on the\n"
+                     "sheet, as one calculation to the code.")
             .arg(factor(kBeta1Largest), shortest(kCodeBeta1FirstCorner), factor(kBeta1Smallest),
                  shortest(kCodeBeta1LastCorner), factor(kBlockStressFactor),
                  shortest(kConcreteStrain), factor(kPhiTensionControlled),
@@ -105,8 +109,9 @@ QString designHelp()
                  shortest(kCodeStrainLimit), factor(kPhi2002),
                  shortest(codeProvisions(DesignCode::Sni2847_2019).ruptureFactor),
                  shortest(codeProvisions(DesignCode::Sni2847_2002).ruptureFactor),
-                 shortest(kCrackingFactor),
-                 QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')));
+                 shortest(kCrackingFactor), shortest(kCodeLeastConcreteStrength),
+                 shortest(kCodeGreatestSteelStrength))
+            .arg(QString::fromUtf8(columnHeader(kCsvDesignColumns, ',')));
 }
 
 } // namespace

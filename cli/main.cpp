@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
     const bool hasInput = keepStandardStream(0);
     const bool hasOutput = keepStandardStream(1);
     keepStandardStream(2);
+    tarvo::markRunning();
     tarvo::useStandardStreamsAsBytes();
 
     // Only the sheet paints: it takes a QGuiApplication, on the offscreen platform unless one

@@ -1,5 +1,7 @@
 #include "cli/values.h"
 
+#include <array>
+
 namespace tarvo::cli {
 
 std::string quoted(std::string_view text)
@@ -9,9 +11,16 @@ std::string quoted(std::string_view text)
 
 std::optional<SectionType> parseTipe(std::string_view text)
 {
-    for (const OrientationInfo &orientation : kOrientations) {
-        if (text == orientation.number)
-            return orientation.type;
+    // The names with their lengths, known before the batch reads its first row.
+    static constexpr auto kNumbers = [] {
+        std::array<std::string_view, kOrientations.size()> numbers;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            numbers[i] = kOrientations[i].number;
+        return numbers;
+    }();
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+        if (text == kNumbers[i])
+            return kOrientations[i].type;
     }
     return std::nullopt;
 }

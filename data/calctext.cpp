@@ -14,18 +14,9 @@ QString calcText(const char *text)
 
 QString calcText(const CalcText &text)
 {
-    // A template that is not marked is the same in every language.
-    const QByteArray translated
-            = text.marked ? calcText(text.source).toUtf8() : QByteArray(text.source);
-    CalcText filled = text;
-    filled.source = translated.constData();
-    for (std::size_t i = 0; i < filled.arguments.size() && i < 32; ++i) {
-        if (text.markedArguments & (1u << i))
-            filled.arguments[i] = calcText(filled.arguments[i].c_str()).toStdString();
-        else if (text.numberArguments & (1u << i))
-            filled.arguments[i] = withDecimalMark(filled.arguments[i], shownDecimalMark());
-    }
-    return QString::fromStdString(englishText(filled));
+    return QString::fromStdString(translatedText(
+            text, [](const char *marked) { return calcText(marked).toStdString(); },
+            shownDecimalMark()));
 }
 
 DecimalMark shownDecimalMark()
@@ -100,6 +91,14 @@ QString shownNoteText(const DesignReport &design, DesignNote::Kind kind)
 {
     const DesignNote *note = findNote(design.notes, kind);
     return note ? calcText(note->text) : QString();
+}
+
+QString asSentence(QString note)
+{
+    if (note.isEmpty())
+        return note;
+    note[0] = note[0].toUpper();
+    return note.endsWith(QLatin1Char('.')) ? note : note + QLatin1Char('.');
 }
 
 QString shownStatusText(const CapacityResult &result)

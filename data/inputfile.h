@@ -4,6 +4,7 @@
 
 #include "data/safesave.h"
 #include "calc/section.h"
+#include "report/inputtext.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,9 +21,8 @@ inline constexpr const char *kInputFileName = "default.txt";
 // its name with this after it, default.txt.bak.
 inline constexpr const char *kBackupSuffix = ".bak";
 
-// The most of a file that is read, bytes. A file of eight values is a few hundred bytes; one
-// that has not given them within this limit is short, however long it is.
-inline constexpr qint64 kReadLimit = 1 << 20;
+// The most of a file that is read, bytes (kInputReadLimit).
+inline constexpr qint64 kReadLimit = qint64(kInputReadLimit);
 
 // What a read found in a regular file, so that it can be kept as it was read (keepReadText).
 struct ReadText
@@ -49,13 +49,10 @@ struct ReadOutcome
     ReadText text; // what was read, where the file is readable
 };
 
-// Reads the eight inputs of the file at path into section, by fields: a comma or a line end
-// (CR LF, LF or CR) ends a field, blank lines are skipped, the first eight fields are the
-// inputs in the order b, h, d', A's, d, As, fy, fc, and anything after them is not read. Each
-// field is converted with the leading-number parse. Only a regular file is read (a link is
-// followed), and only its first kReadLimit bytes. A text with a byte-order mark is decoded from
-// UTF-8, UTF-16 or UTF-32 first. On failure section holds the values read before it; the
-// others are left as they were.
+// Reads the eight inputs of the file at path into section by the rules of readInputsFromText
+// (report/inputtext.h). Only a regular file is read (a link is followed), and only its first
+// kReadLimit bytes. On failure section holds the values read before it; the others are left as
+// they were.
 ReadOutcome readInputFile(const QString &path, SectionData &section);
 
 // Reads the eight inputs from text, the bytes of a whole file, by the same rules; name stands
@@ -72,7 +69,8 @@ ReadOutcome readInputText(std::string_view text, SectionData &section, const QSt
 // to its first byte that is no part of a number), and the new text followed by an old tail
 // reads as the new values, since its eighth value ends in the text's own line end and nothing
 // after the eighth is read. Anything at path that is not a regular file (a link is followed)
-// is left as it is and the write fails.
+// is left as it is and the write fails. A file that holds the very text already is not
+// written again.
 WriteOutcome writeInputFile(const QString &path, const SectionData &section);
 
 struct KeepOutcome

@@ -1,5 +1,7 @@
 #include "data/language.h"
 
+#include "data/version.h"
+
 #include "data/showntext.h"
 #include "data/usersettings.h"
 
@@ -77,6 +79,12 @@ QString languageName(Language language)
 {
     return language == Language::Indonesian ? QStringLiteral("Bahasa Indonesia")
                                             : QStringLiteral("English");
+}
+
+QString programName()
+{
+    return QString::fromUtf8(currentLanguage() == Language::Indonesian ? kDisplayNameIndonesian
+                                                                       : kDisplayNameEnglish);
 }
 
 Language languageOfLocale(const QLocale &locale)

@@ -35,6 +35,10 @@ std::optional<Language> languageFromCode(QStringView code);
 // languages: a reader finds their own by the name they know it by, so it is not translated.
 QString languageName(Language language);
 
+// The program's name as people know it in the language in place, as its menu entry and its
+// shortcuts give it: "Triangle Beam", "Balok Segitiga Tulangan Rangkap".
+QString programName();
+
 // Indonesian for an Indonesian locale (id, id_ID, ...), English for any other.
 Language languageOfLocale(const QLocale &locale);
 

@@ -1,5 +1,8 @@
 #include "data/platform.h"
 
+#include "data/version.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,42 @@
 
 namespace tarvo {
 
+namespace {
+
+// Whether path is folder or lies inside it, both absolute.
+bool isInside(const QString &path, const QString &folder, Qt::CaseSensitivity sensitivity)
+{
+    const QString inner = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    QString outer = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (inner.compare(outer, sensitivity) == 0)
+        return true;
+    if (!outer.endsWith(QLatin1Char('/')))
+        outer += QLatin1Char('/');
+    return inner.startsWith(outer, sensitivity);
+}
+
+// The installed document of that name, found from the program's folder as the installation lays
+// them out (CMake), or empty where there is none.
+QString installedDocument(const QString &name)
+{
+    const QFileInfo file(QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral(TARVO_MANUAL_FROM_PROGRAM "/") + name));
+    return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+} // namespace
+
+QString installedManual(bool indonesian)
+{
+    return installedDocument(indonesian ? QStringLiteral(TARVO_MANUAL_ID)
+                                        : QStringLiteral(TARVO_MANUAL_EN));
+}
+
+QString installedLicence()
+{
+    return installedDocument(QStringLiteral("LICENSE"));
+}
+
 #if defined(Q_OS_WIN)
 
 namespace {
@@ -32,6 +71,37 @@ void restoreConsoleOutputCodePage()
     SetConsoleOutputCP(savedConsoleOutputCodePage);
 }
 
+// The window's platform and font engine, and whether chooseWindowPlatform put it in place.
+constexpr const char *kWindowPlatform = "windows:fontengine=freetype";
+bool windowPlatformChosen = false;
+
+// The commands of the program's entries in a system menu: Windows keeps the four low bits of
+// WM_SYSCOMMAND's for itself, and its own commands start at 0xF000.
+constexpr UINT kFirstSystemMenuCommand = 0x1000;
+constexpr UINT kSystemMenuCommandStep = 16;
+
+UINT systemMenuCommand(int command)
+{
+    return kFirstSystemMenuCommand + UINT(command) * kSystemMenuCommandStep;
+}
+
+void appendSystemMenuEntries(HMENU menu, const QList<SystemMenuEntry> &entries)
+{
+    for (const SystemMenuEntry &entry : entries) {
+        const std::wstring text = entry.text.toStdWString();
+        UINT flags = MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED)
+                | (entry.enabled ? MF_ENABLED : MF_GRAYED);
+        UINT_PTR item = systemMenuCommand(entry.command);
+        if (!entry.submenu.isEmpty()) {
+            HMENU submenu = CreatePopupMenu();
+            appendSystemMenuEntries(submenu, entry.submenu);
+            flags |= MF_POPUP;
+            item = reinterpret_cast<UINT_PTR>(submenu);
+        }
+        AppendMenuW(menu, flags, item, text.c_str());
+    }
+}
+
 } // namespace
 
 QString userWorkingFolder()
@@ -40,6 +110,11 @@ QString userWorkingFolder()
                                    .filePath(QStringLiteral("Tarvo"));
     QDir().mkpath(folder);
     return folder;
+}
+
+bool worksInUserFolder(bool home, const QString &current, const QString &programFolder)
+{
+    return home || isInside(current, programFolder, Qt::CaseInsensitive);
 }
 
 QString configurationFolder()
@@ -87,11 +162,74 @@ void useStandardStreamsAsBytes()
     }
 }
 
+void chooseWindowPlatform(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" || argument.startsWith("-platform=")
+            || argument.startsWith("--platform="))
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", kWindowPlatform);
+    windowPlatformChosen = true;
+}
+
+void forgetWindowPlatform()
+{
+    if (windowPlatformChosen && qgetenv("QT_QPA_PLATFORM") == kWindowPlatform)
+        qunsetenv("QT_QPA_PLATFORM");
+    windowPlatformChosen = false;
+}
+
+bool standardErrorIsShown()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+void markRunning()
+{
+    // Held until the process ends, when Windows closes it.
+    CreateMutexW(nullptr, FALSE, QString::fromLatin1(kApplicationId).toStdWString().c_str());
+}
+
+void setSystemMenuEntries(quintptr window, const QList<SystemMenuEntry> &entries)
+{
+    const auto hwnd = reinterpret_cast<HWND>(window);
+    // The system's own menu afresh, then the program's entries after it.
+    GetSystemMenu(hwnd, TRUE);
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    if (!menu || entries.isEmpty())
+        return;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    appendSystemMenuEntries(menu, entries);
+}
+
+int chosenSystemMenuEntry(const QByteArray &eventType, const void *message)
+{
+    if (eventType != "windows_generic_MSG" || !message)
+        return 0;
+    const MSG *msg = static_cast<const MSG *>(message);
+    if (msg->message != WM_SYSCOMMAND)
+        return 0;
+    const UINT command = UINT(msg->wParam) & 0xFFF0u;
+    if (command < systemMenuCommand(1) || command >= 0xF000u)
+        return 0;
+    return int((command - kFirstSystemMenuCommand) / kSystemMenuCommandStep);
+}
+
 #else
 
 QString userWorkingFolder()
 {
     return QDir::homePath();
+}
+
+bool worksInUserFolder(bool home, const QString &current, const QString &programFolder)
+{
+    return home || isInside(current, programFolder, Qt::CaseSensitive);
 }
 
 QString configurationFolder()
@@ -119,6 +257,24 @@ void syncToDisk(QFileDevice &file)
 bool isOwnedByUser(const QFileInfo &info)
 {
     return info.ownerId() == geteuid();
+}
+
+void chooseWindowPlatform(int, char **) { }
+
+void forgetWindowPlatform() { }
+
+bool standardErrorIsShown()
+{
+    return isatty(STDERR_FILENO) != 0;
+}
+
+void markRunning() { }
+
+void setSystemMenuEntries(quintptr, const QList<SystemMenuEntry> &) { }
+
+int chosenSystemMenuEntry(const QByteArray &, const void *)
+{
+    return 0;
 }
 
 #endif

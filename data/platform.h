@@ -1,8 +1,12 @@
 // What differs between the systems the programs run on, kept in this one place: the folder
-// `tarvo --home` works in, how the standard streams carry text, and how a file is renamed over
-// another, made durable and told to be the user's own.
+// `tarvo --home` works in, how the standard streams carry text, how a file is renamed over
+// another, made durable and told to be the user's own, whether a person reads the standard
+// error, the mark by which the installer knows that a program runs, the installed manual, and
+// the window's system menu.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QFileDevice;
@@ -14,6 +18,13 @@ namespace tarvo {
 // shortcut) works in: the home folder; on Windows, whose home folder holds no documents,
 // Documents\Tarvo, made when it is missing.
 QString userWorkingFolder();
+
+// Whether the window program works in userWorkingFolder() rather than in the folder current, the
+// one it was started in: where home is asked for (--home), and where current is the program's
+// own folder programFolder or inside it, as Explorer starts a program that is double-clicked
+// there, and where no file of the user's belongs (the uninstaller removes that folder).
+// Paths compare as the system compares them: without regard to case on Windows.
+bool worksInUserFolder(bool home, const QString &current, const QString &programFolder);
 
 // The folder of configuration files, which holds the user's settings (usersettings.h): Qt's
 // (XDG_CONFIG_HOME, else ~/.config, on Linux; %LOCALAPPDATA% on Windows). On Windows too an
@@ -40,5 +51,51 @@ void syncToDisk(QFileDevice &file);
 // Whether the file is the user's own: owned by the user the program runs as. On Windows, where
 // Qt tells no owner of a file, every file is.
 bool isOwnedByUser(const QFileInfo &info);
+// Chooses the window's platform, where neither QT_QPA_PLATFORM nor a -platform argument among
+// argv chooses one, with the font engine that the calculation sheet needs: on Windows, Qt's
+// windows platform with FreeType, which names each face in a PDF by its file. (Qt 6.4's default
+// engine there gives the regular and bold faces the program ships one name, and the PDF writer
+// merges them: the whole sheet came out bold.) Nothing elsewhere. Before the QApplication; once
+// it is made, forgetWindowPlatform() keeps the choice from the programs the window starts.
+void chooseWindowPlatform(int argc, char **argv);
+void forgetWindowPlatform();
+
+// Whether the standard error reaches a person: a terminal (on Windows, a console). A program
+// started from a menu, a shortcut or Explorer writes it to no one, or to a log.
+bool standardErrorIsShown();
+
+// Marks the process as a running copy of the program until it ends: on Windows a named mutex
+// (named kApplicationId, data/version.h), which the installer and the uninstaller look for before
+// they replace or remove a file. Nothing elsewhere, where a running program's files may be
+// replaced.
+void markRunning();
+
+// The manual installed with the program in language, a file of the desktop's reader for it:
+// on Windows the HTML page made from the README beside the program; elsewhere the README in
+// the package's documents. Empty where it is not installed (a program run from its build).
+QString installedManual(bool indonesian);
+// The licence's text installed beside the manual, or empty where it is not installed.
+QString installedLicence();
+
+// An entry the program adds to the window's system menu (Alt+Space, the title bar's icon), which
+// only Windows has: its command, its text with "&" before its access key and "\t" before its
+// shortcut, whether it is checked and enabled, and the entries of its submenu, where it has one.
+struct SystemMenuEntry
+{
+    int command = 0; // from 1; a submenu has none
+    QString text;
+    bool checked = false;
+    bool enabled = true;
+    QList<SystemMenuEntry> submenu;
+};
+
+// Puts entries at the end of the system menu of the native window window, below a separator, in
+// place of those put there before. Nothing where there is no system menu (every system but
+// Windows).
+void setSystemMenuEntries(quintptr window, const QList<SystemMenuEntry> &entries);
+
+// The command of the program's system-menu entry that message chooses (a native event, as
+// QWidget::nativeEvent has it), or 0 where it chooses none of them.
+int chosenSystemMenuEntry(const QByteArray &eventType, const void *message);
 
 } // namespace tarvo

@@ -73,14 +73,25 @@ std::vector<ChartBand> strainBands(const DesignCurve &curve, double end)
     return bands;
 }
 
-ChartLine upright(const QString &name, double As, const ChartStroke &stroke)
+// A straight line of the chart: upright at an area As (mm2), or level at a moment (kN-m).
+ChartLine straight(ChartLine::Kind kind, const QString &name, double at, const ChartStroke &stroke)
 {
     ChartLine line;
-    line.kind = ChartLine::Kind::Upright;
+    line.kind = kind;
     line.name = name;
     line.stroke = stroke;
-    line.at = As;
+    line.at = at;
     return line;
+}
+
+ChartLine upright(const QString &name, double As, const ChartStroke &stroke)
+{
+    return straight(ChartLine::Kind::Upright, name, As, stroke);
+}
+
+ChartLine level(const QString &name, double moment, const ChartStroke &stroke)
+{
+    return straight(ChartLine::Kind::Level, name, moment, stroke);
 }
 
 } // namespace
@@ -118,6 +129,8 @@ Chart designChart(const Calculation *calculation)
     }
     if (check->Mu)
         high = std::max(high, *check->Mu);
+    if (check->McrFactored)
+        high = std::max(high, *check->McrFactored);
     // The curve fills most of the height, the axis reaching from 0 to past the balanced area.
     chart.x.to = curve.AsEnd > 0 ? curve.AsEnd : 1000;
     chart.y.from = low;
@@ -140,12 +153,16 @@ Chart designChart(const Calculation *calculation)
                                       {QColor(0x2e, 0x7d, 0x32), 2, Qt::DashLine}));
     }
     if (check->Mu) {
-        ChartLine level;
-        level.kind = ChartLine::Kind::Level;
-        level.name = Words::tr("Mu = %1 kN·m").arg(shownNumber(formatFixed(*check->Mu, 2)));
-        level.stroke = {QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine};
-        level.at = *check->Mu;
-        chart.lines.push_back(level);
+        chart.lines.push_back(
+                level(Words::tr("Mu = %1 kN·m").arg(shownNumber(formatFixed(*check->Mu, 2))),
+                      *check->Mu, {QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine}));
+    }
+    // The least φMn of the minimum steel, where no exemption applies.
+    if (check->McrFactored) {
+        chart.lines.push_back(level(Words::tr("1.2\u00b7Mcr = %1 kN·m")
+                                            .arg(shownNumber(formatFixed(*check->McrFactored, 2))),
+                                    *check->McrFactored,
+                                    {QColor(0x6a, 0x1b, 0x9a), 1.5, Qt::DotLine}));
     }
     return chart;
 }

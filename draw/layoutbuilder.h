@@ -57,10 +57,8 @@ public:
     QString forceStatement(RowId id) const
     {
         const Row *row = find(id);
-        if (!row)
-            return {};
-        return QString::fromUtf8(row->info().symbol) + QStringLiteral(" = ")
-                + shownNumber(formatFixed(row->value.number / 1000, 1)) + QStringLiteral(" kN");
+        return row ? QString::fromStdString(tarvo::forceStatement(*row, shownDecimalMark()))
+                   : QString();
     }
 
 private:

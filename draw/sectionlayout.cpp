@@ -208,11 +208,7 @@ void LayoutBuilder::headingsAndNotes()
 
 QString rowStatement(const Row &row)
 {
-    const RowInfo &info = row.info();
-    QString text = QString::fromUtf8(info.symbol) + QStringLiteral(" = ") + shownRowText(row);
-    if (*info.unit)
-        text += QLatin1Char(' ') + QString::fromUtf8(info.unit);
-    return text;
+    return QString::fromStdString(tarvo::rowStatement(row, shownRowText(row).toStdString()));
 }
 
 QFont drawingFace()

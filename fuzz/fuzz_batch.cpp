@@ -180,7 +180,8 @@ QByteArray batchOf(const QByteArray &input, const cli::BatchLimits &limits,
         if (code) {
             const std::size_t design = first + cli::kBatchColumns;
             require(record[design] == designCodeInfo(*code).key, "every row names its code");
-            for (const std::size_t flag : {design + 5, design + 8}) {
+            for (const std::size_t flag :
+                 {design + 5, design + 8, design + 10, design + 11, design + 12}) {
                 require(record[flag].empty() || record[flag] == "true" || record[flag] == "false",
                         "a flag is true, false or empty");
             }

@@ -18,7 +18,8 @@ const char *requiredAreaTemplate(RequiredAreaKind kind)
         return QT_TRANSLATE_NOOP(
                 "Calculation",
                 "the least whole area of tension steel, the other inputs as they are, for which "
-                "φMn ≥ Mu and the beam limit holds");
+                "φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or "
+                "As ≥ 4/3·As,s)");
     case RequiredAreaKind::NoDesignMoment:
         return QT_TRANSLATE_NOOP("Calculation", "As,req needs a design moment Mu");
     case RequiredAreaKind::NoResult:
@@ -40,6 +41,11 @@ const char *requiredAreaTemplate(RequiredAreaKind kind)
     case RequiredAreaKind::SearchTooLong:
         return QT_TRANSLATE_NOOP("Calculation",
                                  "no As,req: not found within %1 passes of the calculation");
+    case RequiredAreaKind::MinimumSteelBeyondLimit:
+        return QT_TRANSLATE_NOOP(
+                "Calculation",
+                "no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum "
+                "steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)");
     }
     return "";
 }
@@ -81,6 +87,13 @@ CalcText requiredAreaText(const RequiredArea &required)
 {
     std::string argument;
     switch (required.kind) {
+    case RequiredAreaKind::MinimumSteelBeyondLimit:
+        return {requiredAreaTemplate(required.kind),
+                {std::to_string(required.limitArea.value_or(0)),
+                 std::to_string(required.exemptAs.value_or(0))},
+                0,
+                true,
+                0b11};
     case RequiredAreaKind::BeyondLimit:
         argument = floorFixed(required.phiMnAtLimit.value_or(0), 1);
         break;
@@ -99,34 +112,118 @@ CalcText requiredAreaText(const RequiredArea &required)
 CalcText barSetText(const BarSet &set)
 {
     // Numbers and the bar size's letter: the same in every language.
-    return {.source = "%1 D%2 = %3 mm2",
-            .arguments
-            = {std::to_string(set.count), std::to_string(set.db), formatFixed(set.area, 0)},
+    return {.source = "%1 = %2 mm2",
+            .arguments = {barsText(set), formatFixed(set.area, 0)},
             .marked = false,
-            .numberArguments = 0b111};
+            .numberArguments = 0b10};
 }
 
-CalcText beamLimitText(DesignCode code)
+std::string barsText(const BarSet &set)
 {
-    if (code == DesignCode::Sni2847_2002)
-        return {kLimit2002Words, {}};
-    return {kLimitStrainWords, {shortestText(kCodeStrainLimit)}, 0, true, 0b1};
+    return std::to_string(set.count) + " D" + std::to_string(set.db);
+}
+
+CalcText beamLimitText(const DesignCheck &check)
+{
+    switch (codeProvisions(check.code).beamLimit) {
+    case BeamLimitRule::MaximumSteel:
+        break;
+    case BeamLimitRule::NetTensileStrain:
+        return {kLimitStrainWords, {shortestText(kCodeStrainLimit)}, 0, true, 0b1};
+    case BeamLimitRule::TensionControlled:
+        if (check.limitStrain) {
+            return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1 = %2"),
+                    {shortestText(kTensionControlledMargin), trimmedFixed(*check.limitStrain, 6)},
+                    0,
+                    true,
+                    0b11};
+        }
+        return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1"),
+                {shortestText(kTensionControlledMargin)},
+                0,
+                true,
+                0b1};
+    }
+    return {kLimit2002Words, {}};
 }
 
 CalcText barSetNoteText(const BarDetailing &detailing)
 {
     return {kBarSetNote,
-            {std::to_string(kLeastBars), shortestText(kLeastClearSpacing),
-             shortestText(detailing.cover), shortestText(detailing.stirrup),
-             shortestText(detailing.aggregate)},
+            {std::to_string(kLeastBarsAtBase), std::to_string(kLeastBarsAtApex),
+             shortestText(kLeastClearSpacing), shortestText(detailing.cover),
+             shortestText(detailing.stirrup), shortestText(detailing.aggregate)},
             0,
             true,
-            0b11111};
+            0b111111};
 }
 
-CalcText noBarSetFitsText(const SectionData &section)
+CalcText minimumSteelNoteText(DesignCode code)
 {
-    return {kNoBarSetFits, {shortestText(section.d)}, 0, true, 0b1};
+    const CodeClauses &clauses = designCodeInfo(code).clauses;
+    return {kMinimumSteelNote, {clauses.minimumSteel, clauses.minimumSteelExemption}, 0b11};
+}
+
+CalcText noBarSetFitsText(const BarLayer &layer)
+{
+    const char *source = QT_TRANSLATE_NOOP(
+            "Calculation",
+            "no set fits in one layer at d = %1 mm, nor at any depth of the section");
+    switch (layer.elsewhereIs.value_or(BarsElsewhere::Nowhere)) {
+    case BarsElsewhere::Deeper:
+        source = QT_TRANSLATE_NOOP("Calculation",
+                                   "no set fits in one layer at d = %1 mm: increase d and "
+                                   "calculate again");
+        break;
+    case BarsElsewhere::Shallower:
+    case BarsElsewhere::ShallowerAndWider:
+        source = QT_TRANSLATE_NOOP("Calculation",
+                                   "no set fits in one layer at d = %1 mm: reduce d and calculate "
+                                   "again");
+        break;
+    case BarsElsewhere::Nowhere:
+        break;
+    }
+    return {source, {shortestText(layer.depth)}, 0, true, 0b1};
+}
+
+std::vector<CalcText> codeRangeTexts(const DesignCheck &check, const SectionData &section)
+{
+    const CodeProvisions &provisions = codeProvisions(check.code);
+    const DesignCodeInfo &code = designCodeInfo(check.code);
+    // Each strength outside the code: whether it is, its sentence, the input, the bound and the
+    // table that sets it (%4, a marked text).
+    const struct
+    {
+        bool outside;
+        const char *source;
+        double input;
+        std::optional<double> bound;
+        const char *table;
+    } strengths[] = {
+            {check.range.concreteBelow,
+             QT_TRANSLATE_NOOP("Calculation",
+                               "%1: fc = %2 MPa is below %3 MPa, the least strength of structural "
+                               "concrete (%4); the check is made all the same"),
+             section.fc, provisions.leastConcreteStrength, code.clauses.concreteRange},
+            {check.range.steelAbove,
+             QT_TRANSLATE_NOOP("Calculation",
+                               "%1: fy = %2 MPa is above %3 MPa, the greatest strength of "
+                               "reinforcement for flexure (%4); the check is made all the same"),
+             section.fy, provisions.greatestSteelStrength, code.clauses.steelRange},
+    };
+    std::vector<CalcText> texts;
+    for (const auto &strength : strengths) {
+        if (strength.outside) {
+            texts.push_back({strength.source,
+                             {code.shortName, shortestText(strength.input),
+                              shortestText(strength.bound.value_or(0)), strength.table},
+                             1u << 3,
+                             true,
+                             0b110});
+        }
+    }
+    return texts;
 }
 
 CalcText crackingMomentText(const DesignCheck &check, const SectionData &section)

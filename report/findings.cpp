@@ -1,6 +1,9 @@
 #include "report/findings.h"
 
 #include "report/format.h"
+#include "report/vocabulary.h"
+
+#include <optional>
 
 namespace tarvo {
 
@@ -36,6 +39,120 @@ CalcText balancedAreaText(const BalancedArea &balanced)
     return {};
 }
 
+namespace {
+
+// Why the bars of a layer as given do not fit, or nothing where they do. symbol and depthSymbol
+// name the steel and its depth: "As" at "d", "A's" at "d'".
+std::optional<CalcText> barsFailureText(const std::string &code,
+                                        const std::optional<BarLayer> &layer, const char *symbol,
+                                        const char *depthSymbol)
+{
+    if (!layer || layer->fits())
+        return std::nullopt;
+    std::vector<std::string> arguments{code, symbol, shortestText(layer->area), depthSymbol,
+                                       shortestText(layer->depth)};
+    const BarsElsewhere where = layer->elsewhereIs.value_or(BarsElsewhere::Nowhere);
+    if (where == BarsElsewhere::Nowhere || !layer->elsewhere || !layer->elsewhereDepth) {
+        return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                          "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: no set of "
+                                          "one size fits in one layer at any depth of the "
+                                          "section"),
+                        arguments, 0, true, 0b10100};
+    }
+    arguments.push_back(barsText(*layer->elsewhere));
+    arguments.push_back(formatFixed(*layer->elsewhereDepth, 0));
+    const char *source = nullptr;
+    switch (where) {
+    case BarsElsewhere::Deeper:
+        source = QT_TRANSLATE_NOOP("Calculation",
+                                   "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≥ %7 mm");
+        break;
+    case BarsElsewhere::Shallower:
+        source = QT_TRANSLATE_NOOP("Calculation",
+                                   "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≤ %7 mm");
+        break;
+    case BarsElsewhere::ShallowerAndWider:
+        source = layer->elsewhere->count == 1
+                ? QT_TRANSLATE_NOOP("Calculation",
+                                    "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is "
+                                    "too narrow there; %6 fits down to %4 = %7 mm")
+                : QT_TRANSLATE_NOOP("Calculation",
+                                    "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is "
+                                    "too narrow there; %6 fit down to %4 = %7 mm");
+        break;
+    case BarsElsewhere::Nowhere:
+        break;
+    }
+    return CalcText{source, arguments, 0, true, 0b1010100};
+}
+
+// Why the beam limit fails, or nothing where it holds.
+std::optional<CalcText> limitFailureText(const std::string &code, const DesignCheck &check)
+{
+    if (check.limitOk != false)
+        return std::nullopt;
+    if (limitedByMaximumSteel(check.code)) {
+        if (!check.AsMax) {
+            return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                              "%1: As,max is no finite number, not allowed for a "
+                                              "beam"),
+                            {code}};
+        }
+        const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
+        return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                          "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a "
+                                          "beam"),
+                        {code, As, AsMax},
+                        0,
+                        true,
+                        0b110};
+    }
+    if (codeProvisions(check.code).beamLimit == BeamLimitRule::TensionControlled) {
+        const auto [strain, limit] = apart(*check.epsT, *check.limitStrain, 4);
+        return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                          "%1: εt = %2 < εty + %3 = %4, not allowed: a beam must "
+                                          "be tension-controlled"),
+                        {code, strain, shortestText(kTensionControlledMargin), limit},
+                        0,
+                        true,
+                        0b1110};
+    }
+    const std::string strain = apart(*check.epsT, *check.limitStrain, 4).first;
+    return CalcText{QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
+                    {code, strain, shortestText(*check.limitStrain)},
+                    0,
+                    true,
+                    0b110};
+}
+
+// Why the minimum tension steel fails, or nothing where it holds.
+std::optional<CalcText> minimumSteelFailureText(const std::string &code, const DesignCheck &check)
+{
+    if (check.minimumSteelOk != false)
+        return std::nullopt;
+    const auto [phiMn, least] = apart(*check.phiMn, *check.McrFactored, 2);
+    const char *section = designCodeInfo(check.code).clauses.minimumSteelSection;
+    if (const std::optional<std::int64_t> &exempt = check.required.exemptAs) {
+        return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                          "%1: φMn = %2 kN-m < 1.2·Mcr = %3 kN-m and As < "
+                                          "4/3·As,s = %4 mm2: the minimum tension steel does not "
+                                          "hold (%5)"),
+                        {code, phiMn, least, std::to_string(*exempt), section},
+                        0,
+                        true,
+                        0b1110};
+    }
+    return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                      "%1: φMn = %2 kN-m < 1.2·Mcr = %3 kN-m: the minimum tension "
+                                      "steel does not hold (%4)"),
+                    {code, phiMn, least, section},
+                    0,
+                    true,
+                    0b110};
+}
+
+} // namespace
+
 std::vector<CalcText> designFailureTexts(const DesignCheck &check)
 {
     std::vector<CalcText> failures;
@@ -47,31 +164,7 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
                  {code}});
         return failures;
     }
-    if (check.limitOk == false) {
-        if (check.code == DesignCode::Sni2847_2002 && !check.AsMax) {
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation",
-                                       "%1: As,max is no finite number, not allowed for a beam"),
-                     {code}});
-        } else if (check.code == DesignCode::Sni2847_2002) {
-            const auto [AsMax, As] = apart(*check.AsMax, check.capacity.working.tension.area, 1);
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation",
-                                       "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a beam"),
-                     {code, As, AsMax},
-                     0,
-                     true,
-                     0b110});
-        } else {
-            const std::string strain = apart(*check.epsT, kCodeStrainLimit, 4).first;
-            failures.push_back(
-                    {QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
-                     {code, strain, shortestText(kCodeStrainLimit)},
-                     0,
-                     true,
-                     0b110});
-        }
-    }
+    // In the order of the check: strength, the beam limit, the minimum steel, the bars.
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
         failures.push_back({QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
@@ -80,7 +173,48 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
                             true,
                             0b110});
     }
+    for (const std::optional<CalcText> &failure :
+         {limitFailureText(code, check), minimumSteelFailureText(code, check),
+          barsFailureText(code, check.tensionBars, "As", "d"),
+          barsFailureText(code, check.compressionBars, "A's", "d'")}) {
+        if (failure)
+            failures.push_back(*failure);
+    }
     return failures;
+}
+
+std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window)
+{
+    const CapacityResult &shown = toCode.result;
+    const auto depth = [](const CapacityResult &r) {
+        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
+    };
+    const CalcText status = statusText(window);
+    if (momentText(window) == momentText(shown)
+        && englishText(status) == englishText(statusText(shown)) && depth(window) == depth(shown))
+        return std::nullopt;
+    const std::string beta1 = formatFixed(Beta1(toCode.section.fc), 4);
+    const std::string rules = designCodeInfo(DesignCode::Sni2847_2002).shortName;
+    // The verdict is stored, the same in every language; a reason for no result is a marked
+    // text, translated as an argument (the reasons that differ between the rules have no
+    // arguments of their own).
+    const std::string verdict = englishText(status);
+    if (!window.hasResult) {
+        return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                          "The window computes with β1 = %1 (%2) and A's "
+                                          "displacing no concrete: %3."),
+                        {beta1, rules, status.marked ? std::string(status.source) : verdict},
+                        status.marked ? 1u << 2 : 0u,
+                        true,
+                        0b1};
+    }
+    return CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                      "The window computes with β1 = %1 (%2) and A's displacing "
+                                      "no concrete: Mn = %3 kN-m, c = %4 mm, %5."),
+                    {beta1, rules, momentText(window), formatFixed(window.c, 2), verdict},
+                    status.marked ? 1u << 4 : 0u,
+                    true,
+                    0b1101};
 }
 
 } // namespace tarvo

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "calc/balanced.h"
+#include "calc/calculation.h"
 #include "report/designwords.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarvo {
@@ -13,11 +15,18 @@ namespace tarvo {
 // text never claims too much.
 CalcText balancedAreaText(const BalancedArea &balanced);
 
-// Why the check fails, one sentence per reason, each naming the code: the beam limit
-// ("SNI 2847:2019: εt = 0.0036 < 0.004, not allowed for a beam"), φMn below Mu
-// ("ACI 318-19: φMn = 119.09 kN-m < Mu = 150.00 kN-m"), no result. Numbers compared are shown
-// with as many decimals as it takes to read the comparison true. Empty when the check does
-// not fail.
+// Why the check fails, one sentence per reason, each naming the code, in the order strength
+// ("ACI 318-19: φMn = 119.09 kN-m < Mu = 150.00 kN-m"), the beam limit ("SNI 2847:2019: εt =
+// 0.0036 < 0.004, not allowed for a beam"), the minimum steel, the bars of As and of A's as
+// given ("A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' ≥ 189 mm"); or no result. Numbers
+// compared are shown with as many decimals as it takes to read the comparison true. Empty when the
+// check does not fail.
 std::vector<CalcText> designFailureTexts(const DesignCheck &check);
+
+// The window's own result beside the calculation to a code (calculationToCode) that a sheet
+// shows: "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no
+// concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.", or none where the two
+// show the same moment, depth and verdict.
+std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window);
 
 } // namespace tarvo

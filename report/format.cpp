@@ -1,7 +1,8 @@
 #include "report/format.h"
 
+#include "report/numberchars.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -9,18 +10,15 @@ namespace tarvo {
 
 namespace {
 
-std::string chars(double value, std::chars_format format, int precision)
+// A finite value's text as chars::fixed or chars::scientific writes it, without the sign of a
+// value that rounds to zero; "nan", "inf" and "-inf" for the others.
+std::string signedText(double value, std::string (*write)(double, int), int precision)
 {
     if (std::isnan(value))
         return "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    std::array<char, 64> buffer{};
-    const auto [end, error]
-            = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    if (error != std::errc())
-        return {};
-    std::string text(buffer.data(), end);
+    std::string text = write(value, precision);
     // A value that rounds to zero shows no sign.
     if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
@@ -30,9 +28,7 @@ std::string chars(double value, std::chars_format format, int precision)
 // The number a text of formatFixed reads, whatever the locale.
 double readBack(const std::string &text)
 {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return chars::read(text);
 }
 
 } // namespace
@@ -41,12 +37,12 @@ std::string formatFixed(double value, int decimals)
 {
     if (std::abs(value) >= 1e21)
         return formatScientific(value, decimals + 1);
-    return chars(value, std::chars_format::fixed, decimals);
+    return signedText(value, chars::fixed, decimals);
 }
 
 std::string formatScientific(double value, int digits)
 {
-    return chars(value, std::chars_format::scientific, digits > 1 ? digits - 1 : 0);
+    return signedText(value, chars::scientific, digits > 1 ? digits - 1 : 0);
 }
 
 std::string powerOfTenText(const std::string &exponentForm)
@@ -85,6 +81,14 @@ std::string formatPowerOfTen(double value, int digits)
     return powerOfTenText(formatScientific(value, digits));
 }
 
+std::string searchDepthText(double mm)
+{
+    const double size = std::abs(mm);
+    if (mm == 0 || (size >= 1e-3 && size < 1e15))
+        return formatFixed(mm, 6);
+    return formatScientific(mm, 7);
+}
+
 std::string trimmedFixed(double value, int decimals)
 {
     std::string text = formatFixed(value, decimals);
@@ -101,27 +105,26 @@ std::string formatMoment(double kNm)
 {
     if (!std::isfinite(kNm))
         return {};
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            std::abs(kNm), std::chars_format::fixed, 2);
-    if (error != std::errc())
+    // Room for the sign, the leading zero, the largest double's 309 digits, the point and two
+    // decimals; written only as far as the text goes.
+    std::array<char, 400> buffer;
+    char *const first = buffer.data() + 2;
+    char *const end = chars::fixedChars(first, buffer.data() + buffer.size(), std::abs(kNm), 2);
+    if (end == first)
         return {};
-    std::string digits(buffer.data(), end);
-    if (digits.size() < 5) // "7.37": one digit before the point
-        digits.insert(0, 5 - digits.size(), '0');
+    char *start = first;
+    if (end - start < 5) // "7.37": one digit before the point
+        *--start = '0';
     // A value that rounds to zero shows no sign.
-    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string::npos)
-        digits.insert(0, 1, '-');
-    return digits;
+    const std::string_view digits(start, std::size_t(end - start));
+    if (std::signbit(kNm) && digits.find_first_not_of("0.") != std::string_view::npos)
+        *--start = '-';
+    return std::string(start, end);
 }
 
 std::string shortestText(double value)
 {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (error != std::errc())
-        return {};
-    return std::string(buffer.data(), end);
+    return chars::shortest(value);
 }
 
 std::string floorFixed(double value, int decimals)

@@ -34,6 +34,10 @@ std::string trimmedFixed(double value, int decimals);
 // number.
 std::string formatMoment(double kNm);
 
+// A depth of the search (mm) as its table shows it: six decimals for the millimetres an
+// engineer reads, exponent form with seven digits for depths too large or too small for them.
+std::string searchDepthText(double mm);
+
 // The shortest text that reads back as exactly value: "0.004", "25", "1e+16".
 std::string shortestText(double value);
 

@@ -12,19 +12,18 @@ std::vector<DesignNote> designNotes(const DesignCheck &check, const SectionData 
 {
     using Kind = DesignNote::Kind;
     std::vector<DesignNote> notes{{Kind::RequiredArea, requiredAreaText(check.required)}};
-    if (!check.barSets.empty()) {
-        if (const BarSet *proposed = proposedBarSet(check.barSets))
-            notes.push_back({Kind::ProposedBars, barSetText(*proposed)});
+    if (const std::optional<BarLayer> &bars = check.requiredBars) {
+        if (bars->proposed)
+            notes.push_back({Kind::ProposedBars, barSetText(*bars->proposed)});
         else
-            notes.push_back({Kind::NoBarSetFits, noBarSetFitsText(section)});
+            notes.push_back({Kind::NoBarSetFits, noBarSetFitsText(*bars)});
         notes.push_back({Kind::BarSets, barSetNoteText(check.detailing)});
     }
     notes.push_back({Kind::DisplacedConcrete, {kDisplacedConcreteRule}});
     if (check.cracking)
         notes.push_back({Kind::CrackingMoment, crackingMomentText(check, section)});
-    if (check.belowCracking)
-        notes.push_back({Kind::BelowCracking, {kBelowCrackingWarning}});
-    notes.push_back({Kind::MinimumSteel, {kMinimumSteelNote}});
+    notes.push_back({Kind::MinimumSteel, minimumSteelNoteText(check.code)});
+    notes.push_back({Kind::Scope, {kScopeLine}});
     return notes;
 }
 
@@ -51,6 +50,7 @@ Report buildReport(const Calculation &calculation)
         if (check->ok)
             design.verdict = CalcText{*check->ok ? kDesignOk : kDesignNotOk};
         design.failures = designFailureTexts(*check);
+        design.cautions = codeRangeTexts(*check, calculation.section);
         design.notes = designNotes(*check, calculation.section);
     }
     return report;
@@ -60,8 +60,10 @@ std::vector<CalcText> cautions(const Calculation &calculation)
 {
     std::vector<CalcText> lines = rowValue(RowId::Warnings, rowSource(calculation)).sentences;
     if (calculation.design) {
-        const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
-        lines.insert(lines.end(), failures.cbegin(), failures.cend());
+        for (const std::vector<CalcText> &more :
+             {codeRangeTexts(*calculation.design, calculation.section),
+              designFailureTexts(*calculation.design)})
+            lines.insert(lines.end(), more.cbegin(), more.cend());
     }
     return lines;
 }

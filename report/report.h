@@ -22,12 +22,12 @@ struct DesignNote
     enum class Kind {
         RequiredArea,      // what As,req is, or why there is none
         ProposedBars,      // the bars proposed for As,req, "2 D22 = 760 mm2"
-        NoBarSetFits,      // no set of one size fits in one layer at d
+        NoBarSetFits,      // no set of one size fits in one layer at d, and what to do
         BarSets,           // how the bar sets are found, with the detailing
         DisplacedConcrete, // the code's force of A's inside the stress block
         CrackingMoment,    // fr, Ig, yt and Mcr, with the clause
-        BelowCracking,     // φMn < 1.2·Mcr: less steel than cracking needs
-        MinimumSteel,      // the minimum steel judged by the cracking moment
+        MinimumSteel,      // the minimum steel: the cracking moment, or 4/3 of As,s
+        Scope,             // what the check does not check
     };
     Kind kind;
     CalcText text;
@@ -44,6 +44,7 @@ struct DesignReport
     std::vector<Row> rows;           // every row of the check, none where it has no value
     std::optional<CalcText> verdict; // OK or NOT OK; none without Mu
     std::vector<CalcText> failures;  // why the check fails, one sentence each
+    std::vector<CalcText> cautions;  // inputs outside the strengths the code is written for
     std::vector<DesignNote> notes;   // the notes that apply
 };
 
@@ -56,15 +57,16 @@ struct Report
     // in kN-m without a result, all of them for inputs refused before the search).
     std::vector<Row> working;
     CalcText balancedArea;
-    std::vector<CalcText> warnings;
+    std::vector<CalcText> warnings; // on the inputs; a check's cautions are the design's own
+
     std::optional<DesignReport> design;
 };
 
 Report buildReport(const Calculation &calculation);
 
-// What the window's warning sign lists of a calculation: the warnings on the inputs, then why
-// the design check fails, as a report of it holds them; without building the rest of the report,
-// for the sign follows every edit of a box.
+// What the window's warning sign lists of a calculation: the warnings on the inputs, the design
+// check's cautions on inputs outside its code, then why the check fails, as a report of it holds
+// them; without building the rest of the report, for the sign follows every edit of a box.
 std::vector<CalcText> cautions(const Calculation &calculation);
 
 // The row of the id among rows, or null.

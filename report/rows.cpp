@@ -67,6 +67,25 @@ RowValue flag(const std::optional<bool> &value, const char *yes, const char *no)
     return {.kind = RowValue::Kind::Flag, .flag = *value, .words = {*value ? yes : no}};
 }
 
+RowValue whole(const std::optional<std::int64_t> &value)
+{
+    return value ? number(double(*value)) : RowValue{};
+}
+
+// The bars of a layer as given: the set taken where one fits in one layer, or that none does;
+// none for an area that needs no bars.
+RowValue bars(const std::optional<BarLayer> &layer)
+{
+    if (!layer)
+        return {};
+    if (!layer->proposed) {
+        return {.kind = RowValue::Kind::Flag,
+                .flag = false,
+                .words = {QT_TRANSLATE_NOOP("Calculation", "no set fits")}};
+    }
+    return {.kind = RowValue::Kind::Flag, .flag = true, .words = barSetText(*layer->proposed)};
+}
+
 // A value of the last pass of the search.
 const WorkingValues &pass(const RowSource &s)
 {
@@ -280,7 +299,7 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          [](DesignCode c) { return c == DesignCode::Sni2847_2002 ? nullptr : clausesOf(c).phi; }},
         {RowId::Limit, G::Design, "limit", "", QT_TRANSLATE_NOOP("Calculation", "the beam limit"),
          "", kNoNotation, kForPersonAndJson,
-         [](S s) { return words(beamLimitText(s.design->code)); }, nullptr, nullptr, limitClause},
+         [](S s) { return words(beamLimitText(*s.design)); }, nullptr, nullptr, limitClause},
         {RowId::LimitOk, G::Design, "limit_ok", "",
          QT_TRANSLATE_NOOP("Calculation", "whether the beam limit holds"), "", kNoNotation, kForAll,
          [](S s) {
@@ -312,11 +331,39 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
         {RowId::Ratio, G::Design, "ratio", "Mu/φMn",
          QT_TRANSLATE_NOOP("Calculation", "design moment over design strength"), "", fixed(3),
          kForAll, [](S s) { return number(s.design->ratio); }},
-        {RowId::Ok, G::Design, "ok", "", QT_TRANSLATE_NOOP("Calculation", "φMn ≥ Mu and the beam limit holds"),
+        {RowId::AsStrength, G::Design, "As_s", "As,s",
+         QT_TRANSLATE_NOOP("Calculation", "least tension steel for φMn ≥ Mu and the beam limit"),
+         "mm2", fixed(0), kForPerson,
+         [](S s) { return whole(s.design->required.strengthAs); }},
+        {RowId::AsExempt, G::Design, "As_exempt", "4/3·As,s",
+         QT_TRANSLATE_NOOP("Calculation", "least tension steel exempt from the minimum steel"),
+         "mm2", fixed(0), kForPerson, [](S s) { return whole(s.design->required.exemptAs); },
+         nullptr, nullptr, [](DesignCode c) { return clausesOf(c).minimumSteelExemption; }},
+        {RowId::MinSteelOk, G::Design, "min_steel_ok", "",
+         QT_TRANSLATE_NOOP("Calculation",
+                           "whether the minimum tension steel holds, φMn ≥ 1.2·Mcr or As ≥ "
+                           "4/3·As,s"),
+         "", kNoNotation, kForAll,
+         [](S s) {
+             return flag(s.design->minimumSteelOk, QT_TRANSLATE_NOOP("Calculation", "holds"),
+                         QT_TRANSLATE_NOOP("Calculation", "does not hold"));
+         },
+         nullptr, nullptr, [](DesignCode c) { return clausesOf(c).minimumSteel; }},
+        {RowId::AsFits, G::Design, "As_fits", "",
+         QT_TRANSLATE_NOOP("Calculation", "bars of As as given, one layer at d"), "", kNoNotation,
+         kForPerson | kForCsv, [](S s) { return bars(s.design->tensionBars); }},
+        {RowId::AsPrimeFits, G::Design, "As_prime_fits", "",
+         QT_TRANSLATE_NOOP("Calculation", "bars of A's as given, one layer at d'"), "",
+         kNoNotation, kForPerson | kForCsv, [](S s) { return bars(s.design->compressionBars); }},
+        {RowId::Ok, G::Design, "ok", "",
+         QT_TRANSLATE_NOOP("Calculation",
+                           "φMn ≥ Mu, the beam limit and the minimum steel hold, and the bars fit"),
          "", kNoNotation, kForAll,
          [](S s) { return flag(s.design->ok, kDesignOk, kDesignNotOk); }},
         {RowId::AsRequired, G::Design, "As_required", "As,req",
-         QT_TRANSLATE_NOOP("Calculation", "least tension steel for Mu"), "mm2", fixed(0), kForAll,
+         QT_TRANSLATE_NOOP("Calculation",
+                           "least tension steel for Mu, the beam limit and the minimum steel"),
+         "mm2", fixed(0), kForAll,
          [](S s) {
              const std::optional<std::int64_t> &As = s.design->required.As;
              return As ? number(double(*As)) : RowValue{};
@@ -441,7 +488,34 @@ std::string rowText(const Row &row)
 
 std::string scriptText(const RowValue &value)
 {
-    return value.script ? std::string(value.script) : englishText(value.words);
+    std::string room;
+    return std::string(scriptView(value, room));
+}
+
+std::string_view scriptView(const RowValue &value, std::string &room)
+{
+    return value.script ? std::string_view(value.script) : englishView(value.words, room);
+}
+
+std::string rowStatement(const Row &row, const std::string &shownValue)
+{
+    const RowInfo &info = row.info();
+    std::string text = std::string(info.symbol) + " = " + shownValue;
+    if (*info.unit && !row.value.isBlank())
+        text += std::string(" ") + info.unit;
+    return text;
+}
+
+std::string forceInKN(const Row &row, int decimals)
+{
+    constexpr double kNPerKN = 1000;
+    return formatFixed(row.value.number / kNPerKN, decimals);
+}
+
+std::string forceStatement(const Row &row, DecimalMark mark)
+{
+    return std::string(row.info().symbol) + " = " + withDecimalMark(forceInKN(row, 1), mark)
+            + " kN";
 }
 
 std::string columnHeader(std::span<const RowId> columns, char separator)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -89,6 +90,11 @@ enum class RowId : std::uint8_t {
     McrFactored,
     Mu,
     Ratio,
+    AsStrength, // As,s: the least area for strength and the beam limit
+    AsExempt,   // ⌈4/3·As,s⌉: exempt from the minimum steel
+    MinSteelOk,
+    AsFits,      // the bars of As as given
+    AsPrimeFits, // the bars of A's as given
     Ok,
     AsRequired,
     AsRequiredNote,
@@ -216,6 +222,19 @@ std::string rowText(const Row &row);
 
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
+// The same read where it stands when it can be (englishView), else kept in room.
+std::string_view scriptView(const RowValue &value, std::string &room);
+
+// A row as the drawing and the sheet state it: its symbol, its value as a person reads it
+// (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm"; without the unit
+// where the value is blank, "a_bal = —".
+std::string rowStatement(const Row &row, const std::string &shownValue);
+
+// The number of a force row (N) in kN with the given decimals: "286.40".
+std::string forceInKN(const Row &row, int decimals);
+
+// A force row (N) as the drawing gives it, in kN to a tenth with mark: "Cc = 286.4 kN".
+std::string forceStatement(const Row &row, DecimalMark mark = DecimalMark::Period);
 
 // The columns of the batch's CSV, in their order: the section as read, the result and, with a
 // design code, the design check. The header is the rows' keys.
@@ -225,9 +244,18 @@ inline constexpr std::array<RowId, 9> kCsvSectionColumns{RowId::Tipe,   RowId::B
 inline constexpr std::array<RowId, 7> kCsvResultColumns{
         RowId::Moment, RowId::Status,    RowId::C,       RowId::A,
         RowId::ABal,   RowId::PassCount, RowId::Warnings};
-inline constexpr std::array<RowId, 10> kCsvDesignColumns{
-        RowId::Code,    RowId::Phi, RowId::PhiMn, RowId::EpsT, RowId::StrainClass,
-        RowId::LimitOk, RowId::Mu,  RowId::Ratio, RowId::Ok,   RowId::AsRequired};
+inline constexpr std::array<RowId, 13> kCsvDesignColumns{
+        RowId::Code,       RowId::Phi,    RowId::PhiMn,      RowId::EpsT, RowId::StrainClass,
+        RowId::LimitOk,    RowId::Mu,     RowId::Ratio,      RowId::Ok,   RowId::AsRequired,
+        RowId::MinSteelOk, RowId::AsFits, RowId::AsPrimeFits};
+
+// The design rows a sheet states apart from the grid of the check's values: in its verdict,
+// its notes and around them.
+inline constexpr std::array<RowId, 17> kSheetDesignRowsApart{
+        RowId::Code,       RowId::Limit,   RowId::LimitOk,        RowId::Ok,     RowId::AsRequired,
+        RowId::PhiMn,      RowId::Mu,      RowId::AsRequiredNote, RowId::Fr,     RowId::Ig,
+        RowId::Yt,         RowId::Mcr,     RowId::MinSteelOk,     RowId::AsFits, RowId::AsPrimeFits,
+        RowId::AsStrength, RowId::AsExempt};
 
 // The keys of columns joined by separator: a part of the batch's header.
 std::string columnHeader(std::span<const RowId> columns, char separator);

@@ -43,4 +43,26 @@ std::string englishText(const CalcText &text)
     return withArguments(text.source, text.arguments);
 }
 
+std::string_view englishView(const CalcText &text, std::string &room)
+{
+    if (text.arguments.empty())
+        return text.source;
+    room = englishText(text);
+    return room;
+}
+
+std::string translatedText(const CalcText &text, const Translate &translate, DecimalMark mark)
+{
+    // A template that is not marked is the same in every language.
+    const std::string translated = text.marked ? translate(text.source) : std::string(text.source);
+    std::vector<std::string> arguments = text.arguments;
+    for (std::size_t i = 0; i < arguments.size() && i < 32; ++i) {
+        if (text.markedArguments & (1u << i))
+            arguments[i] = translate(arguments[i].c_str());
+        else if (text.numberArguments & (1u << i))
+            arguments[i] = withDecimalMark(std::move(arguments[i]), mark);
+    }
+    return withArguments(translated.c_str(), arguments);
+}
+
 } // namespace tarvo

@@ -1,7 +1,11 @@
 // A text a person reads, as the report makes it: its template and the arguments that fill it.
 #pragma once
 
+#include "report/format.h"
+
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -36,5 +40,21 @@ std::string withArguments(const char *text, const std::vector<std::string> &argu
 
 // The English text: source with its arguments filled in by withArguments.
 std::string englishText(const CalcText &text);
+
+// englishText read where it stands when it can be: a text without arguments is its template, as
+// withArguments leaves every mark that has none; else the filled-in text, kept in room. For the
+// outputs that write many texts (the batch), without a string of their own.
+std::string_view englishView(const CalcText &text, std::string &room);
+
+// A marked text of the report in a language: its translation, or the text itself where the
+// language has none.
+using Translate = std::function<std::string(const char *marked)>;
+
+// The text in the language of translate: its template translated where it is marked, each
+// marked argument translated and each number argument written with mark (the language's
+// decimal mark, withDecimalMark), then filled as englishText fills it. Every view that
+// translates the report's texts (the desktop's, the browser's) does it here.
+std::string translatedText(const CalcText &text, const Translate &translate,
+                           DecimalMark mark = DecimalMark::Period);
 
 } // namespace tarvo

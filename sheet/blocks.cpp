@@ -41,7 +41,8 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
                                                     .arg(calcText(contents.report.balancedArea))));
     }
-    if (!contents.report.warnings.empty())
+    if (!contents.report.warnings.empty()
+        || (contents.report.design && !contents.report.design->cautions.empty()))
         blocks.push_back(warningsBlock(contents));
     blocks.push_back(std::make_unique<ResultBlock>(contents));
     if (c.design) {

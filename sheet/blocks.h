@@ -225,8 +225,8 @@ private:
     std::vector<double> m_heights; // of each paragraph with the gap after it, once measured
 };
 
-// The warnings on the inputs, one paragraph each under their heading; split between pages by
-// warnings.
+// The warnings on the inputs and the design check's cautions, one paragraph each under their
+// heading; split between pages by warnings.
 std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents);
 
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason

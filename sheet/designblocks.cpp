@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace tarvo::sheet {
 
@@ -36,12 +37,49 @@ QString statementOf(const DesignReport &design, RowId id)
     return row ? designStatement(*row) : QString();
 }
 
-// The rows the values' grid leaves out: those the sheet shows around it.
-constexpr RowId kShownAround[] = {
-        RowId::Code,       RowId::Limit, RowId::LimitOk, RowId::Ok,
-        RowId::AsRequired, RowId::PhiMn, RowId::Mu,      RowId::AsRequiredNote,
-        RowId::Fr,         RowId::Ig,    RowId::Yt,      RowId::Mcr,
-};
+// The rule of the minimum tension steel with its clauses and, where the check has it, whether it
+// holds, with As,s and 4/3·As,s where Mu gives them.
+QString minimumSteelLine(const DesignCheck &check, const DesignReport &design)
+{
+    // The program's rule, and the code's clauses of the minimum steel (the exemption among them).
+    const CodeClauses &clauses = designCodeInfo(check.code).clauses;
+    const QString cited = calcText(clauses.minimumSteel);
+    const QString exemption = calcText(clauses.minimumSteelClauses);
+    const Row *holds = rowWithValue(design.rows, RowId::MinSteelOk);
+    if (!holds) {
+        return Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                         "4/3·As,s.")
+                .arg(cited, exemption);
+    }
+    const bool ok = holds->value.flag;
+    const QString strength = statementOf(design, RowId::AsStrength);
+    if (strength.isEmpty()) {
+        return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                               "4/3·As,s; here it holds.")
+                   : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                               "4/3·As,s; here it does not hold."))
+                .arg(cited, exemption);
+    }
+    return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                           "4/3·As,s; here %3 and %4: it holds.")
+               : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
+                           "4/3·As,s; here %3 and %4: it does not hold."))
+            .arg(cited, exemption, strength, statementOf(design, RowId::AsExempt));
+}
+
+// The bars of As and of A's as given, in one line: "Bars as given, one layer each: As, 2 D25 =
+// 982 mm2; A's, no set fits." Empty where neither area needs bars.
+QString givenBarsLine(const DesignReport &design)
+{
+    QStringList layers;
+    for (const auto &[id, symbol] : {std::pair{RowId::AsFits, "As"}, {RowId::AsPrimeFits, "A's"}}) {
+        if (const Row *row = rowWithValue(design.rows, id))
+            layers << Words::tr("%1, %2").arg(text(symbol), shownRowText(*row));
+    }
+    if (layers.isEmpty())
+        return {};
+    return Words::tr("Bars as given, one layer each: %1.").arg(layers.join(QStringLiteral("; ")));
+}
 
 // The code's rule for φ with its clause.
 QString phiRule(DesignCode code)
@@ -70,8 +108,6 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
     m_verdict = design.verdict ? calcText(*design.verdict) : Words::tr("No Mu given");
     for (const CalcText &failure : design.failures)
         m_failures << QStringLiteral("• %1").arg(calcText(failure));
-    if (const DesignNote *below = findNote(design.notes, DesignNote::Kind::BelowCracking))
-        m_failures << QStringLiteral("• %1").arg(calcText(below->text));
     m_strength = engineersText(m_strength);
     for (QString &failure : m_failures)
         failure = engineersText(failure);
@@ -107,8 +143,8 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
 {
     for (const Row &row : design.rows) {
         if (row.hasValue()
-            && std::find(std::begin(kShownAround), std::end(kShownAround), row.id)
-                    == std::end(kShownAround))
+            && std::find(kSheetDesignRowsApart.begin(), kSheetDesignRowsApart.end(), row.id)
+                    == kSheetDesignRowsApart.end())
             m_values << engineersText(designStatement(row));
     }
 }
@@ -164,40 +200,37 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design)
     if (findNote(design.notes, Kind::CrackingMoment))
         rules += QLatin1Char(' ') + shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
     notes << rules;
-    // The notes on the minimum steel and on the bar sets with the clauses of the rules they use.
+    // The note on the bar sets with the clauses of the cover and the spacing it uses.
     const CodeClauses &clauses = designCodeInfo(check.code).clauses;
-    const auto withClauses = [](QString note, std::initializer_list<const char *> named) {
-        if (note.endsWith(QLatin1Char('.')))
-            note.chop(1);
-        return rule(note, named);
-    };
-    const QString minimumSteel
-            = withClauses(shownNoteText(design, Kind::MinimumSteel), {clauses.minimumSteel});
-    const QString barSets
-            = withClauses(shownNoteText(design, Kind::BarSets), {clauses.cover, clauses.spacing});
+    QString barSets = shownNoteText(design, Kind::BarSets);
+    if (barSets.endsWith(QLatin1Char('.')))
+        barSets.chop(1);
+    barSets = rule(barSets, {clauses.cover, clauses.spacing});
     if (check.required.As) {
         // What As,req is, said short: the required note says it at length.
-        QString line = Words::tr("As,req = %1 mm2, the least for which the section is OK")
+        QString line = Words::tr("As,req = %1 mm2, the least for which strength, the beam limit "
+                                 "and the minimum steel hold")
                                .arg(*check.required.As);
         if (!findNote(design.notes, Kind::BarSets)) {
-            notes << line + QLatin1Char('.') << minimumSteel;
+            notes << line + QLatin1Char('.');
         } else {
             line += findNote(design.notes, Kind::ProposedBars)
                     ? Words::tr("; bars: %1 in one layer.")
                               .arg(shownNoteText(design, Kind::ProposedBars))
-                    : QStringLiteral(". ") + shownNoteText(design, Kind::NoBarSetFits);
-            notes << line + QLatin1Char(' ') + barSets + QLatin1Char(' ') + minimumSteel;
+                    : QStringLiteral(". ") + asSentence(shownNoteText(design, Kind::NoBarSetFits));
+            notes << line + QLatin1Char(' ') + barSets;
         }
-    } else {
-        if (check.Mu) {
-            // Why there is none, as a sentence of its own.
-            QString why = shownNoteText(design, Kind::RequiredArea);
-            if (!why.isEmpty())
-                why[0] = why[0].toUpper();
-            notes << why + QLatin1Char('.');
-        }
-        notes << minimumSteel;
+    } else if (check.Mu) {
+        // Why there is none, as a sentence of its own.
+        notes << asSentence(shownNoteText(design, Kind::RequiredArea));
     }
+    // The bars as given, the minimum steel with what it holds here, and what the check leaves
+    // out, in one paragraph. The minimum steel is said short, with its clauses: the Design page
+    // gives its note whole.
+    QStringList last{givenBarsLine(design), minimumSteelLine(check, design),
+                     shownNoteText(design, Kind::Scope)};
+    last.removeAll(QString());
+    notes << last.join(QLatin1Char(' '));
     for (QString &note : notes)
         note = engineersText(note);
     return notes;

@@ -54,7 +54,11 @@ void ParagraphsBlock::paint(Page &page, double top, int first, int count)
 std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents)
 {
     QStringList warnings;
-    for (const CalcText &warning : contents.report.warnings)
+    std::vector<CalcText> all = contents.report.warnings;
+    if (contents.report.design)
+        all.insert(all.end(), contents.report.design->cautions.cbegin(),
+                   contents.report.design->cautions.cend());
+    for (const CalcText &warning : all)
         warnings << engineersText(QStringLiteral("• %1").arg(calcText(warning)));
     return std::make_unique<ParagraphsBlock>(Words::tr("Warnings"), warnings, 8.5);
 }

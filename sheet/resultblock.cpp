@@ -7,7 +7,7 @@
 #include "data/language.h"
 #include "data/numbertext.h"
 
-#include <string>
+#include <optional>
 
 namespace tarvo::sheet {
 
@@ -30,28 +30,10 @@ QString sheetVerdict(const CapacityResult &result)
 // moment, c or the verdict); empty where it does not, or the sheet has no code.
 QString windowResultLine(const Contents &contents)
 {
-    const CapacityResult *window = contents.window;
-    const CapacityResult &shown = contents.calculation.result;
-    if (!window)
+    if (!contents.window)
         return {};
-    const auto depth = [](const CapacityResult &r) {
-        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
-    };
-    if (momentText(*window) == momentText(shown)
-        && englishText(statusText(*window)) == englishText(statusText(shown))
-        && depth(*window) == depth(shown))
-        return {};
-    const QString beta1 = shownNumber(formatFixed(Beta1(contents.calculation.section.fc), 4));
-    const QString rules = text(designCodeInfo(DesignCode::Sni2847_2002).shortName);
-    if (!window->hasResult) {
-        return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: "
-                         "%3.")
-                .arg(beta1, rules, shownStatusText(*window));
-    }
-    return Words::tr("The window computes with β1 = %1 (%2) and A's displacing no concrete: Mn = "
-                     "%3 kN-m, c = %4 mm, %5.")
-            .arg(beta1, rules, shownNumber(momentText(*window)),
-                 shownNumber(formatFixed(window->c, 2)), shownStatusText(*window));
+    const std::optional<CalcText> line = windowResultText(contents.calculation, *contents.window);
+    return line ? calcText(*line) : QString();
 }
 
 } // namespace

@@ -18,9 +18,6 @@ namespace tarvo::sheet {
 
 namespace {
 
-// N in a kN.
-constexpr double kNPerKN = 1000;
-
 // The rows the table leaves out: the search's figures, which the line below it gives, and the
 // moment in N·mm and to four decimals, which the result gives as the sheet states it.
 constexpr RowId kNotInTheTable[] = {RowId::DeltaF, RowId::Passes, RowId::MnNmm, RowId::Mn};
@@ -42,7 +39,7 @@ std::pair<QString, QString> sheetValue(const Row &row)
         return {shownRowText(row), QString()};
     // Forces in kN, as the drawing gives them.
     if (std::string_view(info.unit) == "N" && row.value.kind == RowValue::Kind::Number)
-        return {shownNumber(formatFixed(row.value.number / kNPerKN, 2)), QStringLiteral("kN")};
+        return {shownNumber(forceInKN(row, 2)), QStringLiteral("kN")};
     return {shownRowText(row), shownUnit(info.unit)};
 }
 

@@ -1,6 +1,7 @@
 // painticon FOLDER: draws the program's icon into FOLDER at each size the build needs, with
-// QPainter alone: the PNG images <size>.png, the Windows icon tarvo.ico holding them, and the
-// scalable drawing tarvo.svg for the desktop's icon theme.
+// QPainter alone: the PNG images <size>.png, the Windows icon tarvo.ico holding the desktop's,
+// the larger ones of the browser's page, and the scalable drawing tarvo.svg for the desktop's
+// icon theme.
 //
 // The icon is the triangular section, apex up, with the stress block at the compression fibre
 // and the tension bar near the base. Each small size has a drawing of its own with every edge
@@ -92,6 +93,9 @@ const Drawing kDrawing128{
 
 // The sizes of the PNG images and of the Windows icon.
 constexpr int kSizes[] = {16, 24, 32, 48, 256};
+// The sizes a web app's manifest names for a phone's home screen and its start screen: PNG
+// images alone, larger than a Windows icon holds.
+constexpr int kWebSizes[] = {192, 512};
 
 const Drawing &drawingFor(int size)
 {
@@ -221,6 +225,10 @@ int main(int argc, char *argv[])
     for (const int size : kSizes) {
         images.emplace_back(size, pngOf(paintIcon(size)));
         if (!write(folder.filePath(QStringLiteral("%1.png").arg(size)), images.back().second))
+            return 1;
+    }
+    for (const int size : kWebSizes) {
+        if (!write(folder.filePath(QStringLiteral("%1.png").arg(size)), pngOf(paintIcon(size))))
             return 1;
     }
     const bool written = write(folder.filePath(QStringLiteral("tarvo.ico")), icoOf(images))

@@ -2,9 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../ui/aboutbox.cpp" line="+37"/>
+        <source>About %1</source>
+        <translation>Tentang %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Version %1</source>
+        <translation>Versi %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, versi 3 atau yang lebih baru</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nominal moment Mn of a doubly reinforced triangular concrete beam, and the design check to SNI 2847:2019, ACI 318-19 and SNI 03-2847-2002.</source>
+        <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, dan pemeriksaan kekuatan lentur menurut SNI 2847:2019, ACI 318-19 dan SNI 03-2847-2002.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Free software under the %1.</source>
+        <translation>Perangkat lunak bebas di bawah %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The manual: man tarvo</source>
+        <translation>Panduan: man tarvo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The manual</source>
+        <translation>Panduan</translation>
+    </message>
+</context>
+<context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+11"/>
+        <location filename="../report/findings.cpp" line="+14"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -79,7 +117,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../report/designwords.cpp" line="+71"/>
+        <location filename="../report/designwords.cpp" line="+77"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -94,12 +132,16 @@
         <translation>terkendali tekan</translation>
     </message>
     <message>
-        <location line="-57"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu and the beam limit holds</source>
-        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas regangan tulangan balok nonprategang</translation>
+        <translation type="vanished">luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s)</source>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memenuhi φMn ≥ Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>As,req needs a design moment Mu</source>
         <translation>As,perlu memerlukan momen terfaktor Mu</translation>
     </message>
@@ -134,24 +176,94 @@
         <translation>tidak ada As,perlu: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+3"/>
+        <source>no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)</source>
+        <translation>tidak ada As,perlu: tidak ada luas hingga batas regangan tulangan balok nonprategang, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>tension-controlled, εt ≥ εty + %1 = %2</source>
+        <translation>terkendali tarik, εt ≥ εty + %1 = %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tension-controlled, εt ≥ εty + %1</source>
+        <translation>terkendali tarik, εt ≥ εty + %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>no set fits in one layer at d = %1 mm, nor at any depth of the section</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm, maupun pada kedalaman mana pun di penampang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no set fits in one layer at d = %1 mm: increase d and calculate again</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm: perbesar d dan hitung ulang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no set fits in one layer at d = %1 mm: reduce d and calculate again</source>
+        <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm: perkecil d dan hitung ulang</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1: fc = %2 MPa is below %3 MPa, the least strength of structural concrete (%4); the check is made all the same</source>
+        <translation>%1: fc = %2 MPa di bawah %3 MPa, kuat tekan terkecil beton struktural (%4); pemeriksaan tetap dilakukan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: fy = %2 MPa is above %3 MPa, the greatest strength of reinforcement for flexure (%4); the check is made all the same</source>
+        <translation>%1: fy = %2 MPa di atas %3 MPa, kuat leleh terbesar tulangan lentur (%4); pemeriksaan tetap dilakukan</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/findings.cpp" line="+15"/>
+        <location filename="../report/findings.cpp" line="+129"/>
         <source>%1: no design check, the section has no result</source>
         <translation>%1: tidak ada pemeriksaan kekuatan lentur, penampang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-67"/>
         <source>%1: As,max is no finite number, not allowed for a beam</source>
         <translation>%1: As,max bukan bilangan berhingga, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-40"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: no set of one size fits in one layer at any depth of the section</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada kedalaman mana pun di penampang</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≥ %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: %6 memerlukan %4 ≥ %7 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: %6 needs %4 ≤ %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: %6 memerlukan %4 ≤ %7 mm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is too narrow there; %6 fits down to %4 = %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: penampang terlalu sempit di sana; %6 muat hingga %4 = %7 mm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: the section is too narrow there; %6 fit down to %4 = %7 mm</source>
+        <translation>%1: %2 = %3 mm2 tidak dapat ditempatkan pada %4 = %5 mm: penampang terlalu sempit di sana; %6 muat hingga %4 = %7 mm</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
         <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: εt = %2 &lt; εty + %3 = %4, not allowed: a beam must be tension-controlled</source>
+        <translation>%1: εt = %2 &lt; εty + %3 = %4, tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1): balok harus terkendali tarik</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -159,17 +271,37 @@
         <translation>%1: εt = %2 &lt; %3, tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1)</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m and As &lt; 4/3·As,s = %4 mm2: the minimum tension steel does not hold (%5)</source>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m dan As &lt; 4/3·As,s = %4 mm2: syarat tulangan minimum tidak terpenuhi (%5)</translation>
+    </message>
+    <message>
         <location line="+9"/>
+        <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: the minimum tension steel does not hold (%4)</source>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: syarat tulangan minimum tidak terpenuhi (%4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+244"/>
+        <location line="+33"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
+        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+    </message>
+    <message>
+        <location filename="../report/rows.cpp" line="+263"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-247"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -184,17 +316,22 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+261"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-258"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+64"/>
+        <source>no set fits</source>
+        <translation>tidak muat</translation>
+    </message>
+    <message>
+        <location line="+200"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -220,16 +357,18 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+42"/>
         <source>holds</source>
         <translation>terpenuhi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>does not hold</source>
         <translation>tidak terpenuhi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-38"/>
         <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
         <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
     </message>
@@ -269,22 +408,55 @@
         <translation>rasio momen terfaktor terhadap kuat rencana</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>φMn ≥ Mu and the beam limit holds</source>
-        <translation>φMn ≥ Mu dan batas regangan tulangan balok nonprategang terpenuhi</translation>
+        <location line="+3"/>
+        <source>least tension steel for φMn ≥ Mu and the beam limit</source>
+        <translation>tulangan tarik terkecil untuk φMn ≥ Mu dan batas regangan tulangan balok nonprategang</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>least tension steel for Mu</source>
-        <translation>tulangan tarik perlu terkecil untuk Mu</translation>
+        <source>least tension steel exempt from the minimum steel</source>
+        <translation>tulangan tarik terkecil yang dibebaskan dari syarat tulangan minimum</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>whether the minimum tension steel holds, φMn ≥ 1.2·Mcr or As ≥ 4/3·As,s</source>
+        <translation>apakah syarat tulangan tarik minimum terpenuhi, φMn ≥ 1.2·Mcr atau As ≥ 4/3·As,s</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>bars of As as given, one layer at d</source>
+        <translation>tulangan As yang diberikan, satu lapis pada d</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bars of A&apos;s as given, one layer at d&apos;</source>
+        <translation>tulangan A&apos;s yang diberikan, satu lapis pada d&apos;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>φMn ≥ Mu, the beam limit and the minimum steel hold, and the bars fit</source>
+        <translation>φMn ≥ Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum terpenuhi, dan tulangan muat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>least tension steel for Mu, the beam limit and the minimum steel</source>
+        <translation>tulangan tarik perlu terkecil untuk Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum</translation>
+    </message>
+    <message>
+        <source>φMn ≥ Mu and the beam limit holds</source>
+        <translation type="vanished">φMn ≥ Mu dan batas tulangan maksimum balok terpenuhi</translation>
+    </message>
+    <message>
+        <source>least tension steel for Mu</source>
+        <translation type="vanished">tulangan tarik perlu terkecil untuk Mu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>about As,req</source>
         <translation>keterangan As,perlu</translation>
     </message>
     <message>
-        <location filename="../report/designwords.h" line="+49"/>
+        <location filename="../report/designwords.h" line="+56"/>
         <source>clause 22.2.2.1</source>
         <translation>pasal 22.2.2.1</translation>
     </message>
@@ -317,6 +489,26 @@
         <location line="+1"/>
         <source>clause 20.2.2.2</source>
         <translation>pasal 20.2.2.2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>analogous to 9.6.2.1, intent of R9.6.1.1</source>
+        <translation>analog dengan 9.6.2.1, sesuai maksud R9.6.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.6.1.3</source>
+        <translation>pasal 9.6.1.3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Table 19.2.1.1</source>
+        <translation>Tabel 19.2.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table 20.2.2.4a</source>
+        <translation>Tabel 20.2.2.4a</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -380,6 +572,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>analogous to 12.5</source>
+        <translation>analog dengan 12.5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.5.3</source>
+        <translation>pasal 12.5.3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>clause 12.2.2</source>
         <translation>pasal 12.2.2</translation>
     </message>
@@ -404,7 +606,7 @@
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -425,31 +627,42 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
-        <translation>φMn kurang dari 1.2·Mcr: syarat tulangan minimum tidak terpenuhi.</translation>
+        <source>The minimum tension steel holds where φMn ≥ 1.2·Mcr (%1; the codes&apos; formula needs a web width, which a triangle lacks) or, with Mu, where As ≥ 4/3·As,s, As,s the least area for φMn ≥ Mu within the beam limit (%2).</source>
+        <translation>Tulangan tarik minimum terpenuhi bila φMn ≥ 1.2·Mcr (%1; rumus peraturan memerlukan lebar badan, yang tak dimiliki segitiga) atau, dengan Mu, bila As ≥ 4/3·As,s, As,s luas terkecil untuk φMn ≥ Mu di dalam batas (%2).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
-        <translation>Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
-        <translation>Usulan tulangan (petunjuk): untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,perlu; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
+        <location line="+5"/>
+        <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</source>
+        <translation>Usulan tulangan (petunjuk): tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.</source>
-        <translation>Tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada d = %1 mm: gunakan dua lapis, yang mengubah d.</translation>
+        <source>Flexural strength only: shear, torsion, deflection, cracking and development are not checked.</source>
+        <translation>Hanya kuat lentur: geser, torsi, lendutan, retak dan panjang penyaluran tidak diperiksa.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <source>φMn is less than 1.2·Mcr: less steel than cracking needs.</source>
+        <translation type="vanished">φMn kurang dari 1.2·Mcr: tulangan lebih sedikit daripada yang diperlukan terhadap retak.</translation>
+    </message>
+    <message>
+        <source>The minimum tension steel is judged by the cracking moment, φMn ≥ 1.2·Mcr: the codes&apos; minimum-steel formula needs a web width, which a triangle lacks.</source>
+        <translation type="vanished">Tulangan tarik minimum dinilai dengan momen retak, φMn ≥ 1.2·Mcr: rumus tulangan minimum dalam peraturan memerlukan lebar badan, yang tidak dimiliki penampang segitiga.</translation>
+    </message>
+    <message>
+        <source>An indication: for each size the fewest bars, at least %1, that reach As,req; one layer holds them where the chord at d of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</source>
+        <translation type="vanished">Sebagai petunjuk: untuk tiap diameter, jumlah batang paling sedikit, minimal %1, yang luasnya mencapai As,req; batang-batang itu muat dalam satu lapis bila lebar pada kedalaman d dari penampang yang setiap sisinya digeser ke dalam sejauh cc + ds + db/2 paling sedikit (n − 1)·(db + s), dengan jarak bersih s = maks(%2 mm, db, 4/3·dagg); cc = %3 mm, ds = %4 mm, dagg = %5 mm.</translation>
+    </message>
+    <message>
+        <source>No set of one size fits in one layer at d = %1 mm: use two layers, which moves d.</source>
+        <translation type="vanished">Tidak ada susunan tulangan satu diameter yang muat dalam satu lapis pada d = %1 mm: gunakan dua lapis, yang mengubah d.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Compression steel inside the stress block (d&apos; &lt; a) displaces concrete: Cs = A&apos;s·(f&apos;s − 0.85·fc).</source>
         <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) luas beton yang ditempati A&apos;s dikurangkan: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
         <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
     </message>
@@ -463,7 +676,7 @@
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="-135"/>
+        <location filename="../report/rows.cpp" line="-163"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
@@ -513,12 +726,12 @@
         <translation>, belum leleh</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-85"/>
         <source>force of A&apos;s</source>
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+216"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
@@ -603,7 +816,7 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-232"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
@@ -707,6 +920,110 @@
         <source>No result: moment not finite</source>
         <translation>Tanpa hasil: momen tak hingga</translation>
     </message>
+    <message>
+        <location filename="../report/method.cpp" line="+75"/>
+        <source>Stress block of %1: %2, %3, Cc = %4 fc·Ac.</source>
+        <translation>Blok tegangan %1: %2, %3, Cc = %4 fc·Ac.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stress block of %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</source>
+        <translation>Blok tegangan %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Mn = Cc·zc + Cs·z&apos;s, moments about As: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Cc·zc + Cs·z&apos;s, momen terhadap As: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Mn = Ts·zs + T&apos;s·z&apos;s, moments about the line of Cc: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Ts·zs + T&apos;s·z&apos;s, momen terhadap garis kerja Cc: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Net tensile strain εt = %1·(d − c)/c = %2</source>
+        <translation>Regangan tarik neto εt = %1·(d − c)/c = %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>φ = %1</source>
+        <translation>φ = %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In the transition φ = %1 + %2·(εt − εty)/(%3 − εty); here φ = %4</source>
+        <translation>Di daerah transisi φ = %1 + %2·(εt − εty)/(%3 − εty); di sini φ = %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the transition φ = %1 + %2·(εt − εty)/%3; here φ = %4</source>
+        <translation>Di daerah transisi φ = %1 + %2·(εt − εty)/%3; di sini φ = %4</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
+        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
+        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
+        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
+        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan lemah (under-reinforced) bila a ≤ a_bal, selain itu bertulangan kuat (over-reinforced).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
+        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Strain: plane sections remain plane; εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: penampang datar tetap datar; εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
+        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Concrete: a stress block of %1 fc over a = β1 c</source>
+        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Normal-weight concrete: λ = 1.</source>
+        <translation>Beton berat normal: λ = 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
+        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -719,7 +1036,7 @@
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location filename="../draw/designchart.cpp" line="+91"/>
+        <location filename="../draw/designchart.cpp" line="+102"/>
         <source>As (mm²)</source>
         <translation>As (mm²)</translation>
     </message>
@@ -744,7 +1061,7 @@
         <translation>φMn</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>beam limit, As = %1 mm²</source>
         <translation>batas regangan tulangan balok nonprategang, As = %1 mm²</translation>
     </message>
@@ -759,9 +1076,14 @@
         <translation>As,perlu = %1 mm²</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Mu = %1 kN·m</source>
         <translation>Mu = %1 kN·m</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1.2·Mcr = %1 kN·m</source>
+        <translation>1.2·Mcr = %1 kN·m</translation>
     </message>
     <message>
         <source>beam limit, As = %1 mm2</source>
@@ -778,6 +1100,10 @@
     <message>
         <source>Mu = %1 kN-m</source>
         <translation type="vanished">Mu = %1 kN-m</translation>
+    </message>
+    <message>
+        <source>1.2·Mcr = %1 kN-m</source>
+        <translation type="vanished">1.2·Mcr = %1 kN-m</translation>
     </message>
     <message>
         <location filename="../draw/searchchart.cpp" line="+27"/>
@@ -804,8 +1130,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/batch.cpp" line="+528"/>
-        <location filename="../cli/commandline.cpp" line="+169"/>
+        <location filename="../cli/batch.cpp" line="+536"/>
+        <location filename="../cli/commandline.cpp" line="+170"/>
         <source>cannot write the output: %1</source>
         <translation>tidak dapat menulis keluaran: %1</translation>
     </message>
@@ -856,7 +1182,83 @@ cara yang sama. Berapa pun jumlah barisnya dalam memori tetap; baris yang lebih
 panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+42"/>
+        <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
+aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
+--stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
+moment in kN-m, one number of 0 or more. The check calculates to the code:
+its beta1 (%1 up to %2 MPa, %3 from %4 MPa; SNI 03-2847-2002: the
+program&apos;s), and A&apos;s inside the stress block displaces concrete, Cs = A&apos;s
+(f&apos;s - %5 fc). The net tensile strain et = %6(d - c)/c gives phi: %7
+when tension-controlled (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10
+when compression-controlled (et &lt;= ety = fy/%11), between them in a line;
+the beam limit is et &gt;= %12 (ACI 318-19: tension-controlled). SNI
+03-2847-2002: phi = %13, the limit As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy.
+Mcr = fr Ig/yt with fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)).
+The minimum steel holds where phiMn &gt;= %16 Mcr or, with Mu, As &gt;= 4/3 As,s,
+As,s the least whole mm2 of As for which phiMn &gt;= Mu and the limit hold.
+Bars: the fewest of one size, D13 to D32, two at least along the base and
+one in the stirrup&apos;s apex corner (A&apos;s apex compressed, As base compressed),
+that fit in one layer: the section inset by the cover (--cover, 40 mm), the
+stirrup (--stirrup, 10 mm) and half the bar, the clear spacing max(25 mm,
+db, 4/3 of --aggregate, 20 mm). The section is OK when phiMn &gt;= Mu, the
+limit and the minimum steel hold and the bars of As at d and of A&apos;s at d&apos;
+fit; As,req is the least whole mm2 of As for which strength, the limit and
+the minimum steel hold. fc below %17 MPa or fy above %18 MPa (the current
+codes) is a warning. The text adds one &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; line per
+design value after the two result lines (Mcr_1_2 is %16 Mcr, As_s is As,s,
+As_exempt 4/3 As,s rounded up, As_fits and As_prime_fits the bars as
+given); --json adds the object &quot;design&quot; (code, beta1, Mn, c, eps_t,
+eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,
+ratio, min_steel_ok, ok, As_required, As_required_note, and bars for
+As,req, bars_As and bars_As_prime for the areas as given: {count,
+diameter, area}; null where the check has no value or no set fits);
+--batch reads Mu from a header column &quot;Mu&quot; after fc (an empty field is
+none) and appends the columns
+&quot;%19&quot;
+(true/false, empty where there is no value); --sheet puts the check on the
+sheet, as one calculation to the code.</source>
+        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang
+mengikuti ACI 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI
+03-2847-2002); --mu, --cover, --stirrup atau --aggregate saja memeriksa
+menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu angka 0 atau
+lebih. Pemeriksaan menghitung menurut peraturan: beta1-nya (%1 hingga %2
+MPa, %3 mulai %4 MPa; SNI 03-2847-2002: beta1 dari program), dan luas beton
+yang ditempati A&apos;s di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s -
+%5 fc). Regangan tarik neto et = %6(d - c)/c menentukan phi: %7 bila
+terkendali tarik (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10 bila
+terkendali tekan (et &lt;= ety = fy/%11), di antaranya secara linear; batas
+regangan tulangan balok nonprategang adalah et &gt;= %12 (ACI 318-19:
+terkendali tarik). SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max = (0.75
+Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc) (SNI 03-2847-2002:
+%15 sqrt(fc)). Syarat tulangan minimum terpenuhi bila phiMn &gt;= %16 Mcr atau,
+dengan Mu, As &gt;= 4/3 As,s, dengan As,s luas As terkecil (dalam mm2 penuh) yang
+memberikan phiMn &gt;= Mu dalam batas. Tulangan: jumlah batang paling sedikit
+dari satu diameter, D13 hingga D32, minimal dua di sepanjang alas dan satu di
+sudut puncak sengkang (A&apos;s bila puncak tertekan, As bila alas tertekan), yang
+muat dalam satu lapis: penampang digeser ke dalam sejauh selimut (--cover, 40
+mm), sengkang (--stirrup, 10 mm) dan setengah diameter batang, dengan jarak
+bersih maks(25 mm, db, 4/3 dari --aggregate, 20 mm). Penampang OK bila phiMn
+&gt;= Mu, batas dan syarat tulangan minimum terpenuhi, dan tulangan As pada d
+serta A&apos;s pada d&apos; muat; As,perlu adalah luas As terkecil (dalam mm2 penuh)
+yang memenuhi kekuatan, batas dan syarat tulangan minimum. fc di bawah %17 MPa
+atau fy di atas %18 MPa (peraturan terkini) diberi peringatan. Keluaran teks
+menambahkan satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain
+setelah dua baris hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt
+4/3 As,s yang dibulatkan ke atas, As_fits dan As_prime_fits tulangan yang
+diberikan); --json menambahkan objek &quot;design&quot; (code, beta1, Mn, c, eps_t,
+eps_ty, phi, phiMn, class, limit, limit_ok, As_max, fr, Ig, yt, Mcr, Mu,
+ratio, min_steel_ok, ok, As_required, As_required_note, serta bars untuk
+As,perlu, bars_As dan bars_As_prime untuk luas yang diberikan: {count,
+diameter, area}; null bila pemeriksaan tidak memiliki nilainya atau tidak ada
+susunan yang muat); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc
+(kolom kosong berarti tidak ada) dan menambahkan kolom
+&quot;%19&quot;
+(true/false, kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan
+pada lembar, sebagai satu perhitungan menurut peraturan.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -975,7 +1377,6 @@ memori tetap; baris yang lebih panjang dari %3 byte, tanpa akhir barisnya,
 menghasilkan baris galat.</translation>
     </message>
     <message>
-        <location line="-121"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -1002,20 +1403,20 @@ header column &quot;Mu&quot; after fc (an empty field is none) and appends the c
 &quot;%17&quot; (true/false,
 empty where there is no value); --sheet puts the check on the sheet, as one
 calculation to the code.</source>
-        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang mengikuti
-ACI 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002);
---mu, --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019.
-Mu adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
+        <translation type="vanished">Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
+318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
+--cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
+adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
 menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
-SNI 03-2847-2002: beta1 dari program), dan luas beton yang ditempati A&apos;s di
-dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik
-neto et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik
-(et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan
-(et &lt;= ety = fy/%11), di antaranya secara linear; batas regangan tulangan
-balok nonprategang adalah et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya
-As &lt;= As,max = (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
+SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
+menggantikan beton, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
+et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
+ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
+fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
+et &gt;= %12. SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max =
+(0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc)
 (SNI 03-2847-2002: %15 sqrt(fc)). Penampang OK bila phiMn &gt;= Mu dan batasnya
-terpenuhi; As,perlu adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
+terpenuhi; As,req adalah luas tulangan tarik terkecil (dalam mm2 penuh) yang
 memenuhinya, dan tulangannya adalah jumlah batang paling sedikit dari satu
 diameter, D13 hingga D32 dan minimal dua, yang muat dalam satu lapis:
 penampang digeser ke dalam sejauh selimut (--cover, 40 mm), sengkang
@@ -1033,7 +1434,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-48"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -1273,7 +1674,7 @@ dibuka, dibaca atau ditulis.</translation>
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
 --designer, --checker and --revision.</source>
-        <translation type="vanished">Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur, satu
+        <translation type="vanished">Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
 penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
 --aggregate MM untuk tulangan; --sheet menerima isian kop lembar --project,
 --beam, --designer, --checker dan --revision.</translation>
@@ -1310,10 +1711,10 @@ calculation to the code.</source>
 --cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
 adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
 menghitung menurut peraturan: beta1-nya (0.85 hingga 28 MPa, 0.65 mulai 55 MPa;
-SNI 03-2847-2002: beta1 dari program), dan luas beton yang ditempati A&apos;s
-di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s - 0.85 fc).
-Regangan tarik neto et = 0.003(d - c)/c menentukan phi: 0.90 bila terkendali
-tarik (et &gt;= 0.005; ACI 318-19: et &gt;= ety + 0.003), 0.65 bila terkendali tekan (et &lt;= ety =
+SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
+menggantikan beton, Cs = A&apos;s (f&apos;s - 0.85 fc). Regangan tarik neto
+et = 0.003(d - c)/c menentukan phi: 0.90 bila terkendali tarik (et &gt;= 0.005;
+ACI 318-19: et &gt;= ety + 0.003), 0.65 bila terkendali tekan (et &lt;= ety =
 fy/200000), di antaranya secara linear; batas tulangan maksimum balok adalah
 et &gt;= 0.004. SNI 03-2847-2002: phi = 0.80, batasnya As &lt;= As,max =
 (0.75 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = 0.62 sqrt(fc)
@@ -1493,7 +1894,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
     <message>
-        <location filename="../data/language.cpp" line="+145"/>
+        <location filename="../data/language.cpp" line="+153"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English); any other value is refused. Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English); nilai lain ditolak. Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -1506,7 +1907,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/start.cpp" line="+31"/>
         <source>Nominal moment of a doubly reinforced triangular concrete beam. The values are kept in default.txt in the working directory.</source>
         <translation>Momen nominal balok beton penampang segitiga bertulangan rangkap. Nilai-nilai disimpan di default.txt dalam direktori kerja.</translation>
     </message>
@@ -1516,19 +1917,34 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Simpan default.txt di folder rumah (home) Anda: bekerja di sana, bukan di folder tempat program dijalankan.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
+        <source>Start the program without it: &quot;tarvo --help&quot; lists its options.</source>
+        <translation>Jalankan program tanpa itu: &quot;tarvo --help&quot; menampilkan opsinya.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opsi tidak dikenal &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumen tak terduga &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>cannot work in the home folder %1</source>
         <translation>tidak dapat bekerja di folder rumah (home) %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The program keeps default.txt there. Check that the folder can be made and written: on Windows, Controlled folder access or a folder kept offline may keep programs out of Documents. Or start the program from a folder of your own.</source>
+        <translation>Program menyimpan default.txt di sana. Periksa bahwa folder itu dapat dibuat dan ditulisi: di Windows, Controlled folder access atau folder yang disimpan luring dapat menghalangi program menulis di Documents. Atau jalankan program dari folder Anda sendiri.</translation>
+    </message>
+    <message>
+        <location filename="../ui/startfault.cpp" line="+26"/>
+        <source>%1 cannot start</source>
+        <translation>%1 tidak dapat dimulai</translation>
     </message>
 </context>
 <context>
@@ -1589,7 +2005,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+108"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+105"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1676,14 +2092,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar 0.85 fc sedalam a = β1 c, dengan β1 = 0.85 hingga fc = 30 MPa, berkurang 0.05 per 7 MPa hingga 0.65 di atas 58 MPa.</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+74"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
-        <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
+        <translation type="vanished">Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
-        <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
+        <translation type="vanished">Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
     </message>
     <message>
         <source>Failure mode: a_bal = d · 600 β1 / (600 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
@@ -1694,59 +2108,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <source>Stress block of %1: %2, %3, Cc = %4 fc·Ac.</source>
-        <translation>Blok tegangan %1: %2, %3, Cc = %4 fc·Ac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Stress block of %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</source>
-        <translation>Blok tegangan %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Mn = Cc·zc + Cs·z&apos;s, moments about As: %1 · %2 + %3 · %4 = %5.</source>
-        <translation>Mn = Cc·zc + Cs·z&apos;s, momen terhadap As: %1 · %2 + %3 · %4 = %5.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Mn = Ts·zs + T&apos;s·z&apos;s, moments about the line of Cc: %1 · %2 + %3 · %4 = %5.</source>
-        <translation>Mn = Ts·zs + T&apos;s·z&apos;s, momen terhadap garis kerja Cc: %1 · %2 + %3 · %4 = %5.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
-        <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
+        <translation type="vanished">Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
-        <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
+        <translation type="vanished">Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan lemah (under-reinforced) bila a ≤ a_bal, selain itu bertulangan kuat (over-reinforced).</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>Net tensile strain εt = %1·(d − c)/c = %2</source>
-        <translation>Regangan tarik neto εt = %1·(d − c)/c = %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>φ = %1</source>
-        <translation>φ = %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>In the transition %1; here φ = %2</source>
-        <translation>Di daerah transisi %1; di sini φ = %2</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Strain: plane sections remain plane; εcu = %1 at the compression fibre, linear with depth</source>
-        <translation>Regangan: penampang datar tetap datar; εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+        <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
         <location filename="../sheet/words.cpp" line="+27"/>
@@ -1754,38 +2125,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (%2).</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="-9"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
-        <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
+        <translation type="vanished">β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
         <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Concrete: a stress block of %1 fc over a = β1 c</source>
-        <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
+        <translation type="vanished">Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Normal-weight concrete: λ = 1.</source>
-        <translation>Beton berat normal: λ = 1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
-        <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
+        <translation type="vanished">Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+        <translation type="vanished">Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
         <location filename="../sheet/blocks.cpp" line="+23"/>
@@ -1865,7 +2226,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Revisi:</translation>
     </message>
     <message>
-        <location filename="../sheet/inputsblock.cpp" line="+18"/>
+        <location filename="../sheet/inputsblock.cpp" line="+20"/>
         <source>Inputs</source>
         <translation>Data masukan</translation>
     </message>
@@ -1890,41 +2251,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+30"/>
-        <source>in compression, yielded</source>
-        <translation>tekan, sudah leleh</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in compression, not yielded</source>
-        <translation>tekan, belum leleh</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in tension, yielded</source>
-        <translation>tarik, sudah leleh</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>in tension, not yielded</source>
-        <translation>tarik, belum leleh</translation>
-    </message>
-    <message>
-        <location line="+71"/>
-        <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
-        <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Intermediate values (last pass)</source>
-        <translation>Nilai antara (iterasi terakhir)</translation>
-    </message>
-    <message>
         <source>Working values of the last pass</source>
         <translation type="vanished">Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
-        <location filename="../sheet/proseblocks.cpp" line="+54"/>
+        <location filename="../sheet/proseblocks.cpp" line="+63"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
@@ -1939,23 +2270,21 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang bertulangan kuat</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+65"/>
+        <location filename="../sheet/designblocks.cpp" line="+104"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>
@@ -1970,7 +2299,42 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 untuk lentur</translation>
     </message>
     <message>
+        <location line="-39"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bars as given, one layer each: %1.</source>
+        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>εty + %1</source>
         <translation>εty + %1</translation>
     </message>
@@ -1980,7 +2344,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -1990,7 +2354,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
+        <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
+        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; bars: %1 in one layer.</source>
         <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>
@@ -2003,9 +2372,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Batas tulangan maksimum balok menurut %1: %2.</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>As,req = %1 mm2, the least for which the section is OK</source>
-        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
+        <translation type="vanished">As,req = %1 mm2, luas terkecil yang membuat penampang OK</translation>
     </message>
     <message>
         <source>; bars: %1, which fit in one layer.</source>
@@ -2046,6 +2414,159 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <source>Doubly reinforced triangular beam: flexural strength</source>
         <translation>Balok segitiga bertulangan rangkap: kuat lentur</translation>
     </message>
+    <message>
+        <location filename="../sheet/workingblock.cpp" line="+28"/>
+        <source>in compression, yielded</source>
+        <translation>tekan, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in compression, not yielded</source>
+        <translation>tekan, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in tension, yielded</source>
+        <translation>tarik, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in tension, not yielded</source>
+        <translation>tarik, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
+        <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Intermediate values (last pass)</source>
+        <translation>Nilai antara (iterasi terakhir)</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/texts.js" line="+12"/>
+        <source>Orientation</source>
+        <translation>Orientasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Momen Nominal (kN-m)</source>
+        <translation>Momen Nominal (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language / Bahasa</source>
+        <translation>Language / Bahasa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open default.txt…</source>
+        <translation>Buka default.txt…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save default.txt</source>
+        <translation>Simpan default.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print / save as PDF</source>
+        <translation>Cetak / simpan sebagai PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy link</source>
+        <translation>Salin tautan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link to these values is copied.</source>
+        <translation>Tautan ke nilai-nilai ini telah disalin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Peraturan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None: the window&apos;s calculation alone</source>
+        <translation>Tidak ada: hanya perhitungan jendela program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a code for the design check of this section.</source>
+        <translation>Pilih peraturan untuk pemeriksaan kekuatan lentur penampang ini.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No result: correct the marked box.</source>
+        <translation>Tidak ada hasil: perbaiki kotak yang ditandai.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type a number.</source>
+        <translation>Ketik sebuah angka.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: type digits with one decimal mark, a period or a comma, and nothing else.</source>
+        <translation>Bukan satu angka: ketik angka dengan satu tanda desimal, titik atau koma, tanpa yang lain.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: a period and a comma together; write 1200.5 or 1200,5.</source>
+        <translation>Bukan satu angka: titik dan koma bersamaan; tulis 1200.5 atau 1200,5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not one number: leave the unit out, it is given beside the box.</source>
+        <translation>Bukan satu angka: jangan tulis satuannya, satuan sudah tertera di samping kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a number of 0 or more.</source>
+        <translation>Bukan angka 0 atau lebih.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt was not read: %1</source>
+        <translation>default.txt tidak terbaca: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default.txt: %1 of 8 values</source>
+        <translation>default.txt: %1 dari 8 nilai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The values of %1 are in the boxes.</source>
+        <translation>Nilai-nilai dari %1 sudah ada di kotak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Works without a connection once opened.</source>
+        <translation>Dapat dipakai tanpa koneksi setelah dibuka sekali.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The section drawn to scale with the stress block, the neutral axis, both bars and their depths</source>
+        <translation>Penampang digambar berskala dengan blok tegangan, garis netral, kedua tulangan dan kedalamannya</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculated in your browser; nothing is sent anywhere.</source>
+        <translation>Dihitung di peramban Anda; tidak ada yang dikirim ke mana pun.</translation>
+    </message>
 </context>
 <context>
     <name>WorkingWindow</name>
@@ -2066,7 +2587,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">%1 iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+111"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+114"/>
         <source>Working – Triangle beam with double rebar</source>
         <translation>Langkah perhitungan – Balok segitiga tulangan rangkap</translation>
     </message>
@@ -2119,7 +2640,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+252"/>
+        <location filename="../ui/working/designpage.cpp" line="+281"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -2163,12 +2684,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Luas (mm2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Chord needed (mm)</source>
         <translation>Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Chord at d (mm)</source>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
@@ -2183,12 +2704,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+193"/>
+        <location filename="../ui/working/designpage.cpp" line="+197"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-380"/>
+        <location line="-411"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -2208,7 +2729,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+177"/>
         <source>The design moment Mu in kN·m, with a period or a comma as the decimal mark; empty for none</source>
         <translation>Momen terfaktor Mu dalam kN·m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
     </message>
@@ -2229,8 +2750,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas (mm²)</translation>
     </message>
     <message>
-        <location line="+158"/>
-        <location filename="../ui/working/workingwindow.cpp" line="-127"/>
+        <location line="+117"/>
+        <source>The beam limit, the minimum steel and the bars as given hold. Type Mu for the check against the design moment and the least tension steel.</source>
+        <translation>Batas regangan tulangan balok nonprategang, syarat tulangan minimum dan tulangan yang diberikan terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-128"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2242,7 +2768,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="-159"/>
+        <location filename="../ui/working/designpage.cpp" line="-161"/>
         <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
@@ -2285,7 +2811,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Dihitung untuk %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Balanced steel area: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
@@ -2335,7 +2861,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Lebar perlu (mm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>One layer</source>
         <translation>Satu lapis</translation>
     </message>
@@ -2358,7 +2884,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+58"/>
+        <location filename="../ui/working/designpage.cpp" line="+59"/>
         <source>%1 No Mu is used.</source>
         <translation>%1 Mu tidak dipakai.</translation>
     </message>
@@ -2368,17 +2894,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Perhitungan ini tidak disertai permintaan pemeriksaan kekuatan lentur.</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas regangan tulangan balok nonprategang terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation type="vanished">Batas tulangan maksimum balok terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+60"/>
         <source>As,req: %1</source>
         <translation>As,perlu: %1</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2439,12 +2964,22 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+46"/>
+        <location filename="../ui/formtarvo.cpp" line="+48"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
     <message>
-        <location filename="../ui/statustexts.h" line="+15"/>
+        <location filename="../ui/statustexts.h" line="+25"/>
+        <source>Under-reinforced Section</source>
+        <translation>Penampang bertulangan lemah</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Over-reinforded Section</source>
+        <translation>Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Cannot read default.txt</source>
         <translation>Tidak dapat membaca default.txt</translation>
     </message>
@@ -2464,7 +2999,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+198"/>
+        <source>Triangle beam with double rebar (numerical programming)</source>
+        <translation>Balok segitiga bertulangan rangkap (pemrograman numerik)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About %1…</source>
+        <translation>Tentang %1…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Show working…</source>
         <translation>Tampilkan langkah perhitungan…</translation>
     </message>
@@ -2489,12 +3034,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data lembar perhitungan…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>%1 reads %2 of “%3”: %4</source>
         <translation>%1 terbaca %2 dari “%3”: %4</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>default.txt was not read whole: its text is kept in default.txt.bak</source>
         <translation>default.txt tidak terbaca utuh: teksnya disimpan di default.txt.bak</translation>
     </message>
@@ -2560,11 +3105,31 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tidak dapat menulis %1:
 %2</translation>
     </message>
+    <message>
+        <location filename="../ui/storedlayout.cpp" line="+74"/>
+        <source>Section</source>
+        <translation>Penampang</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Material</source>
+        <translation>Bahan</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Momen Nominal (kN-m)</source>
+        <translation>Momen Nominal (kN-m)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>RUN</source>
+        <translation>HITUNG</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+135"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+144"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>

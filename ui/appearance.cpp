@@ -2,17 +2,24 @@
 
 #include "calc/section.h"
 #include "ui/statustexts.h"
+#include "ui/storedlayout.h"
 #include "report/vocabulary.h"
 #include "data/calctext.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIconEngine>
+#include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace tarvo {
 
@@ -42,19 +49,6 @@ constexpr std::array<Box, kInputCount> kInputLabelBoxes{{
 // The result label Label10.
 constexpr Box kStatusBox{155, 15};
 
-// The stored captions that are not inputs: the RUN button and the three frames' titles.
-struct FixedCaption
-{
-    const char *text;
-    Box box;
-};
-constexpr FixedCaption kFixedCaptions[] = {
-        {"RUN", {180, 25}},
-        {"Section", {164, 177}},
-        {"Material", {164, 71}},
-        {"Momen Nominal (kN-m)", {164, 85}},
-};
-
 bool captionsFit(const QFont &font)
 {
     const QFontMetrics metrics(font);
@@ -78,9 +72,8 @@ QList<StoredCaption> storedCaptions()
     const auto status = [&captions](const QString &text) {
         captions.append({text, kStatusBox.width, kStatusBox.height});
     };
-    // The failure modes are the stored window's, the same in every language.
     for (const FailureMode mode : {FailureMode::UnderReinforced, FailureMode::OverReinforced})
-        status(QString::fromUtf8(failureModeText(mode)));
+        status(windowVerdict(mode));
     for (const NoResultInfo &info : kNoResults) {
         const QString text = calcText(info.text);
         if (info.reason != NoResult::InputNotANumber) {
@@ -98,16 +91,15 @@ QList<StoredCaption> storedCaptions()
     // Partly read: fewer values than inputs.
     for (int read = 0; read < kInputCount; ++read)
         status(windowText(kDefaultFilePartlyRead).arg(read).arg(kInputCount));
-    for (const FixedCaption &fixed : kFixedCaptions)
-        captions.append({QString::fromUtf8(fixed.text), fixed.box.width, fixed.box.height});
+    captions.append(storedTitles());
     return captions;
 }
 
 QFont controlFont()
 {
-    const QStringList installed = QFontDatabase::families();
+    // Asked family by family, without a list of every family there is.
     for (const char *family : {"Liberation Sans", "Arial", "Helvetica"}) {
-        if (installed.contains(QLatin1String(family)))
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
             return controlFont(QLatin1String(family));
     }
     return controlFont(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
@@ -131,7 +123,8 @@ QFont momentFont()
     QFont font(QStringLiteral("Arial Black"));
     font.setPointSizeF(14.25);
     font.setWeight(QFont::Bold);
-    if (QFontInfo(font).family() != QLatin1String("Arial Black")) {
+    // Whether it is installed, without loading a face to see which one stands in for it.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial Black"))) {
         font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
         font.setStyleHint(QFont::SansSerif);
         font.setWeight(QFont::Black);
@@ -139,14 +132,66 @@ QFont momentFont()
     return font;
 }
 
+namespace {
+
+// The program's icon as the build drew it into the resources, each size from the drawing made
+// for it and named by it ("32.png"). Its images are read only when a window or a desktop first
+// asks for one, not at the start: reading them (and Qt's image plugins with them) takes longer
+// than the rest of the window's making.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    DrawnIconEngine()
+    {
+        for (const QString &file : drawn().entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            const int size = QFileInfo(file).baseName().toInt();
+            m_sizes.append(QSize(size, size));
+        }
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    QString key() const override { return QStringLiteral("tarvo-drawn"); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    static QDir drawn() { return QDir(QStringLiteral(":/icon")); }
+
+    // The icon of the drawn images, read the first time it is asked for.
+    const QIcon &icon()
+    {
+        if (m_icon.isNull()) {
+            for (const QSize &size : std::as_const(m_sizes))
+                m_icon.addFile(drawn().filePath(QStringLiteral("%1.png").arg(size.width())), size);
+        }
+        return m_icon;
+    }
+
+    QList<QSize> m_sizes;
+    QIcon m_icon;
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    // The build draws each size into the resources, from the drawing made for that size.
-    QIcon icon;
-    const QDir drawn(QStringLiteral(":/icon"));
-    for (const QString &file : drawn.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(drawn.filePath(file));
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }
 
 QRect keptInside(const QRect &frame, const QRect &room)
@@ -162,6 +207,13 @@ QRect keptInside(const QRect &frame, const QRect &room)
     if (kept.top() < room.top())
         kept.moveTop(room.top());
     return kept;
+}
+
+QRect availableRoom(const QScreen &screen)
+{
+    const QRect room = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    return scale == std::floor(scale) ? room : room.adjusted(0, 0, -1, -1);
 }
 
 } // namespace tarvo

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+class QScreen;
+
 namespace tarvo {
 
 // The controls' face. The stored places were made for a small 8-point bitmap face; Liberation
@@ -48,5 +50,11 @@ QIcon programIcon();
 // frame moved, never resized, by the least that brings it inside. A frame wider or taller than
 // room goes to room's left or top edge, so that its title bar and its left side show.
 QRect keptInside(const QRect &frame, const QRect &room);
+
+// The room a window has on screen for keptInside: the screen's available area, a pixel less at
+// the right and the foot where the screen's scale is fractional (125 %, 150 %), which rounds a
+// window's place and its size each on its own and could put its last row of pixels past the
+// screen's edge.
+QRect availableRoom(const QScreen &screen);
 
 } // namespace tarvo

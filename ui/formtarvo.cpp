@@ -1,5 +1,6 @@
 #include "ui/formtarvo.h"
 
+#include "ui/aboutbox.h"
 #include "ui/appearance.h"
 #include "ui/languagemenu.h"
 #include "ui/menukey.h"
@@ -14,6 +15,7 @@
 #include "calc/calculation.h"
 #include "data/inputfile.h"
 #include "data/language.h"
+#include "data/platform.h"
 #include "data/numbertext.h"
 #include "data/showntext.h"
 #include "data/usersettings.h"
@@ -52,7 +54,6 @@ QString workingHint()
 formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formTarvo"));
-    setWindowTitle(QStringLiteral("Triangle beam with double rebar (numerical programming)"));
     setWindowIcon(programIcon());
     setFont(controlFont());
     // The window's own colour, white, shows in the margins between the controls; the frames
@@ -73,6 +74,7 @@ formTarvo::formTarvo(QWidget *parent) : QWidget(parent)
     createSheetAccess();
     addMenuKey(this);
     createLanguageMenu();
+    createAbout();
     retranslate();
     load();
     m_inputBoxes.front()->setFocus();
@@ -138,7 +140,7 @@ void formTarvo::load()
     std::size_t valuesToShow = kInputFields.size();
     if (read.missing) {
         // The very first start: an example section to begin from.
-        m_section = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+        m_section = sectionWithInputs(kFirstStartInputs);
     } else if (!read.ok) {
         valuesToShow = std::size_t(read.valuesRead);
     }
@@ -180,7 +182,7 @@ void formTarvo::Hitung()
             m_section, sectionTypeOfTab(m_orientationTabs->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
     m_momentLabel->setText(QString::fromStdString(momentText(result)));
-    m_statusLabel->setText(shownStatusText(result));
+    m_statusLabel->setText(statusCaption(result));
     m_statusLabel->setToolTip(QString());
     m_fileStatus = nullptr;
 
@@ -306,7 +308,10 @@ void formTarvo::createSheetAccess()
             if (m_calculation)
                 command(activeWindowOfMine(), *m_calculation);
         });
-        connect(this, &formTarvo::calculated, action, [action] { action->setEnabled(true); });
+        connect(this, &formTarvo::calculated, action, [this, action] {
+            action->setEnabled(true);
+            updateSystemMenu();
+        });
         addAction(action);
         return action;
     };
@@ -318,6 +323,58 @@ void formTarvo::createSheetAccess()
     connect(m_sheetDetailsAction, &QAction::triggered, this,
             [this] { editSheetDetails(activeWindowOfMine()); });
     addAction(m_sheetDetailsAction);
+}
+
+void formTarvo::updateSystemMenu()
+{
+    // Only Windows has one, and only a window of its own platform (not of the offscreen one).
+    if (QGuiApplication::platformName() != QLatin1String("windows") || !m_shownOnce)
+        return;
+    m_systemMenuActions.clear();
+    const auto entry = [this](QAction *action) {
+        m_systemMenuActions.append(action);
+        QString text = action->text();
+        // Its first letter is its access key, unless the text names one.
+        if (!text.contains(QLatin1Char('&')))
+            text.prepend(QLatin1Char('&'));
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+        return SystemMenuEntry{.command = int(m_systemMenuActions.size()),
+                               .text = text,
+                               .checked = action->isChecked(),
+                               .enabled = action->isEnabled(),
+                               .submenu = {}};
+    };
+    QList<SystemMenuEntry> entries{entry(m_showWorkingAction), entry(m_saveSheetAction),
+                                   entry(m_printSheetAction), entry(m_sheetDetailsAction)};
+    SystemMenuEntry languages{.command = 0,
+                              .text = QLatin1Char('&') + m_languageMenu->title(),
+                              .checked = false,
+                              .enabled = true,
+                              .submenu = {}};
+    for (QAction *language : m_languageMenu->actions())
+        languages.submenu.append(entry(language));
+    entries << languages << entry(m_aboutAction);
+    setSystemMenuEntries(quintptr(winId()), entries);
+}
+
+bool formTarvo::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    const int chosen = chosenSystemMenuEntry(eventType, message);
+    if (chosen > 0 && chosen <= m_systemMenuActions.size()) {
+        m_systemMenuActions[chosen - 1]->trigger();
+        *result = 0;
+        return true;
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void formTarvo::createAbout()
+{
+    m_aboutAction = new QAction(this);
+    m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    connect(m_aboutAction, &QAction::triggered, this, [this] { showAbout(activeWindowOfMine()); });
+    addAction(m_aboutAction);
 }
 
 QMenu *formTarvo::languageMenu() const
@@ -337,6 +394,10 @@ void formTarvo::createLanguageMenu()
 
 void formTarvo::retranslate()
 {
+    // The stored captions: in English exactly as stored.
+    setWindowTitle(tr("Triangle beam with double rebar (numerical programming)"));
+    retranslateStoredControls(this);
+    m_aboutAction->setText(tr("About %1\u2026").arg(programName()));
     m_showWorkingAction->setText(tr("Show working\u2026"));
     m_showWorkingAction->setToolTip(workingHint());
     m_momentLabel->setToolTip(workingHint());
@@ -345,6 +406,7 @@ void formTarvo::retranslate()
     m_printSheetAction->setText(tr("Print\u2026"));
     m_sheetDetailsAction->setText(tr("Sheet details\u2026"));
     m_languageMenu->showCurrent();
+    updateSystemMenu();
 }
 
 void formTarvo::changeEvent(QEvent *event)
@@ -355,11 +417,11 @@ void formTarvo::changeEvent(QEvent *event)
     // The face is sized to the status texts, which are the language's.
     setFont(controlFont());
     retranslate();
-    // Label10's texts of the program follow the language; a stored verdict stays as it is.
+    // Label10's texts follow the language.
     if (m_fileStatus)
         showFileStatus();
     else if (m_resultShown && m_calculation)
-        m_statusLabel->setText(shownStatusText(m_calculation->result));
+        m_statusLabel->setText(statusCaption(m_calculation->result));
     showWarningCue();
 }
 
@@ -375,19 +437,24 @@ void formTarvo::showWarningCue()
     if (!m_warningCue)
         return;
     QStringList lines;
-    // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
-    if (m_resultShown && !m_calculationCurrent)
-        lines << staleResultText();
+    // First, what a box reads of a text it reads in part ("27,5" as 27), which is its own
+    // tooltip too.
     for (std::size_t i = 0; i < m_inputBoxes.size(); ++i) {
         const QString text = m_inputBoxes[i]->text();
         const QString reason = partReadReason(text);
+        QString reading;
         if (!reason.isEmpty()) {
-            lines << tr("%1 reads %2 of \u201c%3\u201d: %4")
-                             .arg(QString::fromLatin1(kInputInfo[i].symbol),
-                                  numberToQString(m_section.*kInputFields[i]), shownText(text),
-                                  reason);
+            reading = tr("%1 reads %2 of \u201c%3\u201d: %4")
+                              .arg(QString::fromLatin1(kInputInfo[i].symbol),
+                                   numberToQString(m_section.*kInputFields[i]), shownText(text),
+                                   reason);
+            lines << reading;
         }
+        m_inputBoxes[i]->setToolTip(reading);
     }
+    // A result left on screen by an edit that blanked nothing: a box emptied or set to 0.
+    if (m_resultShown && !m_calculationCurrent)
+        lines << staleResultText();
     // The warnings on the inputs and why the design check fails, as the report gathers them.
     if (m_resultShown && m_calculation) {
         for (const CalcText &caution : cautions(*m_calculation))
@@ -449,7 +516,7 @@ void formTarvo::showWorking()
         m_workingWindow->showCalculation(m_calculation);
         if (!m_calculationCurrent)
             m_workingWindow->markStale();
-        m_workingWindow->placeBeside(this);
+        m_workingWindow->placeBeside(this, inputColumn());
     }
     m_workingWindow->show();
     m_workingWindow->raise();
@@ -537,11 +604,20 @@ void formTarvo::warnNotSaved(const QString &reason)
         m_warningWaits = true;
 }
 
+void formTarvo::closeEvent(QCloseEvent *event)
+{
+    // The working window goes with it, and remembers its place.
+    if (m_workingWindow)
+        m_workingWindow->close();
+    QWidget::closeEvent(event);
+}
+
 void formTarvo::showEvent(QShowEvent *event)
 {
     if (!m_shownOnce) {
         m_shownOnce = true;
         keepOnScreen();
+        updateSystemMenu();
     }
     QWidget::showEvent(event);
     if (m_warningWaits) {
@@ -549,6 +625,17 @@ void formTarvo::showEvent(QShowEvent *event)
         QTimer::singleShot(0, m_notSavedWarning,
                            [warning = m_notSavedWarning] { warning->open(); });
     }
+}
+
+QRect formTarvo::inputColumn() const
+{
+    // From the top of Frame1 to the foot of RUN, in global coordinates.
+    QRect column;
+    for (const char *name : {"Frame1", "Frame2", "Frame3", "Command1"}) {
+        const auto *control = findChild<QWidget *>(QLatin1String(name));
+        column |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    return column;
 }
 
 void formTarvo::keepOnScreen()
@@ -560,9 +647,14 @@ void formTarvo::keepOnScreen()
         on = screen();
     if (!on)
         return;
-    const QRect kept = keptInside(frame, on->availableGeometry());
+    const QRect kept = keptInside(frame, availableRoom(*on));
     if (kept != frame)
         setGeometry(geometry().translated(kept.topLeft() - frame.topLeft()));
+}
+
+QString formTarvo::statusCaption(const CapacityResult &result)
+{
+    return result.hasResult ? windowVerdict(result.failureMode) : shownStatusText(result);
 }
 
 SectionType formTarvo::sectionTypeOfTab(int tabIndex)

@@ -67,6 +67,12 @@ public:
     // window.
     QAction *sheetDetailsAction() const { return m_sheetDetailsAction; }
 
+    // "About Triangle Beam...", in the context menu and the system menu.
+    QAction *aboutAction() const { return m_aboutAction; }
+    // What Label10 shows of a calculation: its verdict in the window's words of the language in
+    // place (in English as stored), or the reason for no result.
+    static QString statusCaption(const tarvo::CapacityResult &result);
+
     // The warning sign's line for a result that stays on screen after an edit that does not
     // blank it (a box emptied or set to 0).
     static QString staleResultText();
@@ -92,9 +98,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     // The window's context menu: its actions, so that entries added to it appear there.
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The choice of an entry of the program's in the system menu.
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     // A change of language: the program's texts, not the stored ones, follow it at once.
     void changeEvent(QEvent *event) override;
 
@@ -119,6 +128,11 @@ private:
     void createSheetAccess();
     // "Language / Bahasa" in the context menu, and what its choice could not keep.
     void createLanguageMenu();
+    // "About ..." at the foot of the context menu.
+    void createAbout();
+    // The system menu's entries (on Windows): the working window, the sheet's commands, the
+    // language and About, in the language in place and as enabled as their actions.
+    void updateSystemMenu();
     // The texts of the actions, tooltips and the language choice, in the language in place.
     void retranslate();
     // Label10's text about default.txt (m_fileStatus), in the language in place.
@@ -130,6 +144,9 @@ private:
     // Moves the window, at its first showing, onto its screen where the stored place would put
     // part of it off the screen's available area (at a large scale, say); its size stays.
     void keepOnScreen();
+    // The stored column of the boxes, the result and RUN, in global coordinates: what the
+    // working window keeps clear of, to leave it in view, where it must go over this window.
+    QRect inputColumn() const;
 
     tarvo::SectionData m_section;
     tarvo::DesignRequest m_designRequest;
@@ -140,6 +157,9 @@ private:
     QAction *m_saveSheetAction = nullptr;
     QAction *m_printSheetAction = nullptr;
     QAction *m_sheetDetailsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    // The actions of the system menu's entries, by their commands less 1.
+    QList<QAction *> m_systemMenuActions;
     LanguageMenu *m_languageMenu = nullptr;
     // What Label10 says about default.txt, one of statustexts.h, while it says it; else null.
     const char *m_fileStatus = nullptr;

@@ -7,6 +7,7 @@
 
 #include "report/vocabulary.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -19,12 +20,20 @@ using namespace tarvo;
 
 namespace {
 
-// Places a control at its stored place and size, given in twips (15 twips a pixel at 96 dpi).
+// A stored length in twips in pixels, 15 twips a pixel at 96 dpi.
+int px(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+// Places a control at its stored place and size, given in twips.
 void placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
-    const auto px = [](int twips) { return int(std::lround(twips / 15.0)); };
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
+
+// The margin of a frame's title at each side, px.
+constexpr int kFrameTitleMargin = 8;
 
 // A picture box: a sunken frame showing the picture of an orientation at its natural size from
 // the top-left.
@@ -45,7 +54,9 @@ QFrame *pictureBox(SectionType type)
 enum class Kind { TabStrip, Picture, Frame, Label, Box, Button };
 
 // One stored control: its name, kind, caption (none for a picture, which shows its tab's
-// orientation; for a box, the label that names it), container and place in twips.
+// orientation; for a box, the label that names it), container and place in twips. The captions
+// of the frames and the button are marked for translation in the window's context; the labels
+// name symbols and units, the same in every language.
 struct StoredControl
 {
     const char *name;
@@ -60,7 +71,8 @@ constexpr StoredControl kControls[] = {
         {"SSTab1", Kind::TabStrip, "", "formTarvo", 60, 60, 5055, 5595},
         {"Picture1", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
         {"Picture2", Kind::Picture, "", "SSTab1", 105, 525, 4845, 4845},
-        {"Frame1", Kind::Frame, "Section", "formTarvo", 5220, 60, 2700, 2655},
+        {"Frame1", Kind::Frame, QT_TRANSLATE_NOOP("formTarvo", "Section"), "formTarvo", 5220, 60,
+         2700, 2655},
         {"Label1", Kind::Label, "b (mm)", "Frame1", 540, 345, 735, 285},
         {"Text1", Kind::Box, "Label1", "Frame1", 1200, 315, 1335, 285},
         {"Label2", Kind::Label, "h (mm)", "Frame1", 525, 735, 645, 330},
@@ -73,15 +85,18 @@ constexpr StoredControl kControls[] = {
         {"Text5", Kind::Box, "Label5", "Frame1", 1200, 1815, 1335, 285},
         {"Label6", Kind::Label, "As (mm2)", "Frame1", 420, 2295, 750, 225},
         {"Text6", Kind::Box, "Label6", "Frame1", 1200, 2205, 1335, 330},
-        {"Frame2", Kind::Frame, "Material", "formTarvo", 5220, 2790, 2700, 1065},
+        {"Frame2", Kind::Frame, QT_TRANSLATE_NOOP("formTarvo", "Material"), "formTarvo", 5220, 2790,
+         2700, 1065},
         {"Label7", Kind::Label, "fy (MPa)", "Frame2", 450, 315, 645, 240},
         {"Text7", Kind::Box, "Label7", "Frame2", 1200, 270, 1335, 285},
         {"Label8", Kind::Label, "fc (MPa)", "Frame2", 450, 630, 600, 195},
         {"Text8", Kind::Box, "Label8", "Frame2", 1200, 570, 1335, 285},
-        {"Frame3", Kind::Frame, "Momen Nominal (kN-m)", "formTarvo", 5220, 3900, 2700, 1275},
+        {"Frame3", Kind::Frame, QT_TRANSLATE_NOOP("formTarvo", "Momen Nominal (kN-m)"), "formTarvo",
+         5220, 3900, 2700, 1275},
         {"Label9", Kind::Label, "Label9", "Frame3", 210, 315, 2325, 540},
         {"Label10", Kind::Label, "Kondisi keruntuhan penampang.", "Frame3", 210, 945, 2325, 225},
-        {"Command1", Kind::Button, "RUN", "formTarvo", 5220, 5265, 2700, 375},
+        {"Command1", Kind::Button, QT_TRANSLATE_NOOP("formTarvo", "RUN"), "formTarvo", 5220, 5265,
+         2700, 375},
 };
 
 // Makes the stored control in container as its kind is made, with its caption: made holds the
@@ -144,7 +159,43 @@ QWidget *newStoredControl(const StoredControl &stored, QWidget *container,
     return control;
 }
 
+// The caption of a frame or the button in the language in place.
+QString translatedCaption(const StoredControl &stored)
+{
+    return QCoreApplication::translate("formTarvo", stored.caption);
+}
+
+bool isTranslated(const StoredControl &stored)
+{
+    return stored.kind == Kind::Frame || stored.kind == Kind::Button;
+}
+
 } // namespace
+
+QList<StoredCaption> storedTitles()
+{
+    QList<StoredCaption> titles;
+    for (const StoredControl &stored : kControls) {
+        if (!isTranslated(stored))
+            continue;
+        const int margins = stored.kind == Kind::Frame ? 2 * kFrameTitleMargin : 0;
+        titles.append({translatedCaption(stored), px(stored.width) - margins, px(stored.height)});
+    }
+    return titles;
+}
+
+void retranslateStoredControls(QWidget *window)
+{
+    for (const StoredControl &stored : kControls) {
+        if (!isTranslated(stored))
+            continue;
+        QWidget *control = window->findChild<QWidget *>(QLatin1String(stored.name));
+        if (auto *frame = qobject_cast<QGroupBox *>(control))
+            frame->setTitle(translatedCaption(stored));
+        else if (auto *button = qobject_cast<QPushButton *>(control))
+            button->setText(translatedCaption(stored));
+    }
+}
 
 void createStoredControls(QWidget *window)
 {

@@ -5,6 +5,7 @@
 #include "support/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ private slots:
     void helpDoesNotWaitForASettingsPipe();
     void messagesQuoteAShortTextWithoutControlCharacters_data();
     void messagesQuoteAShortTextWithoutControlCharacters();
+    void startedInItsOwnFolderItWorksInTheHomeFolder();
+    void homeFolderThatCannotBeUsedIsRefused();
 };
 
 namespace {
@@ -208,6 +211,72 @@ void AppTest::messagesQuoteAShortTextWithoutControlCharacters()
     QCOMPARE(process.readAllStandardError(), err);
     QCOMPARE(process.exitCode(), status);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("default.txt"))));
+}
+
+namespace {
+
+// The environment of a headless start with home as the home folder and settings of its own.
+QProcessEnvironment headless(const QString &home, const QTemporaryDir &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), settings.path());
+    return environment;
+}
+
+} // namespace
+
+// Started with its own folder as the working folder, as a double click in a file manager starts
+// it, the window works in the user's folder, as --home does: no default.txt among the program's
+// files.
+void AppTest::startedInItsOwnFolderItWorksInTheHomeFolder()
+{
+#if defined(Q_OS_WIN)
+    QSKIP("the user's folder there is Documents\\Tarvo, which a child's environment does not "
+          "move; the installed window's test starts it so under wine");
+#endif
+    const QString programFolder = QFileInfo(QStringLiteral(TARVO_APP)).absolutePath();
+    const QString left = QDir(programFolder).filePath(QStringLiteral("default.txt"));
+    QVERIFY2(!QFile::exists(left), qPrintable(left));
+    QTemporaryDir home;
+    QTemporaryDir settings;
+    QProcess process;
+    process.setProcessEnvironment(headless(home.path(), settings));
+    process.setWorkingDirectory(programFolder);
+    process.start(QStringLiteral(TARVO_APP), {});
+    QVERIFY(process.waitForStarted());
+    const QString written = QDir(home.path()).filePath(QStringLiteral("default.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(written), 20000);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished();
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(tarvo::test::readAll(written), QByteArray("400,600,60,226,520,942\r\n400,25\r\n"));
+}
+
+// A home folder that is no folder: the start is refused with the reason on the standard error
+// and status 1, at once, without a box on a platform without a screen.
+void AppTest::homeFolderThatCannotBeUsedIsRefused()
+{
+#if defined(Q_OS_WIN)
+    QSKIP("the home folder there is Documents\\Tarvo, which a child's environment does not "
+          "move; the installed window's test makes it unusable under wine");
+#endif
+    QTemporaryDir dir;
+    QTemporaryDir settings;
+    const QString notAFolder = dir.filePath(QStringLiteral("home"));
+    QVERIFY(tarvo::test::writeAll(notAFolder, "a file"));
+    QProcess process;
+    process.setProcessEnvironment(headless(notAFolder, settings));
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TARVO_APP), {QStringLiteral("--home")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
+             "tarvo: cannot work in the home folder " + QFile::encodeName(notAFolder) + "\n");
 }
 
 QTEST_GUILESS_MAIN(AppTest)

@@ -289,7 +289,7 @@ TEST(Design, WorkedSectionByHand)
         EXPECT_EQ(check.cracking->yt, 200);
         EXPECT_NEAR(*check.Mcr, Mcr, 1e-9);
         EXPECT_NEAR(*check.McrFactored, 44.64, 1e-9);
-        EXPECT_FALSE(check.belowCracking);
+        EXPECT_EQ(check.minimumSteelOk, true); // φMn = 117.87 ≥ 1.2·Mcr = 44.64 kN-m
         EXPECT_EQ(check.Mu, std::nullopt);
         EXPECT_EQ(check.ok, std::nullopt);
         EXPECT_EQ(check.required.kind, RequiredAreaKind::NoDesignMoment);
@@ -503,9 +503,11 @@ TEST(Design, MaximumSteelThatIsNoFiniteNumber)
     EXPECT_EQ(none.limitOk, false);
     EXPECT_EQ(none.required.kind, RequiredAreaKind::NoAreaMeetsLimit);
     EXPECT_EQ(designFailures(none),
-              std::vector<std::string>({"SNI 03-2847-2002: As,max is no finite number, not "
+              std::vector<std::string>({"SNI 03-2847-2002: φMn = 0.00 kN-m < Mu = 10.00 kN-m",
+                                        "SNI 03-2847-2002: As,max is no finite number, not "
                                         "allowed for a beam",
-                                        "SNI 03-2847-2002: φMn = 0.00 kN-m < Mu = 10.00 kN-m"}));
+                                        "SNI 03-2847-2002: A's = 226 mm2 cannot sit at d' = 60 "
+                                        "mm: 1 D19 needs d' ≥ 189 mm"}));
 }
 
 struct MuCase
@@ -538,17 +540,20 @@ TEST_P(DesignMoment, IsCarriedUpToPhiMn)
 
 INSTANTIATE_TEST_SUITE_P(
         Design, DesignMoment,
-        testing::Values(MuCase{"sni2019_just_below",
-                               sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}), sni2019,
-                               -0.001, true},
-                        MuCase{"sni2019_equal",
-                               sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}), sni2019, 0,
-                               true},
-                        MuCase{"sni2019_just_above",
-                               sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}), sni2019,
-                               0.001, false},
-                        MuCase{"sni2002_just_below", workedSection(), sni2002, -0.001, true},
-                        MuCase{"sni2002_just_above", workedSection(), sni2002, 0.001, false}),
+        testing::Values(
+                MuCase{"sni2019_just_below",
+                       sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}), sni2019, -0.001,
+                       true},
+                MuCase{"sni2019_equal", sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}),
+                       sni2019, 0, true},
+                MuCase{"sni2019_just_above",
+                       sectionWithInputs({400, 600, 60, 0, 520, 400, 400, 25}), sni2019, 0.001,
+                       false},
+                // A's at d' = 189 mm, where its bar sits.
+                MuCase{"sni2002_just_below", with(workedSection(), &SectionData::dPrime, 189),
+                       sni2002, -0.001, true},
+                MuCase{"sni2002_just_above", with(workedSection(), &SectionData::dPrime, 189),
+                       sni2002, 0.001, false}),
         test::rowName);
 
 // The worked section with Mu = 100 kN-m: tension-controlled below εt = 0.005 (700.5 mm2), so
@@ -565,20 +570,25 @@ TEST(Design, LeastAreaOfTheWorkedSectionByHand)
     const DesignCheck check = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0);
     EXPECT_EQ(check.required.kind, RequiredAreaKind::Found);
     EXPECT_EQ(check.required.As, byHand);
+    // φMn at 646 mm2 is 100 kN-m, past 1.2·Mcr = 44.64 kN-m: the minimum steel asks for no more.
+    EXPECT_EQ(check.required.strengthAs, byHand);
     EXPECT_EQ(note(check.required),
-              "the least whole area of tension steel, the other inputs as "
-              "they are, for which φMn ≥ Mu and the beam limit holds");
-    // Its bar sets, the fewest bars of each size, at least 2: 5 D13 = 664 mm2, 4 D16, 3 D19,
-    // then 2 of each larger size; all of them fit apex up (the table of BarSets below), so the
-    // fewest bars with the least area: 2 D22 = 760 mm2.
-    ASSERT_EQ(check.barSets.size(), 7u);
-    EXPECT_EQ(text(check.barSets[0]), "5 D13 = 664 mm2");
-    EXPECT_EQ(text(check.barSets[2]), "3 D19 = 851 mm2");
-    const BarSet *proposed = proposedBarSet(check.barSets);
-    ASSERT_TRUE(proposed);
-    EXPECT_EQ(text(*proposed), "2 D22 = 760 mm2");
-    EXPECT_NEAR(proposed->area, 2 * std::numbers::pi * 22 * 22 / 4, 1e-9); // 760.27 mm2
-    for (const BarSet &set : check.barSets)
+              "the least whole area of tension steel, the other inputs as they are, for which "
+              "φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As "
+              "≥ 4/3·As,s)");
+    // Its bar sets, the fewest bars of each size, at least 2 along the base: 5 D13 = 664 mm2,
+    // 4 D16, 3 D19, then 2 of each larger size; all of them fit apex up (the table of BarSets
+    // below), so the fewest bars with the least area: 2 D22 = 760 mm2.
+    ASSERT_TRUE(check.requiredBars);
+    const std::vector<BarSet> &sets = check.requiredBars->sets;
+    ASSERT_EQ(sets.size(), 7u);
+    EXPECT_EQ(text(sets[0]), "5 D13 = 664 mm2");
+    EXPECT_EQ(text(sets[2]), "3 D19 = 851 mm2");
+    ASSERT_TRUE(check.requiredBars->proposed);
+    EXPECT_EQ(text(*check.requiredBars->proposed), "2 D22 = 760 mm2");
+    EXPECT_NEAR(check.requiredBars->proposed->area, 2 * std::numbers::pi * 22 * 22 / 4,
+                1e-9); // 760.27 mm2
+    for (const BarSet &set : sets)
         EXPECT_GE(set.area, 646);
 }
 
@@ -608,7 +618,7 @@ TEST(Design, MuNoAreaCanCarry)
     EXPECT_EQ(note(check.required),
               "Mu is more than φMn at the beam limit, 113.8 kN-m: add compression steel or "
               "deepen the section");
-    EXPECT_TRUE(check.barSets.empty());
+    EXPECT_FALSE(check.requiredBars);
 
     // The limit area by the check itself: 849 mm2 meets it, 850 does not.
     SectionData s = workedSection();
@@ -689,58 +699,81 @@ INSTANTIATE_TEST_SUITE_P(
                            "no As,req: not found within 1000000 passes of the calculation"}),
         test::rowName);
 
-// The least whole area that is OK (φMn ≥ Mu and the beam limit holds), by a scan of every
-// area from 0 up.
-std::optional<std::int64_t> scanForLeastArea(const SectionData &section, SectionType type,
-                                             DesignCode code, double Mu, std::int64_t upTo)
+// The least whole areas by a scan of every area from 0 up, each checked without Mu: As,s, the
+// first for which φMn ≥ Mu and the beam limit holds; and As,req, the first from As,s on that
+// also meets the minimum steel, φMn ≥ 1.2·Mcr or 3·As ≥ 4·As,s.
+struct ScannedAreas
 {
+    std::optional<std::int64_t> strength;
+    std::optional<std::int64_t> required;
+};
+
+ScannedAreas scanForLeastArea(const SectionData &section, SectionType type, DesignCode code,
+                              double Mu, std::int64_t upTo)
+{
+    ScannedAreas scanned;
     SectionData s = section;
     for (std::int64_t As = 0; As <= upTo; ++As) {
         s.As = double(As);
         const DesignCheck check = checkDesign(s, type, code);
-        if (check.limitOk == true && *check.phiMn >= Mu)
-            return As;
+        if (check.limitOk != true || *check.phiMn < Mu)
+            continue;
+        if (!scanned.strength)
+            scanned.strength = As;
+        if (!check.McrFactored || *check.phiMn >= *check.McrFactored
+            || 3 * As >= 4 * *scanned.strength) {
+            scanned.required = As;
+            return scanned;
+        }
     }
-    return std::nullopt;
+    return scanned;
 }
 
-// Base up with much A's, ACI 318-19, fy = 240 MPa: the transition zone is short (εt from
-// εty + 0.003 = 0.0042 down to the limit 0.004) and φ falls through it faster than Mn rises, so
-// φMn is largest where the section stops being tension-controlled and falls from there to the
-// limit. A Mu between φMn at the limit and that peak is carried by an interval of areas that
-// ends short of the limit.
+// Whether the check of an area meets what As,req asks of it: strength, the beam limit and the
+// minimum steel (the bars as given are no part of it).
+bool meetsTheRequiredArea(const DesignCheck &check)
+{
+    return check.limitOk == true && check.Mu && *check.phiMn >= *check.Mu
+            && check.minimumSteelOk != false;
+}
+
+// Base up with much A's, SNI 2847:2019, fy = 240 MPa: through the transition zone (εt from 0.005
+// down to the limit 0.004) φ falls faster than Mn rises, so φMn is largest where the section
+// stops being tension-controlled and falls from there to the limit. A Mu between φMn at the
+// limit and that peak is carried by an interval of areas that ends short of the limit. (ACI
+// 318-19 ends its beams where they stop being tension-controlled.)
 TEST(Design, LeastAreaWherePhiMnFallsThroughTheTransition)
 {
     const SectionData s = sectionWithInputs({560, 1880, 365, 4800, 1680, 0, 240, 20});
     const SectionType type = SectionType::Tipe2;
-    const DesignCheck zero = checkDesign(s, type, aci, 0.0);
+    const DesignCheck zero = checkDesign(s, type, sni2019, 0.0);
     ASSERT_TRUE(zero.required.limitArea);
     const std::int64_t limit = *zero.required.limitArea;
     SectionData atLimit = s;
     atLimit.As = double(limit);
-    const double phiMnAtLimit = *checkDesign(atLimit, type, aci).phiMn;
-    const std::optional<double> tc = designCurve(s, type, aci).AsTensionControlled;
+    const double phiMnAtLimit = *checkDesign(atLimit, type, sni2019).phiMn;
+    const std::optional<double> tc = designCurve(s, type, sni2019).AsTensionControlled;
     ASSERT_TRUE(tc);
     SectionData atPeak = s;
     atPeak.As = std::floor(*tc);
-    const double peak = *checkDesign(atPeak, type, aci).phiMn;
+    const double peak = *checkDesign(atPeak, type, sni2019).phiMn;
     ASSERT_GT(peak, phiMnAtLimit + 10);
 
     const double Mu = (peak + phiMnAtLimit) / 2;
-    const DesignCheck check = checkDesign(s, type, aci, Mu);
+    const DesignCheck check = checkDesign(s, type, sni2019, Mu);
     ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
-    EXPECT_EQ(check.required.As, scanForLeastArea(s, type, aci, Mu, limit));
+    EXPECT_EQ(check.required.As, scanForLeastArea(s, type, sni2019, Mu, limit).required);
     EXPECT_LT(*check.required.As, *tc);
 
     // Above the peak nothing carries it.
-    const DesignCheck over = checkDesign(s, type, aci, peak + 1);
+    const DesignCheck over = checkDesign(s, type, sni2019, peak + 1);
     EXPECT_EQ(over.required.kind, RequiredAreaKind::BeyondLimit);
 }
 
 // Random realistic sections, all three codes, each with a Mu drawn about the φMn of an area up
-// to the limit and one a little above φMn at the limit: As,req is the least whole area that is
-// OK (a scan from 0 finds no smaller one, and finds none where As,req is none), it passes and
-// As,req − 1 does not, and it is never beyond the beam limit.
+// to the limit and one a little above φMn at the limit: As,s and As,req are the least whole
+// areas a scan from 0 finds (and none where it finds none), As,req meets strength, the limit and
+// the minimum steel and As,req − 1 does not, and it is never beyond the beam limit.
 TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
 {
     test::RandomSections sections(4);
@@ -769,11 +802,16 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
                 const double pastTheLimit = *checkDesign(at, type, code).phiMn * 1.0001;
                 for (const double Mu : {drawn, pastTheLimit}) {
                     const DesignCheck check = checkDesign(s, type, code, Mu);
-                    const std::optional<std::int64_t> scanned
+                    const ScannedAreas scan
                             = scanForLeastArea(s, type, code, Mu, limit + limit / 4 + 10);
-                    ASSERT_EQ(check.required.As, scanned) << Mu << " " << note(check.required);
+                    ASSERT_EQ(check.required.strengthAs, scan.strength) << Mu;
+                    ASSERT_EQ(check.required.As, scan.required)
+                            << Mu << " " << note(check.required);
+                    const std::optional<std::int64_t> &scanned = scan.required;
                     if (!scanned) {
-                        EXPECT_EQ(check.required.kind, RequiredAreaKind::BeyondLimit);
+                        EXPECT_EQ(check.required.kind,
+                                  scan.strength ? RequiredAreaKind::MinimumSteelBeyondLimit
+                                                : RequiredAreaKind::BeyondLimit);
                         ++none;
                         continue;
                     }
@@ -781,11 +819,10 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
                     EXPECT_LE(*scanned, limit);
                     at.As = double(*scanned);
                     const DesignCheck least = checkDesign(at, type, code, Mu);
-                    EXPECT_EQ(least.ok, true);
-                    EXPECT_GE(*least.phiMn, Mu);
+                    EXPECT_TRUE(meetsTheRequiredArea(least));
                     if (*scanned > 0) {
                         at.As = double(*scanned - 1);
-                        EXPECT_EQ(checkDesign(at, type, code, Mu).ok, false);
+                        EXPECT_FALSE(meetsTheRequiredArea(checkDesign(at, type, code, Mu)));
                     }
                 }
             }
@@ -796,8 +833,8 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
 }
 
 // Properties on full-size random sections: φ within [0.65, 0.90], φMn = φ·Mn, and As,req (for
-// a Mu between 0 and the φMn at the limit) carries Mu, meets the limit, and one mm2 less does
-// not pass.
+// a Mu between 0 and the φMn at the limit) carries Mu, meets the limit and the minimum steel,
+// is at most ⌈4/3·As,s⌉ where that area carries Mu, and one mm2 less does not pass.
 TEST(Design, PropertiesOnRandomRealisticSections)
 {
     test::RandomSections sections(5);
@@ -824,16 +861,24 @@ TEST(Design, PropertiesOnRandomRealisticSections)
 
                 const double Mu = *limit.phiMn * sections.unit();
                 const DesignCheck check = checkDesign(s, type, code, Mu);
+                ASSERT_TRUE(check.required.strengthAs);
+                const std::int64_t exempt = (4 * *check.required.strengthAs + 2) / 3;
+                at.As = double(exempt);
+                const DesignCheck atExempt = checkDesign(at, type, code, Mu);
+                if (!meetsTheRequiredArea(atExempt)) {
+                    // ⌈4/3·As,s⌉ beyond the limit, or where φMn has fallen below Mu again.
+                    EXPECT_TRUE(exempt > *zero.required.limitArea || *atExempt.phiMn < Mu);
+                    continue;
+                }
                 ASSERT_EQ(check.required.kind, RequiredAreaKind::Found);
                 const std::int64_t As = *check.required.As;
+                EXPECT_LE(As, exempt);
                 EXPECT_LE(As, *zero.required.limitArea);
                 at.As = double(As);
-                const DesignCheck least = checkDesign(at, type, code, Mu);
-                EXPECT_EQ(least.ok, true);
-                EXPECT_GE(*least.phiMn, Mu);
+                EXPECT_TRUE(meetsTheRequiredArea(checkDesign(at, type, code, Mu)));
                 if (As > 0) {
                     at.As = double(As - 1);
-                    EXPECT_EQ(checkDesign(at, type, code, Mu).ok, false);
+                    EXPECT_FALSE(meetsTheRequiredArea(checkDesign(at, type, code, Mu)));
                 }
             }
         }
@@ -866,7 +911,7 @@ TEST(Design, InsetChordOfTheWorkedSectionByHand)
 struct BarSetRow
 {
     int db;
-    int count;          // the fewest bars, at least 2, that reach As,req
+    int count;          // the fewest bars, at least 2 (1 at the apex), that reach the area
     double chordNeeded; // (n − 1)·(db + s), s = max(25, db, 4/3·dagg)
     double chord;       // the inset chord at d; NAN where d is outside its range
     bool fits;
@@ -877,10 +922,13 @@ struct BarSetCase
     const char *name;
     SectionData section;
     SectionType type;
-    double AsRequired;
+    double area;
     BarDetailing detailing;
     std::vector<BarSetRow> rows; // D13 to D32
     const char *proposed;        // null where none fits
+    // The depth and side of the layer where it is not As at d.
+    std::optional<double> depth = std::nullopt;
+    std::optional<BarSide> side = std::nullopt;
 };
 
 class BarSets : public testing::TestWithParam<BarSetCase>
@@ -890,7 +938,9 @@ class BarSets : public testing::TestWithParam<BarSetCase>
 TEST_P(BarSets, FitInOneLayerByTheInsetChord)
 {
     const BarSetCase &c = GetParam();
-    const std::vector<BarSet> sets = barSets(c.section, c.type, c.AsRequired, c.detailing);
+    const std::vector<BarSet> sets
+            = barSets(c.section, c.type, c.area, c.depth.value_or(c.section.d),
+                      c.side.value_or(tensionSide(c.type)), c.detailing);
     ASSERT_EQ(sets.size(), c.rows.size());
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const BarSet &set = sets[i];
@@ -899,8 +949,9 @@ TEST_P(BarSets, FitInOneLayerByTheInsetChord)
         const double one = std::numbers::pi * row.db * row.db / 4;
         EXPECT_EQ(set.db, row.db);
         EXPECT_EQ(set.count, row.count);
-        EXPECT_GE(double(set.count) * one, c.AsRequired);
-        EXPECT_TRUE(set.count == 2 || double(set.count - 1) * one < c.AsRequired);
+        EXPECT_GE(double(set.count) * one, c.area);
+        EXPECT_TRUE(set.count == leastBars(c.side.value_or(tensionSide(c.type)))
+                    || double(set.count - 1) * one < c.area);
         EXPECT_NEAR(set.area, double(set.count) * one, 1e-9);
         EXPECT_NEAR(set.chordNeeded, row.chordNeeded, 1e-3);
         EXPECT_EQ(set.chord.has_value(), !std::isnan(row.chord));
@@ -987,107 +1038,543 @@ INSTANTIATE_TEST_SUITE_P(Design, BarSets,
                                                      {25, 2, 51.667, 214.905, true},
                                                      {29, 2, 58.000, 210.689, true},
                                                      {32, 2, 64.000, 207.526, true}},
-                                                    "2 D13 = 265 mm2"}),
+                                                    "2 D13 = 265 mm2"},
+                                         // Base up As = 380 mm2 at d = 400 mm lies on the apex
+                                         // side, where one bar does: 1 D22 = 380.13 mm2 needs no
+                                         // width, and the chord there is 400·200/600 − 2·61·
+                                         // 1.0540926 = 4.734 mm; 1 D29 finds −2.645 mm.
+                                         BarSetCase{"one_bar_in_the_apex_corner",
+                                                    with(workedSection(), &SectionData::d, 400),
+                                                    SectionType::Tipe2,
+                                                    380,
+                                                    {},
+                                                    {{13, 3, 79.333, 14.221, false},
+                                                     {16, 2, 42.667, 11.058, false},
+                                                     {19, 2, 45.667, 7.896, false},
+                                                     {22, 1, 0, 4.734, true},
+                                                     {25, 1, 0, 1.571, true},
+                                                     {29, 1, 0, -2.645, false},
+                                                     {32, 1, 0, -5.807, false}},
+                                                    "1 D22 = 380 mm2"},
+                                         // Apex up A's = 226 mm2 at d' = 189 mm: the chord is
+                                         // 400·189/600 − 2·59.5·1.0540926 = 0.563 mm for one D19,
+                                         // its corner r/sin α = 59.5·√10 = 188.16 mm deep; at
+                                         // d' = 60 mm no chord is wide enough.
+                                         BarSetCase{"compression_steel_in_the_apex_corner",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    226,
+                                                    {},
+                                                    {{13, 2, 39.667, 6.888, false},
+                                                     {16, 2, 42.667, 3.725, false},
+                                                     {19, 1, 0, 0.563, true},
+                                                     {22, 1, 0, -2.599, false},
+                                                     {25, 1, 0, -5.762, false},
+                                                     {29, 1, 0, -9.978, false},
+                                                     {32, 1, 0, -13.140, false}},
+                                                    "1 D19 = 284 mm2",
+                                                    189,
+                                                    BarSide::Apex},
+                                         BarSetCase{"compression_steel_too_near_the_apex",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    226,
+                                                    {},
+                                                    {{13, 2, 39.667, -79.112, false},
+                                                     {16, 2, 42.667, -82.275, false},
+                                                     {19, 1, 0, -85.437, false},
+                                                     {22, 1, 0, -88.599, false},
+                                                     {25, 1, 0, -91.762, false},
+                                                     {29, 1, 0, -95.978, false},
+                                                     {32, 1, 0, -99.140, false}},
+                                                    nullptr,
+                                                    60,
+                                                    BarSide::Apex}),
                          test::rowName);
+
+struct ElsewhereCase
+{
+    const char *name;
+    SectionData section;
+    SectionType type;
+    double area;
+    double depth;
+    BarSide side;
+    const char *set;   // the set that would fit, "1 D19"; null where none does anywhere
+    double wholeDepth; // mm, where it would
+    BarsElsewhere where;
+};
+
+class BarsElsewhereThan : public testing::TestWithParam<ElsewhereCase>
+{
+};
+
+// Where no set fits at the depth given, the set taken first (fewest bars, then least area)
+// that fits at some whole depth, and the whole depth nearest the one given: it fits there, and
+// one mm further from the fitting range it does not.
+TEST_P(BarsElsewhereThan, TheDepthGiven)
+{
+    const ElsewhereCase &c = GetParam();
+    const BarLayer layer = barLayer(c.section, c.type, c.area, c.depth, c.side);
+    EXPECT_FALSE(layer.fits());
+    EXPECT_EQ(layer.elsewhereIs, c.where);
+    if (!c.set) {
+        EXPECT_FALSE(layer.elsewhere);
+        EXPECT_FALSE(layer.elsewhereDepth);
+        return;
+    }
+    ASSERT_TRUE(layer.elsewhere && layer.elsewhereDepth);
+    EXPECT_EQ(barsText(*layer.elsewhere), c.set);
+    EXPECT_EQ(*layer.elsewhereDepth, c.wholeDepth);
+    // The set named, at a depth: its size's set there.
+    const auto namedFitsAt = [&](double depth) {
+        for (const BarSet &set : barSets(c.section, c.type, c.area, depth, c.side)) {
+            if (set.db == layer.elsewhere->db)
+                return set.fitsOneLayer;
+        }
+        return false;
+    };
+    const double beyond = c.where == BarsElsewhere::Deeper ? -1 : 1;
+    EXPECT_TRUE(namedFitsAt(c.wholeDepth));
+    EXPECT_FALSE(namedFitsAt(c.wholeDepth + beyond));
+}
+
+// 1 D19 in the apex corner is 59.5·√10 = 188.16 mm deep, so 189 mm whole. Base up, 2 D25 (r =
+// 62.5 mm) need 51.667 mm between their centres: b·(h − y)/h ≥ 51.667 + 2·62.5·1.0540926 =
+// 183.428 mm down to y = 600 − 275.14 = 324.86 mm. Apex up the bars end r above the base: 2 D25
+// down to 600 − 62.5 = 537.5 mm. A 100 by 150 mm section holds no bar anywhere: its inset
+// shrinks to nothing.
+INSTANTIATE_TEST_SUITE_P(
+        Design, BarsElsewhereThan,
+        testing::Values(ElsewhereCase{"compression_steel_deeper", workedSection(),
+                                      SectionType::Tipe1, 226, 60, BarSide::Apex, "1 D19", 189,
+                                      BarsElsewhere::Deeper},
+                        ElsewhereCase{"tension_steel_where_the_section_is_wider", workedSection(),
+                                      SectionType::Tipe2, 942, 520, BarSide::Apex, "2 D25", 324,
+                                      BarsElsewhere::ShallowerAndWider},
+                        ElsewhereCase{"tension_steel_above_the_cover", workedSection(),
+                                      SectionType::Tipe1, 942, 560, BarSide::Base, "2 D25", 537,
+                                      BarsElsewhere::Shallower},
+                        ElsewhereCase{"no_depth_of_a_small_section",
+                                      sectionWithInputs({100, 150, 30, 226, 120, 942, 400, 25}),
+                                      SectionType::Tipe1, 942, 120, BarSide::Base, nullptr, 0,
+                                      BarsElsewhere::Nowhere}),
+        test::rowName);
 
 TEST(Design, BarSetsOfTheCheck)
 {
-    EXPECT_TRUE(barSets(workedSection(), SectionType::Tipe1, 0).empty());
+    EXPECT_TRUE(barSets(workedSection(), SectionType::Tipe1, 0, 520, BarSide::Base).empty());
     EXPECT_EQ(proposedBarSet({}), nullptr);
     EXPECT_EQ(englishText(barSetNoteText()),
-              "An indication: for each size the fewest bars, at least 2, that reach As,req; one "
-              "layer holds them where the chord at d of the section inset by cc + ds + db/2 is at "
-              "least (n − 1)·(db + s), s = max(25 mm, db, 4/3·dagg); cc = 40 mm, ds = 10 mm, dagg "
-              "= 20 mm.");
-    EXPECT_EQ(englishText(noBarSetFitsText(workedSection())),
-              "No set of one size fits in one layer at d = 520 mm: use two layers, which moves d.");
+              "An indication: for each size the fewest bars that reach the area, 2 at least along "
+              "the base, 1 in the stirrup's apex corner; one layer holds them where the chord at "
+              "their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s "
+              "= max(25 mm, db, 4/3·dagg); cc = 40 mm, ds = 10 mm, dagg = 20 mm.");
 
     // The check names them for its As,req, as its detailing places them; a size that is no
     // size counts as its default.
     const DesignCheck check
             = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0, {40, 10, 40});
-    ASSERT_TRUE(check.required.As);
-    EXPECT_EQ(check.barSets.size(), 7u);
-    EXPECT_GE(check.barSets.front().area, double(*check.required.As));
+    ASSERT_TRUE(check.required.As && check.requiredBars);
+    EXPECT_EQ(check.requiredBars->sets.size(), 7u);
+    EXPECT_GE(check.requiredBars->sets.front().area, double(*check.required.As));
     EXPECT_EQ(check.detailing, (BarDetailing{40, 10, 40}));
-    EXPECT_EQ(
-            check.barSets,
-            barSets(workedSection(), SectionType::Tipe1, double(*check.required.As), {40, 10, 40}));
+    EXPECT_EQ(check.requiredBars->sets,
+              barSets(workedSection(), SectionType::Tipe1, double(*check.required.As), 520,
+                      BarSide::Base, {40, 10, 40}));
     const DesignCheck defaulted
             = checkDesign(workedSection(), SectionType::Tipe1, sni2019, 100.0, {-1, NAN, INFINITY});
     EXPECT_EQ(defaulted.detailing, BarDetailing());
+
+    // The areas as given, each at its own depth on its side: apex up A's at the apex, As along
+    // the base; base up the other way round. None for an area of 0.
+    EXPECT_EQ(check.tensionBars->side, BarSide::Base);
+    EXPECT_EQ(check.compressionBars->side, BarSide::Apex);
+    EXPECT_EQ(check.compressionBars->depth, 60);
+    const DesignCheck base = checkDesign(workedSection(), SectionType::Tipe2, sni2019);
+    EXPECT_EQ(base.tensionBars->side, BarSide::Apex);
+    EXPECT_EQ(base.compressionBars->side, BarSide::Base);
+    const DesignCheck bare = checkDesign(with(workedSection(), &SectionData::AsPrime, 0),
+                                         SectionType::Tipe1, sni2019);
+    EXPECT_FALSE(bare.compressionBars);
+    EXPECT_TRUE(bare.tensionBars);
 }
 
-TEST(Design, WarnsBelowTheCrackingMoment)
+// What to do where no set for As,req fits at d: base up a set fits higher, where the section is
+// wider; apex up below the cover's reach, higher too; in a section too small for any, nowhere.
+TEST(Design, NoSetForTheRequiredAreaSaysWhatToDo)
 {
-    // As = 100 mm2 without A's: Cc = 40000 N, a = 75.1 mm, Mn = 40000·(520 − 50.1) N-mm,
-    // φMn ≈ 16.9 kN-m, below 1.2·37.2 = 44.64 kN-m.
-    const DesignCheck light = checkDesign(sectionWithInputs({400, 600, 60, 0, 520, 100, 400, 25}),
-                                          SectionType::Tipe1, sni2019);
-    EXPECT_NEAR(*light.phiMn, 0.9 * 40000 * (520 - 2 * std::sqrt(40000 * 3 / 21.25) / 3) / 1e6,
-                1e-6);
-    EXPECT_TRUE(light.belowCracking);
-    EXPECT_FALSE(checkDesign(workedSection(), SectionType::Tipe1, sni2019).belowCracking);
-    // No cracking moment for a negative fc.
-    const DesignCheck negative
-            = checkDesign(with(workedSection(), &SectionData::fc, -5), SectionType::Tipe1, aci);
-    EXPECT_EQ(negative.Mcr, std::nullopt);
-    EXPECT_FALSE(negative.belowCracking);
+    const auto advice = [](const SectionData &s, SectionType type, double Mu) {
+        const DesignCheck check = checkDesign(s, type, sni2019, Mu);
+        if (!check.requiredBars || check.requiredBars->fits())
+            return std::string("a set that fits, or none asked for");
+        return englishText(noBarSetFitsText(*check.requiredBars));
+    };
+    EXPECT_EQ(advice(workedSection(), SectionType::Tipe2, 100),
+              "no set fits in one layer at d = 520 mm: reduce d and calculate again");
+    EXPECT_EQ(advice(with(workedSection(), &SectionData::d, 560), SectionType::Tipe1, 100),
+              "no set fits in one layer at d = 560 mm: reduce d and calculate again");
+    EXPECT_EQ(advice(sectionWithInputs({100, 150, 30, 0, 120, 100, 400, 25}), SectionType::Tipe1,
+                     0.5),
+              "no set fits in one layer at d = 120 mm, nor at any depth of the section");
+    // Apex up a set that fits only deeper than d: a wide, flat triangle with d near the apex.
+    BarLayer shallow = barLayer(workedSection(), SectionType::Tipe1, 600, 100, BarSide::Base);
+    ASSERT_EQ(shallow.elsewhereIs, BarsElsewhere::Deeper);
+    EXPECT_EQ(englishText(noBarSetFitsText(shallow)),
+              "no set fits in one layer at d = 100 mm: increase d and calculate again");
 }
 
-struct FailureCase
+// The hand-worked verdicts. Without A's and As yielding apex up (fc = 25 MPa, fy = 400 MPa):
+// 0.85·fc·a²·b/(2h) = As·fy gives a, and Mn = As·fy·(d − 2a/3), tension-controlled (φ = 0.9;
+// 0.8 to SNI 03-2847-2002). As = 100 mm2: a = 75.15 mm, Mn = 18.796 kN-m, φMn = 16.92 kN-m
+// (15.04 kN-m to SNI 03-2847-2002), below 1.2·Mcr = 1.2·0.62·√25·2.4·10⁹/200 = 44.64 kN-m
+// (1.2·0.7·√25·… = 50.40 kN-m). The least area for Mu = 16 kN-m: As,s = 95 mm2 (φMn = 16.11;
+// 94 gives 15.95), so 4/3·As,s = 126.67 and ⌈⌉ = 127 mm2; to SNI 03-2847-2002 As,s = 107 mm2
+// (16.03; 106 gives 15.89), ⌈142.67⌉ = 143 mm2. An area of at least that is exempt: 130 mm2
+// (φMn = 21.66) and, to SNI 03-2847-2002, 143 mm2 (21.05); 126 mm2 (21.04) and 142 mm2 (20.92)
+// are not.
+//
+// The worked section (400 600 60 226 520 942 400 25): apex up A's lies on the apex side, where
+// one D19 (283.5 mm2, the fewest bars with the least area) sits r/sin α = 188.16 mm deep at
+// least, so whole 189 mm; As takes 2 D25 = 982 mm2 at d, chord 214.905 ≥ 51.667 mm. The current
+// codes fail its beam limit, εt = 0.00354 (ACI 318-19's is εty + 0.003 = 0.005). Base up As lies
+// on the apex side, 53.3 mm wide at d = 520 mm: 2 D25 fit down to 324 mm; A's takes 2 D13 at
+// d' = 60 mm, chord 360 − 119.11 mm. φMn = 168.75 kN-m (150.00 to SNI 03-2847-2002) and
+// εt = 0.025 pass.
+//
+// With fc = 35 MPa β1 = 0.80 (SNI 03-2847-2002: 0.8143) and both steels yield, A's inside the
+// block: 9.9167·a² + 226·(400 − 29.75) = 942·400 gives a = 171.93 mm, c = 214.91 mm, εt =
+// 0.004259: within SNI 2847:2019's 0.004, short of ACI 318-19's 0.005.
+//
+// Base up with As = 380 mm2 at d = 400 mm: one D22 in the apex corner (the table above), A's as
+// in the worked section; φMn ≈ 56 kN-m carries Mu = 50 kN-m.
+struct VerdictCase
 {
     const char *name;
-    SectionData input;
+    SectionData section;
+    SectionType type;
     DesignCode code;
     std::optional<double> Mu;
+    std::optional<bool> ok;
     std::vector<std::string> failures;
 };
 
-class DesignFailures : public testing::TestWithParam<FailureCase>
+class HandWorkedVerdicts : public testing::TestWithParam<VerdictCase>
 {
 };
 
-TEST_P(DesignFailures, NameTheCodeAndTheReason)
+TEST_P(HandWorkedVerdicts, SayEveryFailureInOrder)
 {
-    const FailureCase &row = GetParam();
-    EXPECT_EQ(designFailures(checkDesign(row.input, SectionType::Tipe1, row.code, row.Mu)),
-              row.failures);
+    const VerdictCase &row = GetParam();
+    const DesignCheck check = checkDesign(row.section, row.type, row.code, row.Mu);
+    EXPECT_EQ(check.ok, row.ok);
+    EXPECT_EQ(designFailures(check), row.failures);
 }
 
+SectionData light(double As)
+{
+    return sectionWithInputs({400, 600, 60, 0, 520, As, 400, 25});
+}
+
+const SectionData kFc35 = with(workedSection(), &SectionData::fc, 35);
+const SectionData kOneBarAtTheApex
+        = with(with(workedSection(), &SectionData::d, 400), &SectionData::As, 380);
+
+constexpr const char *kApsNearTheApex[] = {
+        "SNI 2847:2019: A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' ≥ 189 mm",
+        "ACI 318-19: A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' ≥ 189 mm",
+        "SNI 03-2847-2002: A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' ≥ 189 mm",
+};
+constexpr const char *kAsNearTheApex[] = {
+        "SNI 2847:2019: As = 942 mm2 cannot sit at d = 520 mm: the section is too narrow there; 2 "
+        "D25 fit down to d = 324 mm",
+        "ACI 318-19: As = 942 mm2 cannot sit at d = 520 mm: the section is too narrow there; 2 "
+        "D25 fit down to d = 324 mm",
+        "SNI 03-2847-2002: As = 942 mm2 cannot sit at d = 520 mm: the section is too narrow "
+        "there; 2 D25 fit down to d = 324 mm",
+};
+
 INSTANTIATE_TEST_SUITE_P(
-        Design, DesignFailures,
-        testing::Values(FailureCase{"worked_section_below_the_strain_limit",
-                                    workedSection(),
-                                    sni2019,
-                                    std::nullopt,
-                                    {"SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam"}},
-                        FailureCase{"and_mu_above_phi_mn",
-                                    workedSection(),
-                                    aci,
-                                    150.0,
-                                    {"ACI 318-19: εt = 0.0035 < 0.004, not allowed for a beam",
-                                     "ACI 318-19: φMn = 117.87 kN-m < Mu = 150.00 kN-m"}},
-                        // φMn = 117.8665 kN-m reads as 117.87 to two decimals, like Mu.
-                        FailureCase{"mu_that_reads_like_phi_mn",
-                                    workedSection(),
-                                    sni2019,
-                                    117.87,
-                                    {"SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam",
-                                     "SNI 2847:2019: φMn = 117.867 kN-m < Mu = 117.870 kN-m"}},
-                        FailureCase{"sni2002_more_than_the_maximum",
-                                    with(workedSection(), &SectionData::As, 3000),
-                                    sni2002,
-                                    std::nullopt,
-                                    {"SNI 03-2847-2002: As = 3000.0 mm2 > As,max = 1148.1 mm2, not "
-                                     "allowed for a beam"}},
-                        FailureCase{"sni2002_passes", workedSection(), sni2002, 100.0, {}},
-                        FailureCase{"no_result",
-                                    with(workedSection(), &SectionData::b, 0),
-                                    sni2019,
-                                    100.0,
-                                    {"SNI 2847:2019: no design check, the section has no result"}}),
+        Design, HandWorkedVerdicts,
+        testing::Values(
+                VerdictCase{
+                        "light_steel_sni2019",
+                        light(100),
+                        SectionType::Tipe1,
+                        sni2019,
+                        16.0,
+                        false,
+                        {"SNI 2847:2019: φMn = 16.92 kN-m < 1.2·Mcr = 44.64 kN-m and As < "
+                         "4/3·As,s = 127 mm2: the minimum tension steel does not hold (9.6.1)"}},
+                VerdictCase{
+                        "light_steel_aci",
+                        light(100),
+                        SectionType::Tipe1,
+                        aci,
+                        16.0,
+                        false,
+                        {"ACI 318-19: φMn = 16.92 kN-m < 1.2·Mcr = 44.64 kN-m and As < "
+                         "4/3·As,s = 127 mm2: the minimum tension steel does not hold (9.6.1)"}},
+                VerdictCase{"light_steel_sni2002",
+                            light(100),
+                            SectionType::Tipe1,
+                            sni2002,
+                            16.0,
+                            false,
+                            {"SNI 03-2847-2002: φMn = 15.04 kN-m < Mu = 16.00 kN-m",
+                             "SNI 03-2847-2002: φMn = 15.04 kN-m < 1.2·Mcr = 50.40 kN-m and As < "
+                             "4/3·As,s = 143 mm2: the minimum tension steel does not hold (12.5)"}},
+                VerdictCase{"light_steel_without_mu",
+                            light(100),
+                            SectionType::Tipe1,
+                            sni2019,
+                            std::nullopt,
+                            std::nullopt,
+                            {"SNI 2847:2019: φMn = 16.92 kN-m < 1.2·Mcr = 44.64 kN-m: the minimum "
+                             "tension steel does not hold (9.6.1)"}},
+                VerdictCase{"exempt_by_four_thirds_sni2019",
+                            light(130),
+                            SectionType::Tipe1,
+                            sni2019,
+                            16.0,
+                            true,
+                            {}},
+                VerdictCase{
+                        "just_short_of_four_thirds_sni2019",
+                        light(126),
+                        SectionType::Tipe1,
+                        sni2019,
+                        16.0,
+                        false,
+                        {"SNI 2847:2019: φMn = 21.04 kN-m < 1.2·Mcr = 44.64 kN-m and As < "
+                         "4/3·As,s = 127 mm2: the minimum tension steel does not hold (9.6.1)"}},
+                VerdictCase{"exempt_by_four_thirds_sni2002",
+                            light(143),
+                            SectionType::Tipe1,
+                            sni2002,
+                            16.0,
+                            true,
+                            {}},
+                VerdictCase{"just_short_of_four_thirds_sni2002",
+                            light(142),
+                            SectionType::Tipe1,
+                            sni2002,
+                            16.0,
+                            false,
+                            {"SNI 03-2847-2002: φMn = 20.92 kN-m < 1.2·Mcr = 50.40 kN-m and As < "
+                             "4/3·As,s = 143 mm2: the minimum tension steel does not hold (12.5)"}},
+                VerdictCase{"worked_section_apex_compressed_sni2019",
+                            workedSection(),
+                            SectionType::Tipe1,
+                            sni2019,
+                            100.0,
+                            false,
+                            {"SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam",
+                             kApsNearTheApex[0]}},
+                VerdictCase{"worked_section_apex_compressed_aci",
+                            workedSection(),
+                            SectionType::Tipe1,
+                            aci,
+                            100.0,
+                            false,
+                            {"ACI 318-19: εt = 0.0035 < εty + 0.003 = 0.0050, not allowed: a "
+                             "beam must be tension-controlled",
+                             kApsNearTheApex[1]}},
+                VerdictCase{"worked_section_apex_compressed_sni2002",
+                            workedSection(),
+                            SectionType::Tipe1,
+                            sni2002,
+                            100.0,
+                            false,
+                            {kApsNearTheApex[2]}},
+                VerdictCase{"worked_section_base_compressed_sni2019",
+                            workedSection(),
+                            SectionType::Tipe2,
+                            sni2019,
+                            100.0,
+                            false,
+                            {kAsNearTheApex[0]}},
+                VerdictCase{"worked_section_base_compressed_aci",
+                            workedSection(),
+                            SectionType::Tipe2,
+                            aci,
+                            100.0,
+                            false,
+                            {kAsNearTheApex[1]}},
+                VerdictCase{"worked_section_base_compressed_sni2002",
+                            workedSection(),
+                            SectionType::Tipe2,
+                            sni2002,
+                            100.0,
+                            false,
+                            {kAsNearTheApex[2]}},
+                VerdictCase{"fc_35_sni2019",
+                            kFc35,
+                            SectionType::Tipe1,
+                            sni2019,
+                            100.0,
+                            false,
+                            {kApsNearTheApex[0]}},
+                VerdictCase{"fc_35_aci_not_tension_controlled",
+                            kFc35,
+                            SectionType::Tipe1,
+                            aci,
+                            100.0,
+                            false,
+                            {"ACI 318-19: εt = 0.0043 < εty + 0.003 = 0.0050, not allowed: a "
+                             "beam must be tension-controlled",
+                             kApsNearTheApex[1]}},
+                VerdictCase{"fc_35_sni2002",
+                            kFc35,
+                            SectionType::Tipe1,
+                            sni2002,
+                            100.0,
+                            false,
+                            {kApsNearTheApex[2]}},
+                VerdictCase{"one_bar_at_the_apex_sni2019",
+                            kOneBarAtTheApex,
+                            SectionType::Tipe2,
+                            sni2019,
+                            50.0,
+                            true,
+                            {}},
+                VerdictCase{"one_bar_at_the_apex_aci",
+                            kOneBarAtTheApex,
+                            SectionType::Tipe2,
+                            aci,
+                            50.0,
+                            true,
+                            {}},
+                // Strength first, then the beam limit; φMn = 117.8665 kN-m reads as 117.87 to
+                // two decimals, like Mu, so both take three.
+                VerdictCase{"mu_above_phi_mn",
+                            workedSection(),
+                            SectionType::Tipe1,
+                            aci,
+                            150.0,
+                            false,
+                            {"ACI 318-19: φMn = 117.87 kN-m < Mu = 150.00 kN-m",
+                             "ACI 318-19: εt = 0.0035 < εty + 0.003 = 0.0050, not allowed: a "
+                             "beam must be tension-controlled",
+                             kApsNearTheApex[1]}},
+                VerdictCase{"mu_that_reads_like_phi_mn",
+                            workedSection(),
+                            SectionType::Tipe1,
+                            sni2019,
+                            117.87,
+                            false,
+                            {"SNI 2847:2019: φMn = 117.867 kN-m < Mu = 117.870 kN-m",
+                             "SNI 2847:2019: εt = 0.0035 < 0.004, not allowed for a beam",
+                             kApsNearTheApex[0]}},
+                // 4 D32 = 3217 mm2 fit at d: (4 − 1)·64 = 192 mm of a 207.5 mm chord.
+                VerdictCase{"sni2002_more_than_the_maximum",
+                            with(workedSection(), &SectionData::As, 3000),
+                            SectionType::Tipe1,
+                            sni2002,
+                            std::nullopt,
+                            std::nullopt,
+                            {"SNI 03-2847-2002: As = 3000.0 mm2 > As,max = 1148.1 mm2, not "
+                             "allowed for a beam",
+                             kApsNearTheApex[2]}},
+                // A's at d' = 189 mm, where one D19 sits: As,max = (0.75·Cc,b + 226·(600·123/312
+                // − 21.25))/400 = 1055.7 mm2 ≥ 942 mm2.
+                VerdictCase{"sni2002_passes",
+                            with(workedSection(), &SectionData::dPrime, 189),
+                            SectionType::Tipe1,
+                            sni2002,
+                            100.0,
+                            true,
+                            {}},
+                VerdictCase{"no_result",
+                            with(workedSection(), &SectionData::b, 0),
+                            SectionType::Tipe1,
+                            sni2019,
+                            100.0,
+                            false,
+                            {"SNI 2847:2019: no design check, the section has no result"}}),
         test::rowName);
+
+// The numbers behind the verdicts above, by the closed form of the light section: As,s, the
+// exempt area and As,req, the lesser of ⌈4/3·As,s⌉ and the least area that reaches 1.2·Mcr.
+TEST(Design, MinimumSteelOfTheLightSectionByHand)
+{
+    // φMn (kN-m) of the light section with As (mm2), As yielding, tension-controlled.
+    const auto phiMn = [](double As, double phi) {
+        const double a = std::sqrt(As * 400 / (21.25 * 400 / 1200));
+        return phi * As * 400 * (520 - 2 * a / 3) / 1e6;
+    };
+    const auto least = [&](double moment, double phi) {
+        std::int64_t As = 1;
+        while (phiMn(double(As), phi) < moment)
+            ++As;
+        return As;
+    };
+    struct Code
+    {
+        DesignCode code;
+        double phi;
+        double McrFactored;
+    };
+    for (const Code &c : {Code{sni2019, 0.9, 44.64}, Code{aci, 0.9, 44.64},
+                          Code{sni2002, 0.8, 1.2 * 0.7 * 5 * 2.4e9 / 200 / 1e6}}) {
+        SCOPED_TRACE(designCodeInfo(c.code).key);
+        const std::int64_t AsS = least(16, c.phi);
+        const std::int64_t exempt = (4 * AsS + 2) / 3;
+        const DesignCheck check = checkDesign(light(100), SectionType::Tipe1, c.code, 16.0);
+        EXPECT_NEAR(*check.McrFactored, c.McrFactored, 1e-9);
+        EXPECT_NEAR(*check.phiMn, phiMn(100, c.phi), 1e-6);
+        EXPECT_EQ(check.required.strengthAs, AsS);
+        EXPECT_EQ(check.required.exemptAs, exempt);
+        EXPECT_EQ(check.required.As, std::min(exempt, least(c.McrFactored, c.phi)));
+        EXPECT_EQ(check.minimumSteelOk, false);
+        // Where Mu reaches 1.2·Mcr itself, the minimum steel asks for nothing more.
+        const DesignCheck strong = checkDesign(light(100), SectionType::Tipe1, c.code, 60.0);
+        EXPECT_EQ(strong.required.As, least(60, c.phi));
+    }
+    EXPECT_EQ(checkDesign(light(100), SectionType::Tipe1, sni2019, 16.0).required.As, 127);
+    EXPECT_EQ(checkDesign(light(100), SectionType::Tipe1, sni2002, 16.0).required.As, 143);
+    // With Mu = 0 no steel is needed, so none is exempt from 0 on.
+    const DesignCheck none = checkDesign(light(100), SectionType::Tipe1, sni2019, 0.0);
+    EXPECT_EQ(none.required.As, 0);
+    EXPECT_EQ(none.minimumSteelOk, true);
+    // No cracking moment for a negative fc, so no minimum steel to hold or fail.
+    const DesignCheck negative
+            = checkDesign(with(workedSection(), &SectionData::fc, -5), SectionType::Tipe1, aci);
+    EXPECT_EQ(negative.Mcr, std::nullopt);
+    EXPECT_EQ(negative.minimumSteelOk, std::nullopt);
+}
+
+// fc below 17 MPa and fy above 550 MPa lie outside the current codes, which the check says and
+// goes on; SNI 03-2847-2002 names no such bound.
+TEST(Design, StrengthsOutsideTheCodesRange)
+{
+    const SectionData weak
+            = with(with(workedSection(), &SectionData::fc, 15), &SectionData::fy, 600);
+    for (const DesignCode code : {sni2019, aci}) {
+        const DesignCheck check = checkDesign(weak, SectionType::Tipe1, code);
+        EXPECT_TRUE(check.range.concreteBelow);
+        EXPECT_TRUE(check.range.steelAbove);
+        EXPECT_TRUE(check.phiMn);
+    }
+    std::vector<std::string> texts;
+    for (const CalcText &text :
+         codeRangeTexts(checkDesign(weak, SectionType::Tipe1, sni2019), weak))
+        texts.push_back(englishText(text));
+    EXPECT_EQ(texts,
+              std::vector<std::string>(
+                      {"SNI 2847:2019: fc = 15 MPa is below 17 MPa, the least strength of "
+                       "structural concrete (Table 19.2.1.1); the check is made all the same",
+                       "SNI 2847:2019: fy = 600 MPa is above 550 MPa, the greatest strength "
+                       "of reinforcement for flexure (Table 20.2.2.4a); the check is made "
+                       "all the same"}));
+    const DesignCheck old = checkDesign(weak, SectionType::Tipe1, sni2002);
+    EXPECT_FALSE(old.range.concreteBelow || old.range.steelAbove);
+    // At the bounds themselves the inputs are inside.
+    const SectionData edge
+            = with(with(workedSection(), &SectionData::fc, 17), &SectionData::fy, 550);
+    const CodeRange inside = checkDesign(edge, SectionType::Tipe1, aci).range;
+    EXPECT_FALSE(inside.concreteBelow || inside.steelAbove);
+}
 
 // The chart's curve: the class limits by hand (apex up, both steels yield, A's inside the
 // block): εt = 0.005 at c = 195 mm, As = (21.25·165.75²/3 + 85597.5)/400 = 700.50 mm2;

@@ -857,6 +857,13 @@ void CliBatchTest::batchDesignColumns()
     QCOMPARE(design[8], flag(check.ok));
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
+    QCOMPARE(design[10], flag(check.minimumSteelOk));
+    // The bars of As and A's as given: whether a set fits, empty where the area needs none.
+    const auto fits = [](const std::optional<BarLayer> &layer) {
+        return layer ? QByteArray(layer->fits() ? "true" : "false") : QByteArray();
+    };
+    QCOMPARE(design[11], fits(check.tensionBars));
+    QCOMPARE(design[12], fits(check.compressionBars));
     QCOMPARE(design[3].isEmpty(), !check.epsT || !std::isfinite(*check.epsT));
     if (check.capacity.hasResult) {
         QVERIFY(!design[1].isEmpty() && !design[5].isEmpty());

@@ -164,7 +164,7 @@ void CliDesignTest::designTextListsTheDesignRows()
     }
     expected += plainLines.mid(windowLines);
     QCOMPARE(run.out.split('\n'), expected);
-    QCOMPARE(shownForPeople, 1); // 1.2·Mcr
+    QCOMPARE(shownForPeople, 5); // 1.2·Mcr, As,s, 4/3·As,s and the bars of As and A's as given
     QVERIFY(run.out.contains("\ncode = " + QByteArray(designCodeInfo(DesignCode(code)).name)
                              + "\n"));
 }
@@ -180,7 +180,8 @@ void CliDesignTest::designTextOfTheWorkedSectionByHand_data()
     // 85597.5·460 = 151.44 kN-m (the window's, with A's·fy: 152.12 kN-m, c = 236.56 mm). So εt =
     // 0.003·(520 − 238.54)/238.54 = 0.003540, εty = 400/200000 = 0.002.
     // SNI 2847:2019: φ = 0.65 + 0.25·(0.003540 − 0.002)/(0.005 − 0.002) = 0.778, φMn = 117.87.
-    // ACI 318-19: the tension-controlled limit is εty + 0.003 = 0.005, the same φ.
+    // ACI 318-19: the tension-controlled limit is εty + 0.003 = 0.005, the same φ, and the beam
+    // limit with it.
     // SNI 03-2847-2002: φ = 0.80, φMn = 0.8·151.438 = 121.15.
     // fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 = 2.4e9 mm4, yt = 600/3 = 200 mm: Mcr =
     // 3.1·2.4e9/200 N-mm = 37.20 kN-m, 1.2·Mcr = 44.64; to SNI 03-2847-2002 fr = 0.7·√25 = 3.50
@@ -193,28 +194,38 @@ void CliDesignTest::designTextOfTheWorkedSectionByHand_data()
                                  "phi = 0.778",
                                  "phiMn = 117.87 kN-m",
                                  "class = transition",
-                                 "limit = net tensile strain εt ≥ 0.004",
                                  "limit_ok = does not hold",
                                  "As_max = —",
                                  "fr = 3.10 MPa",
                                  "Ig = 2.40e+09 mm4",
                                  "yt = 200.00 mm",
                                  "Mcr = 37.20 kN-m",
-                                 "Mcr_1_2 = 44.64 kN-m"};
+                                 "Mcr_1_2 = 44.64 kN-m",
+                                 "min_steel_ok = holds",
+                                 "As_fits = 2 D25 = 982 mm2",
+                                 "As_prime_fits = no set fits"};
+    // One D19 in the apex corner would sit 188.16 mm deep: A's cannot sit at d' = 60 mm, so the
+    // check is NOT OK whatever else holds. With Mu = 100 kN-m As,s = 646 mm2 carries 100 kN-m,
+    // past 1.2·Mcr: As,req = 646 mm2, 4/3·As,s = 861.33, whole 862 mm2.
     QTest::newRow("SNI 2847:2019, Mu 100: the limit fails")
             << QStringList{"--code", "sni2847-2019", "--mu", "100"}
-            << QByteArrayList{"code = SNI 2847:2019 (follows ACI 318M-14)"} + current
-                    + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.848", "ok = NOT OK",
-                                     "As_required = 646 mm2"};
-    QTest::newRow("ACI 318-19, no Mu") << QStringList{"--code", "aci318-19"}
-                                       << QByteArrayList{"code = ACI 318-19"} + current
-                    + QByteArrayList{"Mu = —", "ratio = —", "ok = —", "As_required = —"};
+            << QByteArrayList{"code = SNI 2847:2019 (follows ACI 318M-14)",
+                              "limit = net tensile strain εt ≥ 0.004"}
+                    + current + QByteArrayList{"Mu = 100.00 kN-m", "ratio = 0.848",
+                                               "As_s = 646 mm2",   "As_exempt = 862 mm2",
+                                               "ok = NOT OK",      "As_required = 646 mm2"};
+    QTest::newRow("ACI 318-19, no Mu")
+            << QStringList{"--code", "aci318-19"}
+            << QByteArrayList{"code = ACI 318-19",
+                              "limit = tension-controlled, εt ≥ εty + 0.003 = 0.005"}
+                    + current + QByteArrayList{"Mu = —",        "ratio = —", "As_s = —",
+                                               "As_exempt = —", "ok = —",    "As_required = —"};
     // As,max = (0.75·Cc,b + Cs,b)/fy with c_b = 600·520/1000 = 312 mm, a_b = 265.2 mm: the
     // apex block 400·265.2²/(2·600) = 23443.68 mm2, Cc,b = 0.85·25·23443.68 = 498178.2 N;
     // f's,b = min(600·(312 − 60)/312, 400) = 400, A's inside the block, Cs,b = 226·(400 − 21.25)
     // = 85597.5 N: (373633.65 + 85597.5)/400 = 1148.08 mm2 ≥ 942, so the limit holds, and
-    // 121.15 ≥ 120.
-    QTest::newRow("SNI 03-2847-2002, Mu 120: OK")
+    // 121.15 ≥ 120; but A's cannot sit at d' = 60 mm.
+    QTest::newRow("SNI 03-2847-2002, Mu 120: A's cannot sit")
             << QStringList{"--code", "sni2847-2002", "--mu", "120"}
             << QByteArrayList{"code = SNI 03-2847-2002",
                               "c = 238.54 mm",
@@ -228,7 +239,8 @@ void CliDesignTest::designTextOfTheWorkedSectionByHand_data()
                               "Mcr = 42.00 kN-m",
                               "Mu = 120.00 kN-m",
                               "ratio = 0.991",
-                              "ok = OK"};
+                              "As_prime_fits = no set fits",
+                              "ok = NOT OK"};
 }
 
 // The worked section's design lines against the hand calculation.
@@ -297,8 +309,7 @@ void CliDesignTest::detailingOptionsPlaceTheBars()
     const DesignCheck check
             = checkDesign(sectionOf(kWorked), type, DesignCode::Sni2847_2019, 100.0, detailing);
     QCOMPARE(check.detailing, detailing);
-    const BarSet *set = proposedBarSet(check.barSets);
-    QCOMPARE(set != nullptr, proposed.isObject());
+    QCOMPARE(check.requiredBars && check.requiredBars->fits(), proposed.isObject());
     // The same check as the sheet's and the text's: --cover alone asks for the default code.
     const Run text = runCli(QStringList{"--tipe", QString::number(tipe)} + options + kWorked);
     QCOMPARE(text.out.contains("\ncode = SNI 2847:2019"), !options.isEmpty());

@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 using namespace tarvo;
 using namespace tarvo::clitest;
@@ -34,6 +35,8 @@ private slots:
     void jsonHasEveryKey();
     void jsonDesignHasExactlyItsKeys_data();
     void jsonDesignHasExactlyItsKeys();
+    void jsonWarningsHoldTheCodesCautions_data();
+    void jsonWarningsHoldTheCodesCautions();
 };
 
 void CliJsonTest::jsonHoldsTheWholeCalculation()
@@ -80,6 +83,41 @@ void CliJsonTest::jsonHoldsTheWholeCalculation()
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings[0].toString(),
              QString::fromUtf8(warningText(InputWarning::CompressionSteelAboveSection)));
+}
+
+void CliJsonTest::jsonWarningsHoldTheCodesCautions_data()
+{
+    QTest::addColumn<QStringList>("code");
+    QTest::addColumn<QStringList>("cautions");
+    // The worked section with fc = 15 MPa and fy = 600 MPa.
+    QTest::newRow("no code, no caution") << QStringList() << QStringList();
+    QTest::newRow("SNI 03-2847-2002 names no range")
+            << QStringList{"--code", "sni2847-2002"} << QStringList();
+    QTest::newRow("ACI 318-19 below its fc and above its fy")
+            << QStringList{"--code", "aci318-19"}
+            << QStringList{"ACI 318-19: fc = 15 MPa is below 17 MPa, the least strength of "
+                           "structural concrete (Table 19.2.1.1); the check is made all the same",
+                           "ACI 318-19: fy = 600 MPa is above 550 MPa, the greatest strength of "
+                           "reinforcement for flexure (Table 20.2.2.4a); the check is made all "
+                           "the same"};
+}
+
+// fc′ below 17 MPa and fy above 550 MPa are said among the warnings to the current codes, and
+// the check is made all the same.
+void CliJsonTest::jsonWarningsHoldTheCodesCautions()
+{
+    QFETCH(QStringList, code);
+    QFETCH(QStringList, cautions);
+    const Run run = runCli(QStringList{"--json"} + code + with(with(kWorked, 7, "15"), 6, "600"));
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QStringList warnings;
+    for (const QJsonValue &warning : json["warnings"].toArray())
+        warnings << warning.toString();
+    QCOMPARE(warnings, cautions);
+    QCOMPARE(json.contains("design"), !code.isEmpty());
+    if (!code.isEmpty())
+        QVERIFY(json["design"].toObject()["phiMn"].isDouble());
 }
 
 void CliJsonTest::jsonWritesNonFiniteAsNull()
@@ -194,11 +232,19 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject design = json["design"].toObject();
 
-    const QStringList keys{
-            "code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
-            "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
-            "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note",
-            "bars"};
+    const QStringList keys{"code",         "beta1",
+                           "Mn",           "c",
+                           "eps_t",        "eps_ty",
+                           "phi",          "phiMn",
+                           "class",        "limit",
+                           "limit_ok",     "As_max",
+                           "fr",           "Ig",
+                           "yt",           "Mcr",
+                           "Mu",           "ratio",
+                           "min_steel_ok", "ok",
+                           "As_required",  "As_required_note",
+                           "bars",         "bars_As",
+                           "bars_As_prime"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     QCOMPARE(design.keys(), sortedKeys);
@@ -233,7 +279,7 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
         QCOMPARE(design["class"].toString(), QLatin1String(strainClassWord(*check.strainClass)));
     else
         QVERIFY(design["class"].isNull());
-    QCOMPARE(design["limit"].toString().toStdString(), englishText(beamLimitText(code)));
+    QCOMPARE(design["limit"].toString().toStdString(), englishText(beamLimitText(check)));
     flag("limit_ok", check.limitOk);
     number("As_max", check.AsMax);
     const auto cracking = [&check](double CrackingMoment::*value) -> std::optional<double> {
@@ -252,15 +298,22 @@ void CliJsonTest::jsonDesignHasExactlyItsKeys()
     QCOMPARE(design["As_required_note"].toString().toStdString(),
              englishText(requiredAreaText(check.required)));
     QVERIFY(!design["As_required_note"].toString().isEmpty());
-    // The bars proposed for As,req: {count, diameter, area}, or null.
-    if (const BarSet *bars = proposedBarSet(check.barSets)) {
-        const QJsonObject set = design["bars"].toObject();
-        QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
-        QCOMPARE(set["count"].toInteger(), bars->count);
-        QCOMPARE(set["diameter"].toInt(), bars->db);
-        QCOMPARE(set["area"].toDouble(), bars->area);
-    } else {
-        QVERIFY(design["bars"].isNull());
+    flag("min_steel_ok", check.minimumSteelOk);
+    // The bars proposed for As,req, and the bars of As and of A's as given: {count, diameter,
+    // area}, or null where no set fits or the area needs none.
+    for (const auto &[key, layer] :
+         {std::pair{"bars", &check.requiredBars}, std::pair{"bars_As", &check.tensionBars},
+          std::pair{"bars_As_prime", &check.compressionBars}}) {
+        if (*layer && (*layer)->proposed) {
+            const BarSet &bars = *(*layer)->proposed;
+            const QJsonObject set = design[key].toObject();
+            QCOMPARE(set.keys(), (QStringList{"area", "count", "diameter"}));
+            QCOMPARE(set["count"].toInteger(), bars.count);
+            QCOMPARE(set["diameter"].toInt(), bars.db);
+            QCOMPARE(set["area"].toDouble(), bars.area);
+        } else {
+            QVERIFY2(design[key].isNull(), key);
+        }
     }
 
     const bool hasResult = json["hasResult"].toBool();

@@ -50,7 +50,8 @@ QByteArray header();
 inline const QByteArray kBatchHeader
         = "tipe,b,h,d',A's,d,As,fy,fc,Mn,Kondisi,c,a,a_bal,passes,warnings";
 inline const QByteArray kBatchDesignHeader
-        = "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required";
+        = "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required,min_steel_ok,As_fits,"
+          "As_prime_fits";
 
 // The rows of a batch's output after its header, each checked to have every column.
 QList<Record> rowsOf(const QByteArray &output);

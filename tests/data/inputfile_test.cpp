@@ -7,7 +7,10 @@
 #include "support/files.h"
 #include "support/fulldisk.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -198,6 +201,8 @@ private slots:
     void failedWriteGivesTheSystemsReason();
 
     void writesTwoLinesWithCrLf();
+    void leavesAFileThatHoldsTheTextAlone_data();
+    void leavesAFileThatHoldsTheTextAlone();
     void roundTripsAwkwardValues();
     void usesTheWorkingDirectory();
 
@@ -1091,6 +1096,38 @@ void InputFileTest::writesTwoLinesWithCrLf()
     writeAll(path(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n");
     QVERIFY(writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5})).ok);
     QCOMPARE(readAll(path()), QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n"));
+}
+
+void InputFileTest::leavesAFileThatHoldsTheTextAlone_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the very text")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n") << false;
+    QTest::newRow("the same values with LF line ends")
+            << QByteArray("300,600,50,400,540,1500\n400,22.5\n") << true;
+    QTest::newRow("the text and more after it")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n\r\n") << true;
+    QTest::newRow("one byte of the text other")
+            << QByteArray("300,600,50,400,540,1500\r\n400,22.6\r\n") << true;
+}
+
+// The file is not written again when it holds the very text already, so a start, which
+// writes the values it has just read, waits for no disk; any other file is written.
+void InputFileTest::leavesAFileThatHoldsTheTextAlone()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, written);
+    writeAll(path(), before);
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeInputFile(path(), sectionOf({300, 600, 50, 400, 540, 1500, 400, 22.5})).ok);
+    QCOMPARE(readAll(path()), QByteArray("300,600,50,400,540,1500\r\n400,22.5\r\n"));
+    QCOMPARE(QFileInfo(path()).lastModified().toUTC() != old, written);
 }
 
 void InputFileTest::roundTripsAwkwardValues()

@@ -251,7 +251,8 @@ void UserSettingsTest::controlCharactersAreWrittenEscaped()
     const QString value = QStringLiteral("a\x01"
                                          "b\nc\r\x1b[1m\td");
     QVERIFY(keepUserSettingValues({{QStringLiteral("sheet/project"), value}}).ok);
-    const QByteArray bytes = test::readAll(settingsFile());
+    // Qt ends the file's lines with CR LF on Windows: a line end, not a character of a value.
+    const QByteArray bytes = test::readAll(settingsFile()).replace("\r\n", "\n");
     for (const char c : bytes)
         QVERIFY2(c == '\n' || c >= 0x20, bytes.constData());
     QCOMPARE(bytes.count('\n'), 2); // [sheet] and the key

@@ -430,17 +430,24 @@ void ChartLayoutTest::designChartShowsTheCurvesTheMarksAndTheBands()
     QVERIFY(Mu);
     QCOMPARE(Mu->kind, ChartLine::Kind::Level);
     QCOMPARE(Mu->at, 100.0);
+    // The least φMn of the minimum steel, 1.2·Mcr, as a level named so.
+    const ChartLine *cracking
+            = named(QStringLiteral("1.2\u00b7Mcr = %1 kN·m").arg(*check.McrFactored, 0, 'f', 2));
+    QVERIFY(cracking);
+    QCOMPARE(cracking->kind, ChartLine::Kind::Level);
+    QCOMPARE(cracking->at, *check.McrFactored);
     // The axes hold the curve and Mu, from no steel to past the balanced area.
     QCOMPARE(chart.x.from, 0.0);
     QCOMPARE(chart.x.to, curve.AsEnd);
     for (const DesignCurvePoint &point : curve.points)
         QVERIFY(point.Mn <= chart.y.to && point.phiMn >= chart.y.from);
 
-    // Without Mu there is no level and no As,req; without a check, axes alone.
+    // Without Mu there is no level but 1.2·Mcr, and no As,req; without a check, axes alone.
     const Calculation noMu
             = calculationOf(kWorkedCase, SectionType::Tipe1, DesignRequest{DesignCode(code), {}});
     for (const ChartLine &line : designChart(&noMu).lines) {
-        QVERIFY(line.kind != ChartLine::Kind::Level);
+        QVERIFY(line.kind != ChartLine::Kind::Level
+                || line.name.startsWith(QStringLiteral("1.2\u00b7Mcr")));
         QVERIFY(!line.name.startsWith(QStringLiteral("As,req")));
     }
     const Calculation unchecked = calculationOf(kWorkedCase, SectionType::Tipe1);

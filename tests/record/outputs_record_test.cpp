@@ -3,7 +3,9 @@
 // pdftotext reads it, and every text of the main window and of the working window, each in both
 // languages and to every code, with and without Mu. The expected digest was recorded from the
 // program as it stood before its texts were moved out of the calculation into a layer of their
-// own, so a change of layout in the code that moves one byte of one output shows here.
+// own, so a change of layout in the code that moves one byte of one output shows here; and
+// recorded again when the design check came to hold the minimum steel, the bars as given and
+// ACI 318-19's beam limit, which changed the outputs with a code and the help alone.
 //
 // With TARVO_OUTPUTS_RECORD set to a path, the record behind the digest is written there, for a
 // diff between two builds; a failing run writes it to outputs-record.txt in its working folder.
@@ -373,7 +375,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0x7686d969d676f80du;
+    constexpr std::uint64_t kRecorded = 0x1830b1471fbcbd6bu;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

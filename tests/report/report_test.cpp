@@ -57,7 +57,8 @@ TEST(RowTable, CsvHeaderIsTheKeysOfItsColumns)
     EXPECT_EQ(columnHeader(kCsvSectionColumns, ','), "tipe,b,h,d',A's,d,As,fy,fc");
     EXPECT_EQ(columnHeader(kCsvResultColumns, ';'), "Mn;Kondisi;c;a;a_bal;passes;warnings");
     EXPECT_EQ(columnHeader(kCsvDesignColumns, ','),
-              "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required");
+              "code,phi,phiMn,eps_t,class,limit_ok,Mu,ratio,ok,As_required,min_steel_ok,As_fits,"
+              "As_prime_fits");
     for (const auto &columns :
          {std::span<const RowId>(kCsvSectionColumns), std::span<const RowId>(kCsvResultColumns),
           std::span<const RowId>(kCsvDesignColumns)}) {
@@ -95,8 +96,8 @@ class DesignNotes : public testing::TestWithParam<NotesCase>
 };
 
 // One set of notes for every view: each kind at most once, in the order of the kinds; the
-// proposed bars or why none fit only with bar sets, the warning below cracking exactly where
-// the check finds it, and the note on the minimum steel always.
+// proposed bars or why none fit only with bar sets for As,req, and the notes on the minimum
+// steel and on what the check leaves out always.
 TEST_P(DesignNotes, EachOnceInTheirOrder)
 {
     using Kind = DesignNote::Kind;
@@ -111,10 +112,10 @@ TEST_P(DesignNotes, EachOnceInTheirOrder)
     const auto has = [&notes](Kind kind) { return findNote(notes, kind) != nullptr; };
     EXPECT_TRUE(has(Kind::RequiredArea));
     EXPECT_TRUE(has(Kind::MinimumSteel));
-    EXPECT_EQ(has(Kind::BarSets), !check.barSets.empty());
-    EXPECT_EQ(has(Kind::ProposedBars), proposedBarSet(check.barSets) != nullptr);
-    EXPECT_EQ(has(Kind::NoBarSetFits), !check.barSets.empty() && !proposedBarSet(check.barSets));
-    EXPECT_EQ(has(Kind::BelowCracking), check.belowCracking);
+    EXPECT_TRUE(has(Kind::Scope));
+    EXPECT_EQ(has(Kind::BarSets), check.requiredBars.has_value());
+    EXPECT_EQ(has(Kind::ProposedBars), check.requiredBars && check.requiredBars->fits());
+    EXPECT_EQ(has(Kind::NoBarSetFits), check.requiredBars && !check.requiredBars->fits());
     EXPECT_EQ(has(Kind::CrackingMoment), check.cracking.has_value());
     EXPECT_EQ(report.design->verdict.has_value(), check.ok.has_value());
     EXPECT_TRUE(has(GetParam().shows));
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   DesignNote::Kind::RequiredArea},
                         NotesCase{"light_steel_below_cracking",
                                   sectionWithInputs({400, 600, 60, 0, 520, 100, 400, 25}), 10.0,
-                                  DesignNote::Kind::BelowCracking},
+                                  DesignNote::Kind::Scope},
                         NotesCase{"narrow_base_no_bar_set_fits",
                                   with(workedSection(), &SectionData::b, 150), 40.0,
                                   DesignNote::Kind::NoBarSetFits},
@@ -138,18 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   DesignNote::Kind::MinimumSteel}),
         test::rowName);
 
-// The window's warning sign: the warnings on the inputs, then why the check fails, each once.
+// The window's warning sign: the warnings on the inputs, the code's cautions on its range, then
+// why the check fails, each once. The report's warnings are the inputs' alone, as the batch's
+// column gives them; the design report holds the cautions, which the JSON's warnings add.
 TEST(Report, CautionsAreTheWarningsThenTheFailures)
 {
-    // d' above the section warns; Mu beyond φMn fails the check.
-    const Calculation calculation
-            = calculate(with(workedSection(), &SectionData::dPrime, -10), SectionType::Tipe1,
-                        DesignRequest{DesignCode::Aci318_19, 500.0});
+    // d' above the section warns, and fy above 550 MPa lies outside ACI 318-19; Mu beyond φMn
+    // fails the check.
+    const Calculation calculation = calculate(
+            with(with(workedSection(), &SectionData::dPrime, -10), &SectionData::fy, 600),
+            SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 500.0});
     const Report report = buildReport(calculation);
     ASSERT_EQ(report.warnings.size(), 1u);
+    ASSERT_EQ(report.design->cautions.size(), 1u);
+    EXPECT_EQ(englishText(report.design->cautions[0]),
+              "ACI 318-19: fy = 600 MPa is above 550 MPa, the greatest strength of reinforcement "
+              "for flexure (Table 20.2.2.4a); the check is made all the same");
     const std::vector<CalcText> failures = designFailureTexts(*calculation.design);
     ASSERT_FALSE(failures.empty());
-    std::vector<std::string> expected{englishText(report.warnings[0])};
+    std::vector<std::string> expected{englishText(report.warnings[0]),
+                                      englishText(report.design->cautions[0])};
     for (const CalcText &failure : failures)
         expected.push_back(englishText(failure));
     std::vector<std::string> shown;

@@ -48,10 +48,17 @@ const Row *row(const std::vector<Row> &rows, const std::string &key)
 
 TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
 {
-    const char *const jsonKeys[]
-            = {"code",  "beta1", "Mn",    "c",        "eps_t",  "eps_ty",      "phi",
-               "phiMn", "class", "limit", "limit_ok", "As_max", "fr",          "Ig",
-               "yt",    "Mcr",   "Mu",    "ratio",    "ok",     "As_required", "As_required_note"};
+    const char *const jsonKeys[] = {"code",         "beta1",
+                                    "Mn",           "c",
+                                    "eps_t",        "eps_ty",
+                                    "phi",          "phiMn",
+                                    "class",        "limit",
+                                    "limit_ok",     "As_max",
+                                    "fr",           "Ig",
+                                    "yt",           "Mcr",
+                                    "Mu",           "ratio",
+                                    "min_steel_ok", "ok",
+                                    "As_required",  "As_required_note"};
     for (const DesignCode code : allCodes) {
         for (const bool withResult : {true, false}) {
             const SectionData s
@@ -64,8 +71,11 @@ TEST(DesignRows, HoldTheKeysOfTheJsonInOrder)
                     keys.emplace_back(r.info().key);
             }
             EXPECT_EQ(keys, std::vector<std::string>(std::begin(jsonKeys), std::end(jsonKeys)));
-            EXPECT_TRUE(row(rows, "Mcr_1_2"));
-            EXPECT_FALSE(row(rows, "Mcr_1_2")->info().audience & kForJson);
+            for (const char *person :
+                 {"Mcr_1_2", "As_s", "As_exempt", "As_fits", "As_prime_fits"}) {
+                ASSERT_TRUE(row(rows, person)) << person;
+                EXPECT_FALSE(row(rows, person)->info().audience & kForJson) << person;
+            }
         }
     }
 }
@@ -95,6 +105,11 @@ TEST(DesignRows, ShowTheWorkedSection)
             {"Mcr_1_2", "44.64"},
             {"Mu", "100.00"},
             {"ratio", "0.848"},
+            {"As_s", "646"},
+            {"As_exempt", "862"}, // ⌈4·646/3⌉ = ⌈861.33⌉
+            {"min_steel_ok", "holds"},
+            {"As_fits", "2 D25 = 982 mm2"},
+            {"As_prime_fits", "no set fits"},
             {"ok", "NOT OK"},
     };
     for (const auto &[key, text] : shown) {
@@ -113,6 +128,8 @@ TEST(DesignRows, ShowTheWorkedSection)
     EXPECT_EQ(row(rows, "As_max")->value.kind, Kind::None);
     EXPECT_EQ(row(rows, "ok")->value.kind, Kind::Flag);
     EXPECT_FALSE(row(rows, "ok")->value.flag);
+    EXPECT_TRUE(row(rows, "As_fits")->value.flag);
+    EXPECT_FALSE(row(rows, "As_prime_fits")->value.flag);
     EXPECT_EQ(row(rows, "As_required")->value.kind, Kind::Number);
     EXPECT_EQ(row(rows, "As_required")->value.number, double(*check.required.As));
     EXPECT_EQ(rowText(*row(rows, "As_required")), std::to_string(*check.required.As));
@@ -130,14 +147,25 @@ TEST(DesignRows, ShowTheWorkedSection)
     EXPECT_EQ(row(old, "ratio")->value.kind, Kind::None);
     EXPECT_EQ(row(old, "ok")->value.kind, Kind::None);
     EXPECT_EQ(row(old, "As_required")->value.kind, Kind::None);
+    EXPECT_EQ(row(old, "As_s")->value.kind, Kind::None);
+
+    // ACI 318-19: the limit at εty + 0.003, which fy = 400 MPa puts at 0.005.
+    const std::vector<Row> aci318
+            = test::designRows(checkDesign(workedSection(), SectionType::Tipe1, aci));
+    EXPECT_EQ(rowText(*row(aci318, "limit")), "tension-controlled, εt ≥ εty + 0.003 = 0.005");
+    // No A's: no bars to fit.
+    const std::vector<Row> bare = test::designRows(checkDesign(
+            with(workedSection(), &SectionData::AsPrime, 0), SectionType::Tipe1, sni2019));
+    EXPECT_EQ(row(bare, "As_prime_fits")->value.kind, Kind::None);
 }
 
 // A row's symbol is what an engineer writes, or nothing: never a word of the JSON's keys.
 TEST(DesignRows, SymbolsAreSymbolsOrNone)
 {
     const std::vector<std::string> symbols{
-            "",       "β1", "Mn", "c",  "εt",  "εty",     "φ",  "φMn",    "", "",       "",
-            "As,max", "fr", "Ig", "yt", "Mcr", "1.2·Mcr", "Mu", "Mu/φMn", "", "As,req", ""};
+            "",       "β1",   "Mn",       "c",  "εt", "εty", "φ",   "φMn",     "",
+            "",       "",     "As,max",   "fr", "Ig", "yt",  "Mcr", "1.2·Mcr", "Mu",
+            "Mu/φMn", "As,s", "4/3·As,s", "",   "",   "",    "",    "As,req",  ""};
     for (const DesignCode code : allCodes) {
         std::vector<std::string> shown;
         for (const Row &r :
@@ -194,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Design, DesignClauses,
                                                      {"limit", "clause 9.3.3.1"},
                                                      {"limit_ok", "clause 9.3.3.1"},
                                                      {"fr", "clause 19.2.3.1"},
-                                                     {"Mcr", "clause 19.2.3.1"}}},
+                                                     {"Mcr", "clause 19.2.3.1"},
+                                                     {"As_exempt", "clause 9.6.1.3"},
+                                                     {"min_steel_ok",
+                                                      "analogous to 9.6.2.1, intent of "
+                                                      "R9.6.1.1"}}},
                                          ClauseCase{"aci",
                                                     aci,
                                                     {{"beta1", "Table 22.2.2.4.3"},
@@ -206,7 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Design, DesignClauses,
                                                      {"limit", "clause 9.3.3.1"},
                                                      {"limit_ok", "clause 9.3.3.1"},
                                                      {"fr", "clause 19.2.3.1"},
-                                                     {"Mcr", "clause 19.2.3.1"}}},
+                                                     {"Mcr", "clause 19.2.3.1"},
+                                                     {"As_exempt", "clause 9.6.1.3"},
+                                                     {"min_steel_ok",
+                                                      "analogous to 9.6.2.1, intent of "
+                                                      "R9.6.1.1"}}},
                                          ClauseCase{"sni2002",
                                                     sni2002,
                                                     {{"beta1", "clause 12.2.7.3"},
@@ -218,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Design, DesignClauses,
                                                      {"limit_ok", "clause 12.3.3"},
                                                      {"As_max", "clause 12.3.3"},
                                                      {"fr", "clause 11.5.2.3"},
-                                                     {"Mcr", "clause 11.5.2.3"}}}),
+                                                     {"Mcr", "clause 11.5.2.3"},
+                                                     {"As_exempt", "clause 12.5.3"},
+                                                     {"min_steel_ok", "analogous to 12.5"}}}),
                          test::rowName);
 
 // Without a result every value is null but the code, the limit's words, Mu, ok (false) and
@@ -278,6 +316,16 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
     EXPECT_NE(row(rows, "state_s")->value.kind, RowValue::Kind::Number);
     EXPECT_EQ(row(rows, "Mn")->value.number, r.Mn);
     EXPECT_EQ(row(rows, "delta_F")->value.number, r.working.deltaF);
+    EXPECT_EQ(rowStatement(*row(rows, "c"), "236.56"), "c = 236.56 mm");
+
+    // a_bal too large for a number is blank: "—" without its unit, as every view states it.
+    const std::vector<Row> overflow = test::workingRows(computeCapacity(
+            sectionWithInputs({400, 600, 60, 0, 1e300, -942, -599.9999999999999, 25}),
+            SectionType::Tipe1));
+    const Row *blank = row(overflow, "a_bal");
+    ASSERT_TRUE(blank);
+    EXPECT_TRUE(blank->value.isBlank());
+    EXPECT_EQ(rowStatement(*blank, rowText(*blank)), "a_bal = —");
 
     // Base up, A's is stretched: its force is T's.
     const std::vector<Row> base

@@ -57,6 +57,15 @@ bool holds(QString text, QString part)
     return text.contains(part.remove(u'-'));
 }
 
+// The sheet's rule of the minimum tension steel to code, with its clauses, in English.
+QString minimumSteelRule(DesignCode code)
+{
+    const CodeClauses &clauses = designCodeInfo(code).clauses;
+    return QStringLiteral("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s")
+            .arg(QString::fromUtf8(clauses.minimumSteel),
+                 QString::fromUtf8(clauses.minimumSteelClauses));
+}
+
 // The text of one page of the PDF at path.
 QString pageText(const QString &path, int page)
 {
@@ -162,6 +171,7 @@ private slots:
     void designChartFollowsTheCheck_data();
     void designChartFollowsTheCheck();
     void sheetWithoutDesignCheckHasNone();
+    void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
     void clausesOfTheCodeAreOnTheSheet_data();
@@ -785,15 +795,21 @@ void SheetTest::designCheckIsOnTheSheet_data()
             {"worked section, SNI 2847:2019, Mu 100: the limit fails", worked, 1,
              DesignCode::Sni2847_2019, 100, true},
             {"worked section, ACI 318-19, Mu 100", worked, 1, DesignCode::Aci318_19, 100, true},
-            {"worked section, SNI 03-2847-2002, Mu 100: OK", worked, 1, DesignCode::Sni2847_2002,
-             100, true},
+            {"worked section, SNI 03-2847-2002, Mu 100: A's cannot sit at d'", worked, 1,
+             DesignCode::Sni2847_2002, 100, true},
+            {"A's at d' 189, SNI 03-2847-2002, Mu 100: OK",
+             {400, 600, 189, 226, 520, 942, 400, 25},
+             1,
+             DesignCode::Sni2847_2002,
+             100,
+             true},
             {"worked section, SNI 03-2847-2002, Mu 130: phiMn too low", worked, 1,
              DesignCode::Sni2847_2002, 130, true},
             {"worked section, no Mu", worked, 1, DesignCode::Sni2847_2019, -1, true},
             {"worked section base up, tension-controlled, Mu 150: no set fits", worked, 2,
              DesignCode::Aci318_19, 150, true},
             {"worked section, Mu no area can carry", worked, 1, DesignCode::Aci318_19, 1e6, true},
-            {"little steel: below cracking",
+            {"little steel: below cracking, exempt by 4/3 of As,s",
              {400, 600, 60, 226, 520, 200, 400, 25},
              1,
              DesignCode::Sni2847_2019,
@@ -869,7 +885,7 @@ void SheetTest::designCheckIsOnTheSheet()
     if (onePage) {
         QVERIFY(first.contains(QStringLiteral("Design check: ")));
         QVERIFY(holds(first + QLatin1Char(' ') + pageText(file, pageCount(file)),
-                      QString::fromUtf8(kMinimumSteelNote).chopped(1)));
+                      minimumSteelRule(DesignCode(code))));
         const int pages = pageCount(file);
         QVERIFY(pages == 1 || pages == 2);
         if (r.hasResult) {
@@ -915,12 +931,30 @@ void SheetTest::designCheckIsOnTheSheet()
     QCOMPARE(check.ok == false, text.contains(QStringLiteral("NOT OK")));
     for (const CalcText &failure : designFailureTexts(check))
         QVERIFY(has(QString::fromStdString(englishText(failure))));
-    QCOMPARE(text.contains(QString::fromUtf8(kBelowCrackingWarning)), check.belowCracking);
     // The case names say which is below cracking.
-    QCOMPARE(check.belowCracking, QByteArray(QTest::currentDataTag()).contains("below cracking"));
+    QCOMPARE(check.phiMn && check.McrFactored && *check.phiMn < *check.McrFactored,
+             QByteArray(QTest::currentDataTag()).contains("below cracking"));
     const bool noneFits = QByteArray(QTest::currentDataTag()).contains("no set fits");
-    QCOMPARE(check.required.As && !proposedBarSet(check.barSets), noneFits);
-    QVERIFY(has(QString::fromUtf8(kMinimumSteelNote).chopped(1) + QStringLiteral(" (clause")));
+    QCOMPARE(check.requiredBars && !check.requiredBars->fits(), noneFits);
+    // The minimum steel with its clauses and whether it holds, the bars as given, and what the
+    // check leaves out.
+    QVERIFY(has(minimumSteelRule(check.code)));
+    if (check.minimumSteelOk) {
+        QVERIFY(has(*check.minimumSteelOk ? QStringLiteral("it holds.")
+                                          : QStringLiteral("it does not hold.")));
+    }
+    if (check.required.strengthAs) {
+        QVERIFY(has(QStringLiteral("here As,s = %1 mm² and 4/3·As,s = %2 mm²")
+                            .arg(*check.required.strengthAs)
+                            .arg(*check.required.exemptAs)));
+    }
+    if (check.tensionBars) {
+        QVERIFY(has(QStringLiteral("Bars as given, one layer each: As, %1")
+                            .arg(check.tensionBars->proposed
+                                         ? calcText(barSetText(*check.tensionBars->proposed))
+                                         : QStringLiteral("no set fits"))));
+    }
+    QVERIFY(has(QString::fromUtf8(kScopeLine)));
     // The rule of the beam limit, whether it holds or not, and the cracking moment with its
     // inputs.
     const CodeClauses &clauses = designCodeInfo(DesignCode(code)).clauses;
@@ -929,7 +963,7 @@ void SheetTest::designCheckIsOnTheSheet()
                              QString::fromUtf8(DesignCode(code) == DesignCode::Sni2847_2002
                                                        ? clauses.maximumSteel
                                                        : clauses.strainLimit),
-                             engineersText(calcText(beamLimitText(check.code))))));
+                             engineersText(calcText(beamLimitText(check))))));
     if (check.cracking)
         QVERIFY(has(engineersText(calcText(crackingMomentText(check, calculation.section)))));
 
@@ -949,11 +983,11 @@ void SheetTest::designCheckIsOnTheSheet()
         QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
     if (check.required.As) {
         QVERIFY(has(QStringLiteral("As,req = %1 mm²").arg(*check.required.As)));
-        if (const BarSet *proposed = proposedBarSet(check.barSets)) {
-            QVERIFY(has(
-                    QStringLiteral("bars: %1 in one layer.").arg(calcText(barSetText(*proposed)))));
+        if (check.requiredBars->proposed) {
+            QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
+                                .arg(calcText(barSetText(*check.requiredBars->proposed)))));
         } else {
-            QVERIFY(has(calcText(noBarSetFitsText(calculation.section))));
+            QVERIFY(has(asSentence(calcText(noBarSetFitsText(*check.requiredBars)))));
         }
         // With the clauses of the cover and of the spacing.
         const CodeClauses &named = designCodeInfo(DesignCode(code)).clauses;
@@ -1005,7 +1039,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     const DesignCheck &check = *calculation.design;
     QVERIFY(check.ok.has_value());
     QVERIFY(text.contains(*check.ok ? QStringLiteral("kN·m OK") : QStringLiteral("kN·m NOT OK")));
-    QVERIFY(text.contains(QString::fromUtf8(kMinimumSteelNote).chopped(1)));
+    QVERIFY(text.contains(minimumSteelRule(DesignCode::Aci318_19)));
     for (const InputWarning warning : calculationToCode(calculation).warnings)
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
 }
@@ -1056,8 +1090,10 @@ void SheetTest::designChartFollowsTheCheck()
     QFETCH(int, pages);
     const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
                                               DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    // The paper with the sheet's own margins.
     const QPageLayout layout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
-                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                             sheetPageLayout().margins(QPageLayout::Millimeter),
+                             QPageLayout::Millimeter);
     const QString file = path("sheet.pdf");
     QVERIFY(tarvo::test::writeAll(file,
                                   sheetPdf(calculation, QDateTime::currentDateTime(), {}, layout)));
@@ -1070,10 +1106,8 @@ void SheetTest::designChartFollowsTheCheck()
     QVERIFY(first.contains(
             QStringLiteral("Result Mn = %1 kN·m")
                     .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
-    // The notes after the check, on the first page where it has room for them (Letter with a
-    // margin of 15 mm at the foot has not for the last), else on the next.
-    QVERIFY(holds(first + QLatin1Char(' ') + last,
-                  QString::fromUtf8(kMinimumSteelNote).chopped(1)));
+    // The notes after the check, on the first page where it has room for them, else on the next.
+    QVERIFY(holds(first + QLatin1Char(' ') + last, minimumSteelRule(DesignCode::Sni2847_2019)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
     for (const ChartLine &line : chart.lines)
@@ -1110,9 +1144,31 @@ void SheetTest::sheetWithoutDesignCheckHasNone()
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("Design check")));
-    QVERIFY(!text.contains(QString::fromUtf8(kMinimumSteelNote)));
+    QVERIFY(!text.contains(minimumSteelRule(DesignCode::Sni2847_2019)));
     QVERIFY(text.contains(QStringLiteral("(scale 1:10)")));
     QCOMPARE(pageCount(file), 1);
+}
+
+// fc′ below the current codes' 17 MPa is said under Warnings, and the check goes on; SNI
+// 03-2847-2002 names no such bound. What the check leaves out is said with it.
+void SheetTest::codesCautionsAreAmongTheWarnings()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    SectionData weak = kFirstCase;
+    weak.fc = 15;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        const QString file = path("sheet.pdf");
+        QVERIFY(writeSheetPdf(file, calculate(weak, SectionType::Tipe1, DesignRequest{code, 50.0}))
+                        .ok);
+        const QString text = pdfText(file).simplified();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(text.contains(QStringLiteral("Warnings")), current);
+        QCOMPARE(text.contains(QStringLiteral("is below 17 MPa, the least strength of structural "
+                                              "concrete (Table 19.2.1.1)")),
+                 current);
+        QVERIFY(text.contains(QStringLiteral("Design check: ")));
+        QVERIFY(holds(text, QString::fromUtf8(kScopeLine)));
+    }
 }
 
 void SheetTest::sheetToACodeIsOneCalculation_data()
@@ -1177,7 +1233,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QVERIFY(writeSheetPdf(file, calculation).ok);
     // One page, but for the design chart, which follows on the next.
     QVERIFY(pageCount(file) <= 2);
-    QVERIFY(holds(pdfText(file), QString::fromUtf8(kMinimumSteelNote).chopped(1)));
+    QVERIFY(holds(pdfText(file), minimumSteelRule(DesignCode(code))));
     QString text = pdfText(file);
     QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
     if (!window.isEmpty()) {
@@ -1252,8 +1308,8 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
         const CodeClauses &c = info.clauses;
         for (const char *clause :
              {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit, c.maximumSteel,
-              c.modulusOfRupture, c.steelModulus, c.planeSections, c.steelStress, c.minimumSteel,
-              c.cover, c.spacing}) {
+              c.modulusOfRupture, c.steelModulus, c.planeSections, c.steelStress,
+              c.minimumSteelClauses, c.cover, c.spacing}) {
             if (clause && !clauses.contains(QLatin1String(clause)))
                 others << QLatin1String(clause);
         }

@@ -4,6 +4,7 @@
 // check fails. Each case runs in a working directory and with user settings of its own.
 #include "ui/chartview.h"
 #include "ui/formtarvo.h"
+#include "ui/working/designpage.h"
 #include "ui/working/workingwindow.h"
 
 #include "data/calctext.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -71,6 +73,18 @@ void typeDesignMoment(const WorkingWindow &working, const QString &text)
     momentBox->selectAll();
     QTest::keyClick(momentBox, Qt::Key_Delete);
     QTest::keyClicks(momentBox, text);
+}
+
+// Bars detailed without cover and stirrup, so that the worked section's A's, one D19 at d' = 60
+// mm, sits in the apex corner (9.5·√10 = 30 mm deep) and the check turns on strength and the
+// beam limit alone.
+void detailWithoutCover(const WorkingWindow &working)
+{
+    for (const char *name : {"coverBox", "stirrupBox"}) {
+        auto *box = control<QLineEdit>(working, name);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("0"));
+    }
 }
 
 // The shown value of the design row keyed key (RowInfo::key), or a null string.
@@ -159,9 +173,12 @@ private slots:
     void pageFollowsRunTheTabsAndKosongkan();
     void copyGivesTheDesignRowsAndTheBarSets();
     void calculationWithoutACheckSaysSo();
+    void cautionsOfTheCodeAreNoted();
     void pageIsInTheLanguageInPlace();
     void everyValueShowsWholeAtTheFirstSize_data();
     void everyValueShowsWholeAtTheFirstSize();
+    void partsStandApartWithEveryRowInReach_data();
+    void partsStandApartWithEveryRowInReach();
 
 private:
     QString file() const { return QDir::current().filePath(QStringLiteral("default.txt")); }
@@ -364,6 +381,7 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     const auto w = openedOnWorkedSection();
     const WorkingWindow &working = *w->workingWindow();
     chooseCode(working, DesignCode::Sni2847_2002);
+    detailWithoutCover(working);
     typeDesignMoment(working, QStringLiteral("50"));
     typeDesignMoment(working, typed);
 
@@ -384,7 +402,8 @@ void DesignPageTest::designMomentTypedIsCheckedAgainst()
     }
     QCOMPARE(*check.Mu, Mu);
     QCOMPARE(shownDesignValue(working, "Mu"), QStringLiteral("100.50"));
-    // 121.15 kN-m carries 100.50 kN-m, and the beam limit holds: 100.50/121.150 = 0.830.
+    // 121.15 kN-m carries 100.50 kN-m, the beam limit, the minimum steel (1.2·Mcr = 50.40 kN-m)
+    // and the bars hold: 100.50/121.150 = 0.830.
     QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
     QCOMPARE(shownDesignValue(working, "ratio"), QStringLiteral("0.830"));
     QVERIFY(control<QLabel>(working, "designVerdict")->text().contains(QStringLiteral(">OK<")));
@@ -403,11 +422,13 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
     const auto *bars = control<QTableWidget>(working, "barSetsTable");
     QVERIFY(bars->isVisibleTo(&working));
     QCOMPARE(bars->rowCount(), int(kBarDiameters.size()));
-    const BarSet *proposed = proposedBarSet(check.barSets);
+    QVERIFY(check.requiredBars);
+    const std::vector<BarSet> &sets = check.requiredBars->sets;
+    const BarSet *proposed = proposedBarSet(sets);
     QVERIFY(proposed);
     // The proposed first, marked; then the others by bar size.
     std::vector<const BarSet *> order{proposed};
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : sets) {
         if (&set != proposed)
             order.push_back(&set);
     }
@@ -433,8 +454,10 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
         QCOMPARE(bars->item(1, column)->text(), smallest[column]);
     const QString notes = control<QLabel>(working, "designNotes")->text();
     QVERIFY(notes.contains(engineersText(calcText(barSetNoteText()))));
-    QVERIFY(notes.contains(QString::fromUtf8(kMinimumSteelNote)));
-    QVERIFY(!notes.contains(QStringLiteral("No set of one size fits")));
+    QVERIFY(notes.contains(
+            engineersText(calcText(minimumSteelNoteText(DesignCode::Sni2847_2019)))));
+    QVERIFY(notes.contains(QString::fromUtf8(kScopeLine)));
+    QVERIFY(!notes.contains(QStringLiteral("No set fits")));
 
     // Base up the chord at d is negative for every size: no set is proposed, and the page says
     // what to do.
@@ -448,8 +471,8 @@ void DesignPageTest::requiredSteelShowsEveryBarSetWithTheProposedMarked()
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(engineersText(QStringLiteral(
-                            "No set of one size fits in one layer at d = 520 mm: use two layers, "
-                            "which moves d."))));
+                            "No set fits in one layer at d = 520 mm: reduce d and calculate "
+                            "again."))));
 
     // Without Mu, no bar sets.
     typeDesignMoment(working, QString());
@@ -626,22 +649,33 @@ void DesignPageTest::warningSignSaysWhyTheCheckFails()
     // The stored result stays.
     QCOMPARE(caption(w, "Label9"), QStringLiteral("152.12"));
 
+    // One D19 of A's needs d' ≥ 59.5·√10 = 188.16 mm.
+    const QString barsOfCompressionSteel = QStringLiteral(
+            "A's = 226 mm2 cannot sit at d' = 60 mm: 1 D19 needs d' \u2265 189 mm");
+    QVERIFY(cueText(w).contains(QStringLiteral("SNI 2847:2019: ") + barsOfCompressionSteel));
+
     w.showWorking();
     const WorkingWindow &working = *w.workingWindow();
     chooseCode(working, DesignCode::Sni2847_2002);
+    QCOMPARE(cueText(w).split(QLatin1Char('\n')).first(),
+             QStringLiteral("SNI 03-2847-2002: ") + barsOfCompressionSteel);
+    detailWithoutCover(working);
     QVERIFY(!cueShown(w));
     // φMn = 121.15 kN-m below Mu.
     typeDesignMoment(working, QStringLiteral("150"));
     QVERIFY(cueShown(w));
     QVERIFY(cueText(w).contains(
             QStringLiteral("SNI 03-2847-2002: \u03c6Mn = 121.15 kN-m < Mu = 150.00 kN-m")));
-    // Both reasons under a current code, one line each.
+    // Both reasons under a current code, one line each, strength first.
     chooseCode(working, DesignCode::Aci318_19);
     const QStringList lines = cueText(w).split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03b5t = 0.0035 < 0.004, not allowed for a beam")));
-    QVERIFY(lines.contains(
-            QStringLiteral("ACI 318-19: \u03c6Mn = 117.87 kN-m < Mu = 150.00 kN-m")));
+    const qsizetype strength = lines.indexOf(
+            QStringLiteral("ACI 318-19: \u03c6Mn = 117.87 kN-m < Mu = 150.00 kN-m"));
+    const qsizetype limit
+            = lines.indexOf(QStringLiteral("ACI 318-19: \u03b5t = 0.0035 < \u03b5ty + 0.003 = "
+                                           "0.0050, not allowed: a beam must be "
+                                           "tension-controlled"));
+    QVERIFY(strength >= 0 && limit == strength + 1);
 }
 
 void DesignPageTest::warningSignHidesWhenTheCheckPasses_data()
@@ -675,10 +709,12 @@ void DesignPageTest::warningSignHidesWhenTheCheckPasses()
     box(*w, 6)->setText(As);
     run(*w);
     chooseCode(working, DesignCode(code));
+    detailWithoutCover(working);
     typeDesignMoment(working, Mu);
     const DesignCheck &check = *w->lastCalculation()->design;
     QVERIFY(designFailureTexts(check).empty());
     QCOMPARE(check.limitOk, std::optional<bool>(true));
+    QCOMPARE(check.minimumSteelOk, std::optional<bool>(true));
     QVERIFY(!cueShown(*w));
     if (!Mu.isEmpty())
         QCOMPARE(shownDesignValue(working, "ok"), QStringLiteral("OK"));
@@ -807,7 +843,7 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
     const DesignCheck &check = *w->lastCalculation()->design;
     QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm²)\tChord needed (mm)\tChord "
                                           "at d (mm)\tOne layer\t")));
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : check.requiredBars->sets) {
         const QString start = QStringLiteral("%1 D%2\t").arg(set.count).arg(set.db);
         const bool found = std::any_of(lines.cbegin(), lines.cend(), [&start](const QString &line) {
             return line.startsWith(start);
@@ -829,6 +865,28 @@ void DesignPageTest::calculationWithoutACheckSaysSo()
                     .startsWith(QStringLiteral("No design")));
     QVERIFY(designChartOf(working).lines.empty());
     QVERIFY(designChartOf(working).bands.empty());
+}
+
+// fy above 550 MPa lies outside SNI 2847:2019: the notes say so first, marked as a caution, and
+// the check is made all the same; SNI 03-2847-2002 names no such bound.
+void DesignPageTest::cautionsOfTheCodeAreNoted()
+{
+    SectionData strong = kWorked;
+    strong.fy = 600;
+    for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
+        WorkingWindow working;
+        working.show();
+        working.showCalculation(std::make_shared<const Calculation>(
+                calculate(strong, SectionType::Tipe1, DesignRequest{code, {}})));
+        const QString notes = control<QLabel>(working, "designNotes")->text();
+        const bool current = code == DesignCode::Sni2847_2019;
+        QCOMPARE(notes.startsWith(QStringLiteral("\u26a0 SNI 2847:2019: fy = 600\u00a0MPa is above "
+                                                 "550\u00a0MPa")),
+                 current);
+        QCOMPARE(notes.contains(QStringLiteral("Table 20.2.2.4a")), current);
+        QVERIFY(notes.contains(QString::fromUtf8(kScopeLine)));
+        QVERIFY(!shownDesignValue(working, "phiMn").isEmpty());
+    }
 }
 
 namespace {
@@ -1049,6 +1107,127 @@ void DesignPageTest::everyValueShowsWholeAtTheFirstSize()
     QVERIFY(chart->width() >= chart->minimumSizeHint().width());
     const QStringList faults = chartFaults(chart->chartLayout());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void DesignPageTest::partsStandApartWithEveryRowInReach_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("moreRows"); // rows and notes added to the check's own
+    // The working window's first size on a wide screen, and the sizes it opens at on a laptop's
+    // 1366 x 768 at 125 % and 150 % (beside the boxes, over the pictures).
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } sizes[] = {
+            {"first size", QSize(880, 640)},
+            {"1366 x 768 at 125 %", QSize(569, 553)},
+            {"1366 x 768 at 150 %", QSize(569, 456)},
+    };
+    for (const auto &size : sizes) {
+        for (const bool indonesian : {false, true}) {
+            for (const int more : {0, 40}) {
+                QTest::addRow("%s, %s, %d more rows", size.name,
+                              indonesian ? "Indonesian" : "English", more)
+                        << indonesian << size.size << more;
+            }
+        }
+    }
+}
+
+// The Design page lays out its parts one below the other, none over another, whatever the number
+// of its rows and notes: each table at its whole height with every meaning wrapped whole in its
+// row, the notes below the tables, and the page scrolling to its last row and note.
+void DesignPageTest::partsStandApartWithEveryRowInReach()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(QSize, size);
+    QFETCH(int, moreRows);
+    QVERIFY(setLanguage(indonesian ? Language::Indonesian : Language::English));
+    const auto working = designPageAt(
+            1,
+            calculate(kWorked, SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, 100}));
+    auto *table = control<QTableWidget>(*working, "designTable");
+    auto *notes = control<QLabel>(*working, "designNotes");
+    if (moreRows > 0) {
+        // Rows with long meanings and a long paragraph of notes, as a check with more items has.
+        for (int i = 0; i < moreRows; ++i) {
+            const int at = table->rowCount();
+            table->insertRow(at);
+            table->setItem(at, 0, new QTableWidgetItem(QStringLiteral("x%1").arg(i)));
+            table->setItem(at, 1, new QTableWidgetItem(QStringLiteral("%1.00").arg(i)));
+            table->setItem(at, 2, new QTableWidgetItem(QStringLiteral("mm")));
+            table->setItem(at, 3,
+                           new QTableWidgetItem(QStringLiteral("a value of the check whose meaning "
+                                                               "runs on over several lines (%1)")
+                                                        .arg(i)));
+        }
+        notes->setText(notes->text() + QLatin1Char('\n')
+                       + QStringLiteral("A further note of the check. ").repeated(moreRows));
+        static_cast<DesignPage *>(control(*working, "designPage"))->fitTables();
+    }
+    working->resize(size);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+
+    const auto *scroll = control<QScrollArea>(*working, "designScroll");
+    const QWidget *page = scroll->widget();
+    QList<const QWidget *> parts;
+    for (const char *name :
+         {"designVerdict", "designTable", "barSetsTable", "designNotes", "designChart"}) {
+        const QWidget *part = control(*working, name);
+        if (part->isVisibleTo(page) && part->height() > 0)
+            parts << part;
+    }
+    const auto placed = [page](const QWidget *part) {
+        return QRect(part->mapTo(page, QPoint(0, 0)), part->size());
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QVERIFY2(page->rect().contains(placed(parts[i])), qPrintable(parts[i]->objectName()));
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            QVERIFY2(!placed(parts[i]).intersects(placed(parts[j])),
+                     qPrintable(parts[i]->objectName() + QStringLiteral(" overlaps ")
+                                + parts[j]->objectName()));
+        }
+    }
+    QVERIFY(placed(notes).top() >= placed(table).bottom());
+
+    // Every row inside its table, every meaning whole on its lines.
+    for (const char *name : {"designTable", "barSetsTable"}) {
+        const auto *shown = control<QTableWidget>(*working, name);
+        if (!shown->isVisibleTo(page))
+            continue;
+        const int last = shown->rowCount() - 1;
+        QVERIFY2(shown->viewport()->rect().contains(
+                         shown->visualRect(shown->model()->index(last, 0))),
+                 name);
+    }
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *meaning = table->item(row, 3);
+        const QRect wrapped
+                = QFontMetrics(meaning->font())
+                          .boundingRect(QRect(0, 0, table->columnWidth(3) - margins, 10000),
+                                        Qt::TextWordWrap, meaning->text());
+        QVERIFY2(wrapped.height() <= table->rowHeight(row)
+                         && wrapped.width() <= table->columnWidth(3) - margins,
+                 qPrintable(meaning->text()));
+    }
+    QVERIFY(table->columnViewportPosition(3) + table->columnWidth(3) <= table->viewport()->width());
+
+    // The page scrolls to its foot: the notes come into view; and to the table's last row, which
+    // comes into view whole.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    QVERIFY(QRect(notes->mapToGlobal(QPoint(0, 0)), notes->size()).bottom() <= viewport.bottom());
+    const QRect lastRow = table->visualRect(table->model()->index(table->rowCount() - 1, 3));
+    const QPoint lastRowOnPage = table->viewport()->mapTo(page, lastRow.topLeft());
+    scroll->verticalScrollBar()->setValue(lastRowOnPage.y());
+    QCoreApplication::processEvents();
+    QVERIFY(viewport.contains(
+            QRect(table->viewport()->mapToGlobal(lastRow.topLeft()), lastRow.size())));
 }
 
 QTEST_MAIN(DesignPageTest)

@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,8 +110,8 @@ private slots:
     void choicesThatCannotBeSavedAreSaidOnce();
 
     // Languages
-    void storedTextsAreTheSameInEveryLanguage_data();
-    void storedTextsAreTheSameInEveryLanguage();
+    void storedTextsAreEnglishAsStoredAndIndonesianInIndonesian_data();
+    void storedTextsAreEnglishAsStoredAndIndonesianInIndonesian();
     void defaultFileTextFollowsTheLanguage();
     void contextMenuIsInTheLanguageInPlace_data();
     void contextMenuIsInTheLanguageInPlace();
@@ -203,8 +204,13 @@ void FormTarvoTest::windowHasItsStoredLook()
     QVERIFY(w.findChildren<QMenuBar *>().isEmpty());
     // The program's icon, with the images drawn for 16 and 32 pixels, not the section picture.
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
-    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)})
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)}) {
         QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
+        // Read when first asked for, each size the image drawn for it.
+        const auto image = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
+        QCOMPARE(image(w.windowIcon().pixmap(size).toImage()),
+                 image(QImage(QStringLiteral(":/icon/%1.png").arg(size.width()))));
+    }
 
     const auto *strip = control<TabStrip>(w, "SSTab1");
     QCOMPARE(strip->count(), 2);
@@ -1172,45 +1178,77 @@ QString translatedWindowText(const char *source)
 
 } // namespace
 
-void FormTarvoTest::storedTextsAreTheSameInEveryLanguage_data()
+void FormTarvoTest::storedTextsAreEnglishAsStoredAndIndonesianInIndonesian_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("indonesianVerdict");
     QTest::newRow("the first case, apex compressed")
-            << kFirstCase << 0 << QString::fromLatin1(kUnderReinforced);
+            << kFirstCase << 0 << QString::fromLatin1(kUnderReinforced)
+            << QStringLiteral("Penampang bertulangan lemah");
     QTest::newRow("the first case, base compressed")
-            << kFirstCase << 1 << QString::fromLatin1(kUnderReinforced);
+            << kFirstCase << 1 << QString::fromLatin1(kUnderReinforced)
+            << QStringLiteral("Penampang bertulangan lemah");
     // Ten times the tension steel of the first case.
     QTest::newRow("much tension steel, over-reinforced")
             << QByteArray("400,600,60,226,520,9420\r\n400,25\r\n") << 0
-            << QString::fromLatin1(kOverReinforced);
+            << QString::fromLatin1(kOverReinforced) << QStringLiteral("Penampang bertulangan kuat");
 }
 
-// The stored window, its captions, the moment and the verdict, is the same in every language:
-// in a window opened in it and in one open while the language changes.
-void FormTarvoTest::storedTextsAreTheSameInEveryLanguage()
+// The stored window's captions are exactly as stored in English and Indonesian in Indonesian,
+// in a window opened in it and in one open while the language changes; the symbols of the boxes'
+// labels, the tabs and the moment are the same in both, and no control moves or changes its
+// size.
+void FormTarvoTest::storedTextsAreEnglishAsStoredAndIndonesianInIndonesian()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, tab);
     QFETCH(QString, verdict);
+    QFETCH(QString, indonesianVerdict);
     QVERIFY(writeAll(this->file(), file));
     formTarvo english;
     if (tab != 0)
         clickTab(english, tab);
     const QStringList texts = storedTexts(english);
+    QCOMPARE(english.windowTitle(),
+             QStringLiteral("Triangle beam with double rebar (numerical programming)"));
+    QCOMPARE(texts.mid(10, 4),
+             (QStringList{QStringLiteral("Section"), QStringLiteral("Material"),
+                          QStringLiteral("Momen Nominal (kN-m)"), QStringLiteral("RUN")}));
     QCOMPARE(caption(english, "Label10"), verdict);
     QVERIFY(!caption(english, "Label9").isEmpty());
+    QList<QRect> places;
+    for (const QWidget *control : english.findChildren<QWidget *>())
+        places << control->geometry();
 
+    // The Indonesian captions: every one but the symbols, the tabs and the moment.
+    QStringList indonesian = texts;
+    indonesian[9] = indonesianVerdict;
+    indonesian.replace(10, QStringLiteral("Penampang"));
+    indonesian.replace(11, QStringLiteral("Bahan"));
+    indonesian.replace(13, QStringLiteral("HITUNG"));
+    const QString indonesianTitle
+            = QStringLiteral("Balok segitiga bertulangan rangkap (pemrograman numerik)");
     QVERIFY(setLanguage(Language::Indonesian));
     QCoreApplication::processEvents();
-    QCOMPARE(storedTexts(english), texts);
+    QCOMPARE(storedTexts(english), indonesian);
+    QCOMPARE(english.windowTitle(), indonesianTitle);
+    QList<QRect> placesInIndonesian;
+    for (const QWidget *control : english.findChildren<QWidget *>())
+        placesInIndonesian << control->geometry();
+    QCOMPARE(placesInIndonesian, places);
 
     QVERIFY(writeAll(this->file(), file));
-    formTarvo indonesian;
+    formTarvo opened;
     if (tab != 0)
-        clickTab(indonesian, tab);
-    QCOMPARE(storedTexts(indonesian), texts);
+        clickTab(opened, tab);
+    QCOMPARE(storedTexts(opened), indonesian);
+    QCOMPARE(opened.windowTitle(), indonesianTitle);
+
+    QVERIFY(setLanguage(Language::English));
+    QCoreApplication::processEvents();
+    QCOMPARE(storedTexts(opened), texts);
 }
 
 // "default.txt: 3 of 8 values" is the program's own text, not the stored window's: it is

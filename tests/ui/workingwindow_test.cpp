@@ -132,11 +132,13 @@ private slots:
     void warningSignShowsTheWarningsOfTheResult();
     void warningSignSaysABoxIsReadInPart_data();
     void warningSignSaysABoxIsReadInPart();
+    void boxReadInPartSaysSoInIndonesian();
     void warningSignSaysTheResultNoLongerMatchesTheBoxes_data();
     void warningSignSaysTheResultNoLongerMatchesTheBoxes();
     void frameBesideTheMainWindow_data();
     void frameBesideTheMainWindow();
     void opensBesideTheMainWindowWithinTheScreen();
+    void comesBackWhereItWasLeft();
     void pagesAreInTheLanguageInPlace_data();
     void pagesAreInTheLanguageInPlace();
     void composedTextsAreInTheLanguageInPlace_data();
@@ -151,12 +153,15 @@ private:
 };
 
 // Each case in a working directory and with user settings of its own. The design check is to
-// SNI 03-2847-2002, under which the worked section passes, so that the warning sign shows only
-// what a case is about (the design check's own cases are in designpage_test).
+// SNI 03-2847-2002, under which the worked section's strength and limit pass, with the bars
+// detailed without cover, stirrup or aggregate, so that one D19 of A's sits in the apex corner
+// at d' = 60 mm (9.5·√10 = 30 mm deep): the warning sign shows only what a case is about (the
+// design check's own cases are in designpage_test).
 void WorkingWindowTest::init()
 {
     QVERIFY(m_folders.enter());
     tarvo::rememberDesignCode(tarvo::DesignCode::Sni2847_2002);
+    tarvo::rememberBarDetailing({0, 0, 0});
 }
 
 void WorkingWindowTest::cleanup()
@@ -785,18 +790,46 @@ void WorkingWindowTest::warningSignSaysABoxIsReadInPart()
     box(w, number)->setText(typed);
     QCOMPARE(w.sectionData().*tarvo::kInputFields[std::size_t(number - 1)], value);
     for (const char *when : {"before RUN", "after RUN"}) {
+        // The box's own tooltip says it too; the reading and the box's look stay as stored.
+        QCOMPARE(box(w, number)->toolTip(), line);
         if (line.isEmpty()) {
             QVERIFY2(!namesABox(), when);
         } else {
             QVERIFY2(cue->isVisible(), when);
-            QVERIFY2(lines().contains(line), qPrintable(cue->toolTip()));
+            QCOMPARE(lines().constFirst(), line);
             QVERIFY(accessible->text(QAccessible::Description).contains(line));
         }
         run(w);
     }
+    QCOMPARE(box(w, number)->styleSheet(), QString());
+    QCOMPARE(box(w, number)->palette(), box(w, number == 1 ? 2 : 1)->palette());
 
     box(w, number)->setText(tarvo::numberToQString(value));
     QVERIFY(!namesABox());
+    QVERIFY(box(w, number)->toolTip().isEmpty());
+}
+
+// In Indonesian, the box's tooltip and the sign's first line say the reading in Indonesian, a
+// result no longer matching the boxes after it.
+void WorkingWindowTest::boxReadInPartSaysSoInIndonesian()
+{
+    QVERIFY(writeAll(file(), kFirstCase));
+    QVERIFY(tarvo::setLanguage(tarvo::Language::Indonesian));
+    formTarvo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // fc first, which blanks the result; then A's emptied, which leaves the new one on screen.
+    box(w, 8)->setText(QStringLiteral("27,5"));
+    run(w);
+    box(w, 4)->setText(QStringLiteral("0"));
+    const QString line
+            = QStringLiteral("fc terbaca 27 dari \u201c27,5\u201d: tanda desimal adalah titik");
+    QCOMPARE(box(w, 8)->toolTip(), line);
+    const QStringList lines = control<QLabel>(w, "warningCue")->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), line);
+    QCOMPARE(lines.value(1), formTarvo::staleResultText());
+    QCOMPARE(w.sectionData().fc, 27.0);
+    QCOMPARE(w.sectionData().AsPrime, 0.0);
 }
 
 void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes_data()
@@ -853,47 +886,61 @@ void WorkingWindowTest::warningSignSaysTheResultNoLongerMatchesTheBoxes()
 void WorkingWindowTest::frameBesideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("main");
-    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("clear"); // the main window's boxes, result and RUN
     QTest::addColumn<QRect>("room");
     QTest::addColumn<QRect>("frame");
 
-    // The main window at its stored place with a frame of 2 px; the working window's 880 x 640
-    // with the same frame.
+    // The main window at its stored place with a frame of 2 px, its column of boxes 348 px
+    // right of its client area's left and 4 px below its top; the working window's frame
+    // 884 x 644 at its first size, 545 x 384 at its least. The laptop's 1366 x 768 has a task
+    // bar of 40 px; at 125 % and 150 % its available area is 1093 x 582 and 911 x 485.
+    const auto column = [](const QRect &main) {
+        return QRect(main.topLeft() + QPoint(2 + 348, 2 + 4), QSize(180, 372));
+    };
     const QRect stored(231, 173, 537, 385);
-    const QSize wanted(884, 644);
     QTest::newRow("to the right on a wide screen")
-            << stored << wanted << QRect(0, 0, 1920, 1080) << QRect(776, 173, 884, 644);
-    QTest::newRow("narrower to the right, down to 640 px")
-            << stored << wanted << QRect(0, 0, 1440, 900) << QRect(776, 173, 664, 644);
+            << stored << column(stored) << QRect(0, 0, 1920, 1080) << QRect(776, 173, 884, 644);
+    QTest::newRow("narrower to the right")
+            << stored << column(stored) << QRect(0, 0, 1440, 900) << QRect(776, 173, 664, 644);
+    QTest::newRow("1366 x 768 at 100 %: narrower to the right, raised to keep its foot in view")
+            << stored << column(stored) << QRect(0, 0, 1366, 728) << QRect(776, 84, 590, 644);
+    QTest::newRow("1366 x 768 at 125 %: over the pictures, the boxes, result and RUN in view")
+            << stored << column(stored) << QRect(0, 0, 1093, 582) << QRect(0, 0, 573, 582);
+    const QRect raised(231, 100, 537, 385);
+    QTest::newRow("1366 x 768 at 150 %, the main window raised onto the screen")
+            << raised << column(raised) << QRect(0, 0, 911, 485) << QRect(0, 0, 573, 485);
     QTest::newRow("to the left where the right has no room")
-            << QRect(1300, 100, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
-            << QRect(408, 100, 884, 644);
+            << QRect(1300, 100, 537, 385) << column(QRect(1300, 100, 537, 385))
+            << QRect(0, 0, 1920, 1080) << QRect(408, 100, 884, 644);
     QTest::newRow("raised to keep its bottom on the screen")
-            << QRect(231, 600, 537, 385) << wanted << QRect(0, 0, 1920, 1080)
-            << QRect(776, 436, 884, 644);
-    // 1600 x 1000 at twice the scale: no room beside, so over the pictures from the left edge,
-    // 640 px wide, and no taller than the screen.
-    QTest::newRow("over the main window on a screen too small for both")
-            << QRect(231, 115, 537, 385) << wanted << QRect(0, 0, 800, 500)
-            << QRect(0, 0, 640, 500);
+            << QRect(231, 600, 537, 385) << column(QRect(231, 600, 537, 385))
+            << QRect(0, 0, 1920, 1080) << QRect(776, 436, 884, 644);
+    // Where not even the pictures leave room for its least width: over the main window from
+    // the side with more room, at its least width.
     QTest::newRow("over the main window from the right where that side has more room")
-            << QRect(0, 0, 537, 385) << wanted << QRect(0, 0, 1000, 700) << QRect(360, 0, 640, 644);
+            << QRect(0, 0, 537, 385) << column(QRect(0, 0, 537, 385)) << QRect(0, 0, 1000, 700)
+            << QRect(455, 0, 545, 644);
     QTest::newRow("on a second screen to the left")
-            << QRect(-1600, 173, 537, 385) << wanted << QRect(-1920, 0, 1920, 1080)
-            << QRect(-1055, 173, 884, 644);
+            << QRect(-1600, 173, 537, 385) << column(QRect(-1600, 173, 537, 385))
+            << QRect(-1920, 0, 1920, 1080) << QRect(-1055, 173, 884, 644);
 }
 
 void WorkingWindowTest::frameBesideTheMainWindow()
 {
     QFETCH(QRect, main);
-    QFETCH(QSize, wanted);
+    QFETCH(QRect, clear);
     QFETCH(QRect, room);
     QFETCH(QRect, frame);
-    QCOMPARE(WorkingWindow::frameBeside(main, wanted, room), frame);
+    const QRect placed
+            = WorkingWindow::frameBeside(main, clear, QSize(884, 644), QSize(545, 384), room);
+    QCOMPARE(placed, frame);
+    QVERIFY(room.contains(placed));
+    QVERIFY(!placed.intersects(clear) || placed.width() == 545);
 }
 
 // Also run on a screen too small for both windows (tests/CMakeLists.txt): the working window,
-// frame and all, lies on the screen, beside the main window where there is room for it.
+// frame and all, lies on the screen, beside the main window where there is room for it, and
+// never over its boxes, result and RUN where the pictures leave room for it.
 void WorkingWindowTest::opensBesideTheMainWindowWithinTheScreen()
 {
     const auto w = openedOnFirstCase();
@@ -902,11 +949,54 @@ void WorkingWindowTest::opensBesideTheMainWindowWithinTheScreen()
     const QRect room = w->screen()->availableGeometry();
     const QRect frame = working.frameGeometry();
     QVERIFY(room.contains(frame));
-    const QRect main = w->frameGeometry();
-    if (room.right() - main.right() >= 640 + 8 || main.left() - room.left() >= 640 + 8)
-        QVERIFY(!frame.intersects(main));
-    else
-        QCOMPARE(frame.width(), 640);
+    QRect column;
+    for (const char *name : {"Frame1", "Frame2", "Frame3", "Command1"}) {
+        const QWidget *part = control(*w, name);
+        column |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    QVERIFY2(!frame.intersects(column),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    QVERIFY(frame.width() >= working.minimumWidth());
+}
+
+// The working window comes back where the user left it on that screen, as large as it was;
+// a place off the screen, from a larger screen, comes back inside it.
+void WorkingWindowTest::comesBackWhereItWasLeft()
+{
+    QPoint left;
+    QSize size;
+    {
+        const auto w = openedOnFirstCase();
+        WorkingWindow &working = *w->workingWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&working));
+        const QRect room = w->screen()->availableGeometry();
+        working.resize(working.minimumSizeHint().expandedTo(QSize(600, 420)));
+        working.move(room.topLeft() + QPoint(20, 30));
+        QCoreApplication::processEvents();
+        left = working.frameGeometry().topLeft();
+        size = working.size();
+        w->close();
+    }
+    {
+        const auto w = openedOnFirstCase();
+        QTRY_COMPARE(w->workingWindow()->frameGeometry().topLeft(), left);
+        QCOMPARE(w->workingWindow()->size(), size);
+    }
+    // As if left on a larger screen of the same name and size: far to the right and below.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    QVERIFY(tarvo::keepUserSettingValues(
+                    {{WorkingWindow::placeKey(screen),
+                      QRect(room.right() + 500, room.bottom() + 300, 700, 500)}})
+                    .ok);
+    const auto w = openedOnFirstCase();
+    WorkingWindow &working = *w->workingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&working));
+    QTRY_VERIFY(room.contains(working.frameGeometry()));
 }
 
 namespace {

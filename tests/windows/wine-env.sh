@@ -16,12 +16,15 @@ wine_environment() {
     unset XDG_CONFIG_HOME
 }
 
-# Makes the wine prefix of wine_environment afresh, unless it is there already.
+# Makes the wine prefix of wine_environment afresh, unless it is there already: a 64-bit
+# Windows 10 (Debian's wine makes a Windows 7), the least the programs and their installer take;
+# WINEARCH=win32 makes a 32-bit one.
 make_wine_prefix() {
     [ -f "$WINEPREFIX/system.reg" ] && return 0
     echo "Making the wine prefix $WINEPREFIX"
     rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
+    wine winecfg /v win10 >/dev/null 2>&1
     wineserver -w
 }
 

@@ -20,8 +20,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,10 +112,17 @@ QStringList crackingNotes(const DesignReport &design)
     QStringList cracking;
     if (findNote(design.notes, Kind::CrackingMoment))
         cracking << shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
-    if (findNote(design.notes, Kind::BelowCracking))
-        cracking << QStringLiteral("\u26a0 ") + shownNoteText(design, Kind::BelowCracking);
     cracking << shownNoteText(design, Kind::MinimumSteel);
     return cracking;
+}
+
+// The cautions on inputs outside the code's strengths, each a sentence marked as a caution.
+QStringList cautionNotes(const DesignReport &design)
+{
+    QStringList cautions;
+    for (const CalcText &caution : design.cautions)
+        cautions << QStringLiteral("\u26a0 ") + calcText(caution) + QLatin1Char('.');
+    return cautions;
 }
 
 } // namespace
@@ -125,15 +134,18 @@ DesignPage::DesignPage(QWidget *parent) : QWidget(parent)
 
     m_chart = new ChartView(this);
     m_chart->setObjectName(QStringLiteral("designChart"));
+    // At the top of its side, as high as it asks to be, however long the results beside it.
+    auto *chartColumn = new QWidget;
+    auto *chartLayout = new QVBoxLayout(chartColumn);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_chart);
+    chartLayout->addStretch(1);
 
     // The chart beside the results where their tables have the room for every column, else
-    // below them, the tables at their whole height and the page scrolling.
-    m_split = new BesideOrBelow(results, m_chart);
+    // below them. The tables stand at their whole height, a row each, with the notes below
+    // them, and the page scrolls: every row is in reach, whatever their number.
+    m_split = new BesideOrBelow(results, chartColumn);
     m_split->setObjectName(QStringLiteral("designSplit"));
-    m_split->setArranged([this](bool below) {
-        m_below = below;
-        fitTableHeights();
-    });
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("designScroll"));
     m_scroll->setWidget(m_split);
@@ -221,31 +233,39 @@ QWidget *DesignPage::createResults()
     m_designTable = resultsTable("designTable", 4, this);
     m_barSetsTable = resultsTable("barSetsTable", 6, this);
     new TableCopy(m_designTable, [this] { return copyText(); });
-    // The meanings take the design table's width, and one longer than its cell wraps, its row
-    // as high as it needs, never cut; the bar sets' columns are as wide as their texts.
+    // The meanings take the design table's width, a long one wrapping onto more lines of its
+    // row, never cut; the bar sets' columns are as wide as their texts. Neither scrolls: the page
+    // does.
     m_designTable->horizontalHeader()->setStretchLastSection(true);
     m_designTable->setWordWrap(true);
     m_designTable->setTextElideMode(Qt::ElideNone);
+    for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    // The meanings wrap anew once their column has another width: once the header has it, after
+    // its signal.
     connect(m_designTable->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column) {
-                if (column == m_designTable->columnCount() - 1) {
-                    m_designTable->resizeRowsToContents();
-                    fitTableHeights();
-                }
+            [this](int column, int oldWidth, int newWidth) {
+                if (column == m_designTable->columnCount() - 1 && oldWidth != newWidth)
+                    fitHeightsSoon();
             });
 
     m_notes = wrappingLabel("designNotes", this);
     QFont small = m_notes->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_notes->setFont(small);
+    m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notes->installEventFilter(this);
 
     auto *results = new QWidget;
     auto *resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->addWidget(m_verdict);
-    resultsLayout->addWidget(m_designTable, 3);
-    resultsLayout->addWidget(m_barSetsTable, 2);
+    resultsLayout->addWidget(m_designTable);
+    resultsLayout->addWidget(m_barSetsTable);
     resultsLayout->addWidget(m_notes);
+    resultsLayout->addStretch(1);
     return results;
 }
 
@@ -273,9 +293,9 @@ void DesignPage::retranslate()
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
-    m_barSetsTable->setHorizontalHeaderLabels({tr("Bars for As,req"), tr("Area (mm²)"),
-                                               tr("Chord needed (mm)"), tr("Chord at d (mm)"),
-                                               tr("One layer"), QString()});
+    m_barSetsHeaders = QStringList{tr("Bars for As,req"), tr("Area (mm²)"), tr("Chord needed (mm)"),
+                                   tr("Chord at d (mm)"), tr("One layer"),  QString()};
+    m_barSetsTable->setHorizontalHeaderLabels(m_barSetsHeaders);
     showDesignMomentNote();
 }
 
@@ -360,8 +380,10 @@ void DesignPage::setCalculation(const Calculation *calc, const Report *report)
     fillBarSets(*check, design, required);
     QStringList rules = rulesNotes(*calc, *check, design);
     QStringList cracking = crackingNotes(design);
+    QStringList cautions = cautionNotes(design);
+    QStringList scope{shownNoteText(design, DesignNote::Kind::Scope)};
     QStringList notes;
-    for (const QStringList *paragraph : {&required, &rules, &cracking}) {
+    for (const QStringList *paragraph : {&cautions, &required, &rules, &cracking, &scope}) {
         if (!paragraph->isEmpty())
             notes << engineersText(paragraph->join(QLatin1Char(' ')));
     }
@@ -388,8 +410,8 @@ void DesignPage::showVerdict(const DesignReport &design)
                            .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     } else {
         setVerdict(m_verdict, Verdict::None,
-                   tr("The beam limit holds. Type Mu for the check against the design moment "
-                      "and the least tension steel."));
+                   tr("The beam limit, the minimum steel and the bars as given hold. Type Mu "
+                      "for the check against the design moment and the least tension steel."));
     }
 }
 
@@ -450,11 +472,13 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
 {
     // Every bar set that gives As,req: the one proposed first and marked, then the others by
     // bar size.
-    const BarSet *proposed = proposedBarSet(check.barSets);
+    const std::vector<BarSet> none;
+    const std::vector<BarSet> &all = check.requiredBars ? check.requiredBars->sets : none;
+    const BarSet *proposed = proposedBarSet(all);
     std::vector<const BarSet *> sets;
     if (proposed)
         sets.push_back(proposed);
-    for (const BarSet &set : check.barSets) {
+    for (const BarSet &set : all) {
         if (&set != proposed)
             sets.push_back(&set);
     }
@@ -485,7 +509,7 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
     for (const DesignNote::Kind kind :
          {DesignNote::Kind::NoBarSetFits, DesignNote::Kind::BarSets}) {
         if (findNote(design.notes, kind))
-            required << shownNoteText(design, kind);
+            required << asSentence(shownNoteText(design, kind));
     }
 }
 
@@ -495,7 +519,7 @@ void DesignPage::fitTables()
     fitRowHeight(m_barSetsTable);
     for (const int column : {0, 1, 2})
         m_designTable->resizeColumnToContents(column);
-    m_designTable->resizeRowsToContents();
+    wrapBarSetsHeader();
     m_barSetsTable->resizeColumnsToContents();
     // The Mu box as wide as a long moment or the word for none, in its face.
     const QFontMetrics boxMetrics = m_momentBox->fontMetrics();
@@ -507,22 +531,89 @@ void DesignPage::fitTables()
     // The page never narrower than its results with every column whole.
     m_scroll->setMinimumWidth(m_split->minimumSizeHint().width()
                               + m_scroll->verticalScrollBar()->sizeHint().width());
-    fitTableHeights();
+    fitHeights();
 }
 
-void DesignPage::fitTableHeights()
+void DesignPage::wrapBarSetsHeader()
 {
-    // Below the chart's place, each table shows every row; beside it, they scroll.
-    for (QTableView *table :
-         {static_cast<QTableView *>(m_designTable), static_cast<QTableView *>(m_barSetsTable)}) {
-        int height = 0;
-        if (m_below) {
-            height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
-            for (int row = 0; row < table->model()->rowCount(); ++row)
-                height += table->rowHeight(row);
+    // A header's words on as many lines as keep it no wider than its column's texts, or than its
+    // longest word: the bar sets take no more width than their numbers need.
+    const QTableWidget *table = m_barSetsTable;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    const QFontMetrics header(table->horizontalHeader()->font());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *cell = table->item(row, column);
+            widest = std::max(widest,
+                              QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + margins);
         }
-        table->setMinimumHeight(height);
+        const QStringList words = m_barSetsHeaders.value(column).split(QLatin1Char(' '));
+        QStringList lines;
+        for (const QString &word : words) {
+            const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+            if (!lines.isEmpty() && header.horizontalAdvance(longer) <= widest)
+                lines.last() = longer;
+            else
+                lines << word;
+        }
+        m_barSetsTable->horizontalHeaderItem(column)->setText(lines.join(QLatin1Char('\n')));
     }
+}
+
+void DesignPage::fitHeights()
+{
+    // Each table as high as its rows, each row as high as its texts at the width its columns
+    // have now.
+    bool changed = false;
+    for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
+        table->resizeRowsToContents();
+        int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+        for (int row = 0; row < table->rowCount(); ++row)
+            height += table->rowHeight(row);
+        if (table->minimumHeight() != height || table->maximumHeight() != height) {
+            table->setFixedHeight(height);
+            changed = true;
+        }
+    }
+    // The verdict and the notes wrap: each as high as its lines at the width it has, for the
+    // page's least height counts what their sizes ask for, not the lines at that width.
+    for (QLabel *label : {m_verdict, m_notes}) {
+        const int height = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
+        if (label->minimumHeight() != height || label->maximumHeight() != height) {
+            label->setFixedHeight(height);
+            changed = true;
+        }
+    }
+    // The page takes the results' new height: the scroll area lays out what it holds anew.
+    if (changed) {
+        m_split->updateGeometry();
+        QCoreApplication::postEvent(m_scroll, new QEvent(QEvent::LayoutRequest));
+    }
+}
+
+void DesignPage::fitHeightsSoon()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fitPending = false;
+                fitHeights();
+            },
+            Qt::QueuedConnection);
+}
+
+bool DesignPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Another width wraps the notes onto another number of lines.
+    if (event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width()
+                != static_cast<QResizeEvent *>(event)->size().width())
+        fitHeights();
+    return QWidget::eventFilter(watched, event);
 }
 
 int DesignPage::resultsWidth() const

@@ -1,8 +1,9 @@
 // DesignPage: the working window's page of the design check to a code. Above, what the check
 // is asked for: the code, the design moment Mu and the bars' detailing. Below, the verdict, the
-// table of the check's values, the bar sets that give As,req and the notes on the check, with
-// the chart of the design strength against As beside them where their tables have the room for
-// every column, else below them, the page scrolling.
+// table of the check's values, the bar sets that give As,req and the notes on the check, one
+// below the other, each at its whole height, with the chart of the design strength against As
+// beside them where their tables have the room for every column, else below them; the page
+// scrolls, so that every row and note is in reach however many there are.
 #pragma once
 
 #include "calc/calculation.h"
@@ -68,9 +69,14 @@ private:
                      QStringList &required);
     // The least width of the results: their tables with every column whole.
     int resultsWidth() const;
-    // The tables at their whole height where the chart is below them, else as high as the page
-    // makes them.
-    void fitTableHeights();
+    // The tables at their whole height, their rows as high as their wrapped texts, and the
+    // notes below them as high as their lines, at the width they have now.
+    void fitHeights();
+    // fitHeights once the events in hand are handled: a width taking its place first.
+    void fitHeightsSoon();
+    // The bar sets' header texts on more lines where their columns' texts are narrower.
+    void wrapBarSetsHeader();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLabel *m_codeLabel = nullptr;
     QComboBox *m_codeBox = nullptr;
@@ -88,10 +94,11 @@ private:
     QLabel *m_verdict = nullptr;
     QTableWidget *m_designTable = nullptr;  // the check's values, a row each
     QTableWidget *m_barSetsTable = nullptr; // the bar sets that give As,req
+    QStringList m_barSetsHeaders;           // its header's texts, each on one line
     QLabel *m_notes = nullptr;
     ChartView *m_chart = nullptr; // φMn and Mn against As
     BesideOrBelow *m_split = nullptr;
     QScrollArea *m_scroll = nullptr;
-    bool m_below = false; // the chart below the results
     std::function<void()> m_requestChanged;
+    bool m_fitPending = false; // fitHeightsSoon() is waiting
 };

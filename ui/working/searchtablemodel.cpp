@@ -34,10 +34,7 @@ int SearchTableModel::columnCount(const QModelIndex &parent) const
 
 QString SearchTableModel::depthText(double mm)
 {
-    const double size = std::abs(mm);
-    if (mm == 0 || (size >= 1e-3 && size < 1e15))
-        return shownNumber(formatFixed(mm, 6));
-    return shownNumber(formatScientific(mm, 7));
+    return shownNumber(searchDepthText(mm));
 }
 
 int SearchTableModel::widestTextWidth(int column, const QFontMetrics &metrics) const

@@ -31,8 +31,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // A depth of the search as the table shows it: six decimals for the millimetres an
-    // engineer reads, exponent form for depths too large or too small for them.
+    // A depth of the search as the table shows it (searchDepthText).
     static QString depthText(double mm);
 
     // The width, in px in the font of metrics, of the widest text in a column's cells, its

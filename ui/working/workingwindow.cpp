@@ -8,12 +8,14 @@
 #include "ui/working/valuespage.h"
 
 #include "data/calctext.h"
+#include "data/usersettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +69,7 @@ WorkingWindow::WorkingWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_searchPage = new SearchPage;
     m_pages->addTab(m_searchPage, QString());
     m_designPage = new DesignPage;
+    m_designPage->setObjectName(QStringLiteral("designPage"));
     m_designPage->setRequestChanged([this] { emit designRequestChanged(designRequest()); });
     m_pages->addTab(m_designPage, QString());
 
@@ -297,7 +300,18 @@ QMargins frameMargins(const QWidget *window)
 
 } // namespace
 
-void WorkingWindow::placeBeside(const QWidget *window)
+QString WorkingWindow::placeKey(const QScreen *screen)
+{
+    // A screen's name may hold the settings' separators ("\\.\DISPLAY1" on Windows).
+    const QString name = QString::fromLatin1(
+            QUrl::toPercentEncoding(QStringLiteral("%1 %2x%3")
+                                            .arg(screen->name())
+                                            .arg(screen->geometry().width())
+                                            .arg(screen->geometry().height())));
+    return QStringLiteral("workingWindow/place-") + name;
+}
+
+void WorkingWindow::placeBeside(const QWidget *window, const QRect &clear)
 {
     const QScreen *screen = window->screen();
     if (!screen)
@@ -305,28 +319,49 @@ void WorkingWindow::placeBeside(const QWidget *window)
     // Before this window is first shown its frame is not known; the main window's, framed by
     // the same window system, stands for it.
     const QMargins margins = isVisible() ? frameMargins(this) : frameMargins(window);
-    const QRect frame = frameBeside(window->frameGeometry(), size().grownBy(margins),
-                                    screen->availableGeometry());
+    const QRect room = availableRoom(*screen);
+    const QSize least = minimumSizeHint().expandedTo(minimumSize()).grownBy(margins);
+    QRect frame;
+    if (const QRect last = userSettingValue(placeKey(screen)).toRect(); last.isValid()) {
+        // Where it was, as large as it was, within the screen.
+        frame = keptInside(
+                QRect(last.topLeft(), last.size().expandedTo(least).boundedTo(room.size())), room);
+    } else {
+        frame = frameBeside(window->frameGeometry(), clear, size().grownBy(margins), least, room);
+    }
     setGeometry(frame.marginsRemoved(margins));
+    m_placed = true;
 }
 
-QRect WorkingWindow::frameBeside(const QRect &main, QSize wanted, const QRect &room)
+void WorkingWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // What the user made of it, not a place of a window the system hides on its own.
+    if (m_placed && !event->spontaneous() && screen())
+        keepUserSettingValues({{placeKey(screen()), frameGeometry()}});
+}
+
+QRect WorkingWindow::frameBeside(const QRect &main, const QRect &clear, QSize wanted, QSize least,
+                                 const QRect &room)
 {
     const int gap = 8;
-    const int narrowest = 640;
     const QSize size = wanted.boundedTo(room.size());
-    const int least = std::min(size.width(), narrowest);
+    const int leastWidth = std::min(least.width(), size.width());
     const int rightRoom = room.right() - main.right() - gap;
     const int leftRoom = main.left() - gap - room.left();
+    const int clearRoom = clear.left() - gap - room.left();
     QRect frame(QPoint(room.left(), main.top()), size);
-    if (rightRoom >= least) {
+    if (rightRoom >= leastWidth) {
         frame.setWidth(std::min(size.width(), rightRoom));
         frame.moveLeft(main.right() + 1 + gap);
-    } else if (leftRoom >= least) {
+    } else if (leftRoom >= leastWidth) {
         frame.setWidth(std::min(size.width(), leftRoom));
         frame.moveRight(main.left() - 1 - gap);
+    } else if (clearRoom >= leastWidth) {
+        frame.setWidth(std::min(size.width(), clearRoom));
+        frame.moveRight(clear.left() - 1 - gap);
     } else {
-        frame.setWidth(least);
+        frame.setWidth(leastWidth);
         if (rightRoom > leftRoom)
             frame.moveRight(room.right());
     }

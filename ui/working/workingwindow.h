@@ -24,6 +24,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QTabWidget;
 class SearchPage;
 class SectionView;
@@ -71,15 +72,22 @@ public:
     // the desktop's program for them, with a tooltip: "Saved ... in ... Open".
     void showStatus(const QString &richText, const QString &toolTip = {});
 
-    // Places the window beside window, on window's screen, as frameBeside says, its frame
-    // included.
-    void placeBeside(const QWidget *window);
-    // Where a window of frame size wanted goes beside the frame main on a screen whose
-    // available area is room: to main's right where room has space for it, else to its left,
-    // narrower down to 640 px to stay clear of main; where neither side has that space, over
-    // main from room's edge on the side with more space, 640 px wide, so that the rest of main
-    // shows. Level with main's top, and never larger than room nor out of it.
-    static QRect frameBeside(const QRect &main, QSize wanted, const QRect &room);
+    // Places the window where it was last on window's screen (brought inside the screen's
+    // available area), else beside window as frameBeside says, keeping clear in view where it
+    // must go over window (clear in global coordinates); its frame included.
+    void placeBeside(const QWidget *window, const QRect &clear);
+    // Where a window of frame size wanted, and of least frame size least, goes beside the frame
+    // main on a screen whose available area is room: to main's right where room has space for
+    // its least width, else to its left, as wide as it wants up to that space. Where neither
+    // side has it, over main: left of clear, the part of main that is to stay in view, where
+    // that leaves space for the least width, else from room's edge on the side with more space,
+    // at the least width. Level with main's top where it fits, never larger than room nor out
+    // of it.
+    static QRect frameBeside(const QRect &main, const QRect &clear, QSize wanted, QSize least,
+                             const QRect &room);
+    // The key of the user's settings under which the window's frame is kept for screen: a place
+    // for each screen and size of it.
+    static QString placeKey(const QScreen *screen);
 
 signals:
     // The user chose another code or typed another Mu on the Design page.
@@ -87,6 +95,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Its place is remembered for its screen once it is hidden or closed.
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -102,6 +112,8 @@ private:
     // style.
     void fitTables();
     void showStale();
+    // Whether the window was placed, beside the main window or where it was last.
+    bool m_placed = false;
 
     std::shared_ptr<const tarvo::Calculation> m_calculation;
     bool m_stale = false;

@@ -1,0 +1,256 @@
+// The page in Debian's chromium and firefox-esr: what one types gives tarvo-cli's moment and
+// verdict, a bad box is refused and named, the tabs, the design check, Indonesian, the link,
+// default.txt in and out, the title block's fields, and in chromium also offline and the printed
+// sheet; screenshots at 360×640 and 1366×768 are left in TARVO_SHOTS to look at.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, afterEach, before, beforeEach, describe, test } from "node:test";
+import { promisify } from "node:util";
+import { serve } from "../tools/serve.mjs";
+import { launchChromium, launchFirefox } from "./browsers.mjs";
+
+const run = promisify(execFile);
+const site = process.env.TARVO_SITE;
+const cli = process.env.TARVO_CLI;
+const shots = process.env.TARVO_SHOTS || tmpdir();
+const kWorked = ["400", "600", "60", "226", "520", "942", "400", "25"];
+const kBoxes = ["b", "h", "dp", "Asp", "d", "As", "fy", "fc"];
+
+async function cliLines(args) {
+    const output = await run(cli, args).then((r) => r.stdout, (e) => e.stdout);
+    return output.trim().split("\n");
+}
+
+// A page in a context of the test's own, so that what one test keeps in the browser's storage
+// is not another's start; its service worker running, which the page starts once ready, so
+// that no test closes a page while its worker starts (puppeteer then takes chromium's answer to
+// its detaching the worker for the answer to its next command).
+async function opened(context, url, viewport = { width: 360, height: 640 }) {
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    return page;
+}
+
+async function typeInto(page, id, text) {
+    await page.click(`#${id}`, { count: 3 });
+    await page.evaluate((i) => { document.getElementById(i).value = ""; }, id);
+    await page.type(`#${id}`, text);
+}
+
+const text = (page, selector) => page.$eval(selector, (node) => node.textContent.trim());
+
+let server;
+let base;
+before(async () => {
+    assert.ok(site && cli, "TARVO_SITE and TARVO_CLI name the site and tarvo-cli");
+    server = await serve(site);
+    base = `http://127.0.0.1:${server.address().port}/`;
+});
+after(() => server.close());
+
+for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", launchFirefox]]) {
+    describe(name, () => {
+        let browser;
+        let context;
+        before(async () => { browser = await launch(); });
+        after(async () => { await browser?.close(); });
+        beforeEach(async () => { context = await browser.createBrowserContext(); });
+        afterEach(async () => { await context?.close(); });
+
+        test("the values typed give tarvo-cli's moment and verdict, in either orientation", async () => {
+            const page = await opened(context, `${base}#lang=en`);
+            await typeInto(page, "in-As", "1200,5");
+            const [moment, verdict] = await cliLines(["400", "600", "60", "226", "520", "1200.5", "400", "25"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+            assert.equal(await text(page, "#status"), verdict);
+            await page.click("#tipe2");
+            const [moment2, verdict2] = await cliLines(["--tipe", "2", "400", "600", "60", "226", "520", "1200.5", "400", "25"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment2);
+            assert.equal(await text(page, "#status"), verdict2);
+            assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            await page.close();
+        });
+
+        test("a box that is not one plain number is refused with its reason, never read", async () => {
+            const page = await opened(context, `${base}#lang=en`);
+            for (const bad of ["1,200.5", "25 MPa", "1.2.3", ""]) {
+                await typeInto(page, "in-fc", bad);
+                assert.equal(await page.$eval("#in-fc", (i) => i.getAttribute("aria-invalid")), "true", bad);
+                assert.notEqual(await text(page, "#in-fc-error"), "", bad);
+                assert.equal(await text(page, "#moment"), "—", bad);
+            }
+            await typeInto(page, "in-fc", "25");
+            assert.equal(await page.$eval("#in-fc", (i) => i.getAttribute("aria-invalid")), "false");
+            await page.close();
+        });
+
+        test("the design check gives tarvo-cli's φMn and verdict to the code", async () => {
+            const page = await opened(context, `${base}#lang=en`);
+            await page.click("#tab-design");
+            await page.select("#code", "aci318-19");
+            await typeInto(page, "mu", "100");
+            const lines = await cliLines(["--code", "aci318-19", "--mu", "100", ...kWorked]);
+            const phiMn = lines.find((l) => l.startsWith("phiMn = ")).split(" = ")[1];
+            const ok = lines.find((l) => l.startsWith("ok = ")).split(" = ")[1];
+            const rows = await page.$$eval("#design-body table.rows tr", (trs) => trs.map((tr) => tr.textContent));
+            assert.ok(rows.some((row) => row.includes(phiMn.split(" ")[0])), `φMn ${phiMn}`);
+            assert.equal(await text(page, "#design-body .verdict"), ok + (await page.$$eval("#design-body .verdict .reason", (r) => r.map((n) => n.textContent).join(""))));
+            await page.close();
+        });
+
+        test("a code's cautions on the strengths are said beside the failures, and 1.2·Mcr is in the chart", async () => {
+            const inputs = ["400", "600", "60", "226", "520", "942", "600", "15"];
+            const page = await opened(context, `${base}#${kBoxes.map((b, i) => `${b}=${inputs[i]}`).join("&")}&code=aci318-19&mu=30&lang=en`);
+            const args = ["--code", "aci318-19", "--mu", "30", ...inputs];
+            const json = JSON.parse((await run(cli, ["--json", ...args])).stdout);
+            assert.equal(json.warnings.length, 2, "fc below and fy above the code's range");
+            const listed = await page.$$eval("#warnings li", (items) => items.map((i) => i.textContent));
+            assert.deepEqual(listed.slice(0, 2), json.warnings, "the cautions before the failures");
+            assert.ok(listed.length > 2, "then the failures");
+            await page.click("#tab-design");
+            const notes = await page.$$eval("#design-body .notes li", (items) => items.map((i) => i.textContent));
+            assert.deepEqual(notes.slice(0, 2), json.warnings.map((w) => `\u26a0 ${w}.`));
+            const McrFactored = (await cliLines(args)).find((l) => l.startsWith("Mcr_1_2 = ")).split(" = ")[1];
+            assert.ok((await text(page, "#design-body svg:last-of-type")).includes(`1.2·Mcr = ${McrFactored}`), "the chart's 1.2·Mcr");
+            await page.close();
+        });
+
+        test("Indonesian, chosen and remembered, and the link that carries the inputs", async () => {
+            const page = await opened(context, `${base}#b=300&h=500&dp=50&Asp=0&d=450&As=800&fy=420&fc=30&tipe=2&code=sni2847-2002&mu=50&lang=id`);
+            assert.equal(await page.$eval("#in-b", (i) => i.value), "300");
+            assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            const [moment] = await cliLines(["--tipe", "2", "300", "500", "50", "0", "450", "800", "420", "30"]);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+            assert.equal(await page.$eval("html", (h) => h.lang), "id");
+            assert.equal(await text(page, "#tab-values"), "Nilai");
+            assert.equal(await page.$eval("#code", (s) => s.value), "sni2847-2002");
+            await page.close();
+            const again = await opened(context, base);
+            assert.equal(await again.$eval("html", (h) => h.lang), "id", "the language is remembered");
+            assert.equal(await again.$eval("#in-b", (i) => i.value), "300", "the values are remembered");
+            await again.close();
+        });
+
+        test("default.txt saved is the desktop's form, and opened gives the values back", async () => {
+            const page = await opened(context, `${base}#${kBoxes.map((b, i) => `${b}=${b === "As" ? "942.5" : kWorked[i]}`).join("&")}&lang=en`);
+            await page.evaluate(() => {
+                window.savedText = null;
+                const create = URL.createObjectURL;
+                URL.createObjectURL = (blob) => { blob.text().then((t) => { window.savedText = t; }); return create(blob); };
+            });
+            await page.click("#save");
+            await page.waitForFunction(() => window.savedText !== null);
+            const saved = await page.evaluate(() => window.savedText);
+            assert.equal(saved, "400,600,60,226,520,942.5\r\n400,25\r\n");
+            const folder = mkdtempSync(join(tmpdir(), "tarvo-open-"));
+            const file = join(folder, "default.txt");
+            writeFileSync(file, "\ufeff300,500,50\n0,450,800\r\n\r\n420,30,99\r\n");
+            const input = await page.$("#file");
+            await input.uploadFile(file);
+            await page.waitForFunction(() => document.getElementById("in-b").value === "300");
+            assert.deepEqual(await page.$$eval("#boxes input", (inputs) => inputs.map((i) => i.value)),
+                             ["300", "500", "50", "0", "450", "800", "420", "30"]);
+            writeFileSync(file, "400,600,60,226,520\r\n");
+            await input.uploadFile(file);
+            await page.waitForFunction(() => document.getElementById("message").textContent.includes("5"));
+            await page.close();
+        });
+
+        test("a field of the title block takes 200 characters, an emoji one, cut where it came in", async () => {
+            const page = await opened(context, `${base}#lang=en`);
+            const pasted = (value, at) => page.evaluate((v, a) => {
+                const input = document.getElementById("detail-project");
+                input.value = v;
+                input.setSelectionRange(a, a);
+                input.dispatchEvent(new Event("input", { bubbles: true }));
+                return [...input.value];
+            }, value, at);
+            const emoji = "\u{1F3D7}";
+            assert.equal((await pasted(emoji.repeat(200), 400)).length, 200, "200 emoji stay");
+            const middle = await pasted(`A${emoji.repeat(201)}B`, 1 + 2 * 201);
+            assert.equal(middle.length, 200, "201 emoji pasted between A and B");
+            assert.equal(middle[0], "A");
+            assert.equal(middle.at(-1), "B", "the text after the cursor is kept");
+            await page.close();
+        });
+
+        test("screenshots at 360×640 and 1366×768, the result above the fold", async () => {
+            for (const [width, height] of [[360, 640], [1366, 768]]) {
+                const page = await opened(context, `${base}#lang=en&code=sni2847-2019&mu=100`, { width, height });
+                const box = await page.$eval(".result", (r) => r.getBoundingClientRect().bottom);
+                assert.ok(box <= height, `the result ends at ${box} px`);
+                const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+                assert.ok(wide <= width, `the page is ${wide} px wide`);
+                await page.screenshot({ path: join(shots, `web-${name}-${width}x${height}.png`), fullPage: true });
+                if (width === 1366) {
+                    for (const tab of ["section", "search", "design"]) {
+                        await page.click(`#tab-${tab}`);
+                        await page.screenshot({ path: join(shots, `web-${name}-${width}x${height}-${tab}.png`) });
+                    }
+                }
+                await page.close();
+            }
+        });
+
+        if (name === "chromium") {
+            test("offline after the first visit, and the printed sheet", async () => {
+                const page = await opened(context, `${base}#lang=en`);
+                await page.evaluate(() => navigator.serviceWorker.ready);
+                await page.reload();
+                await page.waitForSelector("body[data-ready=true]");
+                await page.setOfflineMode(true);
+                await page.reload();
+                await page.waitForSelector("body[data-ready=true]");
+                assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+                          "the service worker answers");
+                const [moment, verdict] = await cliLines(kWorked);
+                assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+                await page.setOfflineMode(false);
+                // Without a code the sheet is one page, as the desktop's; with one, the check
+                // to the code follows, its strength and verdict tarvo-cli's.
+                const printed = async (name) => {
+                    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+                    const pdf = join(shots, name);
+                    writeFileSync(pdf, await page.pdf({ format: "A4", printBackground: true }));
+                    const pages = Number(/Pages:\s+(\d+)/.exec((await run("pdfinfo", [pdf])).stdout)[1]);
+                    return { text: (await run("pdftotext", ["-layout", pdf, "-"])).stdout, pages };
+                };
+                // Fields with bidirectional controls left open reorder none of the labels.
+                await page.evaluate(() => {
+                    for (const [key, value] of [["project", "Gedung \u202eA1"], ["designer", "X \u2067Y \u202b"]])
+                        document.getElementById(`detail-${key}`).value = value;
+                });
+                const sheet = await printed("web-sheet.pdf");
+                for (const label of ["Project:", "Beam mark:", "Designed by:", "Checked by:", "Revision:"])
+                    assert.ok(sheet.text.includes(label), `${label} reads in order`);
+                assert.ok(sheet.text.includes(moment), "the moment on the sheet");
+                assert.ok(sheet.text.includes(verdict), "the verdict on the sheet");
+                assert.equal(sheet.pages, 1, "the sheet without a code is one page");
+                await page.click("#tab-design");
+                await page.select("#code", "aci318-19");
+                await typeInto(page, "mu", "100");
+                const lines = await cliLines(["--code", "aci318-19", "--mu", "100", ...kWorked]);
+                const toCode = await printed("web-sheet-aci318-19.pdf");
+                // The check's own lines, after the window's result.
+                const check = lines.slice(lines.findIndex((l) => l.startsWith("code = ")));
+                const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ").slice(1).join(" = ");
+                assert.ok(toCode.text.includes(`φMn = ${value("phiMn")}`), "φMn on the sheet to the code");
+                assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${verdict}`), "the result to the code");
+                assert.ok(toCode.text.includes(value("ok")), "the design verdict");
+                const words = toCode.text.replace(/\s+/g, " ");
+                assert.ok(words.includes(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`),
+                          "the bars as given");
+                assert.ok(words.includes(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`),
+                          "the minimum steel with its areas");
+                assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
+                await page.close();
+            });
+        }
+    });
+}
