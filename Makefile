@@ -4,9 +4,10 @@
 #   DESTDIR when it is set.
 # make package: build the Debian package by CPack in build/.
 # make bench: build and run the benchmarks (bench/run.sh), and fail unless each figure with a goal
-# meets it: one moment within 1.2x of the bare loop, the start-up, and the batch of tarvo-cli
-# with its speed and memory (bench/batch_speed.sh), each beside its bare reference; BENCH_BASELINE,
-# another tarvo-cli, runs beside the batch on the same file.
+# meets it: one moment within 1.2x of the bare loop, the trial areas of the search for As,req and
+# its time on hostile rows, the start-up, and the batch of tarvo-cli, plain and with each design
+# code, with its speed and memory (bench/batch_speed.sh), each beside its reference;
+# BENCH_BASELINE, another tarvo-cli, runs beside each batch on the same file.
 # make sanitize: build every test with AddressSanitizer and UBSan in build-asan and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS (600) seconds;
 # make fuzz-ci: the same for 60 seconds each, new inputs to a temporary folder.
@@ -61,9 +62,10 @@ WINDOWS_DEBS := g++-mingw-w64-x86-64-posix nsis dpkg-dev ninja-build wine wine64
 # screenshots, and the PDF tools.
 WINDOWS_TEST_DEBS := xvfb xauth xdotool imagemagick poppler-utils
 # What the browser's edition adds: emscripten with its optimiser, esbuild to minify the page's
-# scripts, node for its tools, the tests and the server, and the two browsers the tests drive; npm only where no npm is there, for a
-# node from elsewhere brings its own, which Debian's npm conflicts with.
-WEB_DEBS := emscripten binaryen esbuild nodejs chromium firefox-esr poppler-utils
+# scripts, acorn to find the texts they show, zopfli for the gzip copies, node for its tools, the
+# tests and the server, and the two browsers the tests drive; npm only where no npm is there, for
+# a node from elsewhere brings its own, which Debian's npm conflicts with.
+WEB_DEBS := emscripten binaryen esbuild node-acorn zopfli nodejs chromium firefox-esr poppler-utils
 WEB_BUILD ?= build-web
 # emscripten's tools load Debian's node modules (acorn), which a node from elsewhere does not
 # search for.

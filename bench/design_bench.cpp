@@ -23,7 +23,7 @@ void check(benchmark::State &state, const SectionData &s, SectionType type, Desi
 double phiMnAtTheLimit(const SectionData &s, SectionType type, DesignCode code)
 {
     SectionData at = s;
-    at.As = double(*checkDesign(s, type, code, 0.0).required.limitArea);
+    at.As = double(*beamLimitArea(CodeCheck(s, type, code)));
     return *checkDesign(at, type, code).phiMn;
 }
 
@@ -51,10 +51,10 @@ void BM_WorkedSectionNoAreaCarries(benchmark::State &state)
 {
     check(state, kWorked, SectionType::Tipe1, DesignCode::Sni2847_2019, 150.0);
 }
-// The slowest search seen on 12,000 random realistic sections: a large base-up section whose
-// φMn runs nearly flat through the transition zone, with Mu a hundred-thousandth above φMn at
-// the limit (77,352 mm2), so that the bound passes over the transition zone only in small
-// pieces.
+// A large base-up section whose φMn runs nearly flat towards the limit, with Mu a
+// hundred-thousandth above φMn at the limit, so that the proof that no area carries it covers
+// the depths in small pieces: once the slowest of 12,000 random realistic sections, which took
+// the search by halving areas about 96,000 passes.
 void BM_LargeSectionNearTie(benchmark::State &state)
 {
     const SectionData s = sectionWithInputs({1398, 1703, 239, 2913, 1442, 7157, 343, 61});

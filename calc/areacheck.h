@@ -23,6 +23,12 @@ struct AreaCheck
     bool carries(double Mu) const { return hasResult() && limitOk && phiMn >= Mu; }
 };
 
+// How the calculation of a check takes compression steel inside the stress block.
+enum class BlockSteel {
+    AsTheCodeSays, // displacing the concrete there, as the codes' rules say
+    DisplacesNone, // displacing none: the forces the code gives up to the depth where A's enters
+};
+
 // The check of one section to a code, at its own tension steel area or at any other: the
 // inputs that every trial area shares.
 struct CodeCheck
@@ -32,17 +38,30 @@ struct CodeCheck
     DesignCode code;
     CapacityRules rules;
     double AsMax; // SNI 03-2847-2002 only: it does not depend on As (beamLimitStrain has none)
+    double epsTy; // fy / Es
+    std::optional<double> limitStrain; // beamLimitStrain(code, epsTy)
 
     CodeCheck(const SectionData &s, SectionType t, DesignCode c);
 
-    // The check of s, a section of the same kind (its own As, say).
+    // The check of s, a section of the same kind, but for its As (its own As, say).
     AreaCheck at(const SectionData &s) const;
 
     // The check of the section with the tension steel area As (mm2); its passes are counted.
-    AreaCheck atArea(double As) const;
+    AreaCheck atArea(double As, BlockSteel steel = BlockSteel::AsTheCodeSays) const;
 
-    // The passes of the calculation over every area atArea has checked.
+    // The same as though the calculation's search had ended at the depth c (mm), whether the
+    // forces balance there or not (capacityAtDepth): one pass, counted.
+    AreaCheck atDepth(double As, double c, BlockSteel steel = BlockSteel::AsTheCodeSays) const;
+
+    // The passes of the calculation over every area atArea and atDepth have checked, and the
+    // calculations (whole searches) at and atArea have run.
     mutable std::int64_t passes = 0;
+    mutable std::int64_t calculations = 0;
+
+private:
+    CapacityRules rulesFor(BlockSteel steel) const;
+    // εt, φ, φMn and the limit of s from its calculation, into check.
+    void complete(const SectionData &s, AreaCheck &check) const;
 };
 
 } // namespace tarvo

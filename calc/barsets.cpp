@@ -8,17 +8,37 @@ namespace tarvo {
 
 namespace {
 
-// r/cos α: how far across a face at α to the upright moves when it moves in by r (mm).
-double acrossFace(const SectionData &s, double r)
+// 1/cos α = √(1 + tan² α), of the faces at α to the upright; taken once for a layer's sets.
+double faceSecant(const SectionData &s)
 {
-    // 1/cos α = √(1 + tan² α).
     const double tanAlpha = s.b / (2 * s.h);
-    return r * std::sqrt(1 + tanAlpha * tanAlpha);
+    return std::sqrt(1 + tanAlpha * tanAlpha);
 }
 
-bool fitsAt(const SectionData &s, SectionType type, const BarSet &set, double y)
+// r/cos α: how far across a face at α to the upright moves when it moves in by r (mm), with
+// secant = 1/cos α.
+double acrossFace(double r, double secant)
 {
-    const std::optional<double> chord = insetChord(s, type, y, set.inset);
+    return r * secant;
+}
+
+// insetChord with secant = faceSecant(s).
+std::optional<double> chordWith(const SectionData &s, SectionType type, double y, double r,
+                                double secant)
+{
+    if (type == SectionType::Tipe1) {
+        if (!(y <= s.h - r))
+            return std::nullopt;
+        return s.b * y / s.h - 2 * acrossFace(r, secant);
+    }
+    if (!(y >= r))
+        return std::nullopt;
+    return s.b * (s.h - y) / s.h - 2 * acrossFace(r, secant);
+}
+
+bool fitsAt(const SectionData &s, SectionType type, const BarSet &set, double y, double secant)
+{
+    const std::optional<double> chord = chordWith(s, type, y, set.inset, secant);
     return chord && *chord >= set.chordNeeded;
 }
 
@@ -57,14 +77,7 @@ double clearSpacing(double db, const BarDetailing &detailing)
 
 std::optional<double> insetChord(const SectionData &s, SectionType type, double y, double r)
 {
-    if (type == SectionType::Tipe1) {
-        if (!(y <= s.h - r))
-            return std::nullopt;
-        return s.b * y / s.h - 2 * acrossFace(s, r);
-    }
-    if (!(y >= r))
-        return std::nullopt;
-    return s.b * (s.h - y) / s.h - 2 * acrossFace(s, r);
+    return chordWith(s, type, y, r, faceSecant(s));
 }
 
 std::vector<BarSet> barSets(const SectionData &section, SectionType type, double area, double depth,
@@ -73,12 +86,18 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
     std::vector<BarSet> sets;
     if (!(area > 0) || !std::isfinite(area))
         return sets;
+    sets.reserve(kBarDiameters.size());
     const double least = leastBars(side);
+    const double secant = faceSecant(section);
     for (const int db : kBarDiameters) {
         const double barArea = std::numbers::pi * (db * db) / 4;
         // The quotient rounded up, made exact against the products it stands for, and no
         // fewer than the least number of bars.
         double n = std::max(std::ceil(area / barArea), least);
+        // From 2^53 on, a double no longer holds every whole number, and no count is one a
+        // beam is detailed with: no set of this size.
+        if (!(n < kMostBars))
+            continue;
         while (n * barArea < area)
             ++n;
         while (n > least && (n - 1) * barArea >= area)
@@ -89,7 +108,7 @@ std::vector<BarSet> barSets(const SectionData &section, SectionType type, double
         set.area = n * barArea;
         set.inset = detailing.cover + detailing.stirrup + db / 2.0;
         set.chordNeeded = (n - 1) * (db + clearSpacing(db, detailing));
-        set.chord = insetChord(section, type, depth, set.inset);
+        set.chord = chordWith(section, type, depth, set.inset, secant);
         set.fitsOneLayer = set.chord && *set.chord >= set.chordNeeded;
         sets.push_back(set);
     }
@@ -113,7 +132,8 @@ std::optional<WholeDepths> wholeDepthsThatFit(const SectionData &s, SectionType 
         return std::nullopt;
     // The chord reaches the width the bars need at the depth where b·y/h (apex up) or
     // b·(h − y)/h (base up) is chordNeeded + 2r/cos α; the inset section ends r from the base.
-    const double reach = (set.chordNeeded + 2 * acrossFace(s, set.inset)) * s.h / s.b;
+    const double secant = faceSecant(s);
+    const double reach = (set.chordNeeded + 2 * acrossFace(set.inset, secant)) * s.h / s.b;
     const double from = type == SectionType::Tipe1 ? reach : set.inset;
     const double to = type == SectionType::Tipe1 ? s.h - set.inset : s.h - reach;
     if (!std::isfinite(from) || !std::isfinite(to))
@@ -121,16 +141,16 @@ std::optional<WholeDepths> wholeDepthsThatFit(const SectionData &s, SectionType 
     WholeDepths whole{std::ceil(from), std::floor(to)};
     // The closed form may differ from the chord itself in its last bits: a whole depth beside
     // an end is settled by the chord.
-    if (fitsAt(s, type, set, whole.least - 1))
+    if (fitsAt(s, type, set, whole.least - 1, secant))
         --whole.least;
-    else if (!fitsAt(s, type, set, whole.least))
+    else if (!fitsAt(s, type, set, whole.least, secant))
         ++whole.least;
-    if (fitsAt(s, type, set, whole.greatest + 1))
+    if (fitsAt(s, type, set, whole.greatest + 1, secant))
         ++whole.greatest;
-    else if (!fitsAt(s, type, set, whole.greatest))
+    else if (!fitsAt(s, type, set, whole.greatest, secant))
         --whole.greatest;
-    if (!(whole.least <= whole.greatest) || !fitsAt(s, type, set, whole.least)
-        || !fitsAt(s, type, set, whole.greatest))
+    if (!(whole.least <= whole.greatest) || !fitsAt(s, type, set, whole.least, secant)
+        || !fitsAt(s, type, set, whole.greatest, secant))
         return std::nullopt;
     return whole;
 }
@@ -149,9 +169,17 @@ BarLayer barLayer(const SectionData &section, SectionType type, double area, dou
     }
     if (layer.sets.empty())
         return layer;
-    std::vector<BarSet> ordered = layer.sets;
-    std::stable_sort(ordered.begin(), ordered.end(), takenBefore);
-    for (const BarSet &set : ordered) {
+    // The sets in the order they are taken, the first of equals first: by insertion.
+    std::array<const BarSet *, kBarDiameters.size()> ordered{};
+    std::size_t count = 0;
+    for (const BarSet &set : layer.sets) {
+        std::size_t at = count++;
+        for (; at > 0 && takenBefore(set, *ordered[at - 1]); --at)
+            ordered[at] = ordered[at - 1];
+        ordered[at] = &set;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const BarSet &set = *ordered[i];
         const std::optional<WholeDepths> whole = wholeDepthsThatFit(section, type, set);
         if (!whole)
             continue;

@@ -16,6 +16,8 @@ namespace tarvo {
 
 // The main bar sizes, by their diameter db (mm); D10 is a stirrup size.
 inline constexpr std::array<int, 7> kBarDiameters{13, 16, 19, 22, 25, 29, 32};
+// The most bars a set may count, exclusive: 2^53, where a double stops holding every count.
+inline constexpr double kMostBars = 9007199254740992.0;
 inline constexpr double kLeastClearSpacing = 25;           // mm; db, or 4/3·dagg, when larger
 inline constexpr double kAggregateSpacingFactor = 4.0 / 3; // the clear spacing is ≥ 4/3·dagg
 
@@ -75,7 +77,8 @@ struct BarSet
 
 // For every size of kBarDiameters, the fewest bars (at least leastBars(side)) whose area
 // reaches area (mm2, > 0), and whether they fit in one layer at depth (mm) as detailing places
-// them. None for an area that is not more than 0.
+// them. None for an area that is not more than 0, nor for a size that would take kMostBars or
+// more.
 std::vector<BarSet> barSets(const SectionData &section, SectionType type, double area, double depth,
                             BarSide side, const BarDetailing &detailing = {});
 

@@ -18,7 +18,11 @@ void giveNoResult(CapacityResult &result, NoResult reason, std::size_t input = 0
 // Says in result why the inputs cannot enter the search; gives whether they cannot.
 bool refused(const SectionData &s, CapacityResult &result)
 {
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    // x·0 is 0 for a finite x and no number otherwise, so the sum is finite exactly when every
+    // input is: one test where all are, the first that is not found only then.
+    const double probe = s.b * 0 + s.h * 0 + s.dPrime * 0 + s.AsPrime * 0 + s.d * 0 + s.As * 0
+            + s.fy * 0 + s.fc * 0;
+    for (std::size_t i = 0; !std::isfinite(probe) && i < kInputFields.size(); ++i) {
         if (!std::isfinite(s.*kInputFields[i])) {
             giveNoResult(result, NoResult::InputNotANumber, i);
             return true;
@@ -159,6 +163,23 @@ struct SteelForces
 
 namespace {
 
+// The result from the working values of the last pass, at result.c and result.a: Mn, a_bal and
+// the failure mode.
+void finish(const SectionData &section, const CapacityRules &rules, CapacityResult &result)
+{
+    const double Mn = result.working.MnNmm / kNmmPerKNm;
+    if (!std::isfinite(Mn))
+        return giveNoResult(result, NoResult::MomentNotFinite);
+
+    const double aBal = (section.d * (kBalancedStrainConstant * rules.beta1))
+            / (kBalancedStrainConstant + section.fy);
+    result.hasResult = true;
+    result.Mn = Mn;
+    result.aBal = aBal;
+    result.failureMode
+            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+}
+
 // The search and the result, into result, with record called on every pass. It is a template
 // so that the search without a trace has no call in its loop and keeps its values in registers,
 // and works out the block of its orientation without asking for the orientation at every pass.
@@ -206,18 +227,7 @@ void search(const SectionData &section, const CapacityRules &rules, Record recor
         break;
     }
     keepLastPass();
-
-    const double Mn = result.working.MnNmm / kNmmPerKNm;
-    if (!std::isfinite(Mn))
-        return giveNoResult(result, NoResult::MomentNotFinite);
-
-    const double aBal = (d * (kBalancedStrainConstant * rules.beta1))
-            / (kBalancedStrainConstant + section.fy);
-    result.hasResult = true;
-    result.Mn = Mn;
-    result.aBal = aBal;
-    result.failureMode
-            = result.a <= aBal ? FailureMode::UnderReinforced : FailureMode::OverReinforced;
+    finish(section, rules, result);
 }
 
 } // namespace
@@ -250,6 +260,19 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
         searchWith([trace](const SearchPass &pass) { trace->push_back(pass); });
     else
         searchWith([](const SearchPass &) {});
+    return result;
+}
+
+CapacityResult capacityAtDepth(const SectionData &section, SectionType type,
+                               const CapacityRules &rules, double c)
+{
+    CapacityResult result;
+    if (refused(section, result))
+        return result;
+    result.passes = 1;
+    result.c = c;
+    result.a = evaluatePass(section, type, rules, c, &result.working).a;
+    finish(section, rules, result);
     return result;
 }
 

@@ -112,4 +112,13 @@ CapacityResult computeCapacity(const SectionData &section, SectionType type,
                                const CapacityRules &rules,
                                std::vector<SearchPass> *trace = nullptr);
 
+// The calculation as though its search had ended at the trial depth c (mm): the pass at c under
+// rules with its working values, and Mn, a_bal and the failure mode from them, as the search
+// gives them at its last depth; a result wherever the inputs are not refused and Mn is a finite
+// number, whether the forces balance at c or not (working.deltaF says how far they are from it).
+// One pass. The search for a design's least area reads it at depths that no area's search need
+// end at: where a code's strain is reached, say.
+CapacityResult capacityAtDepth(const SectionData &section, SectionType type,
+                               const CapacityRules &rules, double c);
+
 } // namespace tarvo

@@ -31,7 +31,8 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
 
     const CodeCheck design(section, type, code);
     AreaCheck own = design.at(section);
-    check.capacity = std::move(own.capacity);
+    check.capacity = own.capacity;
+    check.calculations = design.calculations;
     if (!check.capacity.hasResult) {
         check.ok = false;
         check.required.kind
@@ -70,7 +71,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
         const double Mu = *check.Mu;
         if (const double ratio = Mu / own.phiMn; std::isfinite(ratio))
             check.ratio = ratio;
-        check.required = findRequiredArea(design, Mu, check.McrFactored);
+        check.required = findRequiredArea(design, Mu, check.McrFactored, &own);
         if (check.required.As && *check.required.As > 0) {
             check.requiredBars = barLayer(section, type, double(*check.required.As), section.d,
                                           tensionSide(type), check.detailing);
@@ -89,6 +90,7 @@ DesignCheck checkDesign(const SectionData &section, SectionType type, DesignCode
                 && (!check.compressionBars || check.compressionBars->fits());
         check.ok = own.carries(*check.Mu) && check.minimumSteelOk != false && barsFit;
     }
+    check.calculations = design.calculations;
     return check;
 }
 

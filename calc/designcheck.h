@@ -56,6 +56,9 @@ struct DesignCheck
     std::optional<bool> ok;
     RequiredArea required;
     std::optional<BarLayer> requiredBars; // for required.As when it is more than 0, at d
+    // The calculations (whole searches for the neutral axis) the check ran: the section's own
+    // and those of the trial areas of the search for As,req.
+    std::int64_t calculations = 0;
 };
 
 // Whether MuKNm can be a design moment: a finite number of 0 or more.

@@ -43,9 +43,6 @@ QString engineersText(const QString &text)
             QStringLiteral("(?<![\\w.])(-?\\d+(?:[.,]\\d+)?e[+-]?\\d+)(?![\\w.])"));
     // fc, the symbol, but not fc′ already.
     static const QRegularExpression concreteStrength(QStringLiteral("\\bfc\\b(?!\u2032)"));
-    // A unit of the program in its ASCII form.
-    static const QRegularExpression asciiUnit(
-            QStringLiteral("\\b(mm2|mm4|kN-m|N-mm)(?![\\w\u2032])"));
     // A blank between a number, its last digit perhaps raised, and a unit of the program.
     static const QRegularExpression unitAfterNumber(QStringLiteral(
             "(?<=[0-9\u2070\u00b9\u00b2\u00b3\u2074-\u2079]) "
@@ -59,46 +56,20 @@ QString engineersText(const QString &text)
     }
     written += text.mid(from);
     written.replace(concreteStrength, QStringLiteral("fc\u2032"));
-    QString units;
-    from = 0;
-    for (const QRegularExpressionMatch &match : asciiUnit.globalMatch(written)) {
-        units += written.mid(from, match.capturedStart() - from);
-        units += shownUnit(match.captured().toLatin1().constData());
-        from = match.capturedEnd();
-    }
-    written = units + written.mid(from);
+    written = QString::fromStdString(withWrittenUnits(written.toStdString()));
     written.replace(unitAfterNumber, QStringLiteral("\u00a0"));
     return written;
 }
 
 QString shownRowText(const Row &row)
 {
-    switch (row.value.kind) {
-    case RowValue::Kind::Words:
-    case RowValue::Kind::Flag:
-        return calcText(row.value.words);
-    case RowValue::Kind::Number:
-        return row.value.isBlank() ? QString::fromStdString(rowText(row))
-                                   : shownNumber(rowText(row));
-    case RowValue::Kind::None:
-    case RowValue::Kind::Sentences:
-        break;
-    }
-    return QString::fromStdString(rowText(row));
+    return calcText(rowValueText(row));
 }
 
 QString shownNoteText(const DesignReport &design, DesignNote::Kind kind)
 {
     const DesignNote *note = findNote(design.notes, kind);
     return note ? calcText(note->text) : QString();
-}
-
-QString asSentence(QString note)
-{
-    if (note.isEmpty())
-        return note;
-    note[0] = note[0].toUpper();
-    return note.endsWith(QLatin1Char('.')) ? note : note + QLatin1Char('.');
 }
 
 QString shownStatusText(const CapacityResult &result)

@@ -49,10 +49,6 @@ QString shownRowText(const Row &row);
 // check has no such note.
 QString shownNoteText(const DesignReport &design, DesignNote::Kind kind);
 
-// A note of the report (a lower-case clause, as the text form writes it) as a sentence of its
-// own: its first letter raised, a full stop at its end.
-QString asSentence(QString note);
-
 // The status text of a calculation as the window shows it: the failure mode as stored, the
 // same in every language, or the reason for no result, translated.
 QString shownStatusText(const CapacityResult &result);

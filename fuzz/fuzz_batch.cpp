@@ -7,13 +7,16 @@
 // meet every edge of the reader, and give the rows large chunks give. With a design code (the
 // input's length picks one), every row has the design columns after them too: the code's key,
 // true/false or empty for a flag, a number that reads back or empty; and a row that has a moment
-// and no error with the code has the columns it has without. No mark begins, after any spaces,
-// as a formula of a spreadsheet, or holds a control character, a format character (the
+// and no error with the code has the columns it has without, but for the words of a search for
+// As,req that stopped at its bound in its warnings (As,req empty). No mark begins, after any
+// spaces, as a formula of a spreadsheet, or holds a control character, a format character (the
 // bidirectional controls among them) or a line break.
 #include "cli/batch.h"
 
 #include "calc/design.h"
 #include "data/numbertext.h"
+#include "report/designwords.h"
+#include "report/text.h"
 #include "data/showntext.h"
 
 #include "require.h"
@@ -232,8 +235,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray smallChunks = batchOf(input, {64, 65});
     require(smallChunks == batchOf(input, {64, 4096}), "the rows do not depend on the chunks");
 
-    // The check of a row searches As,req, which can take a good part of a second for a section
-    // far from any beam: the code goes with the start of the input only, a few rows.
+    // The check of a row searches As,req, which can take a millisecond or so for a section far
+    // from any beam (its bound): the code goes with the start of the input only, a few rows.
     const DesignCode code = kDesignCodes[size % kDesignCodes.size()].code;
     const QByteArray start = input.left(kCodedBytes);
     const QByteArray small
@@ -250,14 +253,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                cli::separatorOf(dialect));
     require(plainRecords && codedRecords && plainRecords->size() == codedRecords->size(),
             "the code gives a row for every row");
+    // The words of a search for As,req that stopped at its bound, which the warnings add.
+    RequiredArea stopped;
+    stopped.kind = RequiredAreaKind::SearchTooLong;
+    const std::string stoppedWords = englishText(requiredAreaText(stopped));
     for (std::size_t i = 1; i < plainRecords->size(); ++i) {
         const Record &without = (*plainRecords)[i];
         const Record &with = (*codedRecords)[i];
         const std::size_t kondisi = with.size() - cli::kBatchDesignColumns - 6;
         if (without[kondisi - 1].empty() || with[kondisi].starts_with("error: "))
             continue;
-        require(std::equal(without.cbegin(), without.cend(), with.cbegin()),
+        const std::size_t warnings = kondisi + 5;
+        require(std::equal(without.cbegin(), without.cbegin() + std::ptrdiff_t(warnings),
+                           with.cbegin()),
                 "a row with a moment has the columns it has without the code");
+        const std::string &plainWarnings = without[warnings];
+        const std::string stoppedToo
+                = plainWarnings.empty() ? stoppedWords : plainWarnings + "; " + stoppedWords;
+        require(with[warnings] == plainWarnings
+                        || (with[warnings] == stoppedToo && with[with.size() - 4].empty()),
+                "a row with a moment has the warnings it has without the code, and a search "
+                "for As,req that stopped at its bound, leaving As,req empty, says so there");
     }
     return 0;
 }

@@ -40,7 +40,8 @@ const char *requiredAreaTemplate(RequiredAreaKind kind)
                 "no As,req: some tension steel areas up to the beam limit give no result");
     case RequiredAreaKind::SearchTooLong:
         return QT_TRANSLATE_NOOP("Calculation",
-                                 "no As,req: not found within %1 passes of the calculation");
+                                 "no As,req: the search stopped at its bound of %1 passes of the "
+                                 "calculation or %2 trial areas");
     case RequiredAreaKind::MinimumSteelBeyondLimit:
         return QT_TRANSLATE_NOOP(
                 "Calculation",
@@ -101,8 +102,8 @@ CalcText requiredAreaText(const RequiredArea &required)
         argument = formatFixed(kLargestArea, 0);
         break;
     case RequiredAreaKind::SearchTooLong:
-        argument = formatFixed(double(kRequiredAreaPassLimit), 0);
-        break;
+        return {requiredAreaTemplate(required.kind),
+                {std::to_string(kRequiredAreaPassLimit), std::to_string(kRequiredAreaTrialLimit)}};
     default:
         break;
     }
@@ -149,13 +150,12 @@ CalcText beamLimitText(const DesignCheck &check)
 
 CalcText barSetNoteText(const BarDetailing &detailing)
 {
-    return {kBarSetNote,
-            {std::to_string(kLeastBarsAtBase), std::to_string(kLeastBarsAtApex),
-             shortestText(kLeastClearSpacing), shortestText(detailing.cover),
-             shortestText(detailing.stirrup), shortestText(detailing.aggregate)},
-            0,
-            true,
-            0b111111};
+    return {.source = kBarSetNote,
+            .arguments = {std::to_string(kLeastBarsAtBase), std::to_string(kLeastBarsAtApex),
+                          shortestText(kLeastClearSpacing), shortestText(detailing.cover),
+                          shortestText(detailing.stirrup), shortestText(detailing.aggregate)},
+            .numberArguments = 0b111111,
+            .sentence = true};
 }
 
 CalcText minimumSteelNoteText(DesignCode code)

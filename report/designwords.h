@@ -142,7 +142,7 @@ inline constexpr const char *kBarSetNote = QT_TRANSLATE_NOOP(
         "An indication: for each size the fewest bars that reach the area, %1 at least along the "
         "base, %2 in the stirrup's apex corner; one layer holds them where the chord at their "
         "depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 "
-        "mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.");
+        "mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm");
 inline constexpr const char *kScopeLine = QT_TRANSLATE_NOOP(
         "Calculation",
         "Flexural strength only: shear, torsion, deflection, cracking and development are not "
@@ -152,7 +152,8 @@ inline constexpr const char *kDisplacedConcreteRule = QT_TRANSLATE_NOOP(
         "Compression steel inside the stress block (d' < a) displaces concrete: Cs = "
         "A's·(f's − 0.85·fc).");
 
-// kBarSetNote with its numbers, as its template and arguments.
+// kBarSetNote with its numbers, as its template and arguments, a sentence of its own: the sheet
+// cites the clauses of the cover and the spacing before its full stop.
 CalcText barSetNoteText(const BarDetailing &detailing = {});
 
 // The note on the minimum steel of code, with its clauses, as its template and arguments.

@@ -1,9 +1,11 @@
 #include "report/findings.h"
 
+#include "calc/method.h"
 #include "report/format.h"
 #include "report/vocabulary.h"
 
 #include <optional>
+#include <string>
 
 namespace tarvo {
 
@@ -215,6 +217,38 @@ std::optional<CalcText> windowResultText(const Calculation &toCode, const Capaci
                     status.marked ? 1u << 4 : 0u,
                     true,
                     0b1101};
+}
+
+CalcText passCountText(int passes)
+{
+    return {passes == 1 ? QT_TRANSLATE_NOOP("Calculation", "%1 pass")
+                        : QT_TRANSLATE_NOOP("Calculation", "%1 passes"),
+            {std::to_string(passes)}};
+}
+
+CalcText searchSummaryText(const Calculation &calculation)
+{
+    const CapacityResult &result = calculation.result;
+    const int passes = int(calculation.trace.size());
+    if (passes == 0) {
+        return {.source = QT_TRANSLATE_NOOP("Calculation", "The search did not run: %1."),
+                .arguments = {},
+                .texts = {statusText(result)}};
+    }
+    if (result.hasResult) {
+        return {.source = QT_TRANSLATE_NOOP("Calculation",
+                                            "%1 of bisection on c between 0 and d, until |ΔF| < "
+                                            "%2 N; the last gives c = %3 mm."),
+                .arguments = {},
+                .texts = {passCountText(passes), numberText(formatFixed(kForceTolerance, 4)),
+                          numberText(searchDepthText(result.c))}};
+    }
+    return {.source = QT_TRANSLATE_NOOP("Calculation",
+                                        "%1 of bisection on c between 0 and d; the search stopped "
+                                        "without a result at c = %2 mm: %3."),
+            .arguments = {},
+            .texts
+            = {passCountText(passes), numberText(searchDepthText(result.c)), statusText(result)}};
 }
 
 } // namespace tarvo

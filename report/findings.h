@@ -29,4 +29,13 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check);
 // show the same moment, depth and verdict.
 std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window);
 
+// The passes of a search, "30 passes" ("1 pass"). Of the program's languages English alone has
+// two forms, Indonesian one.
+CalcText passCountText(int passes);
+
+// The search for the neutral axis in one line, as the Search page states it above its passes:
+// "30 passes of bisection on c between 0 and d, until |ΔF| < 0.0001 N; the last gives c =
+// 236.564228 mm.", where it stopped without a result and why, or why it did not run.
+CalcText searchSummaryText(const Calculation &calculation);
+
 } // namespace tarvo

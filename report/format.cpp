@@ -167,4 +167,36 @@ std::string_view writtenUnit(std::string_view unit)
     return unit;
 }
 
+std::string withWrittenUnits(std::string_view text)
+{
+    static constexpr std::string_view kAscii[] = {"mm2", "mm4", "kN-m", "N-mm"};
+    static constexpr std::string_view kPrime = "\u2032";
+    const auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                || c == '_';
+    };
+    std::string written;
+    written.reserve(text.size() + 8);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        if (i == 0 || !isWord(text[i - 1])) {
+            for (const std::string_view unit : kAscii) {
+                const std::size_t end = i + unit.size();
+                if (text.substr(i, unit.size()) == unit
+                    && (end == text.size()
+                        || (!isWord(text[end]) && !text.substr(end).starts_with(kPrime)))) {
+                    written += writtenUnit(unit);
+                    i = end;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            written += text[i++];
+    }
+    return written;
+}
+
 } // namespace tarvo

@@ -64,4 +64,9 @@ std::string withDecimalMark(std::string number, DecimalMark mark);
 // "N-mm" "N·mm" (UTF-8); any other is as it stands. The machine outputs keep the ASCII units.
 std::string_view writtenUnit(std::string_view unit);
 
+// text with every unit of the program in its ASCII form, a word of its own ("mm2", not "mm2x"
+// nor the "mm" of "mm2′"), written as writtenUnit writes it: the one rule of every view that
+// shows a text to a person.
+std::string withWrittenUnits(std::string_view text);
+
 } // namespace tarvo

@@ -178,6 +178,10 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
                  for (const InputWarning warning : *s.warnings)
                      value.sentences.push_back({warningText(warning)});
              }
+             // A search for As,req that stopped at its bound says so among them, so that the
+             // batch's empty As,req is never taken for a quiet one.
+             if (s.design && s.design->required.kind == RequiredAreaKind::SearchTooLong)
+                 value.sentences.push_back(requiredAreaText(s.design->required));
              return value;
          }},
 
@@ -455,6 +459,16 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+CalcText rowValueText(const Row &row)
+{
+    const RowValue::Kind kind = row.value.kind;
+    if (kind == RowValue::Kind::Words || kind == RowValue::Kind::Flag)
+        return row.value.words;
+    // A number, written with the view's decimal mark; a blank value, or none, as it stands.
+    return kind == RowValue::Kind::Number && !row.value.isBlank() ? numberText(rowText(row))
+                                                                  : plainText(rowText(row));
 }
 
 std::string rowText(const Row &row)

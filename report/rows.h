@@ -220,6 +220,10 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source);
 // words filled in, or kNoValue for a row whose value is blank.
 std::string rowText(const Row &row);
 
+// The value of a row as a text of the report, which a view translates: its words, or rowText
+// the same in every language but for a number's decimal mark (numberText).
+CalcText rowValueText(const Row &row);
+
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
 std::string scriptText(const RowValue &value);
 // The same read where it stands when it can be (englishView), else kept in room.

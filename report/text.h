@@ -4,11 +4,38 @@
 #include "report/format.h"
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvo {
+
+struct CalcText;
+
+// The texts that fill the last marks of a text, held apart, so that a text without any (nearly
+// every one, and the batch makes millions) is no larger than its template and arguments need.
+// A value like a list: a copy copies the texts.
+class CalcTexts
+{
+public:
+    CalcTexts() = default;
+    CalcTexts(std::initializer_list<CalcText> texts);
+    CalcTexts(std::vector<CalcText> texts);
+    CalcTexts(const CalcTexts &other);
+    CalcTexts(CalcTexts &&other) noexcept = default;
+    CalcTexts &operator=(const CalcTexts &other);
+    CalcTexts &operator=(CalcTexts &&other) noexcept = default;
+    ~CalcTexts();
+
+    bool empty() const { return !m_texts; }
+    const CalcText *begin() const;
+    const CalcText *end() const;
+
+private:
+    std::unique_ptr<std::vector<CalcText>> m_texts; // null for none
+};
 
 // A text a person reads: its template, marked with QT_TRANSLATE_NOOP(kTextContext, ...), and
 // the arguments that fill its %1 to %9 (numbers written with the period, the same in every
@@ -17,9 +44,12 @@ namespace tarvo {
 // that is a marked text of its own (a clause, "Table 21.2.2") has its bit set in
 // markedArguments, bit 0 for %1, and a view translates it too. A template that is not marked
 // (a stored verdict, a bar set, "%1%2" that joins marked pieces) has marked false: it is the
-// same in every language, and a view fills it as it stands. An argument that is a number of
-// report/format.h ("238.54") has its bit set in numberArguments, and a view writes it with the
-// decimal mark of its language.
+// same in every language, and a view fills it as it stands. A text of the report that fills a
+// mark (a verdict, a note, the words of a row inside a sentence) is one of texts, which fill the
+// marks after those of arguments, each filled, and in a view translated, by the same rule first.
+// A sentence reads as one of its own: its first letter raised, a full stop at its end.
+// An argument that is a number of report/format.h ("238.54") has its bit set in
+// numberArguments, and a view writes it with the decimal mark of its language.
 struct CalcText
 {
     const char *source = "";
@@ -27,7 +57,27 @@ struct CalcText
     unsigned markedArguments = 0;
     bool marked = true;
     unsigned numberArguments = 0;
+    // Whether the filled text is a sentence of its own: its first letter, where it is one of a
+    // to z, raised, and a full stop added where it ends in none.
+    bool sentence = false;
+    // The first of texts fills the mark %(arguments.size() + 1), and so on.
+    CalcTexts texts{};
 };
+
+// text filled in as a sentence of its own: a note of the report, a lower-case clause, as it reads
+// on its own, "No set fits in one layer at d = 520 mm: reduce d and calculate again."
+CalcText asSentence(CalcText text);
+
+// A text the same in every language, as it stands: a number, a symbol, a code's short name.
+CalcText plainText(std::string text);
+
+// A number of report/format.h as a text of its own, the same in every language but for its
+// decimal mark, which a view writes as its language does: "0.85", "0,85".
+CalcText numberText(std::string number);
+
+// Sentences, at most nine, in one paragraph, a space between each two, each filled, and in a view
+// translated, by itself.
+CalcText paragraphText(std::vector<CalcText> sentences);
 
 // text with every %1, %2 and %3 replaced by the arguments given, as QString::arg does; the marks
 // are read in text only, never in an argument filled in.

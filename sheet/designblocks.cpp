@@ -1,10 +1,12 @@
 // The design check to a code: its verdict set apart, its values in a grid, and its notes (the
-// code's rules, As,req and the bars proposed for it, the minimum steel).
+// code's rules, As,req and the bars proposed for it, the minimum steel), as the report composes
+// them for every sheet.
 #include "sheet/blocks.h"
 
 #include "sheet/words.h"
 
 #include "data/calctext.h"
+#include "report/sheettexts.h"
 
 #include <QFontMetricsF>
 
@@ -35,66 +37,6 @@ QString statementOf(const DesignReport &design, RowId id)
 {
     const Row *row = rowWithValue(design.rows, id);
     return row ? designStatement(*row) : QString();
-}
-
-// The rule of the minimum tension steel with its clauses and, where the check has it, whether it
-// holds, with As,s and 4/3·As,s where Mu gives them.
-QString minimumSteelLine(const DesignCheck &check, const DesignReport &design)
-{
-    // The program's rule, and the code's clauses of the minimum steel (the exemption among them).
-    const CodeClauses &clauses = designCodeInfo(check.code).clauses;
-    const QString cited = calcText(clauses.minimumSteel);
-    const QString exemption = calcText(clauses.minimumSteelClauses);
-    const Row *holds = rowWithValue(design.rows, RowId::MinSteelOk);
-    if (!holds) {
-        return Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
-                         "4/3·As,s.")
-                .arg(cited, exemption);
-    }
-    const bool ok = holds->value.flag;
-    const QString strength = statementOf(design, RowId::AsStrength);
-    if (strength.isEmpty()) {
-        return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
-                               "4/3·As,s; here it holds.")
-                   : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
-                               "4/3·As,s; here it does not hold."))
-                .arg(cited, exemption);
-    }
-    return (ok ? Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
-                           "4/3·As,s; here %3 and %4: it holds.")
-               : Words::tr("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ "
-                           "4/3·As,s; here %3 and %4: it does not hold."))
-            .arg(cited, exemption, strength, statementOf(design, RowId::AsExempt));
-}
-
-// The bars of As and of A's as given, in one line: "Bars as given, one layer each: As, 2 D25 =
-// 982 mm2; A's, no set fits." Empty where neither area needs bars.
-QString givenBarsLine(const DesignReport &design)
-{
-    QStringList layers;
-    for (const auto &[id, symbol] : {std::pair{RowId::AsFits, "As"}, {RowId::AsPrimeFits, "A's"}}) {
-        if (const Row *row = rowWithValue(design.rows, id))
-            layers << Words::tr("%1, %2").arg(text(symbol), shownRowText(*row));
-    }
-    if (layers.isEmpty())
-        return {};
-    return Words::tr("Bars as given, one layer each: %1.").arg(layers.join(QStringLiteral("; ")));
-}
-
-// The code's rule for φ with its clause.
-QString phiRule(DesignCode code)
-{
-    const char *clause = designCodeInfo(code).clauses.phi;
-    if (code == DesignCode::Sni2847_2002)
-        return rule(Words::tr("φ = %1 for flexure").arg(constant(kPhi2002)), clause);
-    const QString tensionControlled = code == DesignCode::Aci318_19
-            ? Words::tr("εty + %1").arg(constant(kTensionControlledMargin))
-            : constant(kTensionControlledStrain);
-    return rule(Words::tr("φ = %1 where tension-controlled, εt ≥ %2; %3 where "
-                          "compression-controlled, εt ≤ εty; in a line between")
-                        .arg(constant(kPhiTensionControlled), tensionControlled,
-                             constant(kPhiCompressionControlled)),
-                clause);
 }
 
 } // namespace
@@ -188,51 +130,9 @@ double DesignValuesBlock::lines(Page &page, double top, int first, int count, bo
 
 QStringList designNotes(const DesignCheck &check, const DesignReport &design)
 {
-    using Kind = DesignNote::Kind;
     QStringList notes;
-    const QString code = text(designCodeInfo(check.code).shortName);
-    const Row *limit = findRow(design.rows, RowId::Limit);
-    // The code's rules in one paragraph. A limit that fails is said so above, with the numbers.
-    QString rules = phiRule(check.code) + QLatin1Char(' ')
-            + (check.limitOk == true ? Words::tr("Beam limit of %1 (%3): %2; it holds.")
-                                     : Words::tr("Beam limit of %1 (%3): %2."))
-                      .arg(code, shownRowText(*limit), calcText(limit->clause));
-    if (findNote(design.notes, Kind::CrackingMoment))
-        rules += QLatin1Char(' ') + shownNoteText(design, Kind::CrackingMoment) + QLatin1Char('.');
-    notes << rules;
-    // The note on the bar sets with the clauses of the cover and the spacing it uses.
-    const CodeClauses &clauses = designCodeInfo(check.code).clauses;
-    QString barSets = shownNoteText(design, Kind::BarSets);
-    if (barSets.endsWith(QLatin1Char('.')))
-        barSets.chop(1);
-    barSets = rule(barSets, {clauses.cover, clauses.spacing});
-    if (check.required.As) {
-        // What As,req is, said short: the required note says it at length.
-        QString line = Words::tr("As,req = %1 mm2, the least for which strength, the beam limit "
-                                 "and the minimum steel hold")
-                               .arg(*check.required.As);
-        if (!findNote(design.notes, Kind::BarSets)) {
-            notes << line + QLatin1Char('.');
-        } else {
-            line += findNote(design.notes, Kind::ProposedBars)
-                    ? Words::tr("; bars: %1 in one layer.")
-                              .arg(shownNoteText(design, Kind::ProposedBars))
-                    : QStringLiteral(". ") + asSentence(shownNoteText(design, Kind::NoBarSetFits));
-            notes << line + QLatin1Char(' ') + barSets;
-        }
-    } else if (check.Mu) {
-        // Why there is none, as a sentence of its own.
-        notes << asSentence(shownNoteText(design, Kind::RequiredArea));
-    }
-    // The bars as given, the minimum steel with what it holds here, and what the check leaves
-    // out, in one paragraph. The minimum steel is said short, with its clauses: the Design page
-    // gives its note whole.
-    QStringList last{givenBarsLine(design), minimumSteelLine(check, design),
-                     shownNoteText(design, Kind::Scope)};
-    last.removeAll(QString());
-    notes << last.join(QLatin1Char(' '));
-    for (QString &note : notes)
-        note = engineersText(note);
+    for (const CalcText &note : sheetDesignNotes(check, design))
+        notes << engineersText(calcText(note));
     return notes;
 }
 

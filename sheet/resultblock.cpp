@@ -6,6 +6,7 @@
 #include "data/calctext.h"
 #include "data/language.h"
 #include "data/numbertext.h"
+#include "report/sheettexts.h"
 
 #include <optional>
 
@@ -13,17 +14,11 @@ namespace tarvo::sheet {
 
 namespace {
 
-// The verdict as the sheet states it: the stored text in English, and in another language the
-// verdict in its words: "Penampang bertulangan lemah". Without a result, the reason.
+// The verdict as the sheet states it: the stored text, and in another language the verdict in
+// its words.
 QString sheetVerdict(const CapacityResult &result)
 {
-    const QString stored = shownStatusText(result);
-    if (!result.hasResult || currentLanguage() == Language::English)
-        return stored;
-    const char *meaning = result.failureMode == FailureMode::UnderReinforced
-            ? QT_TRANSLATE_NOOP("Sheet", "under-reinforced section")
-            : QT_TRANSLATE_NOOP("Sheet", "over-reinforced section");
-    return Words::tr(meaning);
+    return calcText(sheetVerdictText(result, currentLanguage() != Language::English));
 }
 
 // The window's own result in one line, where it differs from the sheet's in what it shows (the

@@ -42,7 +42,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+14"/>
+        <location filename="../report/findings.cpp" line="+16"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>fc tidak lebih dari 0: beton tidak memiliki kekuatan, sehingga momen apa pun berasal dari tulangan saja.</translation>
     </message>
     <message>
-        <location filename="../report/designwords.cpp" line="+77"/>
+        <location filename="../report/designwords.cpp" line="+78"/>
         <source>tension-controlled</source>
         <translation>terkendali tarik</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation type="vanished">luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu dan memenuhi batas tulangan maksimum balok</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s)</source>
         <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memenuhi φMn ≥ Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
     </message>
@@ -171,12 +171,16 @@
         <translation>tidak ada As,perlu: sebagian luas tulangan tarik hingga batas regangan tulangan balok nonprategang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>no As,req: not found within %1 passes of the calculation</source>
-        <translation>tidak ada As,perlu: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+        <translation type="vanished">tidak ada As,perlu: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>no As,req: the search stopped at its bound of %1 passes of the calculation or %2 trial areas</source>
+        <translation>tidak ada As,perlu: pencarian berhenti pada batasnya, %1 iterasi perhitungan atau %2 luas percobaan</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)</source>
         <translation>tidak ada As,perlu: tidak ada luas hingga batas regangan tulangan balok nonprategang, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
     </message>
@@ -191,7 +195,7 @@
         <translation>terkendali tarik, εt ≥ εty + %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>no set fits in one layer at d = %1 mm, nor at any depth of the section</source>
         <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm, maupun pada kedalaman mana pun di penampang</translation>
     </message>
@@ -296,12 +300,37 @@
         <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+263"/>
+        <location line="+11"/>
+        <source>%1 pass</source>
+        <translation>%1 iterasi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 passes</source>
+        <translation>%1 iterasi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The search did not run: %1.</source>
+        <translation>Pencarian tidak dijalankan: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
+        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
+        <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
+    </message>
+    <message>
+        <location filename="../report/rows.cpp" line="+267"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-251"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -316,12 +345,12 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+265"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
         <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-262"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
@@ -331,7 +360,7 @@
         <translation>tidak muat</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+204"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -632,8 +661,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</source>
-        <translation>Usulan tulangan (petunjuk): tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</translation>
+        <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm</source>
+        <translation>Usulan tulangan (petunjuk): tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -662,7 +691,7 @@
         <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) luas beton yang ditempati A&apos;s dikurangkan: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
         <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
     </message>
@@ -706,7 +735,7 @@
         <translation>kondisi As</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-136"/>
         <source>compressed</source>
         <translation>tekan</translation>
     </message>
@@ -731,7 +760,7 @@
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+220"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
@@ -816,7 +845,7 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
@@ -1023,6 +1052,86 @@
         <location line="+6"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+    </message>
+    <message>
+        <location filename="../report/sheettexts.cpp" line="+57"/>
+        <source>φ = %1 for flexure</source>
+        <translation>φ = %1 untuk lentur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>εty + %1</source>
+        <translation>εty + %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
+        <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
+        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bars as given, one layer each: %1.</source>
+        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>under-reinforced section</source>
+        <translation>Penampang bertulangan lemah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>over-reinforced section</source>
+        <translation>Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Beam limit of %1 (%3): %2; it holds.</source>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam limit of %1 (%3): %2.</source>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
+        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>; bars: %1 in one layer.</source>
+        <translation>; tulangan: %1 dalam satu lapis.</translation>
     </message>
 </context>
 <context>
@@ -2120,9 +2229,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location filename="../sheet/words.cpp" line="+27"/>
         <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
+        <translation type="vanished">%1 (%2).</translation>
     </message>
     <message>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
@@ -2260,14 +2368,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Peringatan</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+24"/>
         <source>under-reinforced section</source>
-        <translation>Penampang bertulangan lemah</translation>
+        <translation type="vanished">Penampang bertulangan lemah</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>over-reinforced section</source>
-        <translation>Penampang bertulangan kuat</translation>
+        <translation type="vanished">Penampang bertulangan kuat</translation>
     </message>
     <message>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
@@ -2278,13 +2384,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../sheet/resultblock.cpp" line="+48"/>
         <location line="+6"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+104"/>
+        <location filename="../sheet/designblocks.cpp" line="+46"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>
@@ -2294,74 +2400,60 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Mu tidak diberikan</translation>
     </message>
     <message>
-        <location line="-19"/>
         <source>φ = %1 for flexure</source>
-        <translation>φ = %1 untuk lentur</translation>
+        <translation type="vanished">φ = %1 untuk lentur</translation>
     </message>
     <message>
-        <location line="-39"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini terpenuhi.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini tidak terpenuhi.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: terpenuhi.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold.</source>
-        <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
+        <translation type="vanished">Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s; di sini %3 dan %4: tidak terpenuhi.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Bars as given, one layer each: %1.</source>
-        <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
+        <translation type="vanished">Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>εty + %1</source>
-        <translation>εty + %1</translation>
+        <translation type="vanished">εty + %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
-        <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
+        <translation type="vanished">φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+104"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
-        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
+        <translation type="vanished">Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Beam limit of %1 (%3): %2.</source>
-        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
+        <translation type="vanished">Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
-        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
+        <translation type="vanished">As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>; bars: %1 in one layer.</source>
-        <translation>; tulangan: %1 dalam satu lapis.</translation>
+        <translation type="vanished">; tulangan: %1 dalam satu lapis.</translation>
     </message>
     <message>
         <source>Beam limit of %1: %2; it holds.</source>
@@ -2410,7 +2502,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Halaman %1 dari %2</translation>
     </message>
     <message>
-        <location filename="../sheet/words.h" line="+34"/>
+        <location filename="../sheet/words.h" line="+32"/>
         <source>Doubly reinforced triangular beam: flexural strength</source>
         <translation>Balok segitiga bertulangan rangkap: kuat lentur</translation>
     </message>
@@ -2761,14 +2853,13 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/working/searchpage.cpp" line="+26"/>
         <source>%n pass(es)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n iterasi</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="-161"/>
+        <location line="-161"/>
         <location filename="../ui/working/valuespage.cpp" line="+0"/>
         <source>Meaning</source>
         <translation>Keterangan</translation>
@@ -2816,18 +2907,16 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location filename="../ui/working/searchpage.cpp" line="+58"/>
         <source>The search did not run: %1.</source>
-        <translation>Pencarian tidak dijalankan: %1.</translation>
+        <translation type="vanished">Pencarian tidak dijalankan: %1.</translation>
     </message>
     <message>
         <source>%1 of bisection on c between 0 and d, until |㥏| &lt; %2 N; the last gives c = %3 mm.</source>
         <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>%1 of bisection on c between 0 and d; the search stopped without a result at c = %2 mm: %3.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
         <source>%1 with 㥏 of 0 or not a finite number not plotted: a log scale cannot show them.</source>
@@ -2874,12 +2963,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location filename="../ui/working/searchpage.cpp" line="-6"/>
         <source>%1 of bisection on c between 0 and d, until |ΔF| &lt; %2 N; the last gives c = %3 mm.</source>
-        <translation>%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
+        <translation type="vanished">%1 metode bagi dua pada c antara 0 dan d, hingga |ΔF| &lt; %2 N; iterasi terakhir memberikan c = %3 mm.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../ui/working/searchpage.cpp" line="+77"/>
         <source>%1 with ΔF of 0 or not a finite number not plotted: a log scale cannot show them.</source>
         <translation>%1 dengan ΔF bernilai 0 atau bukan bilangan berhingga tidak digambarkan: skala logaritmik tidak dapat menampilkannya.</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "report/numbertext.h"
 #include "report/report.h"
 #include "report/sectionjson.h"
+#include "report/sheettexts.h"
 #include "report/vocabulary.h"
 
 #include <emscripten/bind.h>
@@ -209,12 +210,6 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     design.insert("ok", check.ok ? JsonValue(*check.ok) : JsonValue());
     design.insert("failures", textsJson(report.failures));
     design.insert("cautions", textsJson(report.cautions));
-    // The clauses of the minimum steel as the sheet cites them: where the program's rule stands in
-    // for the code's, and the code's clauses of the minimum steel, the exemption of 4/3·As,s
-    // among them.
-    design.insert("minimumSteelClauses",
-                  JsonArray{translated(code.clauses.minimumSteel),
-                            translated(code.clauses.minimumSteelClauses)});
     JsonArray notes;
     for (const DesignNote &note : report.notes)
         notes.emplace_back(shown(note.text));
@@ -311,6 +306,7 @@ JsonObject viewJson(const Calculation &calculation)
         passes.emplace_back(std::move(row));
     }
     object.insert("passes", std::move(passes));
+    object.insert("searchSummary", shown(searchSummaryText(calculation)));
     // What the search ends below, N, and as its chart writes it.
     object.insert("tolerance", kForceTolerance);
     object.insert("toleranceText", formatFixed(kForceTolerance, 4));
@@ -333,18 +329,28 @@ std::string view(const val &request)
 
 namespace {
 
-// A sheet's view with the method it states, each line translated, and the program's version.
-JsonObject withMethod(JsonObject object, const Calculation &calculation)
+// A sheet's view with the method it states, each line translated, the verdict as the sheet
+// states it, the design check's notes as the sheet gives them, and the program's version. The
+// page is in English where it loaded no translations.
+JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 {
-    JsonArray lines;
     const Report report = buildReport(calculation);
+    object.insert("verdict", shown(sheetVerdictText(calculation.result, !translations().empty())));
+    if (calculation.design) {
+        // The notes as a person reads them on a sheet, their units as written (mm², kN·m).
+        JsonArray notes;
+        for (const CalcText &note : sheetDesignNotes(*calculation.design, *report.design))
+            notes.emplace_back(withWrittenUnits(shown(note)));
+        object.insert("designNotes", std::move(notes));
+    }
+    JsonArray lines;
     for (const MethodLine &pieces : calculation.rulesOf
                  ? methodLines(*calculation.rulesOf, calculation.type, report)
                  : methodLines(calculation.type, report)) {
         std::string line;
         for (const CalcText &piece : pieces)
             line += shown(piece);
-        lines.emplace_back(line);
+        lines.emplace_back(withWrittenUnits(line));
     }
     object.insert("method", std::move(lines));
     object.insert("methodCode",
@@ -362,12 +368,12 @@ std::string sheetView(const val &request)
 {
     const Calculation calculation = calculationOf(request);
     if (!calculation.design)
-        return jsonDocument(withMethod(viewJson(calculation), calculation));
+        return jsonDocument(sheetJson(viewJson(calculation), calculation));
     const Calculation toCode = calculationToCode(calculation);
     JsonObject object = viewJson(toCode);
     const std::optional<CalcText> window = windowResultText(toCode, calculation.result);
     object.insert("window", window ? JsonValue(shown(*window)) : JsonValue());
-    return jsonDocument(withMethod(object, toCode));
+    return jsonDocument(sheetJson(object, toCode));
 }
 
 // default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its

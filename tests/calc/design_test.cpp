@@ -692,16 +692,18 @@ INSTANTIATE_TEST_SUITE_P(
                            sni2019, 100.0, RequiredAreaKind::BeyondLargestArea,
                            "Mu is more than φMn for every As up to 1000000000000 mm2"},
                 // A steel strength a hair below 0: every trial area takes a long search, and
-                // the search for As,req gives up within its passes.
-                NoAreaCase{"search_gives_up_within_its_passes",
+                // the search for As,req stops at its bound.
+                NoAreaCase{"search_stops_at_its_bound",
                            with(workedSection(), &SectionData::fy, -1e-30), SectionType::Tipe1,
                            sni2019, 100.0, RequiredAreaKind::SearchTooLong,
-                           "no As,req: not found within 1000000 passes of the calculation"}),
+                           "no As,req: the search stopped at its bound of 20000 passes of the "
+                           "calculation or 1000 trial areas"}),
         test::rowName);
 
-// The least whole areas by a scan of every area from 0 up, each checked without Mu: As,s, the
-// first for which φMn ≥ Mu and the beam limit holds; and As,req, the first from As,s on that
-// also meets the minimum steel, φMn ≥ 1.2·Mcr or 3·As ≥ 4·As,s.
+// The least whole areas by a scan of every area from 0 up, each by the one check of an area:
+// As,s, the first for which φMn ≥ Mu and the beam limit holds; and As,req, the first from As,s
+// on that also meets the minimum steel, φMn ≥ 1.2·Mcr (as the check of the section gives it)
+// or 3·As ≥ 4·As,s.
 struct ScannedAreas
 {
     std::optional<std::int64_t> strength;
@@ -712,16 +714,15 @@ ScannedAreas scanForLeastArea(const SectionData &section, SectionType type, Desi
                               double Mu, std::int64_t upTo)
 {
     ScannedAreas scanned;
-    SectionData s = section;
+    const std::optional<double> cracking = checkDesign(section, type, code).McrFactored;
+    const CodeCheck design(section, type, code);
     for (std::int64_t As = 0; As <= upTo; ++As) {
-        s.As = double(As);
-        const DesignCheck check = checkDesign(s, type, code);
-        if (check.limitOk != true || *check.phiMn < Mu)
+        const AreaCheck at = design.atArea(double(As));
+        if (!at.carries(Mu))
             continue;
         if (!scanned.strength)
             scanned.strength = As;
-        if (!check.McrFactored || *check.phiMn >= *check.McrFactored
-            || 3 * As >= 4 * *scanned.strength) {
+        if (!cracking || at.phiMn >= *cracking || 3 * As >= 4 * *scanned.strength) {
             scanned.required = As;
             return scanned;
         }
@@ -746,9 +747,9 @@ TEST(Design, LeastAreaWherePhiMnFallsThroughTheTransition)
 {
     const SectionData s = sectionWithInputs({560, 1880, 365, 4800, 1680, 0, 240, 20});
     const SectionType type = SectionType::Tipe2;
-    const DesignCheck zero = checkDesign(s, type, sni2019, 0.0);
-    ASSERT_TRUE(zero.required.limitArea);
-    const std::int64_t limit = *zero.required.limitArea;
+    const std::optional<std::int64_t> limitArea = beamLimitArea(CodeCheck(s, type, sni2019));
+    ASSERT_TRUE(limitArea);
+    const std::int64_t limit = *limitArea;
     SectionData atLimit = s;
     atLimit.As = double(limit);
     const double phiMnAtLimit = *checkDesign(atLimit, type, sni2019).phiMn;
@@ -790,10 +791,11 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
         for (const SectionType type : bothTypes) {
             for (const DesignCode code : allCodes) {
                 SCOPED_TRACE(testing::Message() << i << " " << int(type) << " " << int(code));
-                const DesignCheck zero = checkDesign(s, type, code, 0.0);
-                if (!zero.required.limitArea)
+                const std::optional<std::int64_t> limitArea
+                        = beamLimitArea(CodeCheck(s, type, code));
+                if (!limitArea)
                     continue;
-                const std::int64_t limit = *zero.required.limitArea;
+                const std::int64_t limit = *limitArea;
                 SectionData at = s;
                 at.As = std::floor(sections.between(0, double(limit) + 1));
                 const double drawn
@@ -832,6 +834,180 @@ TEST(Design, LeastAreaAgreesWithAScanOnRandomSections)
     EXPECT_GT(none, 40);
 }
 
+// The same over broad ranges: sections from 10 cm to 10 m, fc 10 to 100 MPa, fy 200 to 800
+// MPa, A's from none to As and d' down to half of d, both orientations and every code, with a Mu
+// drawn about the φMn of an area up to 20,000 mm2 (so that the scan stays short), and, where
+// the limit is as small, one a little above φMn at the limit. As,req is the area the scan finds
+// (none where it finds none up to the limit), and one whole mm2 of the limit is checked too.
+TEST(Design, LeastAreaAgreesWithAScanOverBroadRanges)
+{
+    constexpr std::int64_t kLargestScan = 20000;
+    test::RandomSections random(31);
+    int found = 0;
+    int none = 0;
+    for (int i = 0; i < 48; ++i) {
+        const double size = std::exp(random.between(std::log(100.0), std::log(10000.0)));
+        SectionData s;
+        s.b = size * random.between(0.3, 1.5);
+        s.h = size * random.between(0.5, 1.5);
+        s.d = random.between(0.5, 0.98) * s.h;
+        s.dPrime = random.between(0.01, 0.5) * s.d;
+        s.As = random.between(0.001, 0.05) * s.b * s.h / 2;
+        s.AsPrime = random.unit() < 0.2 ? 0 : random.unit() * s.As;
+        s.fy = random.between(200, 800);
+        s.fc = random.between(10, 100);
+        if (random.unit() < 0.5) {
+            for (double SectionData::*field : kInputFields)
+                s.*field = std::round(s.*field);
+        }
+        for (const SectionType type : bothTypes) {
+            for (const DesignCode code : allCodes) {
+                SCOPED_TRACE(testing::Message() << i << " " << int(type) << " " << int(code));
+                const CodeCheck design(s, type, code);
+                const std::optional<std::int64_t> limit = beamLimitArea(design);
+                if (!limit)
+                    continue;
+                if (code != sni2002) {
+                    EXPECT_TRUE(design.atArea(double(*limit)).limitOk);
+                    EXPECT_FALSE(design.atArea(double(*limit + 1)).limitOk);
+                }
+                const double drawn
+                        = std::floor(random.between(0, double(std::min(*limit, kLargestScan)) + 1));
+                std::vector<double> moments{design.atArea(drawn).phiMn
+                                            * random.between(0.999, 1.001)};
+                if (*limit <= kLargestScan)
+                    moments.push_back(design.atArea(double(*limit)).phiMn * 1.0001);
+                for (const double Mu : moments) {
+                    const DesignCheck check = checkDesign(s, type, code, Mu);
+                    const std::int64_t upTo = check.required.As.value_or(*limit + 1);
+                    const ScannedAreas scan = scanForLeastArea(s, type, code, Mu, upTo);
+                    ASSERT_EQ(check.required.As, scan.required)
+                            << Mu << " " << note(check.required);
+                    ASSERT_EQ(check.required.strengthAs, scan.strength) << Mu;
+                    ++(scan.required ? found : none);
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_GT(none, 10);
+}
+
+// Where A's displaces concrete, its force drops by 0.85·fc·A's as the block reaches it, and
+// the moment with it: over a window of areas the forces balance at two depths, A's outside the
+// block and inside it, and φMn falls back as As grows. The least area that carries Mu lies
+// short of that drop, while φMn at the beam limit, past it, is below Mu, so a search that judged
+// an interval by its ends alone passed them all over, or the least. To SNI 03-2847-2002 (φ =
+// 0.8, As,max = 1592.5 mm2) the first section has As = 1524 mm2 balance with c = 140.81 mm,
+// a = 91.52 mm < d' = 97.12 mm and φMn = 126.54 kN-m, and 1525 mm2 with c = 153.84 mm, a =
+// 100.00 mm > d' and φMn = 118.70 kN-m; the least area for Mu = 121.4233 kN-m is 1460 mm2 (φMn
+// = 121.45 kN-m, 1459 mm2 give 121.37), and φMn at the limit, 1592 mm2, is 121.15 kN-m. The
+// second, Mu = 62.0237 kN-m: 1513 mm2 (62.06), the drop from 1522 to 1523 mm2 (62.41 to 58.74),
+// 60.82 kN-m at the limit, 1639 mm2. The same with fy = 1269 MPa to SNI 2847:2019, where εt is
+// below εty = 0.0063 and φ = 0.65 (624 mm2, the drop from 643 to 644 mm2, 147.45 kN-m at the
+// limit, 686 mm2), and with fy = 200 MPa and fc = 85.1 MPa to SNI 03-2847-2002 (8220 mm2, the
+// drop from 8248 to 8249 mm2, 367.69 kN-m at the limit, 8346 mm2). The minimum steel asks for
+// no more: 1.2·Mcr is below Mu in each.
+struct TwoDepthsCase
+{
+    const char *name;
+    SectionData section;
+    DesignCode code;
+    double Mu;
+    std::int64_t least;      // As,req, mm2
+    double phiMnAtLeast;     // kN-m
+    std::int64_t beforeDrop; // the last area with A's outside the block
+    std::int64_t limit;      // the beam limit's largest area
+    double phiMnAtLimit;     // kN-m
+};
+
+class LeastAreaWhereTheForcesBalanceAtTwoDepths : public testing::TestWithParam<TwoDepthsCase>
+{
+};
+
+TEST_P(LeastAreaWhereTheForcesBalanceAtTwoDepths, LiesShortOfTheDrop)
+{
+    const TwoDepthsCase &row = GetParam();
+    const SectionType type = SectionType::Tipe1;
+    const CodeCheck design(row.section, type, row.code);
+    const AreaCheck outside = design.atArea(double(row.beforeDrop));
+    const AreaCheck inside = design.atArea(double(row.beforeDrop + 1));
+    EXPECT_LT(outside.capacity.a, row.section.dPrime);
+    EXPECT_GT(inside.capacity.a, row.section.dPrime);
+    EXPECT_GT(outside.phiMn, row.Mu);
+    EXPECT_LT(inside.phiMn, outside.phiMn);
+    EXPECT_EQ(beamLimitArea(design), row.limit);
+    EXPECT_NEAR(design.atArea(double(row.limit)).phiMn, row.phiMnAtLimit, 0.005);
+    EXPECT_LT(design.atArea(double(row.limit)).phiMn, row.Mu);
+
+    const DesignCheck check = checkDesign(row.section, type, row.code, row.Mu);
+    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
+    EXPECT_EQ(check.required.As, row.least);
+    EXPECT_EQ(check.required.strengthAs, row.least);
+    EXPECT_LT(*check.McrFactored, row.Mu);
+    const AreaCheck least = design.atArea(double(row.least));
+    EXPECT_TRUE(least.carries(row.Mu));
+    EXPECT_NEAR(least.phiMn, row.phiMnAtLeast, 0.005);
+    EXPECT_FALSE(design.atArea(double(row.least - 1)).carries(row.Mu));
+    EXPECT_EQ(scanForLeastArea(row.section, type, row.code, row.Mu, row.least).required, row.least);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Design, LeastAreaWhereTheForcesBalanceAtTwoDepths,
+        testing::Values(
+                TwoDepthsCase{"sni2002_drop_past_the_least",
+                              sectionWithInputs({388.6427, 476.3236, 97.1234, 3163.5662, 281.6244,
+                                                 5085.2021, 533.7001, 77.2835}),
+                              sni2002, 121.4233, 1460, 121.45, 1524, 1592, 121.15},
+                TwoDepthsCase{"sni2002_second_section",
+                              sectionWithInputs({628.30, 272.20, 54.89, 3175.64, 152.22, 2128.10,
+                                                 498.38, 78.75}),
+                              sni2002, 62.0237, 1513, 62.06, 1522, 1639, 60.82},
+                TwoDepthsCase{"sni2019_fy_1269",
+                              sectionWithInputs({395, 763, 157, 1717, 544, 1829, 1269, 50.8}),
+                              sni2019, 147.9003, 624, 147.93, 643, 686, 147.45},
+                TwoDepthsCase{"sni2002_fy_200_fc_85_1",
+                              sectionWithInputs({624, 630, 130, 5312, 394, 8056, 200, 85.1}),
+                              sni2002, 368.1610, 8220, 368.18, 8248, 8346, 367.69}),
+        test::rowName);
+
+// Small sections base up to SNI 2847:2019 whose φMn runs nearly flat through the transition
+// zone just under Mu, and reaches it, between the depths of two areas, only where the depths
+// are split finer than a mm2: the least area is found, not given up at the search's bound, and
+// agrees with the scan.
+struct FlatCase
+{
+    const char *name;
+    SectionData section;
+    double Mu;
+    std::int64_t least;
+};
+
+class LeastAreaWherePhiMnIsNearlyFlat : public testing::TestWithParam<FlatCase>
+{
+};
+
+TEST_P(LeastAreaWherePhiMnIsNearlyFlat, IsFoundWithinTheBound)
+{
+    const FlatCase &row = GetParam();
+    const DesignCheck check = checkDesign(row.section, SectionType::Tipe2, sni2019, row.Mu);
+    ASSERT_EQ(check.required.kind, RequiredAreaKind::Found) << note(check.required);
+    EXPECT_EQ(check.required.As, row.least);
+    EXPECT_EQ(
+            scanForLeastArea(row.section, SectionType::Tipe2, sni2019, row.Mu, row.least).required,
+            row.least);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Design, LeastAreaWherePhiMnIsNearlyFlat,
+        testing::Values(FlatCase{"phi_mn_at_the_limit_just_below_mu",
+                                 sectionWithInputs({167, 113, 41, 3, 82, 224, 374, 26.1}), 5.3351,
+                                 231},
+                        FlatCase{"fc_56_7",
+                                 sectionWithInputs({109, 419, 134, 57, 308, 68, 471, 56.7}),
+                                 86.9510, 761}),
+        test::rowName);
+
 // Properties on full-size random sections: φ within [0.65, 0.90], φMn = φ·Mn, and As,req (for
 // a Mu between 0 and the φMn at the limit) carries Mu, meets the limit and the minimum steel,
 // is at most ⌈4/3·As,s⌉ where that area carries Mu, and one mm2 less does not pass.
@@ -850,10 +1026,11 @@ TEST(Design, PropertiesOnRandomRealisticSections)
                 EXPECT_EQ(*own.phiMn, *own.phi * *own.Mn);
                 EXPECT_EQ(own.strainClass.has_value(), code != sni2002);
 
-                const DesignCheck zero = checkDesign(s, type, code, 0.0);
-                ASSERT_TRUE(zero.required.limitArea);
+                const std::optional<std::int64_t> limitArea
+                        = beamLimitArea(CodeCheck(s, type, code));
+                ASSERT_TRUE(limitArea);
                 SectionData at = s;
-                at.As = double(*zero.required.limitArea);
+                at.As = double(*limitArea);
                 const DesignCheck limit = checkDesign(at, type, code);
                 EXPECT_EQ(limit.limitOk, true);
                 at.As += 1;
@@ -867,13 +1044,13 @@ TEST(Design, PropertiesOnRandomRealisticSections)
                 const DesignCheck atExempt = checkDesign(at, type, code, Mu);
                 if (!meetsTheRequiredArea(atExempt)) {
                     // ⌈4/3·As,s⌉ beyond the limit, or where φMn has fallen below Mu again.
-                    EXPECT_TRUE(exempt > *zero.required.limitArea || *atExempt.phiMn < Mu);
+                    EXPECT_TRUE(exempt > *limitArea || *atExempt.phiMn < Mu);
                     continue;
                 }
                 ASSERT_EQ(check.required.kind, RequiredAreaKind::Found);
                 const std::int64_t As = *check.required.As;
                 EXPECT_LE(As, exempt);
-                EXPECT_LE(As, *zero.required.limitArea);
+                EXPECT_LE(As, *limitArea);
                 at.As = double(As);
                 EXPECT_TRUE(meetsTheRequiredArea(checkDesign(at, type, code, Mu)));
                 if (As > 0) {
@@ -1089,7 +1266,15 @@ INSTANTIATE_TEST_SUITE_P(Design, BarSets,
                                                      {32, 1, 0, -99.140, false}},
                                                     nullptr,
                                                     60,
-                                                    BarSide::Apex}),
+                                                    BarSide::Apex},
+                                         // 2^53 bars and more of every size: no set at all.
+                                         BarSetCase{"no_set_of_more_bars_than_doubles_count",
+                                                    workedSection(),
+                                                    SectionType::Tipe1,
+                                                    1e300,
+                                                    {},
+                                                    {},
+                                                    nullptr}),
                          test::rowName);
 
 struct ElsewhereCase

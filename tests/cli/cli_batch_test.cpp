@@ -806,6 +806,11 @@ void CliBatchTest::batchDesignColumns_data()
     QTest::newRow("no tension steel, c all but 0: a result only in the window")
             << header + "1,400,600,0,226,5230,0,400,40,100\n"
             << QByteArray("aci318-19") << QByteArray(kUnderReinforced) << QByteArray("100");
+    // Every trial area takes a long search: the search for As,req stops at its bound, says so
+    // in the warnings and leaves As,req empty.
+    QTest::newRow("a search for As,req that stops at its bound")
+            << header + "1,400,600,60,226,520,942,-1e-30,25,100\n"
+            << QByteArray("sni2847-2019") << QByteArray(kUnderReinforced) << QByteArray("100");
     QTest::newRow("no result") << header + "1,400,600,60,226,0,942,400,25,100\n"
                                << QByteArray("sni2847-2019") << QByteArray("No result: d is 0")
                                << QByteArray("100");
@@ -857,6 +862,9 @@ void CliBatchTest::batchDesignColumns()
     QCOMPARE(design[8], flag(check.ok));
     QCOMPARE(design[9],
              check.required.As ? QByteArray::number(qint64(*check.required.As)) : QByteArray());
+    const QByteArray stopped
+            = QByteArray::fromStdString(englishText(requiredAreaText(check.required)));
+    QCOMPARE(row[15].endsWith(stopped), check.required.kind == RequiredAreaKind::SearchTooLong);
     QCOMPARE(design[10], flag(check.minimumSteelOk));
     // The bars of As and A's as given: whether a set fits, empty where the area needs none.
     const auto fits = [](const std::optional<BarLayer> &layer) {

@@ -5,6 +5,8 @@
 #include "report/designwords.h"
 #include "report/findings.h"
 #include "report/report.h"
+#include "report/sheettexts.h"
+#include "report/vocabulary.h"
 
 #include "support/sections.h"
 #include "support/tablerow.h"
@@ -165,6 +167,51 @@ TEST(Report, CautionsAreTheWarningsThenTheFailures)
     for (const CalcText &caution : cautions(calculation))
         shown.push_back(englishText(caution));
     EXPECT_EQ(shown, expected);
+}
+
+// The search in one line: its passes, the tolerance and where it ended; where it stopped without
+// a result, why; where it never ran, why. One pass is said so.
+TEST(Report, SearchSummarySaysThePassesAndWhereTheSearchEnded)
+{
+    EXPECT_EQ(englishText(passCountText(1)), "1 pass");
+    EXPECT_EQ(englishText(passCountText(30)), "30 passes");
+    const Calculation worked = calculate(workedSection(), SectionType::Tipe1);
+    EXPECT_EQ(englishText(searchSummaryText(worked)),
+              std::to_string(worked.trace.size())
+                      + " passes of bisection on c between 0 and d, until |ΔF| < 0.0001 N; the "
+                        "last gives c = 236.564047 mm.");
+    const Calculation unbalanced
+            = calculate(with(workedSection(), &SectionData::As, -942), SectionType::Tipe1);
+    ASSERT_FALSE(unbalanced.trace.empty());
+    const std::string stopped = englishText(searchSummaryText(unbalanced));
+    EXPECT_TRUE(stopped.find(" of bisection on c between 0 and d; the search stopped without a "
+                             "result at c = ")
+                != std::string::npos)
+            << stopped;
+    EXPECT_TRUE(stopped.ends_with(" mm: No result: no balance.")) << stopped;
+    const Calculation refused
+            = calculate(with(workedSection(), &SectionData::d, 0), SectionType::Tipe1);
+    ASSERT_TRUE(refused.trace.empty());
+    EXPECT_EQ(englishText(searchSummaryText(refused)),
+              "The search did not run: No result: d is 0.");
+}
+
+// The verdict on a sheet: the stored text in English, the verdict in its words in another
+// language, and the reason without a result in either.
+TEST(Report, SheetVerdictGivesTheStoredTextAndInTranslationItsWords)
+{
+    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    const CapacityResult under = calculate(workedSection(), SectionType::Tipe1).result;
+    EXPECT_EQ(englishText(sheetVerdictText(under, false)), "Under-reinforced Section");
+    EXPECT_EQ(translatedText(sheetVerdictText(under, true), bracketed),
+              "[under-reinforced section]");
+    const CapacityResult over
+            = calculate(with(workedSection(), &SectionData::As, 3000), SectionType::Tipe1).result;
+    EXPECT_EQ(translatedText(sheetVerdictText(over, true), bracketed), "[over-reinforced section]");
+    const CapacityResult none
+            = calculate(with(workedSection(), &SectionData::b, 0), SectionType::Tipe1).result;
+    EXPECT_EQ(translatedText(sheetVerdictText(none, true), bracketed),
+              translatedText(statusText(none), bracketed));
 }
 
 } // namespace

@@ -181,3 +181,33 @@ TEST(Vocabulary, WithArgumentsFillsTheMarksOfTheTextOnly)
               "9 8 7 6 5 4 3 2 1");
     EXPECT_EQ(englishText({"%1 = %7", {"a", "", "", "", "", "", "g"}}), "a = g");
 }
+
+// A text filled by texts of its own, a verdict with its meaning or a note inside a sentence: each
+// inner text translated and filled by the same rule, then the whole; a sentence raised and closed.
+TEST(Vocabulary, TextsInsideATextAreTranslatedEachByTheSameRule)
+{
+    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    const CalcText withMeaning{.source = "%1 (%2)",
+                               .arguments = {},
+                               .marked = false,
+                               .texts
+                               = {statusText(computeCapacity(workedSection(), SectionType::Tipe1)),
+                                  {"under-reinforced section"}}};
+    EXPECT_EQ(englishText(withMeaning), "Under-reinforced Section (under-reinforced section)");
+    EXPECT_EQ(translatedText(withMeaning, bracketed),
+              "Under-reinforced Section ([under-reinforced section])");
+    // The arguments fill the first marks, the texts those after them, wherever they stand.
+    const CalcText mixed{.source = "%2 of %1", .arguments = {"b"}, .texts = {{"%1 m", {"7"}}}};
+    EXPECT_EQ(englishText(mixed), "7 m of b");
+    EXPECT_EQ(translatedText(mixed, bracketed), "[[7 m] of b]");
+    EXPECT_EQ(englishText(asSentence({"no set fits at d = %1 mm", {"520"}})),
+              "No set fits at d = 520 mm.");
+    EXPECT_EQ(translatedText(asSentence({"no set fits"}), bracketed), "[no set fits].");
+    // Only a to z is raised; a full stop is not doubled.
+    EXPECT_EQ(englishText(asSentence({"φ = 0.9 here."})), "φ = 0.9 here.");
+    EXPECT_EQ(englishText(paragraphText({{"One."}, plainText("2 D22"), asSentence({"three"})})),
+              "One. 2 D22 Three.");
+    EXPECT_EQ(englishText(paragraphText({})), "");
+    std::string room;
+    EXPECT_EQ(englishView(mixed, room), "7 m of b");
+}

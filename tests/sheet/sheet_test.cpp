@@ -987,7 +987,7 @@ void SheetTest::designCheckIsOnTheSheet()
             QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
                                 .arg(calcText(barSetText(*check.requiredBars->proposed)))));
         } else {
-            QVERIFY(has(asSentence(calcText(noBarSetFitsText(*check.requiredBars)))));
+            QVERIFY(has(calcText(asSentence(noBarSetFitsText(*check.requiredBars)))));
         }
         // With the clauses of the cover and of the spacing.
         const CodeClauses &named = designCodeInfo(DesignCode(code)).clauses;

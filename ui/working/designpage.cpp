@@ -508,8 +508,8 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
     m_barSetsTable->setVisible(!sets.empty());
     for (const DesignNote::Kind kind :
          {DesignNote::Kind::NoBarSetFits, DesignNote::Kind::BarSets}) {
-        if (findNote(design.notes, kind))
-            required << asSentence(shownNoteText(design, kind));
+        if (const DesignNote *note = findNote(design.notes, kind))
+            required << calcText(asSentence(note->text));
     }
 }
 

@@ -19,15 +19,6 @@
 
 using namespace tarvo;
 
-namespace {
-
-QString passCount(int passes)
-{
-    return SearchPage::tr("%n pass(es)", nullptr, passes);
-}
-
-} // namespace
-
 SearchPage::SearchPage(QWidget *parent) : QWidget(parent)
 {
     m_summary = wrappingLabel("searchSummary", this);
@@ -75,26 +66,8 @@ void SearchPage::setCalculation(std::shared_ptr<const Calculation> calculation)
 {
     m_model->setCalculation(calculation);
     const Calculation *calc = calculation.get();
-    const std::vector<SearchPass> *trace = calc ? &calc->trace : nullptr;
-    const int passes = trace ? int(trace->size()) : 0;
-
-    if (!calc) {
-        m_summary->setText(WorkingWindow::noCalculationText());
-    } else if (passes == 0) {
-        m_summary->setText(tr("The search did not run: %1.").arg(shownStatusText(calc->result)));
-    } else if (calc->result.hasResult) {
-        m_summary->setText(tr("%1 of bisection on c between 0 and d, until |ΔF| < %2 N; the last "
-                              "gives c = %3 mm.")
-                                   .arg(passCount(passes),
-                                        shownNumber(formatFixed(kForceTolerance, 4)),
-                                        SearchTableModel::depthText(calc->result.c)));
-    } else {
-        m_summary->setText(tr("%1 of bisection on c between 0 and d; the search stopped "
-                              "without a result at c = %2 mm: %3.")
-                                   .arg(passCount(passes),
-                                        SearchTableModel::depthText(calc->result.c),
-                                        shownStatusText(calc->result)));
-    }
+    m_summary->setText(calc ? calcText(searchSummaryText(*calc))
+                            : WorkingWindow::noCalculationText());
 
     // |ΔF| of every pass a log scale can show, and the tolerance across them all.
     const SearchChart search = searchChart(calc);
@@ -103,7 +76,7 @@ void SearchPage::setCalculation(std::shared_ptr<const Calculation> calculation)
     if (skipped > 0) {
         m_chartNote->setText(tr("%1 with ΔF of 0 or not a finite number not plotted: a "
                                 "log scale cannot show them.")
-                                     .arg(passCount(skipped)));
+                                     .arg(calcText(passCountText(skipped))));
     }
     m_chartNote->setVisible(skipped > 0);
 }

@@ -314,6 +314,7 @@ function renderPages() {
                                                   html("td", { class: "num" }, p.c),
                                                   html("td", { class: "num" }, p.deltaFText)));
     pages.search.replaceChildren(
+        html("p", { class: "note summary" }, view.searchSummary),
         searchChart(view, searchTexts(view)),
         html("div", { class: "scroll" }, html("table", { class: "rows" },
                                             html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col", class: "num" }, k)))),
@@ -535,7 +536,7 @@ function buildSheet() {
             ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`)),
             html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
                 .map((r) => html("span", {}, r.statement ?? r.text))),
-            html("ul", { class: "notes" }, ...[...design.notes, ...givenBarsAndMinimumSteel(design)].map((n) => html("li", {}, n))),
+            html("ul", { class: "notes" }, ...view.designNotes.map((n) => html("li", {}, n))),
             designChart(design.chart, designChartTexts(design.chart)));
     }
     sheet.replaceChildren(...[
@@ -552,36 +553,10 @@ function buildSheet() {
         warnings.length ? html("h2", {}, s("Warnings")) : null,
         ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
         html("h2", { class: "part" }, s("Result")),
-        view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.status) : framed(view.status),
+        view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.verdict) : framed(view.verdict),
         view.window ? html("p", { class: "window" }, view.window) : null,
         ...designBlocks,
     ].filter((node) => node !== null));
-}
-
-// The bars of As and of A's as given, and the minimum steel with what it holds here, as the
-// desktop's sheet states them beside its notes, in its words; design rows the values apart.
-function givenBarsAndMinimumSteel(design) {
-    const s = (source) => trIn("Sheet", source);
-    const row = (key) => design.rows.find((r) => r.key === key && r.hasValue);
-    const lines = [];
-    const layers = [["As_fits", "As"], ["As_prime_fits", "A's"]].filter(([key]) => row(key))
-        .map(([key, symbol]) => filled(s("%1, %2"), symbol, row(key).text));
-    if (layers.length)
-        lines.push(filled(s("Bars as given, one layer each: %1."), layers.join("; ")));
-    const [cited, exemption] = design.minimumSteelClauses;
-    const holds = row("min_steel_ok");
-    const strength = row("As_s")?.statement;
-    if (!holds) {
-        lines.push(filled(s("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s."), cited, exemption));
-    } else if (!strength) {
-        lines.push(filled(holds.flag ? s("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it holds.")
-            : s("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here it does not hold."), cited, exemption));
-    } else {
-        lines.push(filled(holds.flag ? s("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it holds.")
-            : s("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s; here %3 and %4: it does not hold."),
-                          cited, exemption, strength, row("As_exempt")?.statement));
-    }
-    return lines;
 }
 
 // The time the sheet is made, as the desktop's sheet writes it: "2026-01-04 15:31 UTC+07:00".

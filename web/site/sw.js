@@ -14,10 +14,11 @@ self.addEventListener("activate", (event) => {
         .then(() => self.clients.claim()));
 });
 
-// The files kept answer at once; anything else goes to the network.
+// The files kept answer at once, the folder's for index.html; anything else goes to the network.
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET")
         return;
-    event.respondWith(caches.open(kVersion).then((cache) => cache.match(event.request, { ignoreSearch: true })
+    const asked = new URL(event.request.url).pathname.endsWith("/index.html") ? "./" : event.request;
+    event.respondWith(caches.open(kVersion).then((cache) => cache.match(asked, { ignoreSearch: true })
         .then((kept) => kept || fetch(event.request))));
 });

@@ -6,9 +6,11 @@ import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
+import { catalogueFile } from "../tools/catalogue.mjs";
 import { serve } from "../tools/serve.mjs";
 import { launchChromium, launchFirefox } from "./browsers.mjs";
 
@@ -18,6 +20,8 @@ const cli = process.env.TARVO_CLI;
 const shots = process.env.TARVO_SHOTS || tmpdir();
 const kWorked = ["400", "600", "60", "226", "520", "942", "400", "25"];
 const kBoxes = ["b", "h", "dp", "Asp", "d", "As", "fy", "fc"];
+// Every finished translation of translations/tarvo_id.ts, whatever the page's catalogue keeps.
+const kIndonesian = catalogueFile(join(dirname(fileURLToPath(import.meta.url)), "../../translations/tarvo_id.ts"), null);
 
 async function cliLines(args) {
     const output = await run(cli, args).then((r) => r.stdout, (e) => e.stdout);
@@ -74,6 +78,10 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment2);
             assert.equal(await text(page, "#status"), verdict2);
             assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
+            // The Search page says the search in one line above its passes, as the desktop's.
+            const summary = await text(page, "#page-search .summary");
+            const passes = await page.$$eval("#page-search tbody tr", (rows) => rows.length);
+            assert.match(summary, new RegExp(`^${passes} passes of bisection on c between 0 and d, until \\|ΔF\\| < 0\\.0001 N; the last gives c = \\d+\\.\\d{6} mm\\.$`));
             await page.close();
         });
 
@@ -135,6 +143,43 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(await again.$eval("html", (h) => h.lang), "id", "the language is remembered");
             assert.equal(await again.$eval("#in-b", (i) => i.value), "300", "the values are remembered");
             await again.close();
+        });
+
+        test("in Indonesian no text of the page, its pages or its sheet is left in English where the catalogue has it", async () => {
+            const page = await opened(context, `${base}#code=sni2847-2019&mu=100&lang=id`);
+            for (const tab of ["values", "section", "search", "design"])
+                await page.click(`#tab-${tab}`);
+            await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+            // Every text node, of the pages hidden too, and every label read aloud.
+            const shown = await page.evaluate(() => {
+                const texts = [];
+                const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+                while (walker.nextNode())
+                    texts.push(walker.currentNode.nodeValue.trim());
+                for (const node of document.querySelectorAll("[aria-label]"))
+                    texts.push(node.getAttribute("aria-label"));
+                return texts.concat(document.title);
+            });
+            const english = new Map();
+            for (const messages of Object.values(kIndonesian)) {
+                for (const [source, translation] of Object.entries(messages)) {
+                    if (translation !== source)
+                        english.set(source, translation);
+                }
+            }
+            // The stored verdicts the result box keeps in every language, as tarvo-cli does.
+            const stored = ["Under-reinforced Section", "Over-reinforded Section"];
+            const left = shown.filter((t) => english.has(t) && !stored.includes(t)
+                                      && !Object.values(kIndonesian).some((m) => m[t] === t));
+            assert.deepEqual(left, [], "texts left in English");
+            assert.ok(shown.includes(kIndonesian.WorkingWindow.Values), "the pages' words are Indonesian");
+            // The sheet: the verdict in its words, and the check's notes in Indonesian.
+            const sheet = await text(page, "#sheet");
+            assert.ok(sheet.includes(kIndonesian.Calculation["under-reinforced section"]), "the verdict in its words");
+            const phi = "φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between";
+            assert.ok(sheet.includes(kIndonesian.Calculation[phi].split("%2")[0].replace("%1", "0,9")), "the rule of φ, its number with the decimal comma");
+            assert.match(await text(page, "#page-search .summary"), /^\d+ iterasi /, "the search's summary");
+            await page.close();
         });
 
         test("default.txt saved is the desktop's form, and opened gives the values back", async () => {
@@ -211,6 +256,12 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                           "the service worker answers");
                 const [moment, verdict] = await cliLines(kWorked);
                 assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+                // Indonesian offline too, its catalogue kept, and the page by its file's name.
+                await page.goto(`${base}index.html#lang=id`);
+                await page.waitForSelector("body[data-ready=true]");
+                assert.equal(await text(page, "#tab-values"), kIndonesian.WorkingWindow.Values);
+                assert.equal(await text(page, "#orientation"), kIndonesian.Calculation["the apex is the compression fibre"]);
+                await page.select("#language", "en");
                 await page.setOfflineMode(false);
                 // Without a code the sheet is one page, as the desktop's; with one, the check
                 // to the code follows, its strength and verdict tarvo-cli's.
@@ -244,11 +295,23 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${verdict}`), "the result to the code");
                 assert.ok(toCode.text.includes(value("ok")), "the design verdict");
                 const words = toCode.text.replace(/\s+/g, " ");
-                assert.ok(words.includes(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`),
+                // tarvo-cli's units as a sheet writes them.
+                const written = (t) => t.replace(/\bmm2\b/g, "mm²").replace(/\bkN-m\b/g, "kN·m");
+                assert.ok(words.includes(written(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`)),
                           "the bars as given");
-                assert.ok(words.includes(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`),
+                assert.ok(words.includes(written(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`)),
                           "the minimum steel with its areas");
                 assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
+                // The check's notes are the desktop sheet's, paragraph by paragraph, but for its
+                // paper forms (fc′, no-break spaces).
+                const desktop = join(shots, "desktop-sheet-aci318-19.pdf");
+                await run(cli, ["--sheet", desktop, "--code", "aci318-19", "--mu", "100", ...kWorked]);
+                const plain = (t) => t.replace(/fc\u2032/g, "fc").replace(/\s+/g, " ").trim();
+                const desktopText = plain((await run("pdftotext", [desktop, "-"])).stdout);
+                const notes = await page.$$eval("#sheet .notes li", (items) => items.map((i) => i.textContent));
+                assert.equal(notes.length, 3, "the rules, As,req and the bars with the minimum steel");
+                for (const note of notes)
+                    assert.ok(desktopText.includes(plain(note)), note);
                 await page.close();
             });
         }

@@ -1,12 +1,14 @@
-// The page's catalogue from a Qt Linguist file: {context: {source: translation}} of the
-// contexts the page shows (the report's "Calculation", the words it shares with the desktop's
-// drawing, charts, search table, working window, sheet, main window and sheet details, and the
-// page's own "Web"), every finished translation; the
-// unfinished and the vanished are left out, so the page shows their English.
-import { readFileSync } from "node:fs";
+// The page's catalogue from a Qt Linguist file: {context: {source: translation}}, every finished
+// translation of the texts the page can show; the unfinished and the vanished are left out, so the
+// page shows their English. The report's context "Calculation" is taken whole, for the module
+// translates any of its texts; of the desktop's contexts and the page's own "Web", those the page
+// names, with the texts it names (pageTexts), so that the page carries none it never shows; every
+// context whole where shown is null.
+import { readdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
 
-const kContexts = new Set(["Calculation", "SectionDrawing", "Chart", "SearchTableModel", "Sheet", "WorkingWindow",
-                           "formTarvo", "tarvo::SheetDetailsDialog", "Web"]);
+const kModuleContext = "Calculation";
 
 function unescaped(text) {
     return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);/g, (whole, entity) => {
@@ -22,11 +24,39 @@ function unescaped(text) {
     });
 }
 
-export function catalogueOf(tsText) {
+// Every text the page's files in pageDir hold: the strings of its scripts (their literals and the
+// fixed parts of their templates) and the values of its HTML's attributes (data-text,
+// data-context). A context or a text the page looks up is one of them.
+export function pageTexts(pageDir) {
+    // Debian's acorn, which emscripten's tools run on too, found by NODE_PATH.
+    const require = createRequire(import.meta.url);
+    const acorn = require("acorn");
+    const walk = require("acorn-walk");
+    const texts = new Set();
+    for (const name of readdirSync(pageDir)) {
+        const source = readFileSync(join(pageDir, name), "utf8");
+        if (/\.m?js$/.test(name)) {
+            const tree = acorn.parse(source, { ecmaVersion: "latest", sourceType: name.endsWith(".mjs") ? "module" : "script" });
+            walk.full(tree, (node) => {
+                if (node.type === "Literal" && typeof node.value === "string")
+                    texts.add(node.value);
+                else if (node.type === "TemplateElement" && node.value.cooked !== null)
+                    texts.add(node.value.cooked);
+            });
+        } else if (name.endsWith(".html")) {
+            for (const attribute of source.matchAll(/\s[\w-]+="([^"]*)"/g))
+                texts.add(unescaped(attribute[1]));
+        }
+    }
+    return texts;
+}
+
+export function catalogueOf(tsText, shown) {
     const catalogue = {};
     for (const context of tsText.matchAll(/<context>\s*<name>([^<]*)<\/name>([\s\S]*?)<\/context>/g)) {
         const name = unescaped(context[1]);
-        if (!kContexts.has(name))
+        const whole = !shown || name === kModuleContext;
+        if (!whole && !shown.has(name))
             continue;
         const messages = {};
         for (const message of context[2].matchAll(/<message>([\s\S]*?)<\/message>/g)) {
@@ -34,13 +64,16 @@ export function catalogueOf(tsText) {
             const translation = /<translation(\s+type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(message[1]);
             if (!source || !translation || translation[2])
                 continue;
-            messages[unescaped(source[1])] = unescaped(translation[3]);
+            const text = unescaped(source[1]);
+            if (whole || shown.has(text))
+                messages[text] = unescaped(translation[3]);
         }
-        catalogue[name] = messages;
+        if (Object.keys(messages).length > 0)
+            catalogue[name] = messages;
     }
     return catalogue;
 }
 
-export function catalogueFile(path) {
-    return catalogueOf(readFileSync(path, "utf8"));
+export function catalogueFile(path, shown) {
+    return catalogueOf(readFileSync(path, "utf8"), shown);
 }
