@@ -185,40 +185,6 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
     return failures;
 }
 
-std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window)
-{
-    const CapacityResult &shown = toCode.result;
-    const auto depth = [](const CapacityResult &r) {
-        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
-    };
-    const CalcText status = statusText(window);
-    if (momentText(window) == momentText(shown)
-        && englishText(status) == englishText(statusText(shown)) && depth(window) == depth(shown))
-        return std::nullopt;
-    const std::string beta1 = formatFixed(Beta1(toCode.section.fc), 4);
-    const std::string rules = designCodeInfo(DesignCode::Sni2847_2002).shortName;
-    // The verdict is stored, the same in every language; a reason for no result is a marked
-    // text, translated as an argument (the reasons that differ between the rules have no
-    // arguments of their own).
-    const std::string verdict = englishText(status);
-    if (!window.hasResult) {
-        return CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                          "The window computes with β1 = %1 (%2) and A's "
-                                          "displacing no concrete: %3."),
-                        {beta1, rules, status.marked ? std::string(status.source) : verdict},
-                        status.marked ? 1u << 2 : 0u,
-                        true,
-                        0b1};
-    }
-    return CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                      "The window computes with β1 = %1 (%2) and A's displacing "
-                                      "no concrete: Mn = %3 kN-m, c = %4 mm, %5."),
-                    {beta1, rules, momentText(window), formatFixed(window.c, 2), verdict},
-                    status.marked ? 1u << 4 : 0u,
-                    true,
-                    0b1101};
-}
-
 CalcText passCountText(int passes)
 {
     return {passes == 1 ? QT_TRANSLATE_NOOP("Calculation", "%1 pass")

@@ -159,15 +159,26 @@ CalcText noteOf(const DesignReport &design, Kind kind)
 
 } // namespace
 
-CalcText sheetVerdictText(const CapacityResult &result, bool translated)
+CalcText sheetVerdictText(const CapacityResult &result)
 {
-    const CalcText stored = statusText(result);
-    if (!result.hasResult || !translated)
-        return stored;
-    const char *meaning = result.failureMode == FailureMode::UnderReinforced
-            ? QT_TRANSLATE_NOOP("Calculation", "under-reinforced section")
-            : QT_TRANSLATE_NOOP("Calculation", "over-reinforced section");
-    return marked(meaning);
+    if (!result.hasResult)
+        return statusText(result);
+    return marked(result.failureMode == FailureMode::UnderReinforced
+                          ? QT_TRANSLATE_NOOP("Calculation", "Under-reinforced Section")
+                          : QT_TRANSLATE_NOOP("Calculation", "Over-reinforced Section"));
+}
+
+CalcText sheetVerdictText(const Calculation &calculation, const Report &report)
+{
+    const CapacityResult &result = calculation.result;
+    if (!calculation.rulesOf || !report.design || !result.hasResult)
+        return sheetVerdictText(result);
+    const Row *strainClass = rowWithValue(report.design->rows, RowId::StrainClass);
+    const Row *epsT = rowWithValue(report.design->rows, RowId::EpsT);
+    // SNI 03-2847-2002 has no strain classes: its verdict is the failure mode by As,b.
+    if (!strainClass || !epsT)
+        return sheetVerdictText(result);
+    return composed("%1, εt = %2", {rowValueText(*strainClass), rowValueText(*epsT)});
 }
 
 std::vector<CalcText> sheetDesignNotes(const DesignCheck &check, const DesignReport &design)

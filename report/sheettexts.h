@@ -10,10 +10,16 @@
 
 namespace tarvo {
 
-// The verdict as a sheet states it: the stored text, which is English in every language, and on
-// a sheet in another language (translated) the verdict in its words, "Penampang bertulangan
-// lemah". Without a result, the reason.
-CalcText sheetVerdictText(const CapacityResult &result, bool translated);
+// The failure mode as a sheet states it: "Under-reinforced Section", "Over-reinforced Section"
+// (spelled so on a sheet; the window and tarvo-cli keep their stored "Over-reinforded Section",
+// which scripts read), in Indonesian "Penampang bertulangan lemah". Without a result, the reason.
+CalcText sheetVerdictText(const CapacityResult &result);
+
+// The verdict of a sheet of calculation, one verdict to one calculation. Without a code the
+// failure mode; to a current code the code's strain class with its net tensile strain,
+// "transition, εt = 0.003540"; to SNI 03-2847-2002, which has no strain classes, the failure
+// mode, which its As,b decides as a = a_bal does. Without a result, the reason.
+CalcText sheetVerdictText(const Calculation &calculation, const Report &report);
 
 // The design check's notes as a sheet gives them, a paragraph each: the code's rules (φ with its
 // clause, the beam limit and whether it holds, the cracking moment); As,req, said short, with

@@ -36,7 +36,6 @@ struct Contents
     const Report &report; // of calculation
     QDateTime made;
     SheetDetails details;
-    const CapacityResult *window = nullptr;
 };
 
 // One block of the sheet. A block of several pieces (rows, warnings) may be split between
@@ -242,15 +241,11 @@ public:
 
 private:
     static constexpr double kPadMm = 4;
-    static constexpr double kWindowGapMm = 0.8;
-    static constexpr double kWindowPoints = 7.5;
 
     FramedLine framed(const Page &page) const;
-    double windowHeight(Page &page) const;
 
     QString m_moment;
     QString m_verdict;
-    QString m_window;
 };
 
 // The design check to a code, under its heading: the verdict set apart in a frame in bold, φMn

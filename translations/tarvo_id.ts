@@ -290,17 +290,15 @@
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>%1 pass</source>
         <translation>%1 iterasi</translation>
     </message>
@@ -1104,17 +1102,25 @@
         <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>under-reinforced section</source>
+        <location line="+29"/>
+        <source>Under-reinforced Section</source>
         <translation>Penampang bertulangan lemah</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>over-reinforced section</source>
+        <source>Over-reinforced Section</source>
         <translation>Penampang bertulangan kuat</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <source>under-reinforced section</source>
+        <translation type="vanished">Penampang bertulangan lemah</translation>
+    </message>
+    <message>
+        <source>over-reinforced section</source>
+        <translation type="vanished">Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -2384,8 +2390,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+48"/>
-        <location line="+6"/>
+        <location filename="../sheet/resultblock.cpp" line="+23"/>
+        <location line="+5"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>

@@ -335,7 +335,7 @@ namespace {
 JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 {
     const Report report = buildReport(calculation);
-    object.insert("verdict", shown(sheetVerdictText(calculation.result, !translations().empty())));
+    object.insert("verdict", withWrittenUnits(shown(sheetVerdictText(calculation, report))));
     if (calculation.design) {
         // The notes as a person reads them on a sheet, their units as written (mm², kN·m).
         JsonArray notes;
@@ -362,18 +362,15 @@ JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 
 } // namespace
 
-// What the sheet shows: with a design check the calculation to its code, as the desktop's
-// sheet is, and the window's own result beside it where that differs ("window").
+// What the sheet shows: with a design check the calculation to its code only, as the desktop's
+// sheet is.
 std::string sheetView(const val &request)
 {
     const Calculation calculation = calculationOf(request);
     if (!calculation.design)
         return jsonDocument(sheetJson(viewJson(calculation), calculation));
     const Calculation toCode = calculationToCode(calculation);
-    JsonObject object = viewJson(toCode);
-    const std::optional<CalcText> window = windowResultText(toCode, calculation.result);
-    object.insert("window", window ? JsonValue(shown(*window)) : JsonValue());
-    return jsonDocument(sheetJson(object, toCode));
+    return jsonDocument(sheetJson(viewJson(toCode), toCode));
 }
 
 // default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its

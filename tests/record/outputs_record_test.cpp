@@ -375,7 +375,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0x1830b1471fbcbd6bu;
+    constexpr std::uint64_t kRecorded = 0x2395051df684fe4fu;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

@@ -9,6 +9,7 @@
 #include "data/language.h"
 #include "report/format.h"
 #include "report/rows.h"
+#include "report/sheettexts.h"
 #include "report/vocabulary.h"
 #include "support/rows.h"
 #include "support/sections.h"
@@ -46,6 +47,16 @@ QString layoutText(const QString &path)
 }
 
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+
+// The verdict the sheet of calculation states, of the calculation it shows (to its code where it
+// has a check), as the report words it.
+QString sheetVerdictOf(const Calculation &calculation)
+{
+    const Calculation shown = calculation.design && !calculation.rulesOf
+            ? calculationToCode(calculation)
+            : calculation;
+    return engineersText(calcText(sheetVerdictText(shown, buildReport(shown))));
+}
 
 using Inputs = std::array<double, kInputCount>;
 
@@ -391,10 +402,9 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     const CapacityResult &r = calculation.result;
     const QString first = pageText(file, 1);
     if (r.hasResult) {
-        QVERIFY2(first.contains(
-                         QStringLiteral("Result Mn = %1 kN·m %2")
-                                 .arg(QString::fromStdString(momentText(r)),
-                                      QString::fromStdString(failureModeText(r.failureMode)))),
+        QVERIFY2(first.contains(QStringLiteral("Result Mn = %1 kN·m %2")
+                                        .arg(QString::fromStdString(momentText(r)),
+                                             sheetVerdictOf(calculation))),
                  qPrintable(first));
     } else {
         // The heading and the reason, which a reader may take apart from it.
@@ -757,8 +767,7 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
     const CapacityResult &r = calculation.result;
     QVERIFY(pageText(file, 1).contains(
             QStringLiteral("Result Mn = %1 kN·m %2")
-                    .arg(QString::fromStdString(momentText(r)),
-                         QString::fromStdString(failureModeText(r.failureMode)))));
+                    .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
     const QString all = pdfText(file);
@@ -875,8 +884,7 @@ void SheetTest::designCheckIsOnTheSheet()
     if (r.hasResult) {
         QVERIFY(first.contains(
                 QStringLiteral("Result Mn = %1 kN·m %2")
-                        .arg(QString::fromStdString(momentText(r)),
-                             QString::fromStdString(failureModeText(r.failureMode)))));
+                        .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     }
     // The design check's verdict and values on the first page, its notes after them there or
     // on the next with its chart.
@@ -1032,8 +1040,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     const CapacityResult &r = calculation.design->capacity;
     QVERIFY(pageText(file, 1).contains(
             QStringLiteral("Result Mn = %1 kN·m %2")
-                    .arg(QString::fromStdString(momentText(r)),
-                         QString::fromStdString(failureModeText(r.failureMode)))));
+                    .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("Design check: ACI 318-19")));
     const DesignCheck &check = *calculation.design;
@@ -1179,7 +1186,9 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
     QTest::addColumn<QString>("beta1");  // of the sheet, four decimals
     QTest::addColumn<QString>("depth");  // c of the sheet, mm
     QTest::addColumn<QString>("moment"); // Mn of the sheet, kN·m
-    QTest::addColumn<QString>("window"); // the window's line, or empty
+    // The result's verdict: the code's strain class, with εt = 0.003·(d − c)/c after it, or, to
+    // SNI 03-2847-2002, the failure mode.
+    QTest::addColumn<QString>("verdict");
     const Inputs worked{400, 600, 60, 226, 520, 942, 400, 25};
     Inputs strong = worked;
     strong[7] = 35;
@@ -1189,33 +1198,30 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
             << strong << 1 << int(DesignCode::Sni2847_2019) << "0.8000"
             << "214.91"
             << "157.32"
-            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 158.06 kN·m, c = 208.70 mm, Under-reinforced Section.";
+            << "transition";
     // Base up A's is stretched, so only the factor parts the two.
     QTest::newRow("fc 35 MPa to SNI 2847:2019, base up")
             << strong << 2 << int(DesignCode::Sni2847_2019) << "0.8000"
             << "45.50"
             << "190.96"
-            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 191.02 kN·m, c = 44.94 mm, Under-reinforced Section.";
+            << "tension-controlled";
     // The same factor, and A's inside the block.
     QTest::newRow("fc 25 MPa to SNI 03-2847-2002, apex up")
             << worked << 1 << int(DesignCode::Sni2847_2002) << "0.8500"
             << "238.54"
             << "151.44"
-            << "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 152.12 kN·m, c = 236.56 mm, Under-reinforced Section.";
+            << "Under-reinforced Section";
     // The same factor and A's stretched: the window's result is the sheet's.
     QTest::newRow("fc 25 MPa to SNI 2847:2019, base up")
             << worked << 2 << int(DesignCode::Sni2847_2019) << "0.8500"
             << "55.78"
             << "187.50"
-            << "";
+            << "tension-controlled";
 }
 
 // With a code the sheet is one calculation to it: one β1 and one c wherever it states them (the
-// method, the drawing, the working, the result and the design check), and the window's own
-// result, where it differs, in one line under the result and nowhere else.
+// method, the drawing, the working, the result and the design check), one Mn, the code's verdict
+// in the result, and nothing of the window's own result.
 void SheetTest::sheetToACodeIsOneCalculation()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -1225,7 +1231,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QFETCH(QString, beta1);
     QFETCH(QString, depth);
     QFETCH(QString, moment);
-    QFETCH(QString, window);
+    QFETCH(QString, verdict);
     const Calculation calculation = calculate(sectionWithInputs(inputs),
                                               tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
                                               DesignRequest{DesignCode(code), 100.0});
@@ -1234,12 +1240,27 @@ void SheetTest::sheetToACodeIsOneCalculation()
     // One page, but for the design chart, which follows on the next.
     QVERIFY(pageCount(file) <= 2);
     QVERIFY(holds(pdfText(file), minimumSteelRule(DesignCode(code))));
-    QString text = pdfText(file);
-    QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
-    if (!window.isEmpty()) {
-        QCOMPARE(text.count(window), 1);
-        text.remove(window);
-        QVERIFY(pageText(file, 1).contains(QStringLiteral("Under-reinforced Section ") + window));
+    const QString text = pdfText(file);
+    QVERIFY(!text.contains(QStringLiteral("window")));
+    // One Mn, the code's, and after it in the result the code's verdict.
+    static const QRegularExpression momentStatement(
+            QStringLiteral("(?<![\\wφ])Mn = ([\\d.]+) kN·m"));
+    QStringList moments;
+    for (const QRegularExpressionMatch &m : momentStatement.globalMatch(text))
+        moments << m.captured(1);
+    QCOMPARE(QSet<QString>(moments.begin(), moments.end()), QSet<QString>{moment});
+    const QString first = pageText(file, 1);
+    const qsizetype result = first.indexOf(QStringLiteral("Result Mn = ") + moment
+                                           + QStringLiteral(" kN·m ") + verdict);
+    QVERIFY2(result >= 0, qPrintable(first));
+    if (DesignCode(code) != DesignCode::Sni2847_2002) {
+        static const QRegularExpression strain(QStringLiteral("^, εt = (0\\.\\d{6})"));
+        const QRegularExpressionMatch m
+                = strain.match(first.mid(result + 12 + moment.size() + 6 + verdict.size()));
+        QVERIFY2(m.hasMatch(), qPrintable(first.mid(result, 80)));
+        const double c = depth.toDouble();
+        const double d = inputs[4];
+        QVERIFY(std::abs(m.captured(1).toDouble() - 0.003 * (d - c) / c) < 1e-5);
     }
 
     QStringList beta1s;
@@ -1472,8 +1493,8 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
     const QString indonesian = QStringLiteral("Balok segitiga bertulangan rangkap: kuat lentur");
     QTest::newRow("English, under-reinforced")
             << Language::English << 942.0 << english << QStringLiteral("Under-reinforced Section");
-    QTest::newRow("English, over-reinforced")
-            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforded Section");
+    QTest::newRow("English, over-reinforced, spelled right")
+            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforced Section");
     QTest::newRow("Indonesian, under-reinforced") << Language::Indonesian << 942.0 << indonesian
                                                   << QStringLiteral("Penampang bertulangan lemah");
     QTest::newRow("Indonesian, over-reinforced") << Language::Indonesian << 3000.0 << indonesian
@@ -1481,8 +1502,8 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
 }
 
 // The sheet's heading and the PDF's title are in the language, the program's name in the
-// version line as it is; the stored verdict stays as stored in English, and in Indonesian the
-// sheet states it in Indonesian words.
+// version line as it is; the verdict is spelled right in English, and in Indonesian the sheet
+// states it in Indonesian words.
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -1510,8 +1531,9 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
     QVERIFY2(text.contains(QStringLiteral("Mn = %1 kN·m %2")
                                    .arg(shownNumber(momentText(calculation.result)), verdict)),
              qPrintable(text));
-    const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
-    QCOMPARE(text.count(stored), language == Language::English ? 1 : 0);
+    // The verdict once; the stored misspelling the window keeps never on a sheet.
+    QCOMPARE(text.count(verdict), 1);
+    QVERIFY(!text.contains(QStringLiteral("reinforded")));
 }
 
 void SheetTest::composedTextsAreInTheLanguageInPlace_data()

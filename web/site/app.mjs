@@ -554,7 +554,6 @@ function buildSheet() {
         ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
         html("h2", { class: "part" }, s("Result")),
         view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.verdict) : framed(view.verdict),
-        view.window ? html("p", { class: "window" }, view.window) : null,
         ...designBlocks,
     ].filter((node) => node !== null));
 }
