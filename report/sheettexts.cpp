@@ -1,6 +1,8 @@
 #include "report/sheettexts.h"
 
+#include "calc/areacheck.h"
 #include "calc/codes.h"
+#include "calc/requiredarea.h"
 #include "report/designwords.h"
 #include "report/numbertext.h"
 #include "report/rows.h"
@@ -157,6 +159,25 @@ CalcText noteOf(const DesignReport &design, Kind kind)
     return note ? note->text : plainText({});
 }
 
+// An area as the limit line states it: "As = 942 mm2", its symbol marked, for Indonesian writes
+// As,perlu and As,terpasang.
+CalcText areaStatement(const char *source, double mm2)
+{
+    return {source, {formatFixed(mm2, 0)}};
+}
+
+// The relation of a to b as the numbers are: "≤" or ">".
+CalcText relation(double a, double b)
+{
+    return plainText(a <= b ? "≤" : ">");
+}
+
+// a and b with a blank between.
+CalcText then(CalcText a, CalcText b)
+{
+    return composed("%1 %2", {std::move(a), std::move(b)});
+}
+
 } // namespace
 
 CalcText sheetVerdictText(const CapacityResult &result)
@@ -179,6 +200,62 @@ CalcText sheetVerdictText(const Calculation &calculation, const Report &report)
     if (!strainClass || !epsT)
         return sheetVerdictText(result);
     return composed("%1, εt = %2", {rowValueText(*strainClass), rowValueText(*epsT)});
+}
+
+std::optional<CalcText> sheetLimitLine(const Calculation &calculation, const DesignReport &design)
+{
+    if (!calculation.design || !calculation.result.hasResult)
+        return std::nullopt;
+    const DesignCheck &check = *calculation.design;
+    const double As = calculation.section.As;
+    const std::optional<std::int64_t> limit
+            = beamLimitArea(CodeCheck(calculation.section, calculation.type, check.code));
+    const bool hasLimit = limit && *limit < std::int64_t(kLargestArea);
+    CalcText line = areaStatement(QT_TRANSLATE_NOOP("Calculation", "As = %1 mm2"), As);
+    if (check.required.As) {
+        const double required = double(*check.required.As);
+        line = then(
+                then(areaStatement(QT_TRANSLATE_NOOP("Calculation", "As,req = %1 mm2"), required),
+                     relation(required, As)),
+                std::move(line));
+    }
+    if (hasLimit) {
+        CalcText limitStatement = check.limitStrain
+                ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "As,max (εt = %1) = %2 mm2"),
+                           .arguments = {numberToText(*check.limitStrain), std::to_string(*limit)},
+                           .numberArguments = 0b1}
+                : CalcText{QT_TRANSLATE_NOOP("Calculation", "As,max = 0.75·As,b = %1 mm2"),
+                           {std::to_string(*limit)}};
+        line = then(then(std::move(line), relation(As, double(*limit))), std::move(limitStatement));
+    }
+    if (!hasLimit && !check.required.As)
+        return std::nullopt;
+    if (!design.verdict)
+        return line;
+    // What to do, where the verdict needs it: less steel than the limit, or more than As,req;
+    // with the bars proposed for As,req where they keep to the limit.
+    const bool barsWithin = check.requiredBars && check.requiredBars->proposed
+            && (!hasLimit || check.requiredBars->proposed->area <= double(*limit));
+    const std::optional<CalcText> bars = barsWithin && findNote(design.notes, Kind::ProposedBars)
+            ? std::optional<CalcText>(noteOf(design, Kind::ProposedBars))
+            : std::nullopt;
+    std::optional<CalcText> advice;
+    if (hasLimit && As > double(*limit)) {
+        advice = bars
+                ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "reduce As (%1) or add A's"),
+                           .arguments = {},
+                           .texts = {*bars}}
+                : CalcText{QT_TRANSLATE_NOOP("Calculation", "reduce As or add A's")};
+    } else if (check.required.As && As < double(*check.required.As)) {
+        advice = bars ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "increase As (%1)"),
+                                 .arguments = {},
+                                 .texts = {*bars}}
+                      : CalcText{QT_TRANSLATE_NOOP("Calculation", "increase As")};
+    }
+    CalcText verdict = *design.verdict;
+    if (check.ok == false && advice)
+        verdict = composed("%1: %2", {std::move(verdict), std::move(*advice)});
+    return composed("%1 → %2", {std::move(line), std::move(verdict)});
 }
 
 std::vector<CalcText> sheetDesignNotes(const DesignCheck &check, const DesignReport &design)

@@ -47,7 +47,7 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
     blocks.push_back(std::make_unique<ResultBlock>(contents));
     if (c.design) {
         const DesignReport &design = *contents.report.design;
-        blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design, design));
+        blocks.push_back(std::make_unique<DesignVerdictBlock>(c, design));
         if (c.result.hasResult)
             blocks.push_back(std::make_unique<DesignValuesBlock>(design));
         blocks.push_back(

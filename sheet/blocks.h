@@ -254,7 +254,8 @@ private:
 class DesignVerdictBlock : public Block
 {
 public:
-    DesignVerdictBlock(const DesignCheck &check, const DesignReport &design);
+    // The check of calculation, which has one, and its report.
+    DesignVerdictBlock(const Calculation &calculation, const DesignReport &design);
 
     // With the result on the first page, as the second part of the verdict.
     bool keptOnFirstPage() const override { return true; }
@@ -271,6 +272,7 @@ private:
     QString m_heading;
     QString m_strength;
     QString m_verdict;
+    QString m_limits; // the limit line, or empty
     QStringList m_failures;
 };
 

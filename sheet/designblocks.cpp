@@ -41,8 +41,9 @@ QString statementOf(const DesignReport &design, RowId id)
 
 } // namespace
 
-DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignReport &design)
+DesignVerdictBlock::DesignVerdictBlock(const Calculation &calculation, const DesignReport &design)
 {
+    const DesignCheck &check = *calculation.design;
     m_heading = Words::tr("Design check: %1").arg(calcText(designCodeInfo(check.code).name));
     m_strength = check.phiMn ? statementOf(design, RowId::PhiMn) : shownStatusText(check.capacity);
     if (check.Mu)
@@ -50,6 +51,8 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
     m_verdict = design.verdict ? calcText(*design.verdict) : Words::tr("No Mu given");
     for (const CalcText &failure : design.failures)
         m_failures << QStringLiteral("• %1").arg(calcText(failure));
+    if (const std::optional<CalcText> limits = sheetLimitLine(calculation, design))
+        m_limits = engineersText(calcText(*limits));
     m_strength = engineersText(m_strength);
     for (QString &failure : m_failures)
         failure = engineersText(failure);
@@ -58,6 +61,8 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
 double DesignVerdictBlock::height(Page &page, int, int)
 {
     double h = headingHeight(page, m_heading) + page.framedHeight(framed(page));
+    if (!m_limits.isEmpty())
+        h += page.mm(0.8) + page.textHeight(page.rect.width(), m_limits, page.font(9, true));
     for (const QString &failure : m_failures)
         h += page.mm(0.5) + page.textHeight(page.rect.width(), failure, page.font(8));
     return h;
@@ -67,6 +72,11 @@ void DesignVerdictBlock::paint(Page &page, double top, int, int)
 {
     const double y = top + paintHeading(page, top, m_heading);
     double below = page.framedLine(y, framed(page)).bottom();
+    if (!m_limits.isEmpty()) {
+        below += page.mm(0.8);
+        below += page.paragraph(page.rect.left(), below, page.rect.width(), m_limits,
+                                page.font(9, true));
+    }
     for (const QString &failure : m_failures) {
         below += page.mm(0.5);
         below += page.paragraph(page.rect.left(), below, page.rect.width(), failure, page.font(8));

@@ -1052,7 +1052,7 @@
         <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location filename="../report/sheettexts.cpp" line="+57"/>
+        <location filename="../report/sheettexts.cpp" line="+59"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
@@ -1102,7 +1102,7 @@
         <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Under-reinforced Section</source>
         <translation>Penampang bertulangan lemah</translation>
     </message>
@@ -1110,6 +1110,46 @@
         <location line="+1"/>
         <source>Over-reinforced Section</source>
         <translation>Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>As = %1 mm2</source>
+        <translation>As,terpasang = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,perlu = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>As,max (εt = %1) = %2 mm2</source>
+        <translation>As,max (εt = %1) = %2 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,max = 0.75·As,b = %1 mm2</source>
+        <translation>As,max = 0,75·As,b = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>reduce As (%1) or add A&apos;s</source>
+        <translation>kurangi As (%1) atau tambah A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>reduce As or add A&apos;s</source>
+        <translation>kurangi As atau tambah A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>increase As (%1)</source>
+        <translation>tambah As (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>increase As</source>
+        <translation>tambah As</translation>
     </message>
     <message>
         <source>under-reinforced section</source>
@@ -1120,7 +1160,7 @@
         <translation type="vanished">Penampang bertulangan kuat</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
         <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
@@ -2396,7 +2436,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+46"/>
+        <location filename="../sheet/designblocks.cpp" line="+47"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>

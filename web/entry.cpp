@@ -342,6 +342,9 @@ JsonObject sheetJson(JsonObject object, const Calculation &calculation)
         for (const CalcText &note : sheetDesignNotes(*calculation.design, *report.design))
             notes.emplace_back(withWrittenUnits(shown(note)));
         object.insert("designNotes", std::move(notes));
+        const std::optional<CalcText> limits = sheetLimitLine(calculation, *report.design);
+        object.insert("limitLine",
+                      limits ? JsonValue(withWrittenUnits(shown(*limits))) : JsonValue());
     }
     JsonArray lines;
     for (const MethodLine &pieces : calculation.rulesOf

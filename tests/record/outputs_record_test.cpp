@@ -375,7 +375,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0x2395051df684fe4fu;
+    constexpr std::uint64_t kRecorded = 0xe51458fea2973acfu;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

@@ -185,6 +185,8 @@ private slots:
     void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
+    void limitsAreOnPageOneInOneLine_data();
+    void limitsAreOnPageOneInOneLine();
     void clausesOfTheCodeAreOnTheSheet_data();
     void clausesOfTheCodeAreOnTheSheet();
     void numbersAreWrittenAsOnPaper_data();
@@ -1294,6 +1296,80 @@ void SheetTest::sheetToACodeIsOneCalculation()
 
     // The name it suggests names the moment it shows.
     QVERIFY(suggestedSheetName(calculation).contains(moment + QStringLiteral("kNm")));
+}
+
+void SheetTest::limitsAreOnPageOneInOneLine_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Language>("language");
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        for (const DesignCodeInfo &code : kDesignCodes) {
+            for (const int tipe : {1, 2}) {
+                QTest::addRow("worked section, %s, tipe %d, %s", code.shortName, tipe,
+                              language == Language::English ? "English" : "Indonesian")
+                        << tipe << int(code.code) << language;
+            }
+        }
+    }
+}
+
+// The worked section's sheet to each code, in each orientation and language, gives the limits of
+// the areas on page 1 in the design block, in one line read left to right: As,req, As and the
+// code's limit with each relation as the numbers are, then the verdict and, where As passes the
+// limit, what to do. The sheet has one Mn and no "…".
+void SheetTest::limitsAreOnPageOneInOneLine()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    const bool english = language == Language::English;
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+                        DesignRequest{DesignCode(code), 100.0});
+    QVERIFY(calculation.design && calculation.design->required.As);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    const QString first = pageText(file, 1).simplified();
+    const QString number = english ? QStringLiteral("[\\d.]+") : QStringLiteral("[\\d,]+");
+    static const QString limitName = QStringLiteral("As,max (?:\\(εt = %1\\)|= 0[.,]75·As,b)");
+    const QRegularExpression line(
+            QStringLiteral("%1 = (\\d+) mm² ([≤>]) %2 = 942 mm² ([≤>]) %3 = (\\d+) mm² → (%4)(: "
+                           "(\\S+))?")
+                    .arg(english ? QStringLiteral("As,req") : QStringLiteral("As,perlu"),
+                         english ? QStringLiteral("As") : QStringLiteral("As,terpasang"),
+                         limitName.arg(number),
+                         english ? QStringLiteral("OK|NOT OK") : QStringLiteral("OK|TIDAK OK")));
+    const QRegularExpressionMatch m = line.match(first);
+    QVERIFY2(m.hasMatch(), qPrintable(first));
+    const double required = m.captured(1).toDouble();
+    const double limit = m.captured(4).toDouble();
+    QCOMPARE(required, double(*calculation.design->required.As));
+    QCOMPARE(m.captured(2), required <= 942 ? QStringLiteral("≤") : QStringLiteral(">"));
+    QCOMPARE(m.captured(3), 942 <= limit ? QStringLiteral("≤") : QStringLiteral(">"));
+    // More steel than the limit: the check fails and says what to do.
+    if (942 > limit)
+        QCOMPARE(m.captured(7), english ? QStringLiteral("reduce") : QStringLiteral("kurangi"));
+    // The chart's level of the limit is the same area, to the rounding of its legend.
+    static const QRegularExpression chartLimit(QStringLiteral("As = (\\d+) mm²"));
+    const QString second = pageText(file, 2).simplified();
+    const qsizetype legend
+            = second.indexOf(english ? QStringLiteral("beam limit") : QStringLiteral("batas"));
+    if (legend >= 0) {
+        const QRegularExpressionMatch chart = chartLimit.match(second, legend);
+        QVERIFY(chart.hasMatch());
+        QVERIFY(std::abs(chart.captured(1).toDouble() - limit) <= 1);
+    }
+    const QString text = pdfText(file);
+    QVERIFY(!text.contains(u'…'));
+    static const QRegularExpression momentStatement(
+            QStringLiteral("(?<![\\wφ])Mn = (%1) kN·m").arg(QStringLiteral("[\\d.,]+")));
+    QSet<QString> moments;
+    for (const QRegularExpressionMatch &mn : momentStatement.globalMatch(text))
+        moments << mn.captured(1);
+    QCOMPARE(moments.size(), 1);
 }
 
 void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
