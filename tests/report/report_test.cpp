@@ -200,7 +200,9 @@ TEST(Report, SearchSummarySaysThePassesAndWhereTheSearchEnded)
 // language, and the reason without a result in either.
 TEST(Report, SheetVerdictGivesTheStoredTextAndInTranslationItsMeaning)
 {
-    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    // Appended, not "[" + std::string: mingw-w64 GCC 12 warns falsely (-Wrestrict) on that.
+    const Translate bracketed
+            = [](const char *marked) { return std::string("[").append(marked).append("]"); };
     const CapacityResult under = calculate(workedSection(), SectionType::Tipe1).result;
     EXPECT_EQ(englishText(sheetVerdictText(under, false)), "Under-reinforced Section");
     EXPECT_EQ(translatedText(sheetVerdictText(under, true), bracketed),
