@@ -201,7 +201,8 @@ TEST(Report, SearchSummarySaysThePassesAndWhereTheSearchEnded)
 // the language's words in another, and the reason without a result in either.
 TEST(Report, SheetVerdictIsTheFailureModeSpelledRight)
 {
-    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    const Translate bracketed
+            = [](const char *marked) { return std::string("[").append(marked).append("]"); };
     const CapacityResult under = calculate(workedSection(), SectionType::Tipe1).result;
     EXPECT_EQ(englishText(sheetVerdictText(under)), "Under-reinforced Section");
     EXPECT_EQ(translatedText(sheetVerdictText(under), bracketed), "[Under-reinforced Section]");
