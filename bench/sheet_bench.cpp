@@ -53,7 +53,7 @@ void BM_SheetWithTitleFieldsOf100kB(benchmark::State &state)
 {
     const QString words = QStringLiteral("word ").repeated(20'000);
     sheetOf(state, sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
-            {words, words, words, words, words});
+            {words, words, words, words, words, words, words, words, words});
 }
 
 void BM_DrawingLayoutInTheWindow(benchmark::State &state)

@@ -295,11 +295,15 @@ int Program::sheetForm(const QCommandLineParser &parser, const Options &o,
                                 .arg(detail.names().constFirst())
                                 .arg(kSheetFieldMostLength));
         }
+        const QString value = parser.value(detail);
+        if (std::any_of(value.cbegin(), value.cend(), [](QChar c) {
+                return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029';
+            }))
+            return fail(Words::tr("--%1: more than one line").arg(detail.names().constFirst()));
     }
-    const SheetDetails details{
-            parser.value(o.details[0]), parser.value(o.details[1]), parser.value(o.details[2]),
-            parser.value(o.details[3]), parser.value(o.details[4]),
-    };
+    SheetDetails details;
+    for (std::size_t i = 0; i < kSheetFields.size(); ++i)
+        details.*kSheetFields[i].member = parser.value(o.details[i]);
     return sheet(parser.value(o.sheet), parser.positionalArguments(), tipeOf(parser, o), design,
                  details);
 }

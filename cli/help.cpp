@@ -258,8 +258,9 @@ QString description()
                     .arg(filePlaceholder(), outputPlaceholder()),
             Words::tr("Any of the first three forms takes --code CODE for the design check, one\n"
                       "section and --sheet also --mu MU and the bars' --cover, --stirrup and\n"
-                      "--aggregate MM; --sheet takes the title block's --project, --beam,\n"
-                      "--designer, --checker and --revision."),
+                      "--aggregate MM; --sheet takes the title block's --firm, --project, --beam,\n"
+                      "--document, --revision, --date, --designer, --checker and --approver, each\n"
+                      "at most 200 characters on one line."),
             Words::tr(
                     "One section: prints \"Mn = <moment> kN-m\" and the verdict on the next line\n"
                     "(Under-reinforced Section or Over-reinforded Section), the texts of the "
@@ -270,10 +271,15 @@ QString description()
                     "area and the warnings; --json prints all of that as one JSON object, its "
                     "inputs\n"
                     "under their box names (b, h, d', A's, d, As, fy, fc)."),
-            Words::tr("Sheet: writes the calculation sheet of the section, the window's, as a "
-                      "one-page\n"
-                      "PDF to OUT.pdf; a file of that name is replaced only once the new one is "
-                      "whole.\n"
+            Words::tr("Sheet: writes the calculation sheet of the section, the window's, as a PDF "
+                      "to\n"
+                      "OUT.pdf: one page without --code, two with it (the design chart, and what "
+                      "of\n"
+                      "the check the first page has no room for, on the second); many warnings "
+                      "or\n"
+                      "long fields of the title block, which is on every page, can add a page. "
+                      "A\n"
+                      "file of that name is replaced only once the new one is whole.\n"
                       "It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a\n"
                       "platform (an empty one names none), it paints on Qt's offscreen one. A "
                       "platform\n"

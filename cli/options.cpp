@@ -9,6 +9,8 @@
 #include "report/designwords.h"
 #include "report/vocabulary.h"
 
+#include <utility>
+
 namespace tarvo::cli {
 
 namespace {
@@ -20,19 +22,33 @@ QString orientationChoice(SectionType type)
                                         orientationDescription(type));
 }
 
-// The sheet's title block, each field as given; one not given is left blank.
-std::array<QCommandLineOption, 5> titleBlockOptions()
+// The option of the title block's field i of kSheetFields, its value as given; one not given is
+// left blank, but for the date, which is then the day the sheet is made.
+QCommandLineOption titleBlockOption(std::size_t i)
 {
-    return {{
-            {QStringLiteral("project"), Words::tr("The project, on the sheet."), textPlaceholder()},
-            {QStringLiteral("beam"), Words::tr("The beam mark, on the sheet."), textPlaceholder()},
-            {QStringLiteral("designer"), Words::tr("Who designed it, on the sheet."),
-             namePlaceholder()},
-            {QStringLiteral("checker"), Words::tr("Who checked it, on the sheet."),
-             namePlaceholder()},
-            {QStringLiteral("revision"), Words::tr("The revision, on the sheet."),
-             textPlaceholder()},
-    }};
+    const QString descriptions[] = {
+            Words::tr("The project, on the sheet."),
+            Words::tr("The beam mark, on the sheet."),
+            Words::tr("Who designed it, on the sheet."),
+            Words::tr("Who checked it, on the sheet."),
+            Words::tr("The revision, on the sheet."),
+            Words::tr("Who approved it, on the sheet."),
+            Words::tr("The date on the sheet (the day it is made without it)."),
+            Words::tr("The document number, on the sheet."),
+            Words::tr("The firm, on the sheet."),
+    };
+    static_assert(std::size(descriptions) == kSheetFields.size());
+    const auto member = kSheetFields[i].member;
+    const bool person = member == &SheetDetails::designer || member == &SheetDetails::checker
+            || member == &SheetDetails::approver;
+    return {QLatin1String(kSheetFields[i].name), descriptions[i],
+            person ? namePlaceholder() : textPlaceholder()};
+}
+
+template<std::size_t... I>
+std::array<QCommandLineOption, sizeof...(I)> titleBlockOptions(std::index_sequence<I...>)
+{
+    return {titleBlockOption(I)...};
 }
 
 // How the bars are detailed, for the bar sets of the design check.
@@ -104,7 +120,7 @@ Options commandOptions()
                    QStringLiteral("MU")},
             .language = languageOption(),
             .detailing = detailingOptions(),
-            .details = titleBlockOptions(),
+            .details = titleBlockOptions(std::make_index_sequence<kSheetFields.size()>()),
     };
 }
 

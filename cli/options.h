@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/barsets.h"
+#include "sheet/sheet.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -28,8 +29,8 @@ struct Options
     QCommandLineOption code;
     QCommandLineOption mu;
     QCommandLineOption language;
-    std::array<DetailingOption, 3> detailing;  // how the bars are detailed, for the bar sets
-    std::array<QCommandLineOption, 5> details; // the sheet's title block
+    std::array<DetailingOption, 3> detailing; // how the bars are detailed, for the bar sets
+    std::array<QCommandLineOption, kSheetFields.size()> details; // the title block, as kSheetFields
 
     // Every option, in the order of the help.
     QList<QCommandLineOption> all() const

@@ -19,18 +19,30 @@ namespace tarvo {
 QString calcText(const char *text);
 
 // A composed text of the report as a person reads it: its template translated, then filled with the
-// same arguments as its English (englishText), so numbers keep the period.
+// same arguments as its English (englishText), its numbers written with the language's decimal
+// mark (shownNumber).
 QString calcText(const CalcText &text);
 
+// The decimal mark of the language in place (currentLanguage()): the comma in Indonesian.
+DecimalMark shownDecimalMark();
+
+// A number text of report/format.h as a person reads it in the language in place: "151,44" in
+// Indonesian. For the sheet, the working window and the Design page; the machine outputs keep
+// the period.
+QString shownNumber(const std::string &number);
+
+// A unit of the program as an engineer writes it (writtenUnit): "mm²", "kN·m".
+QString shownUnit(const char *unit);
+
 // text as an engineer writes it on paper: a number in exponent form as a power of ten
-// ("3.84e-05" as "3.84·10⁻⁵", by powerOfTenText), the concrete strength fc as fc′, and a
-// non-breaking space between a number and its unit ("520 mm"), so that a line never parts
-// them. For the texts of the sheet and the Design page; the stored captions and the machine
-// outputs keep their texts.
+// ("3.84e-05" as "3.84·10⁻⁵", by powerOfTenText), the concrete strength fc as fc′, the units as
+// writtenUnit writes them (mm², kN·m) and a non-breaking space between a number and its unit
+// ("520 mm"), so that a line never parts them. For the texts of the sheet and the Design page; the
+// stored captions and the machine outputs keep their texts.
 QString engineersText(const QString &text);
 
-// The value of a row as a person reads it: a number as its notation writes it, words
-// translated, kNoValue for none.
+// The value of a row as a person reads it: a number as its notation writes it with the
+// language's decimal mark, words translated, kNoValue for none.
 QString shownRowText(const Row &row);
 
 // The text of the design check's note of the kind, translated, or an empty text where the

@@ -2,6 +2,7 @@
 
 #include "report/format.h"
 #include "report/rows.h"
+#include "data/calctext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ QString linearTickText(double value, double step)
     const int decimals = step > 0 && std::isfinite(step) ? decimalsOf(step) : 0;
     // A value that rounds to zero is shown as 0, never as −0.
     const double shown = std::abs(value) < step / 2 ? 0.0 : value;
-    QString text = QString::fromStdString(formatFixed(shown, decimals));
+    QString text = shownNumber(formatFixed(shown, decimals));
     if (text.startsWith(QLatin1Char('-')))
         text.replace(0, 1, QChar(0x2212));
     return text;

@@ -99,9 +99,9 @@ ChartLine level(const QString &name, double moment, const ChartStroke &stroke)
 Chart designChart(const Calculation *calculation)
 {
     Chart chart;
-    chart.x.title = Words::tr("As (mm2)");
+    chart.x.title = Words::tr("As (mm²)");
     chart.x.to = 1000;
-    chart.y.title = Words::tr("moment (kN-m)");
+    chart.y.title = Words::tr("moment (kN·m)");
     chart.y.to = 100;
     const DesignCheck *check = calculation && calculation->design ? &*calculation->design : nullptr;
     if (!check)
@@ -139,30 +139,30 @@ Chart designChart(const Calculation *calculation)
 
     chart.lines = {nominal, design};
     if (curve.AsBeamLimit) {
-        chart.lines.push_back(
-                upright(Words::tr("beam limit, As = %1 mm2")
-                                .arg(QString::fromStdString(formatFixed(*curve.AsBeamLimit, 0))),
-                        *curve.AsBeamLimit, {QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine}));
+        chart.lines.push_back(upright(Words::tr("beam limit, As = %1 mm²")
+                                              .arg(shownNumber(formatFixed(*curve.AsBeamLimit, 0))),
+                                      *curve.AsBeamLimit,
+                                      {QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashDotLine}));
     }
-    chart.lines.push_back(
-            upright(Words::tr("As = %1 mm2").arg(numberToQString(calculation->section.As)),
-                    calculation->section.As, {QColor(0x26, 0x32, 0x38), 1.5}));
+    chart.lines.push_back(upright(
+            Words::tr("As = %1 mm²").arg(shownNumber(numberToText(calculation->section.As))),
+            calculation->section.As, {QColor(0x26, 0x32, 0x38), 1.5}));
     if (check->required.As) {
-        chart.lines.push_back(upright(Words::tr("As,req = %1 mm2").arg(*check->required.As),
+        chart.lines.push_back(upright(Words::tr("As,req = %1 mm²").arg(*check->required.As),
                                       double(*check->required.As),
                                       {QColor(0x2e, 0x7d, 0x32), 2, Qt::DashLine}));
     }
     if (check->Mu) {
-        chart.lines.push_back(level(
-                Words::tr("Mu = %1 kN-m").arg(QString::fromStdString(formatFixed(*check->Mu, 2))),
-                *check->Mu, {QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine}));
+        chart.lines.push_back(
+                level(Words::tr("Mu = %1 kN·m").arg(shownNumber(formatFixed(*check->Mu, 2))),
+                      *check->Mu, {QColor(0xe6, 0x51, 0x00), 2, Qt::DashLine}));
     }
     // The least φMn of the minimum steel, where no exemption applies.
     if (check->McrFactored) {
-        chart.lines.push_back(
-                level(Words::tr("1.2\u00b7Mcr = %1 kN-m")
-                              .arg(QString::fromStdString(formatFixed(*check->McrFactored, 2))),
-                      *check->McrFactored, {QColor(0x6a, 0x1b, 0x9a), 1.5, Qt::DotLine}));
+        chart.lines.push_back(level(Words::tr("1.2\u00b7Mcr = %1 kN·m")
+                                            .arg(shownNumber(formatFixed(*check->McrFactored, 2))),
+                                    *check->McrFactored,
+                                    {QColor(0x6a, 0x1b, 0x9a), 1.5, Qt::DotLine}));
     }
     return chart;
 }

@@ -1,8 +1,11 @@
 // The strain diagram and the forces in the drawing's layout, at the depths of the section.
 #include "draw/layoutbuilder.h"
 
+#include <algorithm>
+
 #include "data/numbertext.h"
 #include "report/vocabulary.h"
+#include "data/calctext.h"
 
 namespace tarvo::layout {
 
@@ -181,7 +184,7 @@ void LayoutBuilder::placeStrainTexts()
     const auto free = [](LabelCandidate &) {};
 
     // The fibre strain above the diagram's top, the yield strain below its foot.
-    DrawnLabel fibre = label(numberToQString(kConcreteStrain), kTextHeight, kCompression);
+    DrawnLabel fibre = label(shownNumber(numberToText(kConcreteStrain)), kTextHeight, kCompression);
     const QSizeF fibreSize = fibre.rect.size();
     placed(fibre,
            around(QRectF(QPointF(m_fibreStrainAt.x() - fibreSize.width() / 2,
@@ -232,14 +235,27 @@ void LayoutBuilder::placeForceTexts()
 {
     const QRectF panel = m_g.forcePanel;
     const QRectF limits = panel.adjusted(u(0.5), u(kHeadingRoom), -u(0.5), 0);
-    // Over its arrow near the section's line; elsewhere with a leader from the arrow, from
+    // Over its arrow near the section's line, or under it where another arrow is too close
+    // above it for a text between them, so that each text stands beside its own arrow and
+    // none between another arrow and its text; elsewhere with a leader from the arrow, from
     // the point below or above the text or from either end, whichever keeps it clear.
     for (const ForceText &force : m_forceTexts) {
         DrawnLabel l = label(force.text, kTextHeight, force.colour);
         const QSizeF size = l.rect.size();
         const double from = std::min(force.from, force.to);
         const double to = std::max(force.from, force.to);
-        const QRectF preferred(QPointF(from + u(0.8), force.y - u(0.9) - size.height()), size);
+        const double room = size.height() + u(1.8);
+        const auto closeTo = [&](bool above) {
+            return std::any_of(m_forceTexts.cbegin(), m_forceTexts.cend(),
+                               [&](const ForceText &other) {
+                                   const double gap = above ? force.y - other.y : other.y - force.y;
+                                   return &other != &force && gap >= 0 && gap < room;
+                               });
+        };
+        const bool under = closeTo(true) && !closeTo(false);
+        const QRectF preferred(
+                QPointF(from + u(0.8), under ? force.y + u(0.9) : force.y - u(0.9) - size.height()),
+                size);
         const double near = u(1.5);
         const double fy = force.y;
         const std::vector<LabelCandidate> nearest
@@ -249,18 +265,31 @@ void LayoutBuilder::placeForceTexts()
                       c.leaderFrom = QPointF(std::clamp(r.center().x(), from, to), fy);
                       c.hasLeader = !(besideRow && r.left() <= to + u(3));
                   });
+        // With another force's arrow between the text and its own only where no place beside
+        // it is clear: those come last.
+        const auto across = [&](const LabelCandidate &c) {
+            const double textY = c.rect.center().y();
+            return std::any_of(m_forceTexts.cbegin(), m_forceTexts.cend(),
+                               [&](const ForceText &other) {
+                                   return &other != &force && std::min(fy, textY) < other.y
+                                           && other.y < std::max(fy, textY);
+                               });
+        };
         std::vector<LabelCandidate> candidates;
+        std::vector<LabelCandidate> acrossOthers;
         candidates.reserve(nearest.size() * 3);
         for (const LabelCandidate &c : nearest) {
-            candidates.push_back(c);
+            std::vector<LabelCandidate> &into = across(c) ? acrossOthers : candidates;
+            into.push_back(c);
             if (!c.hasLeader)
                 continue;
             for (const double x : {from, to}) {
                 LabelCandidate end = c;
                 end.leaderFrom.setX(x);
-                candidates.push_back(end);
+                into.push_back(end);
             }
         }
+        candidates.insert(candidates.end(), acrossOthers.begin(), acrossOthers.end());
         placed(l, candidates);
     }
 }

@@ -8,6 +8,7 @@
 #include "report/format.h"
 #include "report/report.h"
 #include "draw/sectionlayout.h"
+#include "data/calctext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -56,7 +57,8 @@ public:
     QString forceStatement(RowId id) const
     {
         const Row *row = find(id);
-        return row ? QString::fromStdString(tarvo::forceStatement(*row)) : QString();
+        return row ? QString::fromStdString(tarvo::forceStatement(*row, shownDecimalMark()))
+                   : QString();
     }
 
 private:

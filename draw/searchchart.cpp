@@ -2,6 +2,7 @@
 
 #include "report/format.h"
 #include "report/rows.h"
+#include "data/calctext.h"
 
 #include <QCoreApplication>
 
@@ -55,8 +56,7 @@ SearchChart searchChart(const Calculation *calculation)
     ChartLine tolerance;
     tolerance.kind = ChartLine::Kind::Level;
     tolerance.at = kForceTolerance;
-    tolerance.name = Words::tr("tolerance %1 N")
-                             .arg(QString::fromStdString(formatFixed(kForceTolerance, 4)));
+    tolerance.name = Words::tr("tolerance %1 N").arg(shownNumber(formatFixed(kForceTolerance, 4)));
     tolerance.stroke = {QColor(0xc6, 0x28, 0x28), 1.5, Qt::DashLine};
     chart.lines = {forces, tolerance};
     return search;

@@ -4,6 +4,7 @@
 
 #include "data/numbertext.h"
 #include "report/vocabulary.h"
+#include "data/calctext.h"
 
 #include <numbers>
 
@@ -18,7 +19,7 @@ QString inputStatement(const SectionData &section, std::string_view symbol)
         const InputInfo &info = kInputInfo[i];
         if (symbol == info.symbol)
             return QString::fromUtf8(info.symbol) + QStringLiteral(" = ")
-                    + numberToQString(section.*kInputFields[i]) + QLatin1Char(' ')
+                    + shownNumber(numberToText(section.*kInputFields[i])) + QLatin1Char(' ')
                     + QString::fromUtf8(info.unit);
     }
     return {};

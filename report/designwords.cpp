@@ -91,7 +91,10 @@ CalcText requiredAreaText(const RequiredArea &required)
     case RequiredAreaKind::MinimumSteelBeyondLimit:
         return {requiredAreaTemplate(required.kind),
                 {std::to_string(required.limitArea.value_or(0)),
-                 std::to_string(required.exemptAs.value_or(0))}};
+                 std::to_string(required.exemptAs.value_or(0))},
+                0,
+                true,
+                0b11};
     case RequiredAreaKind::BeyondLimit:
         argument = floorFixed(required.phiMnAtLimit.value_or(0), 1);
         break;
@@ -104,7 +107,7 @@ CalcText requiredAreaText(const RequiredArea &required)
     default:
         break;
     }
-    return {requiredAreaTemplate(required.kind), {argument}};
+    return {requiredAreaTemplate(required.kind), {argument}, 0, true, 0b1};
 }
 
 CalcText barSetText(const BarSet &set)
@@ -112,7 +115,8 @@ CalcText barSetText(const BarSet &set)
     // Numbers and the bar size's letter: the same in every language.
     return {.source = "%1 = %2 mm2",
             .arguments = {barsText(set), formatFixed(set.area, 0)},
-            .marked = false};
+            .marked = false,
+            .numberArguments = 0b10};
 }
 
 std::string barsText(const BarSet &set)
@@ -127,24 +131,32 @@ CalcText beamLimitText(const DesignCheck &check)
     case BeamLimitRule::MaximumSteel:
         break;
     case BeamLimitRule::NetTensileStrain:
-        return {kLimitStrainWords, {shortestText(limit.strain.strain)}};
+        return {kLimitStrainWords, {shortestText(limit.strain.strain)}, 0, true, 0b1};
     case BeamLimitRule::TensionControlled:
         if (check.limitStrain) {
             return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1 = %2"),
-                    {shortestText(limit.strain.strain), trimmedFixed(*check.limitStrain, 6)}};
+                    {shortestText(limit.strain.strain), trimmedFixed(*check.limitStrain, 6)},
+                    0,
+                    true,
+                    0b11};
         }
         return {QT_TRANSLATE_NOOP("Calculation", "tension-controlled, εt ≥ εty + %1"),
-                {shortestText(limit.strain.strain)}};
+                {shortestText(limit.strain.strain)},
+                0,
+                true,
+                0b1};
     }
     return {kLimit2002Words, {}};
 }
 
 CalcText barSetNoteText(const BarDetailing &detailing)
 {
-    return {kBarSetNote,
-            {std::to_string(kLeastBarsAtBase), std::to_string(kLeastBarsAtApex),
-             shortestText(kLeastClearSpacing), shortestText(detailing.cover),
-             shortestText(detailing.stirrup), shortestText(detailing.aggregate)}};
+    return {.source = kBarSetNote,
+            .arguments = {std::to_string(kLeastBarsAtBase), std::to_string(kLeastBarsAtApex),
+                          shortestText(kLeastClearSpacing), shortestText(detailing.cover),
+                          shortestText(detailing.stirrup), shortestText(detailing.aggregate)},
+            .numberArguments = 0b111111,
+            .sentence = true};
 }
 
 CalcText minimumSteelNoteText(DesignCode code)
@@ -173,7 +185,7 @@ CalcText noBarSetFitsText(const BarLayer &layer)
     case BarsElsewhere::Nowhere:
         break;
     }
-    return {source, {shortestText(layer.depth)}};
+    return {source, {shortestText(layer.depth)}, 0, true, 0b1};
 }
 
 std::vector<CalcText> codeRangeTexts(const DesignCheck &check, const SectionData &section)
@@ -207,7 +219,9 @@ std::vector<CalcText> codeRangeTexts(const DesignCheck &check, const SectionData
             texts.push_back({strength.source,
                              {code.shortName, shortestText(strength.input),
                               shortestText(strength.bound.value_or(0)), strength.table},
-                             1u << 3});
+                             1u << 3,
+                             true,
+                             0b110});
         }
     }
     return texts;
@@ -225,9 +239,11 @@ CalcText crackingMomentText(const DesignCheck &check, const SectionData &section
                               "fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, "
                               "Mcr = fr·Ig/yt = %7 kN-m"),
             {shortestText(ruptureFactor), shortestText(section.fc), formatFixed(m.fr, 2),
-             code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 4), trimmedFixed(m.yt, 2),
+             code.clauses.modulusOfRupture, formatPowerOfTen(m.Ig, 3), trimmedFixed(m.yt, 2),
              formatFixed(m.Mcr, 2)},
-            1u << 3};
+            1u << 3,
+            true,
+            0b1110111};
 }
 
 } // namespace tarvo

@@ -32,8 +32,13 @@ struct CodeClauses
     const char *minimumSteel = nullptr;
     const char *minimumSteelExemption = nullptr;
     const char *minimumSteelSection = nullptr;
-    const char *concreteRange = nullptr; // the least fc of structural concrete
-    const char *steelRange = nullptr;    // the greatest fy of flexural reinforcement
+    const char *concreteRange = nullptr;       // the least fc of structural concrete
+    const char *steelRange = nullptr;          // the greatest fy of flexural reinforcement
+    const char *planeSections = nullptr;       // strain linear with depth: plane sections
+    const char *steelStress = nullptr;         // fs = Es·εs up to fy, fy from it on
+    const char *minimumSteelClauses = nullptr; // the code's clauses of a beam's least steel
+    const char *cover = nullptr;               // the concrete cover of the bars
+    const char *spacing = nullptr;             // the clear spacing of the bars
 };
 
 struct DesignCodeInfo
@@ -61,17 +66,29 @@ inline constexpr CodeClauses kCurrentCodeClauses{
         .minimumSteelSection = "9.6.1",
         .concreteRange = QT_TRANSLATE_NOOP("Calculation", "Table 19.2.1.1"),
         .steelRange = QT_TRANSLATE_NOOP("Calculation", "Table 20.2.2.4a"),
+        .planeSections = QT_TRANSLATE_NOOP("Calculation", "clause 22.2.1.1"),
+        .steelStress = QT_TRANSLATE_NOOP("Calculation", "clause 20.2.2.1"),
+        .minimumSteelClauses = QT_TRANSLATE_NOOP("Calculation", "clauses 9.6.1.1 to 9.6.1.3"),
+        .cover = QT_TRANSLATE_NOOP("Calculation", "clause 20.6.1.3.1"),
+        .spacing = QT_TRANSLATE_NOOP("Calculation", "clause 25.2.1"),
 };
 
 // The clauses of SNI 03-2847-2002 that the program names.
 inline constexpr CodeClauses kSni2002Clauses{
+        .concreteStrain = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.3"),
+        .stressBlock = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.7.1"),
         .beta1 = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.7.3"),
         .phi = QT_TRANSLATE_NOOP("Calculation", "clause 11.3.2.1"),
         .maximumSteel = QT_TRANSLATE_NOOP("Calculation", "clause 12.3.3"),
         .modulusOfRupture = QT_TRANSLATE_NOOP("Calculation", "clause 11.5.2.3"),
+        .steelModulus = QT_TRANSLATE_NOOP("Calculation", "clause 10.5.2"),
         .minimumSteel = QT_TRANSLATE_NOOP("Calculation", "analogous to 12.5"),
         .minimumSteelExemption = QT_TRANSLATE_NOOP("Calculation", "clause 12.5.3"),
         .minimumSteelSection = "12.5",
+        .planeSections = QT_TRANSLATE_NOOP("Calculation", "clause 12.2.2"),
+        .minimumSteelClauses = QT_TRANSLATE_NOOP("Calculation", "clauses 12.5.1 and 12.5.3"),
+        .cover = QT_TRANSLATE_NOOP("Calculation", "clause 9.7.1"),
+        .spacing = QT_TRANSLATE_NOOP("Calculation", "clause 9.6.1"),
 };
 
 // Every code, in the order a choice lists them.
@@ -125,7 +142,7 @@ inline constexpr const char *kBarSetNote = QT_TRANSLATE_NOOP(
         "An indication: for each size the fewest bars that reach the area, %1 at least along the "
         "base, %2 in the stirrup's apex corner; one layer holds them where the chord at their "
         "depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 "
-        "mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.");
+        "mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm");
 inline constexpr const char *kScopeLine = QT_TRANSLATE_NOOP(
         "Calculation",
         "Flexural strength only: shear, torsion, deflection, cracking and development are not "
@@ -135,7 +152,8 @@ inline constexpr const char *kDisplacedConcreteRule = QT_TRANSLATE_NOOP(
         "Compression steel inside the stress block (d' < a) displaces concrete: Cs = "
         "A's·(f's − 0.85·fc).");
 
-// kBarSetNote with its numbers, as its template and arguments.
+// kBarSetNote with its numbers, as its template and arguments, a sentence of its own: the sheet
+// cites the clauses of the cover and the spacing before its full stop.
 CalcText barSetNoteText(const BarDetailing &detailing = {});
 
 // The note on the minimum steel of code, with its clauses, as its template and arguments.

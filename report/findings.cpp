@@ -14,7 +14,10 @@ CalcText balancedAreaText(const BalancedArea &balanced)
     switch (balanced.kind) {
     case BalancedArea::Kind::Found:
         return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced up to As = %1 mm2"),
-                {floorFixed(balanced.As, 1)}};
+                {floorFixed(balanced.As, 1)},
+                0,
+                true,
+                0b1};
     case BalancedArea::Kind::NoResult:
         return {QT_TRANSLATE_NOOP("Calculation",
                                   "no balanced steel area: the section has no result"),
@@ -25,7 +28,10 @@ CalcText balancedAreaText(const BalancedArea &balanced)
                 {}};
     case BalancedArea::Kind::AlwaysUnder:
         return {QT_TRANSLATE_NOOP("Calculation", "under-reinforced for every As up to %1 mm2"),
-                {formatFixed(kLargestArea, 0)}};
+                {formatFixed(kLargestArea, 0)},
+                0,
+                true,
+                0b1};
     case BalancedArea::Kind::NotFound:
         return {QT_TRANSLATE_NOOP(
                         "Calculation",
@@ -53,7 +59,7 @@ std::optional<CalcText> barsFailureText(const std::string &code,
                                           "%1: %2 = %3 mm2 cannot sit at %4 = %5 mm: no set of "
                                           "one size fits in one layer at any depth of the "
                                           "section"),
-                        arguments};
+                        arguments, 0, true, 0b10100};
     }
     arguments.push_back(barsText(*layer->elsewhere));
     arguments.push_back(formatFixed(*layer->elsewhereDepth, 0));
@@ -79,7 +85,7 @@ std::optional<CalcText> barsFailureText(const std::string &code,
     case BarsElsewhere::Nowhere:
         break;
     }
-    return CalcText{source, arguments};
+    return CalcText{source, arguments, 0, true, 0b1010100};
 }
 
 // Why the beam limit fails, or nothing where it holds.
@@ -98,7 +104,10 @@ std::optional<CalcText> limitFailureText(const std::string &code, const DesignCh
         return CalcText{QT_TRANSLATE_NOOP("Calculation",
                                           "%1: As = %2 mm2 > As,max = %3 mm2, not allowed for a "
                                           "beam"),
-                        {code, As, AsMax}};
+                        {code, As, AsMax},
+                        0,
+                        true,
+                        0b110};
     }
     const BeamLimit &beamLimit = codeProvisions(check.code).beamLimit;
     if (beamLimit.rule == BeamLimitRule::TensionControlled) {
@@ -106,11 +115,17 @@ std::optional<CalcText> limitFailureText(const std::string &code, const DesignCh
         return CalcText{QT_TRANSLATE_NOOP("Calculation",
                                           "%1: εt = %2 < εty + %3 = %4, not allowed: a beam must "
                                           "be tension-controlled"),
-                        {code, strain, shortestText(beamLimit.strain.strain), limit}};
+                        {code, strain, shortestText(beamLimit.strain.strain), limit},
+                        0,
+                        true,
+                        0b1110};
     }
     const std::string strain = apart(*check.epsT, *check.limitStrain, 4).first;
     return CalcText{QT_TRANSLATE_NOOP("Calculation", "%1: εt = %2 < %3, not allowed for a beam"),
-                    {code, strain, shortestText(*check.limitStrain)}};
+                    {code, strain, shortestText(*check.limitStrain)},
+                    0,
+                    true,
+                    0b110};
 }
 
 // Why the minimum tension steel fails, or nothing where it holds.
@@ -125,12 +140,18 @@ std::optional<CalcText> minimumSteelFailureText(const std::string &code, const D
                                           "%1: φMn = %2 kN-m < 1.2·Mcr = %3 kN-m and As < "
                                           "4/3·As,s = %4 mm2: the minimum tension steel does not "
                                           "hold (%5)"),
-                        {code, phiMn, least, std::to_string(*exempt), section}};
+                        {code, phiMn, least, std::to_string(*exempt), section},
+                        0,
+                        true,
+                        0b1110};
     }
     return CalcText{QT_TRANSLATE_NOOP("Calculation",
                                       "%1: φMn = %2 kN-m < 1.2·Mcr = %3 kN-m: the minimum tension "
                                       "steel does not hold (%4)"),
-                    {code, phiMn, least, section}};
+                    {code, phiMn, least, section},
+                    0,
+                    true,
+                    0b110};
 }
 
 } // namespace
@@ -150,7 +171,10 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
     if (check.Mu && *check.phiMn < *check.Mu) {
         const auto [phiMn, Mu] = apart(*check.phiMn, *check.Mu, 2);
         failures.push_back({QT_TRANSLATE_NOOP("Calculation", "%1: φMn = %2 kN-m < Mu = %3 kN-m"),
-                            {code, phiMn, Mu}});
+                            {code, phiMn, Mu},
+                            0,
+                            true,
+                            0b110});
     }
     for (const std::optional<CalcText> &failure :
          {limitFailureText(code, check), minimumSteelFailureText(code, check),
@@ -160,36 +184,6 @@ std::vector<CalcText> designFailureTexts(const DesignCheck &check)
             failures.push_back(*failure);
     }
     return failures;
-}
-
-std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window)
-{
-    const CapacityResult &shown = toCode.result;
-    const auto depth = [](const CapacityResult &r) {
-        return r.passes > 0 ? formatFixed(r.c, 2) : std::string();
-    };
-    const CalcText status = statusText(window);
-    if (momentText(window) == momentText(shown)
-        && englishText(status) == englishText(statusText(shown)) && depth(window) == depth(shown))
-        return std::nullopt;
-    const std::string beta1 = formatFixed(Beta1(toCode.section.fc), 4);
-    const std::string rules = designCodeInfo(DesignCode::Sni2847_2002).shortName;
-    // The verdict is stored, the same in every language; a reason for no result is a marked
-    // text, translated as an argument (the reasons that differ between the rules have no
-    // arguments of their own).
-    const std::string verdict = englishText(status);
-    if (!window.hasResult) {
-        return CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                          "The window computes with β1 = %1 (%2) and A's "
-                                          "displacing no concrete: %3."),
-                        {beta1, rules, status.marked ? std::string(status.source) : verdict},
-                        status.marked ? 1u << 2 : 0u};
-    }
-    return CalcText{QT_TRANSLATE_NOOP("Calculation",
-                                      "The window computes with β1 = %1 (%2) and A's displacing "
-                                      "no concrete: Mn = %3 kN-m, c = %4 mm, %5."),
-                    {beta1, rules, momentText(window), formatFixed(window.c, 2), verdict},
-                    status.marked ? 1u << 4 : 0u};
 }
 
 CalcText passCountText(int passes)
@@ -213,15 +207,15 @@ CalcText searchSummaryText(const Calculation &calculation)
                                             "%1 of bisection on c between 0 and d, until |ΔF| < "
                                             "%2 N; the last gives c = %3 mm."),
                 .arguments = {},
-                .texts = {passCountText(passes), plainText(formatFixed(kForceTolerance, 4)),
-                          plainText(searchDepthText(result.c))}};
+                .texts = {passCountText(passes), numberText(formatFixed(kForceTolerance, 4)),
+                          numberText(searchDepthText(result.c))}};
     }
     return {.source = QT_TRANSLATE_NOOP("Calculation",
                                         "%1 of bisection on c between 0 and d; the search stopped "
                                         "without a result at c = %2 mm: %3."),
             .arguments = {},
             .texts
-            = {passCountText(passes), plainText(searchDepthText(result.c)), statusText(result)}};
+            = {passCountText(passes), numberText(searchDepthText(result.c)), statusText(result)}};
 }
 
 } // namespace tarvo

@@ -23,12 +23,6 @@ CalcText balancedAreaText(const BalancedArea &balanced);
 // check does not fail.
 std::vector<CalcText> designFailureTexts(const DesignCheck &check);
 
-// The window's own result beside the calculation to a code (calculationToCode) that a sheet
-// shows: "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no
-// concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.", or none where the two
-// show the same moment, depth and verdict.
-std::optional<CalcText> windowResultText(const Calculation &toCode, const CapacityResult &window);
-
 // The passes of a search, "30 passes" ("1 pass"). Of the program's languages English alone has
 // two forms, Indonesian one.
 CalcText passCountText(int passes);

@@ -59,7 +59,7 @@ std::string powerOfTenText(const std::string &exponentForm)
         negative = exponent.front() == '-';
         exponent.remove_prefix(1);
     }
-    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.") != std::string::npos)
+    if (exponent.empty() || mantissa.find_first_not_of("-0123456789.,") != std::string::npos)
         return exponentForm;
     while (exponent.size() > 1 && exponent.front() == '0')
         exponent.remove_prefix(1);
@@ -173,6 +173,59 @@ std::pair<std::string, std::string> apart(double lower, double upper, int decima
             return {std::move(low), std::move(up)};
     }
     return {shortestText(lower), shortestText(upper)};
+}
+
+std::string withDecimalMark(std::string number, DecimalMark mark)
+{
+    if (mark == DecimalMark::Comma) {
+        const std::size_t point = number.find('.');
+        if (point != std::string::npos)
+            number[point] = ',';
+    }
+    return number;
+}
+
+std::string_view writtenUnit(std::string_view unit)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kWritten[]
+            = {{"mm2", "mm²"}, {"mm4", "mm⁴"}, {"kN-m", "kN·m"}, {"N-mm", "N·mm"}};
+    for (const auto &[ascii, written] : kWritten) {
+        if (unit == ascii)
+            return written;
+    }
+    return unit;
+}
+
+std::string withWrittenUnits(std::string_view text)
+{
+    static constexpr std::string_view kAscii[] = {"mm2", "mm4", "kN-m", "N-mm"};
+    static constexpr std::string_view kPrime = "\u2032";
+    const auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                || c == '_';
+    };
+    std::string written;
+    written.reserve(text.size() + 8);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        if (i == 0 || !isWord(text[i - 1])) {
+            for (const std::string_view unit : kAscii) {
+                const std::size_t end = i + unit.size();
+                if (text.substr(i, unit.size()) == unit
+                    && (end == text.size()
+                        || (!isWord(text[end]) && !text.substr(end).starts_with(kPrime)))) {
+                    written += writtenUnit(unit);
+                    i = end;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            written += text[i++];
+    }
+    return written;
 }
 
 } // namespace tarvo

@@ -1,9 +1,11 @@
 // Numbers as the texts of a calculation write them: a period whatever the locale, and as many
-// digits as each text says.
+// digits as each text says; and how a person reads those numbers and their units in a language.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvo {
@@ -17,8 +19,8 @@ std::string formatFixed(double value, int decimals);
 std::string formatScientific(double value, int digits);
 
 // A number in exponent form as a person writes it, a power of ten with its exponent raised
-// (UTF-8): "3.12e-05" is "3.12·10⁻⁵", "2.400e+09" is "2.400·10⁹", "1.5e+00" is "1.5". Any other
-// text is given back as it is.
+// (UTF-8): "3.12e-05" is "3.12·10⁻⁵", "2.40e+09" is "2.40·10⁹", "1.5e+00" is "1.5", and with the
+// decimal comma "2,40e+09" is "2,40·10⁹". Any other text is given back as it is.
 std::string powerOfTenText(const std::string &exponentForm);
 
 // formatScientific written as a power of ten: "2.400·10⁹".
@@ -71,5 +73,25 @@ std::string floorFixed(double value, int decimals);
 // Texts of lower < upper with the given decimals, or as many more as it takes for the texts to
 // read lower < upper too.
 std::pair<std::string, std::string> apart(double lower, double upper, int decimals);
+
+// The mark between a number's whole part and its fraction where a person reads it: the period
+// in English, the comma in Indonesian, as Indonesian standards write 0,85 and 0,003. Scripts and
+// stored files (the boxes, default.txt, the CSV, the JSON and tarvo-cli's text) always take the
+// period, and no number is ever grouped in thousands.
+enum class DecimalMark : std::uint8_t { Period, Comma };
+
+// A number text of this file as a person reads it with mark: "151.44" is "151,44" with the
+// comma, "2.40e+09" "2,40e+09"; a text that is no number of this file (a clause, "22.2.2.4.1")
+// must not come here.
+std::string withDecimalMark(std::string number, DecimalMark mark);
+
+// A unit of the program as an engineer writes it: "mm2" is "mm²", "mm4" "mm⁴", "kN-m" "kN·m",
+// "N-mm" "N·mm" (UTF-8); any other is as it stands. The machine outputs keep the ASCII units.
+std::string_view writtenUnit(std::string_view unit);
+
+// text with every unit of the program in its ASCII form, a word of its own ("mm2", not "mm2x"
+// nor the "mm" of "mm2′"), written as writtenUnit writes it: the one rule of every view that
+// shows a text to a person.
+std::string withWrittenUnits(std::string_view text);
 
 } // namespace tarvo

@@ -321,7 +321,7 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          nullptr, nullptr, [](DesignCode c) { return clausesOf(c).modulusOfRupture; }},
         {RowId::Ig, G::Design, "Ig", "Ig",
          QT_TRANSLATE_NOOP("Calculation", "moment of inertia of the gross section, b·h³/36"), "mm4",
-         scientific(4), kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::Ig); }},
+         scientific(3), kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::Ig); }},
         {RowId::Yt, G::Design, "yt", "yt",
          QT_TRANSLATE_NOOP("Calculation", "from the centroid to the tension fibre"), "mm", fixed(2),
          kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::yt); }},
@@ -465,8 +465,11 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source)
 CalcText rowValueText(const Row &row)
 {
     const RowValue::Kind kind = row.value.kind;
-    return kind == RowValue::Kind::Words || kind == RowValue::Kind::Flag ? row.value.words
-                                                                         : plainText(rowText(row));
+    if (kind == RowValue::Kind::Words || kind == RowValue::Kind::Flag)
+        return row.value.words;
+    // A number, written with the view's decimal mark; a blank value, or none, as it stands.
+    return kind == RowValue::Kind::Number && !row.value.isBlank() ? numberText(rowText(row))
+                                                                  : plainText(rowText(row));
 }
 
 std::string rowText(const Row &row)
@@ -524,9 +527,10 @@ std::string forceInKN(const Row &row, int decimals)
     return formatFixed(row.value.number / kNPerKN, decimals);
 }
 
-std::string forceStatement(const Row &row)
+std::string forceStatement(const Row &row, DecimalMark mark)
 {
-    return std::string(row.info().symbol) + " = " + forceInKN(row, 1) + " kN";
+    return std::string(row.info().symbol) + " = " + withDecimalMark(forceInKN(row, 1), mark)
+            + " kN";
 }
 
 std::string columnHeader(std::span<const RowId> columns, char separator)

@@ -221,7 +221,7 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source);
 std::string rowText(const Row &row);
 
 // The value of a row as a text of the report, which a view translates: its words, or rowText
-// the same in every language.
+// the same in every language but for a number's decimal mark (numberText).
 CalcText rowValueText(const Row &row);
 
 // The value of a Words or Flag row for scripts: the script word, or the English of its words.
@@ -237,8 +237,8 @@ std::string rowStatement(const Row &row, const std::string &shownValue);
 // The number of a force row (N) in kN with the given decimals: "286.40".
 std::string forceInKN(const Row &row, int decimals);
 
-// A force row (N) as the drawing gives it, in kN to a tenth: "Cc = 286.4 kN".
-std::string forceStatement(const Row &row);
+// A force row (N) as the drawing gives it, in kN to a tenth with mark: "Cc = 286.4 kN".
+std::string forceStatement(const Row &row, DecimalMark mark = DecimalMark::Period);
 
 // The columns of the batch's CSV, in their order: the section as read, the result and, with a
 // design code, the design check. The header is the rows' keys.

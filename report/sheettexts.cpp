@@ -1,6 +1,8 @@
 #include "report/sheettexts.h"
 
+#include "calc/areacheck.h"
 #include "calc/codes.h"
+#include "calc/requiredarea.h"
 #include "report/designwords.h"
 #include "report/numbertext.h"
 #include "report/rows.h"
@@ -34,6 +36,12 @@ std::string constant(double value)
     return numberToText(value);
 }
 
+// The same as a text of its own, written with the view's decimal mark.
+CalcText constantText(double value)
+{
+    return numberText(constant(value));
+}
+
 // A rule's sentence and the clause of the code that states it, where the program names one,
 // with the full stop.
 CalcText rule(CalcText sentence, const char *clause)
@@ -49,19 +57,23 @@ CalcText phiRule(DesignCode code)
     const char *clause = designCodeInfo(code).clauses.phi;
     const PhiRule &phi = codeProvisions(code).phi;
     if (phi.scheme == PhiScheme::Fixed) {
-        return rule({QT_TRANSLATE_NOOP("Calculation", "φ = %1 for flexure"), {constant(phi.fixed)}},
+        return rule({.source = QT_TRANSLATE_NOOP("Calculation", "φ = %1 for flexure"),
+                     .arguments = {constant(phi.fixed)},
+                     .numberArguments = 0b1},
                     clause);
     }
     const StrainRule &strain = phi.tensionControlled;
     CalcText tensionControlled = strain.aboveYield
-            ? CalcText{QT_TRANSLATE_NOOP("Calculation", "εty + %1"), {constant(strain.strain)}}
-            : plainText(constant(strain.strain));
+            ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "εty + %1"),
+                       .arguments = {constant(strain.strain)},
+                       .numberArguments = 0b1}
+            : constantText(strain.strain);
     return rule({.source = QT_TRANSLATE_NOOP("Calculation",
                                              "φ = %1 where tension-controlled, εt ≥ %2; %3 where "
                                              "compression-controlled, εt ≤ εty; in a line between"),
                  .arguments = {constant(kPhiTensionControlled)},
-                 .texts
-                 = {std::move(tensionControlled), plainText(constant(kPhiCompressionControlled))}},
+                 .numberArguments = 0b1,
+                 .texts = {std::move(tensionControlled), constantText(kPhiCompressionControlled)}},
                 clause);
 }
 
@@ -77,8 +89,9 @@ std::string statementOf(const DesignReport &design, RowId id)
 // holds, with As,s and 4/3·As,s where Mu gives them.
 CalcText minimumSteelLine(const DesignCheck &check, const DesignReport &design)
 {
+    // The program's rule, and the code's clauses of the minimum steel (the exemption among them).
     const CodeClauses &clauses = designCodeInfo(check.code).clauses;
-    std::vector<std::string> cited{clauses.minimumSteel, clauses.minimumSteelExemption};
+    std::vector<std::string> cited{clauses.minimumSteel, clauses.minimumSteelClauses};
     constexpr unsigned kClauses = 0b11;
     const Row *holds = rowWithValue(design.rows, RowId::MinSteelOk);
     if (!holds) {
@@ -106,7 +119,7 @@ CalcText minimumSteelLine(const DesignCheck &check, const DesignReport &design)
                : QT_TRANSLATE_NOOP("Calculation",
                                    "Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As "
                                    "≥ 4/3·As,s; here %3 and %4: it does not hold."),
-            std::move(cited), kClauses};
+            std::move(cited), kClauses, true, 0b1100};
 }
 
 // The bars of As and of A's as given, in one line: "Bars as given, one layer each: As, 2 D25 =
@@ -131,6 +144,16 @@ std::optional<CalcText> givenBarsLine(const DesignReport &design)
                     .texts = {std::move(joined)}};
 }
 
+// The note on the bar sets with the clauses of the cover and the spacing it uses, before its
+// full stop.
+CalcText barSetsCited(CalcText note, DesignCode code)
+{
+    const CodeClauses &clauses = designCodeInfo(code).clauses;
+    note.sentence = false;
+    return composed("%1 (%2; %3).",
+                    {std::move(note), marked(clauses.cover), marked(clauses.spacing)});
+}
+
 // The note of the kind, which the check has.
 CalcText noteOf(const DesignReport &design, Kind kind)
 {
@@ -138,17 +161,103 @@ CalcText noteOf(const DesignReport &design, Kind kind)
     return note ? note->text : plainText({});
 }
 
+// An area as the limit line states it: "As = 942 mm2", its symbol marked, for Indonesian writes
+// As,perlu and As,terpasang.
+CalcText areaStatement(const char *source, double mm2)
+{
+    return {source, {formatFixed(mm2, 0)}};
+}
+
+// The relation of a to b as the numbers are: "≤" or ">".
+CalcText relation(double a, double b)
+{
+    return plainText(a <= b ? "≤" : ">");
+}
+
+// a and b with a blank between.
+CalcText then(CalcText a, CalcText b)
+{
+    return composed("%1 %2", {std::move(a), std::move(b)});
+}
+
 } // namespace
 
-CalcText sheetVerdictText(const CapacityResult &result, bool translated)
+CalcText sheetVerdictText(const CapacityResult &result)
 {
-    const CalcText stored = statusText(result);
-    if (!result.hasResult || !translated)
-        return stored;
-    const char *meaning = result.failureMode == FailureMode::UnderReinforced
-            ? QT_TRANSLATE_NOOP("Calculation", "under-reinforced section")
-            : QT_TRANSLATE_NOOP("Calculation", "over-reinforced section");
-    return composed("%1 (%2)", {stored, marked(meaning)});
+    if (!result.hasResult)
+        return statusText(result);
+    return marked(result.failureMode == FailureMode::UnderReinforced
+                          ? QT_TRANSLATE_NOOP("Calculation", "Under-reinforced Section")
+                          : QT_TRANSLATE_NOOP("Calculation", "Over-reinforced Section"));
+}
+
+CalcText sheetVerdictText(const Calculation &calculation, const Report &report)
+{
+    const CapacityResult &result = calculation.result;
+    if (!calculation.rulesOf || !report.design || !result.hasResult)
+        return sheetVerdictText(result);
+    const Row *strainClass = rowWithValue(report.design->rows, RowId::StrainClass);
+    const Row *epsT = rowWithValue(report.design->rows, RowId::EpsT);
+    // SNI 03-2847-2002 has no strain classes: its verdict is the failure mode by As,b.
+    if (!strainClass || !epsT)
+        return sheetVerdictText(result);
+    return composed("%1, εt = %2", {rowValueText(*strainClass), rowValueText(*epsT)});
+}
+
+std::optional<CalcText> sheetLimitLine(const Calculation &calculation, const DesignReport &design)
+{
+    if (!calculation.design || !calculation.result.hasResult)
+        return std::nullopt;
+    const DesignCheck &check = *calculation.design;
+    const double As = calculation.section.As;
+    const std::optional<std::int64_t> limit
+            = beamLimitArea(CodeCheck(calculation.section, calculation.type, check.code));
+    const bool hasLimit = limit && *limit < std::int64_t(kLargestArea);
+    CalcText line = areaStatement(QT_TRANSLATE_NOOP("Calculation", "As = %1 mm2"), As);
+    if (check.required.As) {
+        const double required = double(*check.required.As);
+        line = then(
+                then(areaStatement(QT_TRANSLATE_NOOP("Calculation", "As,req = %1 mm2"), required),
+                     relation(required, As)),
+                std::move(line));
+    }
+    if (hasLimit) {
+        CalcText limitStatement = check.limitStrain
+                ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "As,max (εt = %1) = %2 mm2"),
+                           .arguments = {numberToText(*check.limitStrain), std::to_string(*limit)},
+                           .numberArguments = 0b1}
+                : CalcText{QT_TRANSLATE_NOOP("Calculation", "As,max = 0.75·As,b = %1 mm2"),
+                           {std::to_string(*limit)}};
+        line = then(then(std::move(line), relation(As, double(*limit))), std::move(limitStatement));
+    }
+    if (!hasLimit && !check.required.As)
+        return std::nullopt;
+    if (!design.verdict)
+        return line;
+    // What to do, where the verdict needs it: less steel than the limit, or more than As,req;
+    // with the bars proposed for As,req where they keep to the limit.
+    const bool barsWithin = check.requiredBars && check.requiredBars->proposed
+            && (!hasLimit || check.requiredBars->proposed->area <= double(*limit));
+    const std::optional<CalcText> bars = barsWithin && findNote(design.notes, Kind::ProposedBars)
+            ? std::optional<CalcText>(noteOf(design, Kind::ProposedBars))
+            : std::nullopt;
+    std::optional<CalcText> advice;
+    if (hasLimit && As > double(*limit)) {
+        advice = bars
+                ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "reduce As (%1) or add A's"),
+                           .arguments = {},
+                           .texts = {*bars}}
+                : CalcText{QT_TRANSLATE_NOOP("Calculation", "reduce As or add A's")};
+    } else if (check.required.As && As < double(*check.required.As)) {
+        advice = bars ? CalcText{.source = QT_TRANSLATE_NOOP("Calculation", "increase As (%1)"),
+                                 .arguments = {},
+                                 .texts = {*bars}}
+                      : CalcText{QT_TRANSLATE_NOOP("Calculation", "increase As")};
+    }
+    CalcText verdict = *design.verdict;
+    if (check.ok == false && advice)
+        verdict = composed("%1: %2", {std::move(verdict), std::move(*advice)});
+    return composed("%1 → %2", {std::move(line), std::move(verdict)});
 }
 
 std::vector<CalcText> sheetDesignNotes(const DesignCheck &check, const DesignReport &design)
@@ -179,12 +288,14 @@ std::vector<CalcText> sheetDesignNotes(const DesignCheck &check, const DesignRep
             CalcText bars{.source = QT_TRANSLATE_NOOP("Calculation", "; bars: %1 in one layer."),
                           .arguments = {},
                           .texts = {noteOf(design, Kind::ProposedBars)}};
-            notes.push_back(paragraphText({composed("%1%2", {std::move(line), std::move(bars)}),
-                                           noteOf(design, Kind::BarSets)}));
+            notes.push_back(
+                    paragraphText({composed("%1%2", {std::move(line), std::move(bars)}),
+                                   barSetsCited(noteOf(design, Kind::BarSets), check.code)}));
         } else {
-            notes.push_back(paragraphText({composed("%1.", {std::move(line)}),
-                                           asSentence(noteOf(design, Kind::NoBarSetFits)),
-                                           noteOf(design, Kind::BarSets)}));
+            notes.push_back(
+                    paragraphText({composed("%1.", {std::move(line)}),
+                                   asSentence(noteOf(design, Kind::NoBarSetFits)),
+                                   barSetsCited(noteOf(design, Kind::BarSets), check.code)}));
         }
     } else if (check.Mu) {
         // Why there is none, as a sentence of its own.

@@ -85,6 +85,14 @@ CalcText plainText(std::string text)
     return {.source = "%1", .arguments = {std::move(text)}, .marked = false};
 }
 
+CalcText numberText(std::string number)
+{
+    return {.source = "%1",
+            .arguments = {std::move(number)},
+            .marked = false,
+            .numberArguments = 0b1};
+}
+
 CalcText paragraphText(std::vector<CalcText> sentences)
 {
     static constexpr const char *kTemplates[] = {"",
@@ -138,7 +146,7 @@ std::string_view englishView(const CalcText &text, std::string &room)
     return room;
 }
 
-std::string translatedText(const CalcText &text, const Translate &translate)
+std::string translatedText(const CalcText &text, const Translate &translate, DecimalMark mark)
 {
     // A template that is not marked is the same in every language.
     const std::string translated = text.marked ? translate(text.source) : std::string(text.source);
@@ -146,9 +154,11 @@ std::string translatedText(const CalcText &text, const Translate &translate)
     for (std::size_t i = 0; i < arguments.size() && i < 32; ++i) {
         if (text.markedArguments & (1u << i))
             arguments[i] = translate(arguments[i].c_str());
+        else if (text.numberArguments & (1u << i))
+            arguments[i] = withDecimalMark(std::move(arguments[i]), mark);
     }
     for (const CalcText &inner : text.texts)
-        arguments.push_back(translatedText(inner, translate));
+        arguments.push_back(translatedText(inner, translate, mark));
     std::string filled = withArguments(translated.c_str(), arguments);
     return text.sentence ? sentenceOf(std::move(filled)) : filled;
 }

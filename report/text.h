@@ -1,6 +1,8 @@
 // A text a person reads, as the report makes it: its template and the arguments that fill it.
 #pragma once
 
+#include "report/format.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -46,12 +48,15 @@ private:
 // mark (a verdict, a note, the words of a row inside a sentence) is one of texts, which fill the
 // marks after those of arguments, each filled, and in a view translated, by the same rule first.
 // A sentence reads as one of its own: its first letter raised, a full stop at its end.
+// An argument that is a number of report/format.h ("238.54") has its bit set in
+// numberArguments, and a view writes it with the decimal mark of its language.
 struct CalcText
 {
     const char *source = "";
     std::vector<std::string> arguments{};
     unsigned markedArguments = 0;
     bool marked = true;
+    unsigned numberArguments = 0;
     // Whether the filled text is a sentence of its own: its first letter, where it is one of a
     // to z, raised, and a full stop added where it ends in none.
     bool sentence = false;
@@ -65,6 +70,10 @@ CalcText asSentence(CalcText text);
 
 // A text the same in every language, as it stands: a number, a symbol, a code's short name.
 CalcText plainText(std::string text);
+
+// A number of report/format.h as a text of its own, the same in every language but for its
+// decimal mark, which a view writes as its language does: "0.85", "0,85".
+CalcText numberText(std::string number);
 
 // Sentences, at most nine, in one paragraph, a space between each two, each filled, and in a view
 // translated, by itself.
@@ -92,8 +101,10 @@ std::string_view englishView(const CalcText &text, std::string &room);
 using Translate = std::function<std::string(const char *marked)>;
 
 // The text in the language of translate: its template translated where it is marked, each
-// marked argument translated, then filled as englishText fills it, so numbers keep the period.
-// Every view that translates the report's texts (the desktop's, the browser's) does it here.
-std::string translatedText(const CalcText &text, const Translate &translate);
+// marked argument translated and each number argument written with mark (the language's
+// decimal mark, withDecimalMark), then filled as englishText fills it. Every view that
+// translates the report's texts (the desktop's, the browser's) does it here.
+std::string translatedText(const CalcText &text, const Translate &translate,
+                           DecimalMark mark = DecimalMark::Period);
 
 } // namespace tarvo

@@ -27,7 +27,6 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
 {
     const Calculation &c = contents.calculation;
     Blocks blocks;
-    blocks.push_back(std::make_unique<TitleBlock>(contents));
     blocks.push_back(std::make_unique<InputsBlock>(contents));
     drawing = nullptr;
     if (c.result.hasResult) {
@@ -35,6 +34,9 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
         drawing = drawn.get();
         blocks.push_back(std::move(drawn));
         blocks.push_back(std::make_unique<WorkingBlock>(contents));
+        const QString search = searchLine(contents.report);
+        if (!search.isEmpty())
+            blocks.push_back(std::make_unique<ParagraphsBlock>(QString(), QStringList{search}, 7));
         blocks.push_back(
                 std::make_unique<LineBlock>(Words::tr("Balanced steel area As,b: %1.")
                                                     .arg(calcText(contents.report.balancedArea))));
@@ -45,7 +47,7 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
     blocks.push_back(std::make_unique<ResultBlock>(contents));
     if (c.design) {
         const DesignReport &design = *contents.report.design;
-        blocks.push_back(std::make_unique<DesignVerdictBlock>(*c.design, design));
+        blocks.push_back(std::make_unique<DesignVerdictBlock>(c, design));
         if (c.result.hasResult)
             blocks.push_back(std::make_unique<DesignValuesBlock>(design));
         blocks.push_back(

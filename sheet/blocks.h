@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarvo::sheet {
@@ -35,7 +36,6 @@ struct Contents
     const Report &report; // of calculation
     QDateTime made;
     SheetDetails details;
-    const CapacityResult *window = nullptr;
 };
 
 // One block of the sheet. A block of several pieces (rows, warnings) may be split between
@@ -63,17 +63,42 @@ protected:
     static QString continued(const QString &heading, int first);
 };
 
-// The program, the date and time, the orientation, and the title block.
-class TitleBlock : public Block
+// The heading of every page of a sheet: its title, the program with the time the sheet was made
+// and the orientation, and the title block in a frame: the firm, the project and the beam mark
+// beside the document's number, the revision and the date; below
+// them who designed, checked and approved it, each beside a box for a signature or initials, and
+// in the corner which sheet of how many this page is.
+// Every field wraps onto as many lines as it needs.
+class TitleBlock
 {
 public:
     explicit TitleBlock(const Contents &contents) : m_contents(contents) { }
 
-    double height(Page &page, int, int) override { return layOut(page, false); }
-    void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
+    // The same on every page: the sheet's number takes no more room than another's.
+    double height(Page &page) { return layOut(page, false, 0, 1, 1); }
+    // On page sheet (from 1) of sheets.
+    void paint(Page &page, double top, int sheet, int sheets)
+    {
+        layOut(page, true, top, sheet, sheets);
+    }
 
 private:
-    double layOut(Page &page, bool paint, double top = 0);
+    static constexpr double kPadMm = 1.2;
+    static constexpr double kFieldGapMm = 0.4;
+    static constexpr double kFieldPoints = 8;
+    static constexpr double kLeftShare = 0.62;        // of the width inside the frame
+    static constexpr double kSheetNumberShare = 0.12; // of it, the corner with the sheet's number
+    static constexpr double kSignatureMm = 16;
+    static constexpr double kSignatureLeastMm = 6;
+
+    double layOut(Page &page, bool paint, double top, int sheet, int sheets);
+    // Fields one below another in a column from (x, y); gives their height.
+    double fields(Page &page, bool paint, double x, double y, double width,
+                  const QStringList &texts) const;
+    // Who signs as what, its name below, and beside them the box, in a cell from (x, y); gives
+    // its height.
+    double signature(Page &page, bool paint, double x, double y, double width,
+                     const QStringList &who) const;
 
     const Contents &m_contents;
 };
@@ -85,7 +110,13 @@ public:
     explicit InputsBlock(const Contents &contents) : m_contents(contents) { }
 
     bool startsPart() const override { return true; }
-    double height(Page &page, int, int) override { return layOut(page, false); }
+    // Measured once: the pagination asks for it at every layout it tries.
+    double height(Page &page, int, int) override
+    {
+        if (m_height < 0)
+            m_height = layOut(page, false);
+        return m_height;
+    }
     void paint(Page &page, double top, int, int) override { layOut(page, true, top); }
 
 private:
@@ -94,6 +125,7 @@ private:
     double layOut(Page &page, bool paint, double top = 0);
 
     const Contents &m_contents;
+    double m_height = -1;
 };
 
 // The section at equilibrium, drawn at a standard scale, under a heading that names its
@@ -138,11 +170,28 @@ public:
 
 private:
     static constexpr double kRowMm = 3.1;
+    static constexpr double kPoints = 7.5;
+    // The widths of the columns, mm: symbol, meaning, value, unit.
+    inline static const QList<double> kColumns{10, 45, 23, 9};
 
     static QString heading(int first);
+    // The rows [first, first + count) in their two columns from top; gives their height.
+    double tables(Page &page, double top, int first, int count, bool paint) const;
 
     QList<QStringList> m_rows;
+    std::vector<double> m_heights; // of each row, once measured
 };
+
+// A working value as the sheet gives it, its number and its unit: forces in kN.
+std::pair<QString, QString> sheetValue(const Row &row);
+
+// The working value of the row id as the sheet gives it, with its unit ("291.20 kN"), or an
+// empty text where the report has none.
+QString sheetStatement(const Report &report, RowId id);
+
+// The search's own figures below the working values, in one line: its passes and the net force
+// of its last pass; empty without them.
+QString searchLine(const Report &report);
 
 // One line of prose.
 class LineBlock : public Block
@@ -172,6 +221,7 @@ private:
     QString m_heading;
     QStringList m_paragraphs;
     double m_points;
+    std::vector<double> m_heights; // of each paragraph with the gap after it, once measured
 };
 
 // The warnings on the inputs and the design check's cautions, one paragraph each under their
@@ -191,15 +241,11 @@ public:
 
 private:
     static constexpr double kPadMm = 4;
-    static constexpr double kWindowGapMm = 0.8;
-    static constexpr double kWindowPoints = 7.5;
 
     FramedLine framed(const Page &page) const;
-    double windowHeight(Page &page) const;
 
     QString m_moment;
     QString m_verdict;
-    QString m_window;
 };
 
 // The design check to a code, under its heading: the verdict set apart in a frame in bold, φMn
@@ -208,8 +254,11 @@ private:
 class DesignVerdictBlock : public Block
 {
 public:
-    DesignVerdictBlock(const DesignCheck &check, const DesignReport &design);
+    // The check of calculation, which has one, and its report.
+    DesignVerdictBlock(const Calculation &calculation, const DesignReport &design);
 
+    // With the result on the first page, as the second part of the verdict.
+    bool keptOnFirstPage() const override { return true; }
     // Close under the result, as the second part of the verdict.
     double height(Page &page, int, int) override;
     void paint(Page &page, double top, int, int) override;
@@ -223,6 +272,7 @@ private:
     QString m_heading;
     QString m_strength;
     QString m_verdict;
+    QString m_limits; // the limit line, or empty
     QStringList m_failures;
 };
 
@@ -236,14 +286,18 @@ public:
     explicit DesignValuesBlock(const DesignReport &design);
 
     int pieces() const override { return int((m_values.size() + kColumns - 1) / kColumns); }
-    double height(Page &page, int, int count) override;
+    double height(Page &page, int first, int count) override;
     void paint(Page &page, double top, int first, int count) override;
 
 private:
     static constexpr qsizetype kColumns = 5;
     static constexpr double kRowMm = 3.1;
 
+    // The lines [first, first + count) of the grid from top; gives their height.
+    double lines(Page &page, double top, int first, int count, bool paint) const;
+
     QStringList m_values;
+    std::vector<double> m_heights; // of each line of the grid, once measured
 };
 
 // Below the design values: the rule for φ, the beam limit, the cracking moment with its inputs,

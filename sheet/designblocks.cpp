@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <utility>
 
@@ -40,8 +41,9 @@ QString statementOf(const DesignReport &design, RowId id)
 
 } // namespace
 
-DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignReport &design)
+DesignVerdictBlock::DesignVerdictBlock(const Calculation &calculation, const DesignReport &design)
 {
+    const DesignCheck &check = *calculation.design;
     m_heading = Words::tr("Design check: %1").arg(calcText(designCodeInfo(check.code).name));
     m_strength = check.phiMn ? statementOf(design, RowId::PhiMn) : shownStatusText(check.capacity);
     if (check.Mu)
@@ -49,6 +51,8 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
     m_verdict = design.verdict ? calcText(*design.verdict) : Words::tr("No Mu given");
     for (const CalcText &failure : design.failures)
         m_failures << QStringLiteral("• %1").arg(calcText(failure));
+    if (const std::optional<CalcText> limits = sheetLimitLine(calculation, design))
+        m_limits = engineersText(calcText(*limits));
     m_strength = engineersText(m_strength);
     for (QString &failure : m_failures)
         failure = engineersText(failure);
@@ -57,6 +61,8 @@ DesignVerdictBlock::DesignVerdictBlock(const DesignCheck &check, const DesignRep
 double DesignVerdictBlock::height(Page &page, int, int)
 {
     double h = headingHeight(page, m_heading) + page.framedHeight(framed(page));
+    if (!m_limits.isEmpty())
+        h += page.mm(0.8) + page.textHeight(page.rect.width(), m_limits, page.font(9, true));
     for (const QString &failure : m_failures)
         h += page.mm(0.5) + page.textHeight(page.rect.width(), failure, page.font(8));
     return h;
@@ -66,6 +72,11 @@ void DesignVerdictBlock::paint(Page &page, double top, int, int)
 {
     const double y = top + paintHeading(page, top, m_heading);
     double below = page.framedLine(y, framed(page)).bottom();
+    if (!m_limits.isEmpty()) {
+        below += page.mm(0.8);
+        below += page.paragraph(page.rect.left(), below, page.rect.width(), m_limits,
+                                page.font(9, true));
+    }
     for (const QString &failure : m_failures) {
         below += page.mm(0.5);
         below += page.paragraph(page.rect.left(), below, page.rect.width(), failure, page.font(8));
@@ -90,29 +101,41 @@ DesignValuesBlock::DesignValuesBlock(const DesignReport &design)
     }
 }
 
-double DesignValuesBlock::height(Page &page, int, int count)
+double DesignValuesBlock::height(Page &page, int first, int count)
 {
-    return page.mm(kRowMm) * double(count) + page.mm(0.5);
+    // Measured once a line, for the pagination asks for many parts of the block.
+    if (m_heights.empty()) {
+        for (int line = 0; line < pieces(); ++line)
+            m_heights.push_back(lines(page, 0, line, 1, false));
+    }
+    return std::accumulate(m_heights.begin() + first, m_heights.begin() + first + count, 0.0)
+            + page.mm(0.5);
 }
 
 void DesignValuesBlock::paint(Page &page, double top, int first, int count)
 {
+    lines(page, top, first, count, true);
+}
+
+double DesignValuesBlock::lines(Page &page, double top, int first, int count, bool paint) const
+{
     const QFont f = page.font(7.5);
-    page.p.setFont(f);
-    const QFontMetricsF metrics(f, page.p.device());
     const double width = page.rect.width() / kColumns;
+    double y = top;
     for (int line = first; line < first + count; ++line) {
+        // A statement wider than its cell wraps, and its line of the grid is as high as it.
+        double height = page.mm(kRowMm);
         for (qsizetype column = 0; column < kColumns; ++column) {
             const qsizetype i = qsizetype(line) * kColumns + column;
             if (i >= m_values.size())
                 break;
-            const QRectF cell(page.rect.left() + double(column) * width,
-                              top + page.mm(kRowMm) * double(line - first), width - page.mm(1),
-                              page.mm(kRowMm));
-            page.p.drawText(cell, int(Qt::AlignLeft | Qt::AlignVCenter),
-                            metrics.elidedText(m_values[i], Qt::ElideRight, cell.width()));
+            height = std::max(height,
+                              page.wrapped(page.rect.left() + double(column) * width, y,
+                                           width - page.mm(1), m_values[i], f, paint));
         }
+        y += height;
     }
+    return y - top;
 }
 
 QStringList designNotes(const DesignCheck &check, const DesignReport &design)

@@ -20,17 +20,14 @@ double InputsBlock::layOut(Page &page, bool paint, double top)
     const QString inputsHeading = Words::tr("Inputs");
     inputs += paint ? paintHeading(page, inputs, inputsHeading)
                     : headingHeight(page, inputsHeading);
-    if (paint) {
-        QList<QStringList> rows;
-        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-            const InputInfo &info = kInputInfo[i];
-            rows.append({text(info.symbol), calcText(info.meaning),
-                         text(numberToText(m_contents.calculation.section.*kInputFields[i])),
-                         text(info.unit)});
-        }
-        page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm);
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const InputInfo &info = kInputInfo[i];
+        rows.append({text(info.symbol), calcText(info.meaning),
+                     shownNumber(numberToText(m_contents.calculation.section.*kInputFields[i])),
+                     text(info.unit)});
     }
-    inputs += page.mm(kRowMm) * double(kInputFields.size());
+    inputs += page.table(left, inputs, {9, 55, 18, 10}, rows, page.font(8.5), kRowMm, paint);
 
     const double x = left + half + page.mm(3);
     const double width = half - page.mm(3);
@@ -42,7 +39,8 @@ double InputsBlock::layOut(Page &page, bool paint, double top)
     method += paint ? page.paragraph(x, method, width, methodHeading, page.font(10, true))
                     : page.textHeight(width, methodHeading, page.font(10, true));
     method += page.mm(1);
-    for (const MethodLine &pieces : c.rulesOf ? methodLines(*c.rulesOf) : methodLines()) {
+    for (const MethodLine &pieces : c.rulesOf ? methodLines(*c.rulesOf, c.type, m_contents.report)
+                                              : methodLines(c.type, m_contents.report)) {
         QString shown;
         for (const CalcText &piece : pieces)
             shown += calcText(piece);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -46,6 +47,25 @@ double Page::paragraph(double x, double y, double width, const QString &s, const
     QRectF used;
     p.drawText(QRectF(x, y, width, 1e6), int(align | Qt::AlignTop) | Qt::TextWordWrap, s, &used);
     return used.height();
+}
+
+double Page::wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint)
+{
+    QTextLayout layout(s, f, p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (paint)
+        layout.draw(&p, QPointF(x, y));
+    return height;
 }
 
 double Page::lineHeight(const QString &s, const QFont &f) const
@@ -109,25 +129,53 @@ QRectF Page::framedLine(double top, const FramedLine &framed)
     return box;
 }
 
-void Page::table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
-                 const QFont &f, double rowMm)
+double Page::table(double x, double y, const QList<double> &columnsMm,
+                   const QList<QStringList> &rows, const QFont &f, double rowMm, bool paint)
 {
-    p.setFont(f);
-    const QFontMetricsF metrics(f, p.device());
+    const double top = y;
+    // The room a line takes more than the font's own height, so that a row of one line is
+    // rowMm high and its text in the middle of it.
+    const double lineRoom = std::max(0.0, mm(rowMm) - lineHeight(QStringLiteral("0"), f));
     for (const QStringList &row : rows) {
+        // Each cell's place, text and height wrapped into it.
+        struct Cell
+        {
+            double x;
+            double width;
+            QString text;
+            bool value;
+        };
+        QList<Cell> cells;
         double cx = x;
+        double height = mm(rowMm);
         for (qsizetype i = 0; i < row.size() && i < columnsMm.size(); ++i) {
             const bool value = i == columnsMm.size() - 2;
             double cellWidth = mm(columnsMm[i]);
             if (value && row.value(i + 1).isEmpty())
                 cellWidth += mm(columnsMm[i + 1]);
-            const QRectF cell(cx, y, cellWidth - mm(1), mm(rowMm));
-            p.drawText(cell, int(value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       metrics.elidedText(engineersText(row[i]), Qt::ElideRight, cell.width()));
+            cells.append({cx, cellWidth - mm(1), engineersText(row[i]), value});
+            height = std::max(height,
+                              wrapped(0, 0, cellWidth - mm(1), cells.back().text, f, false)
+                                      + lineRoom);
             cx += mm(columnsMm[i]);
         }
-        y += mm(rowMm);
+        if (paint) {
+            const QFontMetricsF metrics(f, p.device());
+            for (const Cell &cell : cells) {
+                p.setFont(f);
+                const double lineTop = y + lineRoom / 2;
+                if (cell.value && metrics.horizontalAdvance(cell.text) <= cell.width) {
+                    // One line, right-aligned before its unit.
+                    p.drawText(QRectF(cell.x, lineTop, cell.width, mm(rowMm)),
+                               int(Qt::AlignRight | Qt::AlignTop) | Qt::TextSingleLine, cell.text);
+                } else {
+                    wrapped(cell.x, lineTop, cell.width, cell.text, f, true);
+                }
+            }
+        }
+        y += height;
     }
+    return y - top;
 }
 
 } // namespace tarvo::sheet

@@ -40,6 +40,11 @@ public:
     double paragraph(double x, double y, double width, const QString &s, const QFont &f,
                      Qt::Alignment align = Qt::AlignLeft);
 
+    // Text wrapped into the column from (x, y) of the given width at the end of a word where it
+    // can, else anywhere (a name without a blank wider than the column), so that none of it is
+    // ever cut; painted where paint, else only measured. Gives its height.
+    double wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint);
+
     // The height of text as one line.
     double lineHeight(const QString &s, const QFont &f) const;
 
@@ -60,9 +65,11 @@ public:
 
     // Rows of symbol, meaning, value and unit in columns of the given widths (mm), from
     // (x, y), each cell as an engineer writes it. A value stands right-aligned before its unit;
-    // a row without a unit gives its value the unit's column too.
-    void table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
-               const QFont &f, double rowMm);
+    // a row without a unit gives its value the unit's column too. A cell wider than its column
+    // wraps onto as many lines as it needs, and its row is as high as they are, rowMm at least:
+    // nothing is ever cut. Gives the table's height.
+    double table(double x, double y, const QList<double> &columnsMm, const QList<QStringList> &rows,
+                 const QFont &f, double rowMm, bool paint = true);
 
     QPainter &p;
     QRectF rect;

@@ -19,30 +19,8 @@ namespace {
 constexpr double kBlockGapMm = 2;
 constexpr double kRuleGapMm = 4;
 
-// The room of the page number at the foot of a sheet of more than one page, mm.
+// The room of the line at the foot of a page that the sheet goes on from, mm.
 constexpr double kFooterMm = 6;
-
-QFont continuationFont(const Page &page)
-{
-    return page.font(8.5);
-}
-
-// The heading of a page after the first: what sheet it continues, on one line: the project and
-// the beam mark each elided to a third of it.
-QString continuationText(const Page &page, const Contents &contents)
-{
-    QString line = Words::tr("%1, continued.").arg(Words::title());
-    const QFontMetricsF metrics(continuationFont(page), page.p.device());
-    const auto shown = [&](const QString &field) {
-        return metrics.elidedText(sheetFieldLine(field), Qt::ElideRight, page.rect.width() / 3);
-    };
-    const SheetDetails &d = contents.details;
-    if (!d.project.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Project: %1.").arg(shown(d.project));
-    if (!d.beam.isEmpty())
-        line += QLatin1Char(' ') + Words::tr("Beam mark: %1.").arg(shown(d.beam));
-    return line;
-}
 
 QString continuesText(int page)
 {
@@ -73,18 +51,23 @@ std::vector<Placement> Pagination::layOut(const Blocks &blocks, int &pages)
     }
 
     // With the page numbers at the foot, the first page keeps room for the blocks that
-    // stay on it.
+    // stay on it; those before them flow, and those after them follow them.
     const double footer = m_page.mm(kFooterMm);
     std::vector<Block *> flowing;
     std::vector<Block *> kept;
-    for (Block *block : all)
-        (block->keptOnFirstPage() ? kept : flowing).push_back(block);
+    std::vector<Block *> after;
+    for (Block *block : all) {
+        if (block->keptOnFirstPage())
+            kept.push_back(block);
+        else
+            (kept.empty() ? flowing : after).push_back(block);
+    }
     double reserve = 0;
     for (Block *block : kept)
         reserve += m_page.mm(kRuleGapMm) + block->height(m_page, 0, block->pieces());
     placements = flow(flowing, footer, reserve, true);
     // The kept blocks after the last part on the first page.
-    double y = m_page.rect.top();
+    double y = bodyTop();
     auto at = placements.begin();
     for (; at != placements.end() && at->page == 0; ++at)
         y = at->top + partHeight(*at);
@@ -94,7 +77,18 @@ std::vector<Placement> Pagination::layOut(const Blocks &blocks, int &pages)
         first.push_back({block, 0, y + gap, 0, block->pieces(), true, false});
         y += gap + block->height(m_page, 0, block->pieces());
     }
-    placements.insert(at, first.begin(), first.end());
+    // What follows the kept blocks comes after them: on the first page where it fits, then on
+    // the pages the flow had already begun.
+    std::vector<Placement> later(at, placements.end());
+    placements.erase(at, placements.end());
+    placements.insert(placements.end(), first.begin(), first.end());
+    // Where the blocks before them go on on the next page, these follow them there.
+    placements.insert(placements.end(), later.begin(), later.end());
+    const std::vector<Placement> afterKept = later.empty()
+            ? flow(after, footer, 0, true, 0, y)
+            : flow(after, footer, 0, true, later.back().page,
+                   later.back().top + partHeight(later.back()));
+    placements.insert(placements.end(), afterKept.begin(), afterKept.end());
     pages = placements.back().page + 1;
     follow(placements, following, true, pages);
     return placements;
@@ -116,19 +110,30 @@ std::vector<Placement> Pagination::layOutFitting(const Blocks &blocks, DrawingBl
         placements = layOut(blocks, pages);
         return onePage();
     };
+    // The pieces of the blocks on the first page.
+    const auto onFirstPage = [&placements] {
+        int pieces = 0;
+        for (const Placement &p : placements)
+            pieces += p.page == 0 ? p.count : 0;
+        return pieces;
+    };
     // The largest whole millimetre that keeps it there, halving the range between one that
-    // does and one that does not; where the least does not, the drawing at its full height.
-    if (layOutWithin(kDrawingLeastMm)) {
-        double fits = kDrawingLeastMm;
-        double tooHigh = kDrawingMostMm;
-        while (tooHigh - fits > 1) {
-            const double most = std::floor((fits + tooHigh) / 2);
-            (layOutWithin(most) ? fits : tooHigh) = most;
-        }
-        layOutWithin(fits);
-    } else {
-        layOutWithin(kDrawingMostMm);
+    // does and one that does not; where the least does not, the largest that keeps as much on
+    // the first page as the least does, so that the working and the check stay with the result
+    // as far as they can.
+    const bool fitsAtLeast = layOutWithin(kDrawingLeastMm);
+    const int leastPieces = onFirstPage();
+    const auto keeps = [&](double most) {
+        return fitsAtLeast ? layOutWithin(most)
+                           : (layOutWithin(most), onFirstPage() >= leastPieces);
+    };
+    double fits = kDrawingLeastMm;
+    double tooHigh = kDrawingMostMm;
+    while (tooHigh - fits > 1) {
+        const double most = std::floor((fits + tooHigh) / 2);
+        (keeps(most) ? fits : tooHigh) = most;
     }
+    layOutWithin(fits);
     return placements;
 }
 
@@ -137,7 +142,7 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
 {
     std::vector<Placement> after = placements;
     int page = after.empty() ? 0 : after.back().page;
-    double y = after.empty() ? m_page.rect.top() : after.back().top + partHeight(after.back());
+    double y = after.empty() ? bodyTop() : after.back().top + partHeight(after.back());
     for (Block *block : following) {
         const double gap = m_page.mm(kRuleGapMm);
         const double height = block->height(m_page, 0, block->pieces());
@@ -150,7 +155,7 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
         if (!newPages)
             return false;
         ++page;
-        y = continuationTop();
+        y = bodyTop();
         after.push_back({block, page, y, 0, block->pieces(), false, false});
         y += height;
     }
@@ -160,20 +165,19 @@ bool Pagination::follow(std::vector<Placement> &placements, const std::vector<Bl
 }
 
 void Pagination::paint(QPagedPaintDevice &device, const std::vector<Placement> &placements,
-                       int pages) const
+                       int pages)
 {
     int current = 0;
     // Whether the page in hand says where the sheet goes on, below a block that does.
     bool saysWhere = false;
+    paintHead(current, pages);
     for (const Placement &placement : placements) {
         if (placement.page != current) {
             paintFoot(current, pages, saysWhere);
             saysWhere = false;
             device.newPage();
             current = placement.page;
-            m_page.paragraph(m_page.rect.left(), m_page.rect.top(), m_page.rect.width(),
-                             continuationText(m_page, m_contents), continuationFont(m_page));
-            m_page.rule(continuationTop() - m_page.mm(kRuleGapMm) / 2);
+            paintHead(current, pages);
         }
         if (placement.ruleAbove)
             m_page.rule(placement.top - m_page.mm(kRuleGapMm) / 2);
@@ -196,14 +200,16 @@ void Pagination::paintNote(double top, double width, int page) const
     m_page.p.restore();
 }
 
+void Pagination::paintHead(int current, int pages)
+{
+    m_title.paint(m_page, m_page.rect.top(), current + 1, pages);
+}
+
 void Pagination::paintFoot(int current, int pages, bool saysWhere) const
 {
     if (pages <= 1)
         return;
     const double top = m_page.rect.bottom() - m_page.mm(kFooterMm) + m_page.mm(2);
-    m_page.paragraph(m_page.rect.left(), top, m_page.rect.width(),
-                     Words::tr("Page %1 of %2").arg(current + 1).arg(pages), m_page.font(8),
-                     Qt::AlignRight);
     // Where no block on the page says where the sheet goes on, its foot does.
     if (!saysWhere && current + 1 < pages)
         paintNote(top, m_page.rect.width() / 2, current + 2);
@@ -219,21 +225,20 @@ double Pagination::noteHeight(int page) const
     return m_page.textHeight(m_page.rect.width(), continuesText(page), noteFont());
 }
 
-double Pagination::continuationTop() const
+double Pagination::bodyTop()
 {
-    return m_page.rect.top()
-            + m_page.textHeight(m_page.rect.width(), continuationText(m_page, m_contents),
-                                continuationFont(m_page))
-            + m_page.mm(kRuleGapMm);
+    if (m_bodyTop < 0)
+        m_bodyTop = m_page.rect.top() + m_title.height(m_page) + m_page.mm(kRuleGapMm);
+    return m_bodyTop;
 }
 
 std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, double footer,
-                                        double firstPageReserve, bool notes)
+                                        double firstPageReserve, bool notes, int page, double from)
 {
     std::vector<Placement> placements;
-    int current = 0;
-    double y = m_page.rect.top();
-    bool empty = true;
+    int current = page;
+    double y = from < 0 ? bodyTop() : from;
+    bool empty = from < 0;
     const auto bottom = [&] {
         return m_page.rect.bottom() - footer - (current == 0 ? firstPageReserve : 0)
                 - (notes ? noteHeight(current + 2) : 0);
@@ -252,9 +257,11 @@ std::vector<Placement> Pagination::flow(const std::vector<Block *> &blocks, doub
                 }
             }
             if (count == 0 && !empty) {
-                placements.back().continues = notes;
+                // The part before, where it is this flow's, says where the sheet goes on.
+                if (!placements.empty())
+                    placements.back().continues = notes;
                 ++current;
-                y = continuationTop();
+                y = bodyTop();
                 empty = true;
                 continue;
             }

@@ -28,10 +28,15 @@ ParagraphsBlock::ParagraphsBlock(QString heading, QStringList paragraphs, double
 
 double ParagraphsBlock::height(Page &page, int first, int count)
 {
+    // Measured once a paragraph, for the pagination asks for many parts of the block.
+    if (m_heights.empty()) {
+        for (const QString &paragraph : std::as_const(m_paragraphs))
+            m_heights.push_back(page.textHeight(page.rect.width(), paragraph, page.font(m_points))
+                                + page.mm(0.5));
+    }
     double h = m_heading.isEmpty() ? 0 : headingHeight(page, continued(m_heading, first));
     for (int i = first; i < first + count; ++i)
-        h += page.textHeight(page.rect.width(), m_paragraphs[i], page.font(m_points))
-                + page.mm(0.5);
+        h += m_heights[std::size_t(i)];
     return h;
 }
 

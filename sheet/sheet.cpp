@@ -47,23 +47,21 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     sheet::Page page(painter, QRectF(QPointF(0, 0), paintRect.size()));
     painter.setPen(Qt::black);
-    // With a design check the sheet is a sheet to its code, the window's result beside it.
+    // With a design check the sheet is a sheet to its code: the code's calculation only.
     std::optional<Calculation> toCode;
     if (calculation.design && !calculation.rulesOf)
         toCode = calculationToCode(calculation);
     const Calculation &shown = toCode ? *toCode : calculation;
     const Report report = buildReport(shown);
-    const sheet::Contents contents{shown, report, made, details,
-                                   toCode ? &calculation.result : nullptr};
+    const sheet::Contents contents{shown, report, made, details};
     sheet::DrawingBlock *drawing = nullptr;
     const sheet::Blocks blocks = sheet::blocksOf(contents, drawing);
     sheet::Pagination pagination(page, contents);
     int pages = 1;
-    // The design check takes room the sheet has not without it: the drawing gives up some of
-    // its own where that keeps the sheet on one page, but for what follows the rest (the
-    // design chart), which goes on to the next.
+    // The drawing gives up some of its height where that keeps the sheet on one page, but for
+    // what follows the rest (the design chart), which goes on to the next.
     const std::vector<sheet::Placement> placements
-            = pagination.layOutFitting(blocks, calculation.design ? drawing : nullptr, pages);
+            = pagination.layOutFitting(blocks, drawing, pages);
     pagination.paint(device, placements, pages);
     return pages;
 }

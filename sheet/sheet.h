@@ -23,36 +23,64 @@
 #include <QPageSize>
 #include <QString>
 
+#include <array>
+
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
 namespace tarvo {
 
-// The title block of a sheet: what the engineer enters once for the sheets of a project. An
-// empty field is left blank on the sheet; each field is one line there (sheetFieldLine), elided
-// where it is wider than its room, and none can reorder the labels or the other fields.
+// The title block of a sheet: what the engineer enters once for the sheets of a project, or
+// for one sheet. An empty field is left blank on the sheet, but for the date, which is then the
+// day the sheet is made; each field wraps onto as many lines as it needs there (sheetFieldLine),
+// and none can reorder the labels or the other fields.
 struct SheetDetails
 {
     QString project;
     QString beam;     // the beam's mark
-    QString designer; // designed by
+    QString designer; // designed (calculated) by
     QString checker;  // checked by
     QString revision;
+    QString approver; // approved by
+    QString date;     // as the engineer writes it; empty for the day the sheet is made
+    QString document; // the document's number in the project's files
+    QString firm;     // the engineers' firm
 };
 
-// The most characters a field of the title block takes where it is entered, in the dialog and on
-// the command line, counted by sheetFieldLength. A longer field (from settings written by hand)
-// is cut on the sheet.
+// A field of the title block and its name, the same for the command line's option (--project)
+// and the key in the settings (sheet/project).
+struct SheetField
+{
+    QString SheetDetails::*member;
+    const char *name;
+};
+
+// Every field of the title block, in the order of SheetDetails.
+inline constexpr std::array<SheetField, 9> kSheetFields{{
+        {&SheetDetails::project, "project"},
+        {&SheetDetails::beam, "beam"},
+        {&SheetDetails::designer, "designer"},
+        {&SheetDetails::checker, "checker"},
+        {&SheetDetails::revision, "revision"},
+        {&SheetDetails::approver, "approver"},
+        {&SheetDetails::date, "date"},
+        {&SheetDetails::document, "document"},
+        {&SheetDetails::firm, "firm"},
+}};
+
+// The most characters a field of the title block takes, counted by sheetFieldLength: in the
+// dialog and on the command line, where a longer one is refused, and on the sheet, which shows
+// no more of a longer field (from settings written by hand).
 inline constexpr qsizetype kSheetFieldMostLength = 200;
 
 // The characters of a field as kSheetFieldMostLength counts them: Unicode's code points, so that
 // one outside the Basic Multilingual Plane (an emoji), two UTF-16 units, is one.
 qsizetype sheetFieldLength(QStringView field);
 
-// A field of the title block as the sheet shows it, on one line: without its bidirectional
+// A field of the title block as the sheet shows it, as one paragraph: without its bidirectional
 // controls (withoutBidiControls of showntext.h), each line break (CR LF as one), tab or other
-// control character a space, and cut after kSheetFieldMostLength characters with "…" after it.
+// control character a space, and no more than its first kSheetFieldMostLength characters.
 QString sheetFieldLine(const QString &field);
 
 // The sheet's paper: Letter where the locale measures in US units, A4 everywhere else.
@@ -61,9 +89,12 @@ QPageSize sheetPageSize(const QLocale &locale = QLocale());
 // The sheet's page: portrait, on its paper, with its margins.
 QPageLayout sheetPageLayout(const QLocale &locale = QLocale());
 
-// The date and time a sheet gives for the moment it was made: local time with its offset from
-// UTC, as "2026-12-23 19:22 UTC+07:00".
+// The date and time a sheet gives for the moment it was made, in the language in place and in
+// the time zone of made, as "4 January 2027, 20:14 WIB" ("4 Januari 2027, 20.14 WIB").
 QString sheetTimeText(const QDateTime &made);
+
+// The day of made as the title block's date gives it, in the language in place: "4 January 2027".
+QString sheetDateText(const QDateTime &made);
 
 // The drawing of calculation as the sheet shows it on device, width wide in the device's units,
 // from the top: at the largest standard scale that fits, and as high as the drawing and its

@@ -1,18 +1,19 @@
-// The title block: the program, the date and time, the orientation, and the fields the engineer
-// enters once for the sheets of a project, in a frame.
+// The heading of every page: the program, the date and time, the orientation, and the fields
+// the engineer enters for the sheets of a project, in a frame, with the boxes for signatures.
 #include "sheet/blocks.h"
 
 #include "sheet/words.h"
 
 #include "data/calctext.h"
+#include "data/language.h"
 #include "data/showntext.h"
 
-#include <QFontMetricsF>
+#include <QColor>
+#include <QPen>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <utility>
 
 namespace tarvo {
 
@@ -20,52 +21,50 @@ namespace sheet {
 
 namespace {
 
-// A field of the title block: its name and its value.
-using Field = std::pair<QString, QString>;
-
-// The width each of texts of the given widths is given where they have room together: all they
-// need when that fits; else those that need less than an equal share keep their width, and the
-// others, the widest, share the rest equally.
-double widestShare(QList<double> widths, double room)
+// A field as the title block shows it: its name, and after it its value where it has one.
+QString field(const QString &name, const QString &value)
 {
-    std::sort(widths.begin(), widths.end());
-    qsizetype left = widths.size();
-    for (const double w : widths) {
-        if (w > room / double(left))
-            return room / double(left);
-        room -= w;
-        --left;
-    }
-    return widths.isEmpty() ? room : widths.constLast();
-}
-
-// Fields of the title block on one line of the given width, set apart by two em spaces: where
-// they are wider than the line together, the widest are elided to what the others leave them.
-QString fieldsLine(const QFontMetricsF &metrics, double width, const QList<Field> &fields)
-{
-    const QString apart = QStringLiteral("\u2003\u2003");
-    QStringList texts;
-    QList<double> widths;
-    for (const auto &[name, value] : fields) {
-        const QString shown = sheetFieldLine(value);
-        texts << (shown.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, shown));
-        widths << metrics.horizontalAdvance(texts.constLast());
-    }
-    const double room = width - metrics.horizontalAdvance(apart) * double(texts.size() - 1);
-    if (std::accumulate(widths.cbegin(), widths.cend(), 0.0) > room) {
-        // Short of a character, for what the line's own layout may add to the parts'.
-        const double share = widestShare(widths, room - metrics.averageCharWidth());
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (widths[i] > share)
-                texts[i] = metrics.elidedText(texts[i], Qt::ElideRight, share);
-        }
-    }
-    return texts.join(apart);
+    const QString shown = sheetFieldLine(value);
+    return shown.isEmpty() ? name : QStringLiteral("%1 %2").arg(name, shown);
 }
 
 } // namespace
 
-double TitleBlock::layOut(Page &page, bool paint, double top)
+double TitleBlock::fields(Page &page, bool paint, double x, double y, double width,
+                          const QStringList &texts) const
+{
+    const QFont f = page.font(kFieldPoints);
+    double height = 0;
+    for (const QString &shown : texts) {
+        if (shown.isEmpty())
+            continue;
+        if (height > 0)
+            height += page.mm(kFieldGapMm);
+        height += page.wrapped(x, y + height, width, shown, f, paint);
+    }
+    return height;
+}
+
+double TitleBlock::signature(Page &page, bool paint, double x, double y, double width,
+                             const QStringList &who) const
+{
+    const double box = page.mm(kSignatureMm);
+    const double name = width - box - page.mm(kPadMm);
+    const double height
+            = std::max(fields(page, paint, x, y, name, who), page.mm(kSignatureLeastMm));
+    if (paint) {
+        const QRectF frame(x + width - box, y, box, height);
+        page.frame(frame, 0.2);
+        page.p.save();
+        page.p.setPen(QColor(0x77, 0x77, 0x77));
+        page.wrapped(frame.left() + page.mm(0.8), frame.top() + page.mm(0.4), box - page.mm(1.6),
+                     Words::tr("signature / initials"), page.font(5.5), true);
+        page.p.restore();
+    }
+    return height;
+}
+
+double TitleBlock::layOut(Page &page, bool paint, double top, int sheet, int sheets)
 {
     const double left = page.rect.left();
     const double width = page.rect.width();
@@ -76,39 +75,60 @@ double TitleBlock::layOut(Page &page, bool paint, double top)
                                  .arg(text(kProgramName), text(kProgramVersion),
                                       sheetTimeText(m_contents.made), text(typeCaption(c.type)),
                                       orientationDescription(c.type));
-    y += paint ? page.paragraph(left, y, width, title, page.font(15, true))
-               : page.textHeight(width, title, page.font(15, true));
+    y += paint ? page.paragraph(left, y, width, title, page.font(13, true))
+               : page.textHeight(width, title, page.font(13, true));
     y += page.mm(1);
-    y += paint ? page.paragraph(left, y, width, line, page.font(9))
-               : page.textHeight(width, line, page.font(9));
+    y += paint ? page.paragraph(left, y, width, line, page.font(8))
+               : page.textHeight(width, line, page.font(8));
     y += page.mm(2);
 
-    // The title block: the fields in a frame, each line one run of text so that a
-    // reader of the file takes it line by line; an empty field is its name alone.
+    // The fields in a frame, each a paragraph of its own so that a reader of the file takes
+    // them one by one; an empty field is its name alone.
     const SheetDetails &d = m_contents.details;
-    const double pad = page.mm(1.5);
-    const QFont f = page.font(9);
-    const QFontMetricsF metrics(f, page.p.device());
+    const double pad = page.mm(kPadMm);
     const double inner = width - 2 * pad;
-    const QStringList fields{
-            fieldsLine(metrics, inner,
-                       {{Words::tr("Project:"), d.project}, {Words::tr("Beam mark:"), d.beam}}),
-            fieldsLine(metrics, inner,
-                       {{Words::tr("Designed by:"), d.designer},
-                        {Words::tr("Checked by:"), d.checker},
-                        {Words::tr("Revision:"), d.revision}}),
-    };
-    double frame = pad;
-    for (const QString &fieldLine : fields) {
-        frame += paint ? page.line(left + pad, y + frame, fieldLine, f)
-                       : page.lineHeight(fieldLine, f);
-        frame += page.mm(0.8);
+    const double leftWidth = inner * kLeftShare;
+    const double rightX = left + pad + leftWidth + 2 * pad;
+    const double rightWidth = inner - leftWidth - 2 * pad;
+    const QString date = d.date.trimmed().isEmpty() ? sheetDateText(m_contents.made) : d.date;
+    const double upper = std::max(
+            fields(page, paint, left + pad, y + pad, leftWidth,
+                   {field(Words::tr("Firm:"), d.firm), field(Words::tr("Project:"), d.project),
+                    field(Words::tr("Beam mark:"), d.beam)}),
+            fields(page, paint, rightX, y + pad, rightWidth,
+                   {field(Words::tr("Document no.:"), d.document),
+                    field(Words::tr("Revision:"), d.revision), field(Words::tr("Date:"), date)}));
+    // Below them who signs, three cells, and in the corner which sheet this is.
+    const double split = y + 2 * pad + upper;
+    const double corner = inner * kSheetNumberShare;
+    const double cell = (inner - corner) / 3;
+    // Each name below what its signer does, so that a name of two words keeps them on a line.
+    const QStringList signers[] = {{Words::tr("Designed by:"), sheetFieldLine(d.designer)},
+                                   {Words::tr("Checked by:"), sheetFieldLine(d.checker)},
+                                   {Words::tr("Approved by:"), sheetFieldLine(d.approver)}};
+    double lower = 0;
+    for (int i = 0; i < 3; ++i) {
+        lower = std::max(lower,
+                         signature(page, paint, left + pad + cell * i, split + pad, cell - 2 * pad,
+                                   signers[i]));
     }
-    frame += pad - page.mm(0.8);
-    if (paint)
-        page.frame(QRectF(left, y, width, frame), 0.25);
-    y += frame;
-    return y - top;
+    lower = std::max(lower,
+                     fields(page, paint, left + pad + 3 * cell, split + pad, corner,
+                            {Words::tr("Sheet %1 of %2").arg(sheet).arg(sheets)}));
+    const double bottom = split + 2 * pad + lower;
+    if (paint) {
+        page.frame(QRectF(left, y, width, bottom - y), 0.25);
+        page.p.save();
+        page.p.setPen(QPen(Qt::black, page.mm(0.15)));
+        page.p.drawLine(QPointF(left, split), QPointF(left + width, split));
+        page.p.drawLine(QPointF(rightX - pad, y), QPointF(rightX - pad, split));
+        for (int i = 1; i <= 3; ++i) {
+            const double x = left + pad + cell * i - pad / 2;
+            page.p.drawLine(QPointF(x, split), QPointF(x, bottom));
+        }
+        page.p.restore();
+    }
+    return bottom - top;
 }
 
 } // namespace sheet
@@ -135,10 +155,8 @@ QString sheetFieldLine(const QString &field)
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             continue; // the CR of a CR LF: its LF gives the space
         if (!(c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
-            && ++characters > kSheetFieldMostLength) {
-            line += QChar(0x2026);
+            && ++characters > kSheetFieldMostLength)
             break;
-        }
         const bool breaks = c.category() == QChar::Other_Control
                 || c.category() == QChar::Separator_Line
                 || c.category() == QChar::Separator_Paragraph;
@@ -149,13 +167,32 @@ QString sheetFieldLine(const QString &field)
 
 QString sheetTimeText(const QDateTime &made)
 {
-    const int offset = made.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))
-            + QStringLiteral(" UTC%1%2:%3")
-                      .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    // The time zone as its people name it (WIB), or its offset from UTC where it has no name
+    // of letters.
+    QString zone = made.timeZoneAbbreviation();
+    static const QRegularExpression named(QStringLiteral("^[A-Za-z]{2,6}$"));
+    if (!named.match(zone).hasMatch()) {
+        const int offset = made.offsetFromUtc();
+        const int minutes = std::abs(offset) / 60;
+        zone = QStringLiteral("UTC%1%2:%3")
+                       .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return QStringLiteral("%1 %2").arg(
+            textLocale(currentLanguage())
+                    .toString(made,
+                              sheet::Words::tr("d MMMM yyyy, HH:mm",
+                                               "the time a sheet is made, as QDateTime "
+                                               "writes it")),
+            zone);
+}
+
+QString sheetDateText(const QDateTime &made)
+{
+    return textLocale(currentLanguage())
+            .toString(made.date(),
+                      sheet::Words::tr("d MMMM yyyy", "the date of a sheet, as QDate writes it"));
 }
 
 } // namespace tarvo

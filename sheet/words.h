@@ -22,18 +22,14 @@ inline QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// The program's name in the sheet's title, translated: the English is kProgramName.
-constexpr const char *kTitleName = QT_TRANSLATE_NOOP("Sheet", "Triangle beam with double rebar");
-static_assert(std::string_view(kTitleName) == kProgramName);
-
 // The texts of the sheet, in one context for their translation.
 class Words
 {
     Q_DECLARE_TR_FUNCTIONS(Sheet)
 
 public:
-    // The sheet's heading and the PDF's title, in the language.
-    static QString title() { return tr("%1: calculation sheet").arg(tr(kTitleName)); }
+    // The sheet's heading and the PDF's title, in the language: what the sheet calculates.
+    static QString title() { return tr("Doubly reinforced triangular beam: flexural strength"); }
 };
 
 } // namespace tarvo::sheet

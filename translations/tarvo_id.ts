@@ -44,25 +44,25 @@
     <message>
         <location filename="../report/findings.cpp" line="+16"/>
         <source>under-reinforced up to As = %1 mm2</source>
-        <translation>As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk As ≤ As,b</translation>
+        <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>no balanced steel area: the section has no result</source>
         <translation>As,b: tidak ada, karena penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>over-reinforced for every As, even without tension steel</source>
-        <translation>As,b: tidak ada; penampang bertulangan lebih (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
+        <translation>As,b: tidak ada; penampang bertulangan kuat (over-reinforced) untuk setiap As, bahkan tanpa tulangan tarik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>under-reinforced for every As up to %1 mm2</source>
-        <translation>As,b: tidak ada; penampang bertulangan kurang (under-reinforced) untuk setiap As hingga %1 mm2</translation>
+        <translation>As,b: tidak ada; penampang bertulangan lemah (under-reinforced) untuk setiap As hingga %1 mm2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>no balanced steel area: some tension steel areas give no result</source>
         <translation>As,b: tidak ada, karena sebagian luas tulangan tarik tidak memberikan hasil</translation>
     </message>
@@ -138,27 +138,27 @@
     <message>
         <location line="-64"/>
         <source>the least whole area of tension steel, the other inputs as they are, for which φMn ≥ Mu, the beam limit holds and the minimum steel holds (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s)</source>
-        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memberikan φMn ≥ Mu, memenuhi batas tulangan maksimum balok dan memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
+        <translation>luas tulangan tarik terkecil (dalam mm2 penuh), dengan masukan lain tetap, yang memenuhi φMn ≥ Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As,req needs a design moment Mu</source>
-        <translation>As,req memerlukan momen terfaktor Mu</translation>
+        <translation>As,perlu memerlukan momen terfaktor Mu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no As,req: the section has no result</source>
-        <translation>tidak ada As,req: penampang tidak memberikan hasil</translation>
+        <translation>tidak ada As,perlu: penampang tidak memberikan hasil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no area of tension steel meets the beam limit, not even As = 0</source>
-        <translation>tidak ada luas tulangan tarik yang memenuhi batas tulangan maksimum balok, bahkan As = 0 pun tidak</translation>
+        <translation>tidak ada luas tulangan tarik yang memenuhi batas regangan tulangan balok nonprategang, bahkan As = 0 pun tidak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mu is more than φMn at the beam limit, %1 kN-m: add compression steel or deepen the section</source>
-        <translation>Mu lebih besar dari φMn pada batas tulangan maksimum balok, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
+        <translation>Mu lebih besar dari φMn pada batas regangan tulangan balok nonprategang, %1 kN-m: tambahkan tulangan tekan atau perbesar tinggi penampang</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -168,34 +168,34 @@
     <message>
         <location line="+2"/>
         <source>no As,req: some tension steel areas up to the beam limit give no result</source>
-        <translation>tidak ada As,req: sebagian luas tulangan tarik hingga batas tulangan maksimum balok tidak memberikan hasil</translation>
+        <translation>tidak ada As,perlu: sebagian luas tulangan tarik hingga batas regangan tulangan balok nonprategang tidak memberikan hasil</translation>
     </message>
     <message>
         <source>no As,req: not found within %1 passes of the calculation</source>
-        <translation type="vanished">tidak ada As,req: tidak ditemukan dalam %1 iterasi perhitungan</translation>
+        <translation type="vanished">tidak ada As,perlu: tidak ditemukan dalam %1 iterasi perhitungan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no As,req: the search stopped at its bound of %1 passes of the calculation or %2 trial areas</source>
-        <translation>tidak ada As,req: pencarian berhenti pada batasnya, %1 iterasi perhitungan atau %2 luas percobaan</translation>
+        <translation>tidak ada As,perlu: pencarian berhenti pada batasnya, %1 iterasi perhitungan atau %2 luas percobaan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no As,req: no area up to the beam limit, %1 mm2, carries Mu with the minimum steel (φMn ≥ 1.2·Mcr, or As ≥ 4/3·As,s = %2 mm2)</source>
-        <translation>tidak ada As,req: tidak ada luas hingga batas tulangan maksimum balok, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
+        <translation>tidak ada As,perlu: tidak ada luas hingga batas regangan tulangan balok nonprategang, %1 mm2, yang memikul Mu sekaligus memenuhi syarat tulangan minimum (φMn ≥ 1.2·Mcr, atau As ≥ 4/3·As,s = %2 mm2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>tension-controlled, εt ≥ εty + %1 = %2</source>
         <translation>terkendali tarik, εt ≥ εty + %1 = %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>tension-controlled, εt ≥ εty + %1</source>
         <translation>terkendali tarik, εt ≥ εty + %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>no set fits in one layer at d = %1 mm, nor at any depth of the section</source>
         <translation>tidak ada susunan tulangan yang muat dalam satu lapis pada d = %1 mm, maupun pada kedalaman mana pun di penampang</translation>
     </message>
@@ -220,19 +220,19 @@
         <translation>%1: fy = %2 MPa di atas %3 MPa, kuat leleh terbesar tulangan lentur (%4); pemeriksaan tetap dilakukan</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</source>
         <translation>fr = %1·√%2 = %3 MPa (%4), Ig = b·h³/36 = %5 mm4, yt = %6 mm, Mcr = fr·Ig/yt = %7 kN-m</translation>
     </message>
     <message>
-        <location filename="../report/findings.cpp" line="+115"/>
+        <location filename="../report/findings.cpp" line="+130"/>
         <source>%1: no design check, the section has no result</source>
-        <translation>%1: tidak ada pemeriksaan desain, penampang tidak memberikan hasil</translation>
+        <translation>%1: tidak ada pemeriksaan kekuatan lentur, penampang tidak memberikan hasil</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-68"/>
         <source>%1: As,max is no finite number, not allowed for a beam</source>
-        <translation>%1: As,max bukan bilangan berhingga, tidak diizinkan untuk balok</translation>
+        <translation>%1: As,max bukan bilangan berhingga, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
     </message>
     <message>
         <location line="-40"/>
@@ -262,45 +262,43 @@
     <message>
         <location line="+23"/>
         <source>%1: As = %2 mm2 &gt; As,max = %3 mm2, not allowed for a beam</source>
-        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak diizinkan untuk balok</translation>
+        <translation>%1: As = %2 mm2 &gt; As,max = %3 mm2, tidak memenuhi batas tulangan maksimum balok (pasal 12.3.3)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>%1: εt = %2 &lt; εty + %3 = %4, not allowed: a beam must be tension-controlled</source>
-        <translation>%1: εt = %2 &lt; εty + %3 = %4, tidak diizinkan: balok harus terkendali tarik</translation>
+        <translation>%1: εt = %2 &lt; εty + %3 = %4, tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1): balok harus terkendali tarik</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1: εt = %2 &lt; %3, not allowed for a beam</source>
-        <translation>%1: εt = %2 &lt; %3, tidak diizinkan untuk balok</translation>
+        <translation>%1: εt = %2 &lt; %3, tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m and As &lt; 4/3·As,s = %4 mm2: the minimum tension steel does not hold (%5)</source>
-        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m dan As &lt; 4/3·As,s = %4 mm2: syarat tulangan tarik minimum tidak terpenuhi (%5)</translation>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m dan As &lt; 4/3·As,s = %4 mm2: syarat tulangan minimum tidak terpenuhi (%5)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: the minimum tension steel does not hold (%4)</source>
-        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: syarat tulangan tarik minimum tidak terpenuhi (%4)</translation>
+        <translation>%1: φMn = %2 kN-m &lt; 1.2·Mcr = %3 kN-m: syarat tulangan minimum tidak terpenuhi (%4)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</source>
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: %3.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: Mn = %3 kN-m, c = %4 mm, %5.</source>
-        <translation>Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
+        <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>%1 pass</source>
         <translation>%1 iterasi</translation>
     </message>
@@ -377,12 +375,12 @@
     <message>
         <location line="+13"/>
         <source>the beam limit</source>
-        <translation>batas tulangan maksimum balok</translation>
+        <translation>batas regangan tulangan balok nonprategang</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>whether the beam limit holds</source>
-        <translation>apakah batas tulangan maksimum balok terpenuhi</translation>
+        <translation>apakah batas regangan tulangan balok nonprategang terpenuhi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -439,7 +437,7 @@
     <message>
         <location line="+3"/>
         <source>least tension steel for φMn ≥ Mu and the beam limit</source>
-        <translation>tulangan tarik terkecil untuk φMn ≥ Mu dan batas tulangan maksimum balok</translation>
+        <translation>tulangan tarik terkecil untuk φMn ≥ Mu dan batas regangan tulangan balok nonprategang</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -464,12 +462,12 @@
     <message>
         <location line="+3"/>
         <source>φMn ≥ Mu, the beam limit and the minimum steel hold, and the bars fit</source>
-        <translation>φMn ≥ Mu, batas tulangan maksimum balok dan syarat tulangan minimum terpenuhi, dan tulangan muat</translation>
+        <translation>φMn ≥ Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum terpenuhi, dan tulangan muat</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>least tension steel for Mu, the beam limit and the minimum steel</source>
-        <translation>tulangan tarik perlu terkecil untuk Mu, batas tulangan maksimum balok dan syarat tulangan minimum</translation>
+        <translation>tulangan tarik perlu terkecil untuk Mu, batas regangan tulangan balok nonprategang dan syarat tulangan minimum</translation>
     </message>
     <message>
         <source>φMn ≥ Mu and the beam limit holds</source>
@@ -482,10 +480,10 @@
     <message>
         <location line="+8"/>
         <source>about As,req</source>
-        <translation>keterangan As,req</translation>
+        <translation>keterangan As,perlu</translation>
     </message>
     <message>
-        <location filename="../report/designwords.h" line="+51"/>
+        <location filename="../report/designwords.h" line="+56"/>
         <source>clause 22.2.2.1</source>
         <translation>pasal 22.2.2.1</translation>
     </message>
@@ -540,7 +538,42 @@
         <translation>Tabel 20.2.2.4a</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>clause 22.2.1.1</source>
+        <translation>pasal 22.2.1.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 20.2.2.1</source>
+        <translation>pasal 20.2.2.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clauses 9.6.1.1 to 9.6.1.3</source>
+        <translation>pasal 9.6.1.1 sampai 9.6.1.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 20.6.1.3.1</source>
+        <translation>pasal 20.6.1.3.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 25.2.1</source>
+        <translation>pasal 25.2.1</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>clause 12.2.3</source>
+        <translation>pasal 12.2.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 12.2.7.1</source>
+        <translation>pasal 12.2.7.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>clause 12.2.7.3</source>
         <translation>pasal 12.2.7.3</translation>
     </message>
@@ -561,6 +594,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>clause 10.5.2</source>
+        <translation>pasal 10.5.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>analogous to 12.5</source>
         <translation>analog dengan 12.5</translation>
     </message>
@@ -570,7 +608,27 @@
         <translation>pasal 12.5.3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>clause 12.2.2</source>
+        <translation>pasal 12.2.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clauses 12.5.1 and 12.5.3</source>
+        <translation>pasal 12.5.1 dan 12.5.3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.7.1</source>
+        <translation>pasal 9.7.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clause 9.6.1</source>
+        <translation>pasal 9.6.1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SNI 2847:2019 (follows ACI 318M-14)</source>
         <translation>SNI 2847:2019 (mengikuti ACI 318M-14)</translation>
     </message>
@@ -601,8 +659,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm</source>
+        <translation>Usulan tulangan (petunjuk): tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm</translation>
+    </message>
+    <message>
         <source>An indication: for each size the fewest bars that reach the area, %1 at least along the base, %2 in the stirrup&apos;s apex corner; one layer holds them where the chord at their depth of the section inset by cc + ds + db/2 is at least (n − 1)·(db + s), s = max(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</source>
-        <translation>Petunjuk: tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</translation>
+        <translation type="vanished">Petunjuk: tiap diameter dengan batang paling sedikit yang mencapai luas itu (minimal %1 di alas, %2 di sudut puncak sengkang) muat dalam satu lapis bila lebar pada kedalamannya, dengan sisi penampang digeser ke dalam sejauh cc + ds + db/2, ≥ (n − 1)·(db + s), s = maks(%3 mm, db, 4/3·dagg); cc = %4 mm, ds = %5 mm, dagg = %6 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -628,10 +690,10 @@
     <message>
         <location line="+4"/>
         <source>Compression steel inside the stress block (d&apos; &lt; a) displaces concrete: Cs = A&apos;s·(f&apos;s − 0.85·fc).</source>
-        <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) menggantikan beton di tempatnya: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
+        <translation>Tulangan tekan di dalam blok tegangan tekan (d&apos; &lt; a) luas beton yang ditempati A&apos;s dikurangkan: Cs = A&apos;s·(f&apos;s − 0.85·fc).</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>A size of the bars&apos; detailing (cc, ds, dagg) is a number of 0 mm or more.</source>
         <translation>Ukuran detail penulangan (cc, ds, dagg) harus berupa angka ≥ 0 mm.</translation>
     </message>
@@ -677,22 +739,22 @@
     <message>
         <location line="-135"/>
         <source>compressed</source>
-        <translation>tertekan</translation>
+        <translation>tekan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stretched</source>
-        <translation>tertarik</translation>
+        <translation>tarik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, yielded</source>
-        <translation>, leleh</translation>
+        <translation>, sudah leleh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, elastic</source>
-        <translation>, elastis</translation>
+        <translation>, belum leleh</translation>
     </message>
     <message>
         <location line="-85"/>
@@ -747,7 +809,7 @@
     <message>
         <location line="+3"/>
         <source>depth of the concrete force</source>
-        <translation>kedalaman resultan gaya beton</translation>
+        <translation>jarak resultan gaya tekan beton dari serat tekan terluar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -822,17 +884,17 @@
     <message>
         <location line="+1"/>
         <source>yield strength of the steel</source>
-        <translation>tegangan leleh baja tulangan</translation>
+        <translation>kuat leleh tulangan yang disyaratkan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>compressive strength of the concrete</source>
-        <translation>kuat tekan beton</translation>
+        <translation>kuat tekan beton yang disyaratkan</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the apex is the compression fibre</source>
-        <translation>puncak adalah serat tekan</translation>
+        <translation>serat tekan terluar di puncak segitiga</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -842,7 +904,7 @@
     <message>
         <location line="+2"/>
         <source>the base is the compression fibre</source>
-        <translation>alas adalah serat tekan</translation>
+        <translation>serat tekan terluar di alas segitiga</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -890,77 +952,126 @@
         <translation>Tanpa hasil: momen tak hingga</translation>
     </message>
     <message>
-        <location filename="../report/method.cpp" line="+32"/>
+        <location filename="../report/method.cpp" line="+75"/>
+        <source>Stress block of %1: %2, %3, Cc = %4 fc·Ac.</source>
+        <translation>Blok tegangan %1: %2, %3, Cc = %4 fc·Ac.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stress block of %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</source>
+        <translation>Blok tegangan %1: %2 = %3, %4 = %5, Cc = %6 fc·Ac = %7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Mn = Cc·zc + Cs·z&apos;s, moments about As: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Cc·zc + Cs·z&apos;s, momen terhadap As: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Mn = Ts·zs + T&apos;s·z&apos;s, moments about the line of Cc: %1 · %2 + %3 · %4 = %5.</source>
+        <translation>Mn = Ts·zs + T&apos;s·z&apos;s, momen terhadap garis kerja Cc: %1 · %2 + %3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Net tensile strain εt = %1·(d − c)/c = %2</source>
+        <translation>Regangan tarik neto εt = %1·(d − c)/c = %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>φ = %1</source>
+        <translation>φ = %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In the transition φ = %1 + %2·(εt − εty)/%3; here φ = %4</source>
+        <translation>Di daerah transisi φ = %1 + %2·(εt − εty)/%3; di sini φ = %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the transition φ = %1 + %2·(εt − εty)/(%3 − εty); here φ = %4</source>
+        <translation>Di daerah transisi φ = %1 + %2·(εt − εty)/(%3 − εty); di sini φ = %4</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
         <translation>Kompatibilitas regangan: regangan beton %1 pada serat tekan terluar dan berubah linear terhadap kedalaman; setiap kedalaman diukur ke bawah dari serat tekan.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Concrete: the equivalent stress block of %1 fc over the depth a = β1 c, with β1 = %2 up to fc = %3 MPa, falling by %4 per %5 MPa to %6 above %7 MPa.</source>
         <translation>Beton: blok tegangan tekan ekuivalen sebesar %1 fc sedalam a = β1 c, dengan β1 = %2 hingga fc = %3 MPa, berkurang %4 per %5 MPa hingga %6 di atas %7 MPa.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Steel: elastic-perfectly-plastic, fs = Es εs below the yield strain fy / Es and fy from it on, Es = %1 MPa.</source>
         <translation>Baja tulangan: elastis-plastis sempurna, fs = Es·εs bila εs &lt; εy = fy/Es, dan fs = fy bila εs ≥ εy, Es = %1 MPa.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Balance: the neutral-axis depth c between 0 and d found by bisection until the net force ΣT − ΣC is below %1 N.</source>
         <translation>Keseimbangan gaya: kedalaman garis netral c antara 0 dan d dicari dengan metode bagi dua hingga selisih gaya ΣT − ΣC kurang dari %1 N.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Failure mode: a_bal = d · %1 β1 / (%1 + fy); under-reinforced when a ≤ a_bal, otherwise over-reinforced.</source>
-        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
+        <translation>Ragam keruntuhan: a_bal = d · %1 β1 / (%1 + fy); bertulangan lemah (under-reinforced) bila a ≤ a_bal, selain itu bertulangan kuat (over-reinforced).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 above %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 di atas %6 MPa</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+9"/>
+        <source>Strain: plane sections remain plane; εcu = %1 at the compression fibre, linear with depth</source>
+        <translation>Regangan: penampang datar tetap datar; εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+    </message>
+    <message>
+        <location line="-12"/>
         <source>β1 = %1 up to fc = %2 MPa, less %3 per %4 MPa, %5 from %6 MPa</source>
         <translation>β1 = %1 hingga fc = %2 MPa, berkurang %3 per %4 MPa, %5 mulai %6 MPa</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Strain: εcu = %1 at the compression fibre, linear with depth</source>
-        <translation>Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
+        <translation type="vanished">Regangan: εcu = %1 pada serat tekan terluar, berubah linear terhadap kedalaman</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+20"/>
         <source>Concrete: a stress block of %1 fc over a = β1 c</source>
         <translation>Beton: blok tegangan tekan %1 fc sedalam a = β1 c</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Normal-weight concrete: λ = 1.</source>
+        <translation>Beton berat normal: λ = 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Steel: fs = Es εs up to fy, Es = %1 MPa</source>
         <translation>Baja tulangan: fs = Es εs hingga fy, Es = %1 MPa</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Balance: c between 0 and d by bisection until |ΣT − ΣC| &lt; %1 N; under-reinforced when a ≤ a_bal = d · %2 β1 / (%2 + fy).</source>
-        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan kurang (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
+        <translation>Keseimbangan gaya: c antara 0 dan d dicari dengan metode bagi dua hingga |ΣT − ΣC| &lt; %1 N; bertulangan lemah (under-reinforced) bila a ≤ a_bal = d · %2 β1 / (%2 + fy).</translation>
     </message>
     <message>
-        <location filename="../report/sheettexts.cpp" line="+52"/>
+        <location filename="../report/sheettexts.cpp" line="+60"/>
         <source>φ = %1 for flexure</source>
         <translation>φ = %1 untuk lentur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>εty + %1</source>
         <translation>εty + %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between</source>
         <translation>φ = %1 bila terkendali tarik, εt ≥ %2; %3 bila terkendali tekan, εt ≤ εty; linear di antaranya</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s.</source>
         <translation>Tulangan tarik minimum (%1; %2): φMn ≥ 1.2·Mcr, atau dengan Mu As ≥ 4/3·As,s.</translation>
     </message>
@@ -995,29 +1106,77 @@
         <translation>Tulangan yang diberikan, masing-masing satu lapis: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>under-reinforced section</source>
-        <translation>penampang bertulangan kurang</translation>
+        <location line="+48"/>
+        <source>Under-reinforced Section</source>
+        <translation>Penampang bertulangan lemah</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>over-reinforced section</source>
-        <translation>penampang bertulangan lebih</translation>
+        <source>Over-reinforced Section</source>
+        <translation>Penampang bertulangan kuat</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
+        <source>As = %1 mm2</source>
+        <translation>As,terpasang = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As,req = %1 mm2</source>
+        <translation>As,perlu = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>As,max (εt = %1) = %2 mm2</source>
+        <translation>As,max (εt = %1) = %2 mm2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As,max = 0.75·As,b = %1 mm2</source>
+        <translation>As,max = 0,75·As,b = %1 mm2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>reduce As (%1) or add A&apos;s</source>
+        <translation>kurangi As (%1) atau tambah A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>reduce As or add A&apos;s</source>
+        <translation>kurangi As atau tambah A&apos;s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>increase As (%1)</source>
+        <translation>tambah As (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>increase As</source>
+        <translation>tambah As</translation>
+    </message>
+    <message>
+        <source>under-reinforced section</source>
+        <translation type="vanished">Penampang bertulangan lemah</translation>
+    </message>
+    <message>
+        <source>over-reinforced section</source>
+        <translation type="vanished">Penampang bertulangan kuat</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beam limit of %1 (%3): %2.</source>
-        <translation>Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
+        <translation>Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
-        <translation>As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
+        <translation>As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1028,14 +1187,22 @@
 <context>
     <name>Chart</name>
     <message>
-        <location filename="../draw/designchart.cpp" line="+102"/>
         <source>As (mm2)</source>
-        <translation>As (mm2)</translation>
+        <translation type="vanished">As (mm2)</translation>
+    </message>
+    <message>
+        <source>moment (kN-m)</source>
+        <translation type="vanished">momen (kN-m)</translation>
+    </message>
+    <message>
+        <location filename="../draw/designchart.cpp" line="+102"/>
+        <source>As (mm²)</source>
+        <translation>As (mm²)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>moment (kN-m)</source>
-        <translation>momen (kN-m)</translation>
+        <source>moment (kN·m)</source>
+        <translation>momen (kN·m)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1053,32 +1220,52 @@
         <translation>φMn</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>beam limit, As = %1 mm2</source>
-        <translation>batas tulangan maksimum balok, As = %1 mm2</translation>
+        <location line="+23"/>
+        <source>beam limit, As = %1 mm²</source>
+        <translation>batas regangan tulangan balok nonprategang, As = %1 mm²</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>As = %1 mm2</source>
-        <translation>As = %1 mm2</translation>
+        <location line="+6"/>
+        <source>As = %1 mm²</source>
+        <translation>As,terpasang = %1 mm²</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>As,req = %1 mm²</source>
+        <translation>As,perlu = %1 mm²</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mu = %1 kN·m</source>
+        <translation>Mu = %1 kN·m</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1.2·Mcr = %1 kN·m</source>
+        <translation>1.2·Mcr = %1 kN·m</translation>
+    </message>
+    <message>
+        <source>beam limit, As = %1 mm2</source>
+        <translation type="vanished">batas tulangan maksimum balok, As = %1 mm2</translation>
+    </message>
+    <message>
+        <source>As = %1 mm2</source>
+        <translation type="vanished">As = %1 mm2</translation>
+    </message>
+    <message>
         <source>As,req = %1 mm2</source>
-        <translation>As,req = %1 mm2</translation>
+        <translation type="vanished">As,req = %1 mm2</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Mu = %1 kN-m</source>
-        <translation>Mu = %1 kN-m</translation>
+        <translation type="vanished">Mu = %1 kN-m</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>1.2·Mcr = %1 kN-m</source>
-        <translation>1.2·Mcr = %1 kN-m</translation>
+        <translation type="vanished">1.2·Mcr = %1 kN-m</translation>
     </message>
     <message>
-        <location filename="../draw/searchchart.cpp" line="+26"/>
+        <location filename="../draw/searchchart.cpp" line="+27"/>
         <source>|ΔF| of each pass</source>
         <translation>|ΔF| tiap iterasi</translation>
     </message>
@@ -1166,7 +1353,7 @@ panjang dari %3 byte, tanpa akhir barisnya, menghasilkan baris galat.</translati
         <translation>dua</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+39"/>
         <source>Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI 318M-14),
 aci318-19 (ACI 318-19) or sni2847-2002 (SNI 03-2847-2002); --mu, --cover,
 --stirrup or --aggregate alone checks to sni2847-2019. Mu is the design
@@ -1200,45 +1387,45 @@ none) and appends the columns
 &quot;%19&quot;
 (true/false, empty where there is no value); --sheet puts the check on the
 sheet, as one calculation to the code.</source>
-        <translation>Pemeriksaan desain: --code sni2847-2019 (SNI 2847:2019, yang mengikuti ACI
-318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI 03-2847-2002); --mu,
---cover, --stirrup atau --aggregate saja memeriksa menurut sni2847-2019. Mu
-adalah momen terfaktor dalam kN-m, satu angka 0 atau lebih. Pemeriksaan
-menghitung menurut peraturan: beta1-nya (%1 hingga %2 MPa, %3 mulai %4 MPa;
-SNI 03-2847-2002: beta1 dari program), dan A&apos;s di dalam blok tegangan tekan
-menggantikan beton, Cs = A&apos;s (f&apos;s - %5 fc). Regangan tarik neto
-et = %6(d - c)/c menentukan phi: %7 bila terkendali tarik (et &gt;= %8;
-ACI 318-19: et &gt;= ety + %9), %10 bila terkendali tekan (et &lt;= ety =
-fy/%11), di antaranya secara linear; batas tulangan maksimum balok adalah
-et &gt;= %12 (ACI 318-19: terkendali tarik). SNI 03-2847-2002: phi = %13,
-batasnya As &lt;= As,max = (%20 Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan
-fr = %14 sqrt(fc) (SNI 03-2847-2002: %15 sqrt(fc)). Syarat tulangan minimum
-terpenuhi bila phiMn &gt;= %16 Mcr atau, dengan Mu, As &gt;= %21 As,s, dengan As,s
-luas As terkecil (dalam mm2 penuh) yang memberikan phiMn &gt;= Mu dalam batas.
-Tulangan: jumlah batang paling sedikit dari satu diameter, D%22 hingga D%23,
-minimal %24 di sepanjang alas dan %25 di sudut puncak sengkang (A&apos;s bila
-puncak tertekan, As bila alas tertekan), yang muat dalam satu lapis:
-penampang digeser ke dalam sejauh selimut (--cover, %26 mm), sengkang
-(--stirrup, %27 mm) dan setengah diameter batang, dengan jarak bersih
-maks(%28 mm, db, %29 dari --aggregate, %30 mm). Penampang OK bila phiMn &gt;= Mu,
-batas dan syarat tulangan minimum terpenuhi, dan tulangan As pada d serta A&apos;s
-pada d&apos; muat; As,req adalah luas As terkecil (dalam mm2 penuh) yang memenuhi
-kekuatan, batas dan syarat tulangan minimum. fc di bawah %17 MPa atau fy di
-atas %18 MPa (peraturan terkini) diberi peringatan. Keluaran teks menambahkan
-satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain setelah dua baris
-hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt %21 As,s yang
-dibulatkan ke atas, As_fits dan As_prime_fits tulangan yang diberikan);
---json menambahkan objek &quot;design&quot; (%31, serta bars untuk As,req,
-bars_As dan bars_As_prime untuk luas yang diberikan: {count, diameter, area};
-null bila pemeriksaan tidak memiliki nilainya atau tidak ada susunan yang
-muat); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc (kolom kosong
-berarti tidak ada) dan menambahkan kolom
+        <translation>Pemeriksaan kekuatan lentur: --code sni2847-2019 (SNI 2847:2019, yang
+mengikuti ACI 318M-14), aci318-19 (ACI 318-19) atau sni2847-2002 (SNI
+03-2847-2002); --mu, --cover, --stirrup atau --aggregate saja memeriksa
+menurut sni2847-2019. Mu adalah momen terfaktor dalam kN-m, satu angka 0 atau
+lebih. Pemeriksaan menghitung menurut peraturan: beta1-nya (%1 hingga %2
+MPa, %3 mulai %4 MPa; SNI 03-2847-2002: beta1 dari program), dan luas beton
+yang ditempati A&apos;s di dalam blok tegangan tekan dikurangkan, Cs = A&apos;s (f&apos;s -
+%5 fc). Regangan tarik neto et = %6(d - c)/c menentukan phi: %7 bila
+terkendali tarik (et &gt;= %8; ACI 318-19: et &gt;= ety + %9), %10 bila
+terkendali tekan (et &lt;= ety = fy/%11), di antaranya secara linear; batas
+regangan tulangan balok nonprategang adalah et &gt;= %12 (ACI 318-19:
+terkendali tarik). SNI 03-2847-2002: phi = %13, batasnya As &lt;= As,max = (%20
+Cc,b + Cs,b)/fy. Mcr = fr Ig/yt dengan fr = %14 sqrt(fc) (SNI 03-2847-2002:
+%15 sqrt(fc)). Syarat tulangan minimum terpenuhi bila phiMn &gt;= %16 Mcr atau,
+dengan Mu, As &gt;= %21 As,s, dengan As,s luas As terkecil (dalam mm2 penuh) yang
+memberikan phiMn &gt;= Mu dalam batas. Tulangan: jumlah batang paling sedikit
+dari satu diameter, D%22 hingga D%23, minimal %24 di sepanjang alas dan %25 di
+sudut puncak sengkang (A&apos;s bila puncak tertekan, As bila alas tertekan), yang
+muat dalam satu lapis: penampang digeser ke dalam sejauh selimut (--cover, %26
+mm), sengkang (--stirrup, %27 mm) dan setengah diameter batang, dengan jarak
+bersih maks(%28 mm, db, %29 dari --aggregate, %30 mm). Penampang OK bila phiMn
+&gt;= Mu, batas dan syarat tulangan minimum terpenuhi, dan tulangan As pada d
+serta A&apos;s pada d&apos; muat; As,perlu adalah luas As terkecil (dalam mm2 penuh)
+yang memenuhi kekuatan, batas dan syarat tulangan minimum. fc di bawah %17 MPa
+atau fy di atas %18 MPa (peraturan terkini) diberi peringatan. Keluaran teks
+menambahkan satu baris &quot;&lt;key&gt; = &lt;value&gt; &lt;unit&gt;&quot; untuk tiap nilai desain
+setelah dua baris hasil (Mcr_1_2 adalah %16 Mcr, As_s adalah As,s, As_exempt
+%21 As,s yang dibulatkan ke atas, As_fits dan As_prime_fits tulangan yang
+diberikan); --json menambahkan objek &quot;design&quot; (%31, serta bars untuk
+As,perlu, bars_As dan bars_As_prime untuk luas yang diberikan: {count,
+diameter, area}; null bila pemeriksaan tidak memiliki nilainya atau tidak ada
+susunan yang muat); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setelah fc
+(kolom kosong berarti tidak ada) dan menambahkan kolom
 &quot;%19&quot;
 (true/false, kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan
 pada lembar, sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+70"/>
         <source>FILE</source>
         <comment>the placeholder of --batch&apos;s file</comment>
         <translation>BERKAS</translation>
@@ -1268,7 +1455,40 @@ pada lembar, sebagai satu perhitungan menurut peraturan.</translation>
         <translation>NAMA</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+16"/>
+        <source>Any of the first three forms takes --code CODE for the design check, one
+section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
+--aggregate MM; --sheet takes the title block&apos;s --firm, --project, --beam,
+--document, --revision, --date, --designer, --checker and --approver, each
+at most 200 characters on one line.</source>
+        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan kekuatan lentur,
+satu penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
+--aggregate MM untuk tulangan; --sheet menerima isian kop lembar --firm,
+--project, --beam, --document, --revision, --date, --designer, --checker dan
+--approver, masing-masing paling banyak 200 karakter dalam satu baris.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Sheet: writes the calculation sheet of the section, the window&apos;s, as a PDF to
+OUT.pdf: one page without --code, two with it (the design chart, and what of
+the check the first page has no room for, on the second); many warnings or
+long fields of the title block, which is on every page, can add a page. A
+file of that name is replaced only once the new one is whole.
+It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
+platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
+named there that cannot start is a failure.</source>
+        <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
+sebagai PDF ke KELUARAN.pdf: satu halaman tanpa --code, dua dengannya (grafik
+pemeriksaan, dan bagian pemeriksaan yang tidak muat di halaman pertama, di
+halaman kedua); banyak peringatan atau isian kop lembar yang panjang, yang ada
+di setiap halaman, dapat menambah satu halaman. Berkas dengan nama itu baru
+diganti setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan
+layar: kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak
+menyebut platform apa pun), lembar digambar pada platform offscreen Qt.
+Platform yang disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>So that a spreadsheet takes a mark for text, not for a formula, a mark whose
 first character after any spaces is =, +, -, @, a tab or a carriage return, or
 a fullwidth =, +, - or @, is written with an apostrophe (&apos;) before it; a control
@@ -1284,7 +1504,7 @@ pindah baris, masing-masing ditulis sebagai spasi: satu baris masuk, satu baris
 keluar. Kode lain diteruskan byte demi byte.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-85"/>
         <source>Exit status: %1 every section has a moment, %2 the section or some row has none,
 %3 wrong arguments, or a file that cannot be opened, read or written.</source>
         <translation>Status keluar: %1 setiap penampang memiliki momen, %2 penampang atau sebagian
@@ -1389,7 +1609,7 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+37"/>
         <source>Nominal moment Mn of a doubly reinforced triangular concrete beam, as the
 window computes it; default.txt is neither read nor written.</source>
         <translation>Momen nominal Mn balok beton penampang segitiga bertulangan rangkap, seperti
@@ -1404,7 +1624,7 @@ penampang dan --sheet juga menerima --mu MU; --sheet menerima isian kop lembar
 --project, --beam, --designer, --checker dan --revision.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>One section: prints &quot;Mn = &lt;moment&gt; kN-m&quot; and the verdict on the next line
 (Under-reinforced Section or Over-reinforded Section), the texts of the window;
 without a result only the window&apos;s &quot;No result: &lt;why&gt;&quot;. --working adds the
@@ -1420,13 +1640,12 @@ semuanya sebagai satu objek JSON, dengan masukan di bawah nama kotaknya (b, h,
 d&apos;, A&apos;s, d, As, fy, fc).</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Sheet: writes the calculation sheet of the section, the window&apos;s, as a one-page
 PDF to OUT.pdf; a file of that name is replaced only once the new one is whole.
 It prints nothing, and needs no display: unless QT_QPA_PLATFORM names a
 platform (an empty one names none), it paints on Qt&apos;s offscreen one. A platform
 named there that cannot start is a failure.</source>
-        <translation>Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
+        <translation type="vanished">Lembar: menulis lembar perhitungan penampang, sama dengan dari jendela program,
 sebagai PDF satu halaman ke KELUARAN.pdf; berkas dengan nama itu baru diganti
 setelah berkas baru utuh. Tidak mencetak apa pun dan tidak memerlukan layar:
 kecuali QT_QPA_PLATFORM menyebut suatu platform (nilai kosong tidak menyebut
@@ -1434,7 +1653,7 @@ platform apa pun), lembar digambar pada platform offscreen Qt. Platform yang
 disebut di sana tetapi tidak dapat dijalankan adalah kegagalan.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>--sheet - writes the PDF to standard output, which is refused when that is a
 terminal.</source>
         <translation>--sheet - menulis PDF ke keluaran standar, yang ditolak bila keluaran itu berupa
@@ -1544,7 +1763,7 @@ memiliki nilainya); --batch membaca Mu dari kolom berjudul &quot;Mu&quot; setela
 kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</translation>
     </message>
     <message>
-        <location filename="../cli/options.cpp" line="+68"/>
+        <location filename="../cli/options.cpp" line="+84"/>
         <source> or </source>
         <translation> atau </translation>
     </message>
@@ -1618,12 +1837,11 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar.</tra
         <translation type="vanished">Tulis lembar perhitungan penampang ke berkas PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/help.cpp" line="-25"/>
         <source>Any of the first three forms takes --code CODE for the design check, one
 section and --sheet also --mu MU and the bars&apos; --cover, --stirrup and
 --aggregate MM; --sheet takes the title block&apos;s --project, --beam,
 --designer, --checker and --revision.</source>
-        <translation>Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
+        <translation type="vanished">Ketiga bentuk pertama menerima --code CODE untuk pemeriksaan desain, satu
 penampang dan --sheet juga menerima --mu MU serta --cover, --stirrup dan
 --aggregate MM untuk tulangan; --sheet menerima isian kop lembar --project,
 --beam, --designer, --checker dan --revision.</translation>
@@ -1686,17 +1904,17 @@ kosong bila tidak ada nilai); --sheet mencantumkan pemeriksaan pada lembar,
 sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
-        <location filename="../cli/options.cpp" line="+4"/>
+        <location line="+4"/>
         <source>Also check the design to the code: %1.</source>
         <translation>Periksa juga desain menurut peraturan: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The design moment Mu in kN-m for the design check (to %1 without --code).</source>
-        <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan desain (menurut %1 tanpa --code).</translation>
+        <translation>Momen terfaktor Mu dalam kN-m untuk pemeriksaan kekuatan lentur (menurut %1 tanpa --code).</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-87"/>
         <source>The project, on the sheet.</source>
         <translation>Proyek, pada lembar.</translation>
     </message>
@@ -1711,17 +1929,37 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Perencana, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Who checked it, on the sheet.</source>
         <translation>Pemeriksa, pada lembar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The revision, on the sheet.</source>
         <translation>Revisi, pada lembar.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>Who approved it, on the sheet.</source>
+        <translation>Siapa yang menyetujuinya, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The date on the sheet (the day it is made without it).</source>
+        <translation>Tanggal pada lembar (tanpa opsi ini, hari lembar dibuat).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The document number, on the sheet.</source>
+        <translation>Nomor dokumen, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The firm, on the sheet.</source>
+        <translation>Nama perusahaan, pada lembar.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The clear cover cc to the stirrup in mm for the bar sets (%1 without it).</source>
         <translation>Selimut bersih cc sampai sengkang, dalam mm, untuk susunan tulangan (%1 bila tidak diberikan).</translation>
     </message>
@@ -1761,7 +1999,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>--%1: lebih panjang dari %2 karakter</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+8"/>
+        <source>--%1: more than one line</source>
+        <translation>--%1: lebih dari satu baris</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>--code: %1 is not %2</source>
         <translation>--code: %1 bukan %2</translation>
     </message>
@@ -1818,7 +2061,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Bahasa teks: id (Bahasa Indonesia) atau en (English). Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
     <message>
-        <location filename="../data/language.cpp" line="+153"/>
+        <location filename="../data/language.cpp" line="+188"/>
         <source>The language of the texts: id (Bahasa Indonesia) or en (English); any other value is refused. Without it, the language last chosen in the window, else the system&apos;s.</source>
         <translation>Bahasa teks: id (Bahasa Indonesia) atau en (English); nilai lain ditolak. Bila tidak diberikan, dipakai bahasa yang terakhir dipilih di jendela, atau bahasa sistem.</translation>
     </message>
@@ -1929,7 +2172,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>SearchTableModel</name>
     <message>
-        <location filename="../ui/working/searchtablemodel.cpp" line="+104"/>
+        <location filename="../ui/working/searchtablemodel.cpp" line="+105"/>
         <source>Pass</source>
         <translation>Iterasi</translation>
     </message>
@@ -1988,7 +2231,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Yang berada di luar gambar digambar di tepinya, ditandai dengan ujung panah merah.</translation>
     </message>
     <message>
-        <location filename="../draw/sectionparts.cpp" line="+142"/>
+        <location filename="../draw/sectionparts.cpp" line="+143"/>
         <source>N.A.</source>
         <translation>G.N.</translation>
     </message>
@@ -2004,9 +2247,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../sheet/words.h" line="+36"/>
         <source>%1: calculation sheet</source>
-        <translation>%1: lembar perhitungan</translation>
+        <translation type="vanished">%1: lembar perhitungan</translation>
     </message>
     <message>
         <source>Strain compatibility: the concrete strain is 0.003 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
@@ -2029,9 +2271,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Ragam keruntuhan: a_bal = d · 600 β1 / (600 + fy); bertulangan kurang (under-reinforced) bila a ≤ a_bal, selain itu bertulangan lebih (over-reinforced).</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Triangle beam with double rebar</source>
-        <translation>Balok segitiga tulangan rangkap</translation>
+        <translation type="vanished">Balok segitiga tulangan rangkap</translation>
     </message>
     <message>
         <source>Strain compatibility: the concrete strain is %1 at the compression fibre and varies linearly with depth; every depth is measured down from the compression fibre.</source>
@@ -2079,24 +2320,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 (lanjutan)</translation>
     </message>
     <message>
-        <location filename="../sheet/titleblock.cpp" line="+75"/>
+        <location filename="../sheet/titleblock.cpp" line="+61"/>
+        <source>signature / initials</source>
+        <translation>tanda tangan / paraf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 %2, %3. %4: %5.</source>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Project:</source>
         <translation>Proyek:</translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>Firm:</source>
+        <translation>Perusahaan:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Beam mark:</source>
         <translation>Kode balok:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Document no.:</source>
+        <translation>No. dokumen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Tanggal:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Designed by:</source>
-        <translation>Direncanakan oleh:</translation>
+        <translation>Dihitung oleh:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2105,6 +2366,28 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Approved by:</source>
+        <translation>Disetujui oleh:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sheet %1 of %2</source>
+        <translation>Lembar %1 dari %2</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>d MMMM yyyy, HH:mm</source>
+        <comment>the time a sheet is made, as QDateTime writes it</comment>
+        <translation>d MMMM yyyy, HH.mm</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>d MMMM yyyy</source>
+        <comment>the date of a sheet, as QDate writes it</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <location line="-95"/>
         <source>Revision:</source>
         <translation>Revisi:</translation>
     </message>
@@ -2114,7 +2397,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Data masukan</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Method to %1</source>
         <translation>Metode menurut %1</translation>
     </message>
@@ -2134,22 +2417,21 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Penampang pada keseimbangan, %1 (skala %2)</translation>
     </message>
     <message>
-        <location filename="../sheet/workingblock.cpp" line="+55"/>
         <source>Working values of the last pass</source>
-        <translation>Nilai antara pada iterasi terakhir</translation>
+        <translation type="vanished">Nilai antara pada iterasi terakhir</translation>
     </message>
     <message>
-        <location filename="../sheet/proseblocks.cpp" line="+58"/>
+        <location filename="../sheet/proseblocks.cpp" line="+63"/>
         <source>Warnings</source>
         <translation>Peringatan</translation>
     </message>
     <message>
         <source>under-reinforced section</source>
-        <translation type="vanished">penampang bertulangan kurang</translation>
+        <translation type="vanished">Penampang bertulangan lemah</translation>
     </message>
     <message>
         <source>over-reinforced section</source>
-        <translation type="vanished">penampang bertulangan lebih</translation>
+        <translation type="vanished">Penampang bertulangan kuat</translation>
     </message>
     <message>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
@@ -2160,15 +2442,15 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+47"/>
-        <location line="+6"/>
+        <location filename="../sheet/resultblock.cpp" line="+23"/>
+        <location line="+5"/>
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+45"/>
+        <location filename="../sheet/designblocks.cpp" line="+47"/>
         <source>Design check: %1</source>
-        <translation>Pemeriksaan desain: %1</translation>
+        <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2217,15 +2499,15 @@ sebagai satu perhitungan menurut peraturan.</translation>
     </message>
     <message>
         <source>Beam limit of %1 (%3): %2; it holds.</source>
-        <translation type="vanished">Batas tulangan maksimum balok menurut %1 (%3): %2; terpenuhi.</translation>
+        <translation type="vanished">Batas regangan tulangan balok nonprategang menurut %1 (%3): %2; terpenuhi.</translation>
     </message>
     <message>
         <source>Beam limit of %1 (%3): %2.</source>
-        <translation type="vanished">Batas tulangan maksimum balok menurut %1 (%3): %2.</translation>
+        <translation type="vanished">Batas regangan tulangan balok nonprategang menurut %1 (%3): %2.</translation>
     </message>
     <message>
         <source>As,req = %1 mm2, the least for which strength, the beam limit and the minimum steel hold</source>
-        <translation type="vanished">As,req = %1 mm2, luas terkecil yang memenuhi kekuatan, batas tulangan maksimum dan tulangan minimum</translation>
+        <translation type="vanished">As,perlu = %1 mm2, luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas regangan dan tulangan minimum</translation>
     </message>
     <message>
         <source>; bars: %1 in one layer.</source>
@@ -2252,34 +2534,65 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">; tulangan: %1, tidak muat dalam satu lapis.</translation>
     </message>
     <message>
-        <location filename="../sheet/blocks.cpp" line="+16"/>
+        <location filename="../sheet/blocks.cpp" line="+18"/>
         <source>Balanced steel area As,b: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
     <message>
-        <location filename="../sheet/pagination.cpp" line="+34"/>
         <source>%1, continued.</source>
-        <translation>%1, lanjutan.</translation>
+        <translation type="vanished">%1, lanjutan.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Project: %1.</source>
-        <translation>Proyek: %1.</translation>
+        <translation type="vanished">Proyek: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Beam mark: %1.</source>
-        <translation>Kode balok: %1.</translation>
+        <translation type="vanished">Kode balok: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../sheet/pagination.cpp" line="+27"/>
         <source>Continued on page %1.</source>
         <translation>Bersambung ke halaman %1.</translation>
     </message>
     <message>
-        <location line="+156"/>
         <source>Page %1 of %2</source>
-        <translation>Halaman %1 dari %2</translation>
+        <translation type="vanished">Halaman %1 dari %2</translation>
+    </message>
+    <message>
+        <location filename="../sheet/words.h" line="+32"/>
+        <source>Doubly reinforced triangular beam: flexural strength</source>
+        <translation>Balok segitiga bertulangan rangkap: kuat lentur</translation>
+    </message>
+    <message>
+        <location filename="../sheet/workingblock.cpp" line="+28"/>
+        <source>in compression, yielded</source>
+        <translation>tekan, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in compression, not yielded</source>
+        <translation>tekan, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in tension, yielded</source>
+        <translation>tarik, sudah leleh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in tension, not yielded</source>
+        <translation>tarik, belum leleh</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Search by bisection: n = %1 passes; at the last, ΔF = ΣT − ΣC = %2 N.</source>
+        <translation>Pencarian dengan metode bagi dua: n = %1 iterasi; pada iterasi terakhir ΔF = ΣT − ΣC = %2 N.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Intermediate values (last pass)</source>
+        <translation>Nilai antara (iterasi terakhir)</translation>
     </message>
 </context>
 <context>
@@ -2337,7 +2650,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+1"/>
         <source>Choose a code for the design check of this section.</source>
-        <translation>Pilih peraturan untuk pemeriksaan desain penampang ini.</translation>
+        <translation>Pilih peraturan untuk pemeriksaan kekuatan lentur penampang ini.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2464,6 +2777,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
+        <location line="+101"/>
+        <source>Mn = %1 kN·m, %2</source>
+        <translation>Mn = %1 kN·m, %2</translation>
+    </message>
+    <message>
         <source>|ΔF| of each pass</source>
         <translation type="vanished">|ΔF| tiap iterasi</translation>
     </message>
@@ -2472,7 +2790,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+279"/>
+        <location filename="../ui/working/designpage.cpp" line="+281"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -2512,12 +2830,11 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 Nilai bawaannya dipakai.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Area (mm2)</source>
-        <translation>Luas (mm2)</translation>
+        <translation type="vanished">Luas (mm2)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+4"/>
         <source>Chord needed (mm)</source>
         <translation>Lebar perlu (mm)</translation>
     </message>
@@ -2527,7 +2844,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+37"/>
+        <location filename="../ui/working/workingwindow.cpp" line="-64"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>
@@ -2537,12 +2854,12 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Nilai-nilai ini tidak lagi sesuai dengan isi kotak: tekan RUN untuk menghitungnya kembali.</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+198"/>
+        <location filename="../ui/working/designpage.cpp" line="+197"/>
         <source>← proposed</source>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-410"/>
+        <location line="-411"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
         <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
@@ -2562,15 +2879,30 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+177"/>
+        <source>The design moment Mu in kN·m, with a period or a comma as the decimal mark; empty for none</source>
+        <translation>Momen terfaktor Mu dalam kN·m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Mu (kN·m):</source>
+        <translation>&amp;Mu (kN·m):</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../ui/working/valuespage.cpp" line="+36"/>
         <source>Symbol</source>
         <translation>Simbol</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+1"/>
+        <source>Area (mm²)</source>
+        <translation>Luas (mm²)</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>The beam limit, the minimum steel and the bars as given hold. Type Mu for the check against the design moment and the least tension steel.</source>
-        <translation>Batas tulangan maksimum balok, syarat tulangan minimum dan tulangan yang diberikan terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
+        <translation>Batas regangan tulangan balok nonprategang, syarat tulangan minimum dan tulangan yang diberikan terpenuhi. Isikan Mu untuk pemeriksaan terhadap momen terfaktor dan tulangan tarik perlu terkecil.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2619,9 +2951,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">iterasi</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="+186"/>
         <source>Mn = %1 kN-m, %2</source>
-        <translation>Mn = %1 kN-m, %2</translation>
+        <translation type="vanished">Mn = %1 kN-m, %2</translation>
     </message>
     <message>
         <location filename="../ui/working/valuespage.cpp" line="+18"/>
@@ -2629,7 +2960,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Dihitung untuk %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Balanced steel area: %1.</source>
         <translation>Luas tulangan kondisi seimbang %1.</translation>
     </message>
@@ -2655,24 +2986,22 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>tidak ada</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The design moment Mu in kN-m, with a period or a comma as the decimal mark; empty for none</source>
-        <translation>Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
+        <translation type="vanished">Momen terfaktor Mu dalam kN-m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Code:</source>
         <translation>&amp;Peraturan:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Mu (kN-m):</source>
-        <translation>&amp;Mu (kN-m):</translation>
+        <translation type="vanished">&amp;Mu (kN-m):</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Bars for As,req</source>
-        <translation>Tulangan untuk As,req</translation>
+        <translation>Tulangan untuk As,perlu</translation>
     </message>
     <message>
         <source>Layer width (mm)</source>
@@ -2708,7 +3037,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+12"/>
         <source>No design check was asked for with this calculation.</source>
-        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan desain.</translation>
+        <translation>Perhitungan ini tidak disertai permintaan pemeriksaan kekuatan lentur.</translation>
     </message>
     <message>
         <source>The beam limit holds. Type Mu for the check against the design moment and the least tension steel.</source>
@@ -2717,10 +3046,10 @@ sebagai satu perhitungan menurut peraturan.</translation>
     <message>
         <location line="+60"/>
         <source>As,req: %1</source>
-        <translation>As,req: %1</translation>
+        <translation>As,perlu: %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>fits</source>
         <translation>muat</translation>
     </message>
@@ -2946,7 +3275,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+139"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+144"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>
@@ -2961,17 +3290,17 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>&amp;Proyek:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Beam mark:</source>
         <translation>&amp;Kode balok:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Designed by:</source>
-        <translation>&amp;Direncanakan oleh:</translation>
+        <translation>Di&amp;hitung oleh:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Checked by:</source>
         <translation>D&amp;iperiksa oleh:</translation>
     </message>
@@ -2981,7 +3310,32 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>&amp;Revisi:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+1"/>
+        <source>&amp;Approved by:</source>
+        <translation>Di&amp;setujui oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Da&amp;te:</source>
+        <translation>&amp;Tanggal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;ocument no.:</source>
+        <translation>No. d&amp;okumen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firm:</source>
+        <translation>P&amp;erusahaan:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the day the sheet is made</source>
+        <translation>hari lembar dibuat</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>The sheet details cannot be saved: %1</source>
         <translation>Data lembar perhitungan tidak dapat disimpan: %1</translation>
     </message>

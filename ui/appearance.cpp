@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -134,19 +133,21 @@ QFont momentFont()
 
 namespace {
 
+// The sizes the build draws the icon in (ui/CMakeLists.txt), px.
+constexpr std::array kDrawnIconSizes{TARVO_ICON_SIZES};
+
 // The program's icon as the build drew it into the resources, each size from the drawing made
 // for it and named by it ("32.png"). Its images are read only when a window or a desktop first
 // asks for one, not at the start: reading them (and Qt's image plugins with them) takes longer
-// than the rest of the window's making.
+// than the rest of the window's making. Its sizes are the build's list, not a listing of the
+// resources' folder, which alone takes about a quarter of a millisecond at the start.
 class DrawnIconEngine : public QIconEngine
 {
 public:
     DrawnIconEngine()
     {
-        for (const QString &file : drawn().entryList({QStringLiteral("*.png")}, QDir::Files)) {
-            const int size = QFileInfo(file).baseName().toInt();
+        for (const int size : kDrawnIconSizes)
             m_sizes.append(QSize(size, size));
-        }
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override

@@ -17,17 +17,11 @@ namespace tarvo {
 
 namespace {
 
-// Each field of the details with its key in the settings.
-struct Field
+// The key of a field of the details in the settings: "sheet/project".
+QString settingKey(const SheetField &field)
 {
-    QString SheetDetails::*member;
-    const char *key;
-};
-constexpr Field kFields[] = {
-        {&SheetDetails::project, "sheet/project"},   {&SheetDetails::beam, "sheet/beam"},
-        {&SheetDetails::designer, "sheet/designer"}, {&SheetDetails::checker, "sheet/checker"},
-        {&SheetDetails::revision, "sheet/revision"},
-};
+    return QStringLiteral("sheet/") + QLatin1String(field.name);
+}
 
 // Keeps a field to at most kSheetFieldMostLength characters, counted as sheetFieldLength counts
 // them: what is typed or pasted past it is cut from the end of what came in, before the cursor,
@@ -73,20 +67,20 @@ SheetDetails storedSheetDetails()
     if (unsavedDetails())
         return *unsavedDetails();
     QStringList keys;
-    for (const Field &field : kFields)
-        keys << QLatin1String(field.key);
+    for (const SheetField &field : kSheetFields)
+        keys << settingKey(field);
     const QVariantList values = userSettingValues(keys);
     SheetDetails details;
     for (qsizetype i = 0; i < values.size(); ++i)
-        details.*kFields[i].member = values[i].toString();
+        details.*kSheetFields[std::size_t(i)].member = values[i].toString();
     return details;
 }
 
 WriteOutcome storeSheetDetails(const SheetDetails &details)
 {
     SettingValues values;
-    for (const Field &field : kFields)
-        values.append({QLatin1String(field.key), details.*field.member});
+    for (const SheetField &field : kSheetFields)
+        values.append({settingKey(field), details.*field.member});
     const WriteOutcome kept = keepUserSettingValues(values);
     if (kept.ok)
         unsavedDetails().reset();
@@ -101,7 +95,7 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
 
-    const auto box = [this](const char *name) {
+    const auto box = [this](const QByteArray &name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setClearButtonEnabled(true);
@@ -111,15 +105,26 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
         return edit;
     };
-    m_project = box("projectBox");
-    m_beam = box("beamBox");
-    m_designer = box("designerBox");
-    m_checker = box("checkerBox");
-    m_revision = box("revisionBox");
+    // A box a field, named after it ("projectBox"), in the order of kSheetFields.
+    for (const SheetField &field : kSheetFields)
+        m_boxes.push_back(box((QLatin1String(field.name) + QStringLiteral("Box")).toLatin1()));
 
+    // In the order a title block is filled in: the project's, then this sheet's, then who signs.
+    // The keys move through them in that order too, from the first.
     m_form = new QFormLayout;
-    for (QLineEdit *field : {m_project, m_beam, m_designer, m_checker, m_revision})
+    QLineEdit *previous = nullptr;
+    for (const auto member :
+         {&SheetDetails::firm, &SheetDetails::project, &SheetDetails::beam, &SheetDetails::document,
+          &SheetDetails::revision, &SheetDetails::date, &SheetDetails::designer,
+          &SheetDetails::checker, &SheetDetails::approver}) {
+        QLineEdit *field = boxOf(member);
         m_form->addRow(new QLabel(this), field);
+        if (previous)
+            setTabOrder(previous, field);
+        else
+            field->setFocus();
+        previous = field;
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -140,15 +145,31 @@ void SheetDetailsDialog::retranslate()
     m_note->setText(tr("The title block of every calculation sheet saved or printed from "
                        "now on. A field left empty stays blank on the sheet."));
     const std::pair<QLineEdit *, QString> labels[] = {
-            {m_project, tr("&Project:")},      {m_beam, tr("&Beam mark:")},
-            {m_designer, tr("&Designed by:")}, {m_checker, tr("&Checked by:")},
-            {m_revision, tr("&Revision:")},
+            {boxOf(&SheetDetails::project), tr("&Project:")},
+            {boxOf(&SheetDetails::beam), tr("&Beam mark:")},
+            {boxOf(&SheetDetails::designer), tr("&Designed by:")},
+            {boxOf(&SheetDetails::checker), tr("&Checked by:")},
+            {boxOf(&SheetDetails::revision), tr("&Revision:")},
+            {boxOf(&SheetDetails::approver), tr("&Approved by:")},
+            {boxOf(&SheetDetails::date), tr("Da&te:")},
+            {boxOf(&SheetDetails::document), tr("D&ocument no.:")},
+            {boxOf(&SheetDetails::firm), tr("&Firm:")},
     };
+    boxOf(&SheetDetails::date)->setPlaceholderText(tr("the day the sheet is made"));
     for (const auto &[field, text] : labels) {
         auto *label = static_cast<QLabel *>(m_form->labelForField(field));
         label->setText(text);
         label->setBuddy(field);
     }
+}
+
+QLineEdit *SheetDetailsDialog::boxOf(QString SheetDetails::*member) const
+{
+    for (std::size_t i = 0; i < kSheetFields.size(); ++i) {
+        if (kSheetFields[i].member == member)
+            return m_boxes[i];
+    }
+    return nullptr;
 }
 
 void SheetDetailsDialog::changeEvent(QEvent *event)
@@ -161,17 +182,16 @@ void SheetDetailsDialog::changeEvent(QEvent *event)
 SheetDetails SheetDetailsDialog::details() const
 {
     // Blanks around a field are no part of it.
-    return {m_project->text().trimmed(), m_beam->text().trimmed(), m_designer->text().trimmed(),
-            m_checker->text().trimmed(), m_revision->text().trimmed()};
+    SheetDetails details;
+    for (std::size_t i = 0; i < kSheetFields.size(); ++i)
+        details.*kSheetFields[i].member = m_boxes[i]->text().trimmed();
+    return details;
 }
 
 void SheetDetailsDialog::setDetails(const SheetDetails &details)
 {
-    m_project->setText(details.project);
-    m_beam->setText(details.beam);
-    m_designer->setText(details.designer);
-    m_checker->setText(details.checker);
-    m_revision->setText(details.revision);
+    for (std::size_t i = 0; i < kSheetFields.size(); ++i)
+        m_boxes[i]->setText(details.*kSheetFields[i].member);
 }
 
 void SheetDetailsDialog::accept()

@@ -1,11 +1,14 @@
-// "Sheet details...": the title block of the calculation sheet, the project, the beam mark, who
-// designed and who checked it and the revision, entered once and remembered between sessions;
-// every sheet saved or printed afterwards carries them.
+// "Sheet details...": the title block of the calculation sheet, the firm, the project, the beam
+// mark, the document's number, the revision, the date, who designed, checked and approved it,
+// entered once and remembered between sessions; every sheet saved or printed afterwards carries
+// them.
 #pragma once
 
 #include "sheet/sheet.h"
 
 #include <QDialog>
+
+#include <vector>
 
 class QFormLayout;
 class QLabel;
@@ -43,11 +46,10 @@ private:
 
     QLabel *m_note = nullptr;
     QFormLayout *m_form = nullptr;
-    QLineEdit *m_project = nullptr;
-    QLineEdit *m_beam = nullptr;
-    QLineEdit *m_designer = nullptr;
-    QLineEdit *m_checker = nullptr;
-    QLineEdit *m_revision = nullptr;
+    // The box of a field of the details.
+    QLineEdit *boxOf(QString SheetDetails::*member) const;
+
+    std::vector<QLineEdit *> m_boxes; // a box a field, in the order of kSheetFields
 };
 
 // Opens the dialog window-modal over parent.

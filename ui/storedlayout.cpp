@@ -142,7 +142,10 @@ QWidget *newStoredControl(const StoredControl &stored, QWidget *container,
         break;
     }
     case Kind::Box: {
-        auto *box = new QLineEdit(QLatin1String(stored.name), container);
+        // Made empty and given its text after: a box made with its text shapes that text first
+        // in the application's face, before it takes the window's, for nothing.
+        auto *box = new QLineEdit(container);
+        box->setText(QLatin1String(stored.name));
         static_cast<QLabel *>(made.value(QLatin1String(stored.caption)))->setBuddy(box);
         control = box;
         break;

@@ -49,9 +49,16 @@ std::string translated(const char *marked)
                                                                   : found->second;
 }
 
+// The decimal mark of the page's language. The page is in English or in Indonesian, and only
+// Indonesian loads a catalogue: with one the numbers a person reads take the comma.
+DecimalMark pageDecimalMark()
+{
+    return translations().empty() ? DecimalMark::Period : DecimalMark::Comma;
+}
+
 std::string shown(const CalcText &text)
 {
-    return translatedText(text, translated);
+    return translatedText(text, translated, pageDecimalMark());
 }
 
 double number(const val &request, const char *name, double otherwise)
@@ -327,19 +334,26 @@ namespace {
 // page is in English where it loaded no translations.
 JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 {
-    object.insert("verdict", shown(sheetVerdictText(calculation.result, !translations().empty())));
+    const Report report = buildReport(calculation);
+    object.insert("verdict", withWrittenUnits(shown(sheetVerdictText(calculation, report))));
     if (calculation.design) {
-        const Report report = buildReport(calculation);
-        object.insert("designNotes",
-                      textsJson(sheetDesignNotes(*calculation.design, *report.design)));
+        // The notes as a person reads them on a sheet, their units as written (mm², kN·m).
+        JsonArray notes;
+        for (const CalcText &note : sheetDesignNotes(*calculation.design, *report.design))
+            notes.emplace_back(withWrittenUnits(shown(note)));
+        object.insert("designNotes", std::move(notes));
+        const std::optional<CalcText> limits = sheetLimitLine(calculation, *report.design);
+        object.insert("limitLine",
+                      limits ? JsonValue(withWrittenUnits(shown(*limits))) : JsonValue());
     }
     JsonArray lines;
-    for (const MethodLine &pieces :
-         calculation.rulesOf ? methodLines(*calculation.rulesOf) : methodLines()) {
+    for (const MethodLine &pieces : calculation.rulesOf
+                 ? methodLines(*calculation.rulesOf, calculation.type, report)
+                 : methodLines(calculation.type, report)) {
         std::string line;
         for (const CalcText &piece : pieces)
             line += shown(piece);
-        lines.emplace_back(line);
+        lines.emplace_back(withWrittenUnits(line));
     }
     object.insert("method", std::move(lines));
     object.insert("methodCode",
@@ -351,18 +365,15 @@ JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 
 } // namespace
 
-// What the sheet shows: with a design check the calculation to its code, as the desktop's
-// sheet is, and the window's own result beside it where that differs ("window").
+// What the sheet shows: with a design check the calculation to its code only, as the desktop's
+// sheet is.
 std::string sheetView(const val &request)
 {
     const Calculation calculation = calculationOf(request);
     if (!calculation.design)
         return jsonDocument(sheetJson(viewJson(calculation), calculation));
     const Calculation toCode = calculationToCode(calculation);
-    JsonObject object = viewJson(toCode);
-    const std::optional<CalcText> window = windowResultText(toCode, calculation.result);
-    object.insert("window", window ? JsonValue(shown(*window)) : JsonValue());
-    return jsonDocument(sheetJson(object, toCode));
+    return jsonDocument(sheetJson(viewJson(toCode), toCode));
 }
 
 // default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its

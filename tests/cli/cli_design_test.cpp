@@ -197,7 +197,7 @@ void CliDesignTest::designTextOfTheWorkedSectionByHand_data()
                                  "limit_ok = does not hold",
                                  "As_max = —",
                                  "fr = 3.10 MPa",
-                                 "Ig = 2.400e+09 mm4",
+                                 "Ig = 2.40e+09 mm4",
                                  "yt = 200.00 mm",
                                  "Mcr = 37.20 kN-m",
                                  "Mcr_1_2 = 44.64 kN-m",

@@ -153,11 +153,20 @@ void CliSheetTest::sheetCarriesTheDesignCheckAndTheTitleBlock_data()
     QTest::addColumn<QStringList>("details");
 
     QTest::newRow("a code and Mu, every field of the title block")
-            << QStringList{"--code",    "aci318-19",    "--mu",       "100",        "--project",
-                           "Menara A",  "--beam",       "B-12",       "--designer", "R. Siregar",
-                           "--checker", "D. Wulandari", "--revision", "P2"}
+            << QStringList{"--code",     "aci318-19",
+                           "--mu",       "100",
+                           "--project",  "Menara A",
+                           "--beam",     "B-12",
+                           "--designer", "R. Siregar",
+                           "--checker",  "D. Wulandari",
+                           "--revision", "P2",
+                           "--approver", "S. Hartono",
+                           "--date",     "2 Feb 2027",
+                           "--document", "STR-CAL-031",
+                           "--firm",     "PT Rekayasa Nusantara"}
             << int(DesignCode::Aci318_19) << 100.0
-            << QStringList{"Menara A", "B-12", "R. Siregar", "D. Wulandari", "P2"};
+            << QStringList{"Menara A",   "B-12",       "R. Siregar",  "D. Wulandari",         "P2",
+                           "S. Hartono", "2 Feb 2027", "STR-CAL-031", "PT Rekayasa Nusantara"};
     QTest::newRow("Mu alone: the default code")
             << QStringList{"--mu", "120.5"} << int(kDefaultDesignCode) << 120.5
             << QStringList{"", "", "", "", ""};
@@ -189,7 +198,9 @@ void CliSheetTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
     if (code >= 0)
         request = DesignRequest{DesignCode(code),
                                 Mu < 0 ? std::nullopt : std::optional<double>(Mu)};
-    const SheetDetails sheetDetails{details[0], details[1], details[2], details[3], details[4]};
+    SheetDetails sheetDetails;
+    for (qsizetype i = 0; i < details.size(); ++i)
+        sheetDetails.*kSheetFields[std::size_t(i)].member = details[i];
     const QString library = dir.filePath(QStringLiteral("library.pdf"));
     QVERIFY(writeAll(library,
                      sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request),
@@ -297,50 +308,58 @@ void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("refusal"); // empty where it is taken
     const QString most(kSheetFieldMostLength, u'x');
     QString rows;
     for (int i = 1; i <= 68; ++i)
         rows += QStringLiteral("row %1\n").arg(i);
-    for (const char *option : {"project", "beam", "designer", "checker", "revision"}) {
-        QTest::addRow("--%s of the most characters", option) << option << most << 0;
-        QTest::addRow("--%s of one more", option) << option << most + u'y' << 2;
+    const QByteArray longer = "longer than 200 characters";
+    for (const SheetField &field : kSheetFields) {
+        QTest::addRow("--%s of the most characters", field.name)
+                << field.name << most << QByteArray();
+        QTest::addRow("--%s of one more", field.name) << field.name << most + u'y' << longer;
     }
     const QString emoji = QStringLiteral("\U0001F600");
     QTest::newRow("--beam of the most emoji, two UTF-16 units each")
-            << "beam" << emoji.repeated(kSheetFieldMostLength) << 0;
+            << "beam" << emoji.repeated(kSheetFieldMostLength) << QByteArray();
     QTest::newRow("--beam of one emoji more")
-            << "beam" << emoji.repeated(kSheetFieldMostLength + 1) << 2;
-    QTest::newRow("--project of 68 lines") << "project" << rows << 2;
-    QTest::newRow("--project of 25 lines, one line on the sheet")
-            << "project" << rows.first(rows.indexOf(QStringLiteral("row 26"))) << 0;
+            << "beam" << emoji.repeated(kSheetFieldMostLength + 1) << longer;
+    QTest::newRow("--project of 68 lines") << "project" << rows << longer;
+    QTest::newRow("--project of 2 lines")
+            << "project" << QStringLiteral("row 1\nrow 2") << QByteArray("more than one line");
+    QTest::newRow("--date with a CR")
+            << "date" << QStringLiteral("1 May\r") << QByteArray("more than one line");
+    QTest::newRow("--firm with a line separator")
+            << "firm" << QStringLiteral("PT A\u2028PT B") << QByteArray("more than one line");
 }
 
-// A field longer than the dialog takes is refused with a message, before anything is written;
-// one that is taken is one line on a one-page sheet.
+// A field longer than the dialog takes, or of more than one line, is refused with a message,
+// before anything is written; one that is taken is on the sheet whole.
 
 void CliSheetTest::sheetTitleFieldsTakeAtMostTheMostCharacters()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(QString, option);
     QFETCH(QString, value);
-    QFETCH(int, status);
+    QFETCH(QByteArray, refusal);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     const Run run = runCli(QStringList{"--sheet", path, "--" + option, value} + kWorked);
-    QCOMPARE(run.status, status);
     QCOMPARE(run.out, QByteArray());
-    if (status == 2) {
-        QCOMPARE(run.err, "tarvo-cli: --" + option.toLatin1() + ": longer than 200 characters\n");
+    if (!refusal.isEmpty()) {
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, "tarvo-cli: --" + option.toLatin1() + ": " + refusal + "\n");
         QVERIFY(!QFile::exists(path));
         return;
     }
+    QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
+    // The field whole, however it wraps, and the result on the first page.
     const QString sheet = test::pdfToText(path, {QStringLiteral("-layout")});
-    QVERIFY2(!sheet.contains(u'\f' + QStringLiteral("Triangle")), "more than one page");
-    QVERIFY(sheet.contains(QStringLiteral("Mn = 152.12 kN-m")));
-    if (value.startsWith(QStringLiteral("row 1\n")))
-        QVERIFY(sheet.contains(QStringLiteral("Project: row 1 row 2 row 3")));
+    QVERIFY(sheet.section(u'\f', 0, 0).contains(QStringLiteral("Mn = 152.12 kN·m")));
+    if (value.front().unicode() < 0x80)
+        QVERIFY(test::pdfToText(path, {}).simplified().remove(u' ').contains(
+                QString(value).remove(u' ')));
 }
 
 void CliSheetTest::sheetGoesToStandardOutputForADash_data()

@@ -126,16 +126,22 @@ void CalcTextTest::engineersTextIsWrittenAsOnPaper_data()
     QTest::addColumn<QString>("written");
     const QString nbsp(QChar(0x00a0));
     QTest::newRow("a number and its unit kept together")
-            << "d = 520 mm, As = 942 mm2" << QStringLiteral("d = 520%1mm, As = 942%1mm2").arg(nbsp);
+            << "d = 520 mm, As = 942 mm2" << QStringLiteral("d = 520%1mm, As = 942%1mm²").arg(nbsp);
     QTest::newRow("every unit of the program")
             << "1 mm4 2 kN-m 3 kN 4 N-mm 5 N 6 MPa"
-            << QStringLiteral("1%1mm4 2%1kN-m 3%1kN 4%1N-mm 5%1N 6%1MPa").arg(nbsp);
+            << QStringLiteral("1%1mm⁴ 2%1kN·m 3%1kN 4%1N·mm 5%1N 6%1MPa").arg(nbsp);
     QTest::newRow("a word after a number is no unit") << "2 D22 and 5 Nilai, 3 mmx"
                                                       << "2 D22 and 5 Nilai, 3 mmx";
     QTest::newRow("a net force in exponent form")
             << "ΔF = 3.84e-05 N" << QStringLiteral("ΔF = 3.84·10⁻⁵%1N").arg(nbsp);
     QTest::newRow("a large number in exponent form")
-            << "Ig = 2.400e+09 mm4" << QStringLiteral("Ig = 2.400·10⁹%1mm4").arg(nbsp);
+            << "Ig = 2.40e+09 mm4" << QStringLiteral("Ig = 2.40·10⁹%1mm⁴").arg(nbsp);
+    QTest::newRow("a number with the decimal comma in exponent form")
+            << "Ig = 2,40e+09 mm4" << QStringLiteral("Ig = 2,40·10⁹%1mm⁴").arg(nbsp);
+    QTest::newRow("a unit alone, as a table's column gives it") << "mm2"
+                                                                << "mm²";
+    QTest::newRow("a unit within a word is no unit") << "kN-mass mm2x"
+                                                     << "kN-mass mm2x";
     QTest::newRow("a negative number in exponent form") << "-1.5e-12"
                                                         << "-1.5·10⁻¹²";
     QTest::newRow("an e in a word or a name is no exponent") << "the 1e section, a2e5, e-05"

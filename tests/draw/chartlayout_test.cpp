@@ -423,16 +423,16 @@ void ChartLayoutTest::designChartShowsTheCurvesTheMarksAndTheBands()
         QCOMPARE(line->kind, ChartLine::Kind::Upright);
         QCOMPARE(line->at, As);
     };
-    upright(QStringLiteral("As = 942 mm2"), 942);
-    upright(QStringLiteral("As,req = %1 mm2").arg(*check.required.As), double(*check.required.As));
+    upright(QStringLiteral("As = 942 mm²"), 942);
+    upright(QStringLiteral("As,req = %1 mm²").arg(*check.required.As), double(*check.required.As));
     upright(QStringLiteral("beam limit, As = "), *curve.AsBeamLimit);
-    const ChartLine *Mu = named(QStringLiteral("Mu = 100.00 kN-m"));
+    const ChartLine *Mu = named(QStringLiteral("Mu = 100.00 kN·m"));
     QVERIFY(Mu);
     QCOMPARE(Mu->kind, ChartLine::Kind::Level);
     QCOMPARE(Mu->at, 100.0);
     // The least φMn of the minimum steel, 1.2·Mcr, as a level named so.
     const ChartLine *cracking
-            = named(QStringLiteral("1.2\u00b7Mcr = %1 kN-m").arg(*check.McrFactored, 0, 'f', 2));
+            = named(QStringLiteral("1.2\u00b7Mcr = %1 kN·m").arg(*check.McrFactored, 0, 'f', 2));
     QVERIFY(cracking);
     QCOMPARE(cracking->kind, ChartLine::Kind::Level);
     QCOMPARE(cracking->at, *check.McrFactored);

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -112,6 +113,8 @@ private slots:
     void paperDrawingIsAtAStandardScale();
     void textsReadTheCalculationsWords_data();
     void textsReadTheCalculationsWords();
+    void forceTextsStandBesideTheirOwnArrows_data();
+    void forceTextsStandBesideTheirOwnArrows();
 };
 
 void SectionDrawingTest::everyCaseIsDrawnInsideItsRectangle_data()
@@ -440,6 +443,75 @@ void SectionDrawingTest::paperDrawingIsAtAStandardScale()
                                      calculationOf(kWorkedCase, SectionType::Tipe1), options);
     QCOMPARE(fitted.scaleText(), QStringLiteral("1:10"));
     QCOMPARE(fitted.fibreY, g.fibreY);
+}
+
+void SectionDrawingTest::forceTextsStandBesideTheirOwnArrows_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<SectionType>("type");
+    QTest::addColumn<double>("drawnMm"); // the drawing's height on the sheet
+    // A's = 470 mm2: Cs = 188.0 kN and Cc = 188.8 kN, at d' = 60 mm and y0 = 108.8 mm.
+    const Inputs close{400, 600, 60, 470, 520, 942, 400, 25};
+    // Drawn as small as a sheet with a design check draws it at 1:50, and at its full height.
+    QTest::newRow("Cs and Cc 1 kN apart, drawn small") << close << SectionType::Tipe1 << 40.0;
+    QTest::newRow("Cs and Cc 1 kN apart, drawn at its full height")
+            << close << SectionType::Tipe1 << 100.0;
+    QTest::newRow("the worked section, drawn small") << kWorkedCase << SectionType::Tipe1 << 40.0;
+    QTest::newRow("the worked section, base compressed")
+            << kWorkedCase << SectionType::Tipe2 << 40.0;
+}
+
+// Each force's text stands just above or just below its own arrow, with no other arrow between
+// them, however close the forces and their arrows are.
+void SectionDrawingTest::forceTextsStandBesideTheirOwnArrows()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(SectionType, type);
+    QFETCH(double, drawnMm);
+    const Calculation calculation = calculationOf(inputs, type);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    const std::vector<Surface> all = surfaces(pdf);
+    Surface sheet = all.back();
+    sheet.rect.setHeight(sheet.rect.height() * drawnMm / 100);
+    const SectionDrawingLayout layout
+            = sectionDrawingLayout(sheet.rect, calculation, sheet.options, sheet.device);
+    const SectionDrawingGeometry &g = layout.geometry;
+    const WorkingValues &w = calculation.result.working;
+    const struct
+    {
+        const char *symbol;
+        double depth;
+    } forces[] = {{"Cc", w.block.y0},
+                  {w.compression.compressed ? "Cs" : "T's", calculation.section.dPrime},
+                  {"Ts", calculation.section.d}};
+    const double near = 2 * g.unit;
+    for (const auto &force : forces) {
+        const auto text = std::find_if(layout.labels.cbegin(), layout.labels.cend(),
+                                       [&](const DrawnLabel &label) {
+                                           return label.text.startsWith(QLatin1String(force.symbol)
+                                                                        + QStringLiteral(" = "));
+                                       });
+        QVERIFY2(text != layout.labels.cend(), force.symbol);
+        QVERIFY2(g.forcePanel.contains(text->rect.center()), force.symbol);
+        // Above it, below it, or level with it beside its end.
+        const double y = g.yOfDepth(force.depth);
+        const double gap = std::max({0.0, text->rect.top() - y, y - text->rect.bottom()});
+        QVERIFY2(gap <= near,
+                 qPrintable(QStringLiteral("%1: %2 from its arrow").arg(text->text).arg(gap)));
+        // No other force's arrow between the text and its own.
+        for (const auto &other : forces) {
+            const double otherY = g.yOfDepth(other.depth);
+            if (&other == &force || otherY == y)
+                continue;
+            const double textY = text->rect.center().y();
+            QVERIFY2(!(std::min(y, textY) < otherY && otherY < std::max(y, textY)),
+                     qPrintable(QStringLiteral("%1 across the arrow of %2")
+                                        .arg(text->text, QLatin1String(other.symbol))));
+        }
+    }
 }
 
 QTEST_MAIN(SectionDrawingTest)

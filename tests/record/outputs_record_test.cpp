@@ -80,9 +80,10 @@ const QStringList kCodes{QStringLiteral("sni2847-2019"), QStringLiteral("aci318-
                          QStringLiteral("sni2847-2002")};
 const QStringList kMoments{QString(), QStringLiteral("100"), QStringLiteral("2000")};
 
-// The date and time a sheet is made, which a record cannot keep.
-const QRegularExpression
-        kSheetTime(QStringLiteral(R"(\d{4}-\d\d-\d\d \d\d:\d\d UTC[+-]\d\d:\d\d)"));
+// The date and time a sheet is made, and the day in its title block, which a record cannot keep:
+// "4 January 2027, 20:14 WIB", "4 Januari 2027, 20.14 UTC+07:00", "4 January 2027".
+const QRegularExpression kSheetTime(QStringLiteral(
+        R"(\b\d{1,2} \p{L}+ \d{4}(?:, \d\d[:.]\d\d (?:[A-Za-z]{2,6}|UTC[+-]\d\d:\d\d)\b)?)"));
 
 class OutputsRecordTest : public QObject
 {
@@ -374,7 +375,7 @@ void OutputsRecordTest::everyOutputKeepsEveryByte()
     };
     if (!recordPath.isEmpty())
         QVERIFY(writeRecord(recordPath));
-    constexpr std::uint64_t kRecorded = 0xdc4a03be705b4050u;
+    constexpr std::uint64_t kRecorded = 0xe51458fea2973acfu;
     if (digest != kRecorded) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("outputs-record.txt"));
         writeRecord(path);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -196,23 +197,47 @@ TEST(Report, SearchSummarySaysThePassesAndWhereTheSearchEnded)
               "The search did not run: No result: d is 0.");
 }
 
-// The verdict on a sheet: the stored text alone in English, its meaning after it in another
-// language, and the reason without a result in either.
-TEST(Report, SheetVerdictGivesTheStoredTextAndInTranslationItsMeaning)
+// The failure mode on a sheet: spelled right in English (the window keeps its stored text), in
+// the language's words in another, and the reason without a result in either.
+TEST(Report, SheetVerdictIsTheFailureModeSpelledRight)
 {
-    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    const Translate bracketed
+            = [](const char *marked) { return std::string("[").append(marked).append("]"); };
     const CapacityResult under = calculate(workedSection(), SectionType::Tipe1).result;
-    EXPECT_EQ(englishText(sheetVerdictText(under, false)), "Under-reinforced Section");
-    EXPECT_EQ(translatedText(sheetVerdictText(under, true), bracketed),
-              "Under-reinforced Section ([under-reinforced section])");
+    EXPECT_EQ(englishText(sheetVerdictText(under)), "Under-reinforced Section");
+    EXPECT_EQ(translatedText(sheetVerdictText(under), bracketed), "[Under-reinforced Section]");
     const CapacityResult over
             = calculate(with(workedSection(), &SectionData::As, 3000), SectionType::Tipe1).result;
-    EXPECT_EQ(translatedText(sheetVerdictText(over, true), bracketed),
-              "Over-reinforded Section ([over-reinforced section])");
+    EXPECT_EQ(englishText(statusText(over)), "Over-reinforded Section");
+    EXPECT_EQ(englishText(sheetVerdictText(over)), "Over-reinforced Section");
     const CapacityResult none
             = calculate(with(workedSection(), &SectionData::b, 0), SectionType::Tipe1).result;
-    EXPECT_EQ(translatedText(sheetVerdictText(none, true), bracketed),
+    EXPECT_EQ(translatedText(sheetVerdictText(none), bracketed),
               translatedText(statusText(none), bracketed));
+}
+
+// The verdict of a sheet is that of its one calculation: to a current code the code's strain
+// class with εt, to SNI 03-2847-2002 the failure mode its As,b decides, without a code the
+// failure mode.
+TEST(Report, SheetVerdictIsTheOneCalculations)
+{
+    const auto verdict = [](const SectionData &section, std::optional<DesignCode> code) {
+        const Calculation calculation = code
+                ? calculationToCode(
+                        calculate(section, SectionType::Tipe1, DesignRequest{*code, 100.0}))
+                : calculate(section, SectionType::Tipe1);
+        return englishText(sheetVerdictText(calculation, buildReport(calculation)));
+    };
+    // The worked section: c = 238.54 mm, εt = 0.003·(520 − c)/c, between εty and 0.005.
+    EXPECT_EQ(verdict(workedSection(), DesignCode::Sni2847_2019), "transition, εt = 0.003540");
+    EXPECT_EQ(verdict(workedSection(), DesignCode::Aci318_19), "transition, εt = 0.003540");
+    EXPECT_EQ(verdict(workedSection(), DesignCode::Sni2847_2002), "Under-reinforced Section");
+    EXPECT_EQ(verdict(with(workedSection(), &SectionData::As, 3000), DesignCode::Sni2847_2002),
+              "Over-reinforced Section");
+    // Little steel: the block shallow, εt far past 0.005.
+    EXPECT_TRUE(verdict(with(workedSection(), &SectionData::As, 300), DesignCode::Sni2847_2019)
+                        .starts_with("tension-controlled, εt = "));
+    EXPECT_EQ(verdict(workedSection(), std::nullopt), "Under-reinforced Section");
 }
 
 } // namespace

@@ -186,7 +186,8 @@ TEST(Vocabulary, WithArgumentsFillsTheMarksOfTheTextOnly)
 // inner text translated and filled by the same rule, then the whole; a sentence raised and closed.
 TEST(Vocabulary, TextsInsideATextAreTranslatedEachByTheSameRule)
 {
-    const Translate bracketed = [](const char *marked) { return "[" + std::string(marked) + "]"; };
+    const Translate bracketed
+            = [](const char *marked) { return std::string("[").append(marked).append("]"); };
     const CalcText withMeaning{.source = "%1 (%2)",
                                .arguments = {},
                                .marked = false,

@@ -9,6 +9,7 @@
 #include "data/language.h"
 #include "report/format.h"
 #include "report/rows.h"
+#include "report/sheettexts.h"
 #include "report/vocabulary.h"
 #include "support/rows.h"
 #include "support/sections.h"
@@ -28,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace tarvo;
 using tarvo::test::pdfText;
@@ -46,6 +48,16 @@ QString layoutText(const QString &path)
 
 const SectionData kFirstCase = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 
+// The verdict the sheet of calculation states, of the calculation it shows (to its code where it
+// has a check), as the report words it.
+QString sheetVerdictOf(const Calculation &calculation)
+{
+    const Calculation shown = calculation.design && !calculation.rulesOf
+            ? calculationToCode(calculation)
+            : calculation;
+    return engineersText(calcText(sheetVerdictText(shown, buildReport(shown))));
+}
+
 using Inputs = std::array<double, kInputCount>;
 
 // Whether text holds part, with the words broken at their hyphens or after a slash at the end of
@@ -62,7 +74,7 @@ QString minimumSteelRule(DesignCode code)
     const CodeClauses &clauses = designCodeInfo(code).clauses;
     return QStringLiteral("Minimum tension steel (%1; %2): φMn ≥ 1.2·Mcr, or with Mu As ≥ 4/3·As,s")
             .arg(QString::fromUtf8(clauses.minimumSteel),
-                 QString::fromUtf8(clauses.minimumSteelExemption));
+                 QString::fromUtf8(clauses.minimumSteelClauses));
 }
 
 // The text of one page of the PDF at path.
@@ -115,6 +127,23 @@ QStringList wordsOutsideTheMargins(const QString &path)
     return outside;
 }
 
+// A full title block as an Indonesian firm fills it: long names with their titles.
+SheetDetails longIndonesianDetails()
+{
+    SheetDetails details;
+    details.firm = QStringLiteral("PT Konsultan Rekayasa Struktur Nusantara Sejahtera Abadi");
+    details.project = QStringLiteral("Pembangunan Gedung Rumah Sakit Umum Daerah Kabupaten "
+                                     "Sidoarjo Tahap II, Blok C Lantai 3 sampai Lantai 5");
+    details.beam = QStringLiteral("BS-3 (as C/4–5), balok segitiga tepi atap");
+    details.document = QStringLiteral("DED/RSUD-SDA/STR/2027/BLK-C/KAL-031");
+    details.revision = QStringLiteral("Rev. 0 – Untuk Persetujuan Konsultan Pengawas");
+    details.date = QStringLiteral("4 Januari 2027");
+    details.designer = QStringLiteral("Ir. Bambang Sulistyo Wibowo Hadiningrat, S.T., M.T., IPM");
+    details.checker = QStringLiteral("Dr. Ir. Siti Nurhaliza Purnamasari Kusumawardhani, M.Eng.");
+    details.approver = QStringLiteral("Prof. Dr. Ir. Hendrawan Setiabudi Kartanegara, M.Sc.");
+    return details;
+}
+
 } // namespace
 
 class SheetTest : public QObject
@@ -156,6 +185,8 @@ private slots:
     void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
     void sheetToACodeIsOneCalculation();
+    void limitsAreOnPageOneInOneLine_data();
+    void limitsAreOnPageOneInOneLine();
     void clausesOfTheCodeAreOnTheSheet_data();
     void clausesOfTheCodeAreOnTheSheet();
     void numbersAreWrittenAsOnPaper_data();
@@ -168,6 +199,10 @@ private slots:
     void composedTextsAreInTheLanguageInPlace_data();
     void composedTextsAreInTheLanguageInPlace();
     void paperFollowsTheLocaleNotTheLanguage();
+    void pagesAreAsTheHelpSays_data();
+    void pagesAreAsTheHelpSays();
+    void sheetOfLongIndonesianNamesReadsWhole_data();
+    void sheetOfLongIndonesianNamesReadsWhole();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -209,19 +244,19 @@ void SheetTest::sheetOfAWorkedCaseHoldsTheWholeCalculation()
     for (const char *input :
          {"b width of the triangle's base 400 mm", "h height of the triangle 600 mm",
           "d' depth of the compression steel A's 60 mm",
-          "A's area of the compression steel 226 mm2", "d depth of the tension steel As 520 mm",
-          "As area of the tension steel 942 mm2", "fy yield strength of the steel 400 MPa",
+          "A's area of the compression steel 226 mm²", "d depth of the tension steel As 520 mm",
+          "As area of the tension steel 942 mm²", "fy yield strength of the steel 400 MPa",
           "fc′ compressive strength of the concrete 25 MPa"})
         QVERIFY2(text.contains(QString::fromUtf8(input)), input);
     QVERIFY(text.contains(QStringLiteral("Tipe 1: the apex is the compression fibre")));
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN·m")));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("under-reinforced up to As = ")));
     // c and a as the working window shows them, from the same rows.
     for (const Row &row : test::workingRows(calculation.result)) {
         if (row.id == RowId::C || row.id == RowId::A) {
             const QString shown = QStringLiteral("%1 %2").arg(QString::fromStdString(rowText(row)),
-                                                              QLatin1String(row.info().unit));
+                                                              shownUnit(row.info().unit));
             QVERIFY2(text.contains(shown), qPrintable(shown));
         }
     }
@@ -238,10 +273,10 @@ void SheetTest::sheetWithoutResultGivesTheReasonAndNoMoment()
     QVERIFY(writeSheetPdf(file, s, SectionType::Tipe2).ok);
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("No result: no balance")));
-    QVERIFY(text.contains(QStringLiteral("As area of the tension steel -942 mm2")));
+    QVERIFY(text.contains(QStringLiteral("As area of the tension steel -942 mm²")));
     QVERIFY(text.contains(QStringLiteral("As is below 0")));
     QVERIFY(!text.contains(QStringLiteral("Mn =")));
-    QVERIFY(!text.contains(QStringLiteral("kN-m")));
+    QVERIFY(!text.contains(QStringLiteral("kN·m")));
     QVERIFY(!text.contains(QStringLiteral("Under-reinforced Section")));
 }
 
@@ -369,15 +404,15 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     const CapacityResult &r = calculation.result;
     const QString first = pageText(file, 1);
     if (r.hasResult) {
-        QVERIFY2(first.contains(
-                         QStringLiteral("Result Mn = %1 kN-m %2")
-                                 .arg(QString::fromStdString(momentText(r)),
-                                      QString::fromStdString(failureModeText(r.failureMode)))),
+        QVERIFY2(first.contains(QStringLiteral("Result Mn = %1 kN·m %2")
+                                        .arg(QString::fromStdString(momentText(r)),
+                                             sheetVerdictOf(calculation))),
                  qPrintable(first));
     } else {
-        QVERIFY(first.contains(QStringLiteral("Result ")
-                               + QString::fromStdString(englishText(statusText(r)))));
-        QVERIFY(!first.contains(QStringLiteral("kN-m")));
+        // The heading and the reason, which a reader may take apart from it.
+        QVERIFY(first.contains(QStringLiteral("Result ")));
+        QVERIFY(first.contains(QString::fromStdString(englishText(statusText(r)))));
+        QVERIFY(!first.contains(QStringLiteral("kN·m")));
     }
     const QString all = pdfText(file);
     for (const InputWarning warning : calculation.warnings) {
@@ -388,50 +423,102 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
     // has no working. Forces stand in kN but the net force, which the search takes to 0.0001 N,
     // as a power of ten.
     for (const Row &row : r.hasResult ? test::workingRows(r) : std::vector<Row>()) {
+        // The search's figures stand in the line below the table, the moment in the result.
+        if (row.id == RowId::Passes || row.id == RowId::DeltaF || row.id == RowId::MnNmm
+            || row.id == RowId::Mn) {
+            if (row.id == RowId::MnNmm)
+                QVERIFY(!all.contains(QStringLiteral("N·mm")));
+            continue;
+        }
+        // A bar's state in the words a checker reads: in tension or in compression, yielded or
+        // not.
+        const auto state = [](const SteelLayer &layer) {
+            return QStringLiteral("in %1, %2")
+                    .arg(QLatin1String(layer.compressed ? "compression" : "tension"),
+                         QLatin1String(layer.yielded ? "yielded" : "not yielded"));
+        };
         const bool force = std::string_view(row.info().unit) == "N";
-        const QString value = force && row.id != RowId::DeltaF
-                ? QString::number(row.value.number / 1000, 'f', 2)
-                : QString::fromStdString(powerOfTenText(rowText(row)));
+        const QString value = row.id == RowId::StateS ? state(r.working.tension)
+                : row.id == RowId::StateSPrime        ? state(r.working.compression)
+                : force ? QString::number(row.value.number / 1000, 'f', 2)
+                        : QString::fromStdString(powerOfTenText(rowText(row)));
         for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
+    }
+    if (r.hasResult) {
+        const QString search
+                = QStringLiteral("Search by bisection: n = %1 passes; at the last, "
+                                 "ΔF = ΣT − ΣC = %2 N.")
+                          .arg(r.passes)
+                          .arg(QString::fromStdString(formatPowerOfTen(r.working.deltaF, 3)));
+        QVERIFY2(all.contains(search), qPrintable(search));
     }
     // A sheet of more pages says so on each, and on each page before the last where it goes on.
     for (int page = 1; page <= pages && pages > 1; ++page) {
         const QString text = pageText(file, page);
-        QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+        QVERIFY(text.contains(QStringLiteral("Sheet %1 of %2").arg(page).arg(pages)));
         if (page < pages)
             QVERIFY(text.contains(QStringLiteral("Continued on page %1.").arg(page + 1)));
-        if (page > 1)
-            QVERIFY(text.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                                   "sheet, continued.")));
+        // Every page under the whole title block.
+        QVERIFY(text.startsWith(QStringLiteral("Doubly reinforced triangular beam: flexural "
+                                               "strength Triangle beam with double rebar ")));
+        QVERIFY(text.contains(QStringLiteral("Approved by:")));
     }
 }
 
 void SheetTest::timeIsLocalWithItsOffsetFromUtc_data()
 {
+    QTest::addColumn<QByteArray>("zone"); // a zone's name, or none for the offset alone
     QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("indonesian");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Jakarta, seven hours ahead") << 7 * 3600 << "2026-12-23 19:22 UTC+07:00";
-    QTest::newRow("an offset with minutes") << 5 * 3600 + 30 * 60 << "2026-12-23 19:22 UTC+05:30";
-    QTest::newRow("behind UTC") << -(3 * 3600 + 30 * 60) << "2026-12-23 19:22 UTC-03:30";
-    QTest::newRow("UTC itself") << 0 << "2026-12-23 19:22 UTC+00:00";
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Jakarta by its name")
+            << QByteArray("Asia/Jakarta") << 0 << false << "23 December 2026, 19:22 WIB"
+            << "23 December 2026";
+    QTest::newRow("Jakarta by its name, in Indonesian")
+            << QByteArray("Asia/Jakarta") << 0 << true << "23 Desember 2026, 19.22 WIB"
+            << "23 Desember 2026";
+    QTest::newRow("seven hours ahead, a zone without a name")
+            << QByteArray() << 7 * 3600 << false << "23 December 2026, 19:22 UTC+07:00"
+            << "23 December 2026";
+    QTest::newRow("an offset with minutes")
+            << QByteArray() << 5 * 3600 + 30 * 60 << false << "23 December 2026, 19:22 UTC+05:30"
+            << "23 December 2026";
+    QTest::newRow("behind UTC") << QByteArray() << -(3 * 3600 + 30 * 60) << true
+                                << "23 Desember 2026, 19.22 UTC-03:30"
+                                << "23 Desember 2026";
+    QTest::newRow("UTC itself") << QByteArray("UTC") << 0 << false << "23 December 2026, 19:22 UTC"
+                                << "23 December 2026";
 }
 
-// The sheet gives the time it was made as the clock on the wall read it, with its offset.
+// The sheet gives the time it was made as the clock on the wall read it, in the language's form,
+// with its zone's name or its offset; the title block's date, unless one is given, is that day.
 void SheetTest::timeIsLocalWithItsOffsetFromUtc()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(QByteArray, zone);
     QFETCH(int, offset);
+    QFETCH(bool, indonesian);
     QFETCH(QString, text);
-    const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), QTimeZone(offset));
+    QFETCH(QString, date);
+    if (indonesian)
+        QVERIFY(setLanguage(Language::Indonesian));
+    const QTimeZone timeZone = zone.isEmpty() ? QTimeZone(offset) : QTimeZone(zone);
+    QVERIFY(timeZone.isValid());
+    const QDateTime made(QDate(2026, 12, 23), QTime(19, 22, 41), timeZone);
     QCOMPARE(sheetTimeText(made), text);
+    QCOMPARE(sheetDateText(made), date);
     const QString file = path("sheet.pdf");
     QVERIFY(test::writeAll(file, sheetPdf(calculate(kFirstCase, SectionType::Tipe1), made)));
-    QVERIFY(pdfText(file).contains(text));
+    const QString sheetText = pdfText(file);
+    QVERIFY2(sheetText.contains(text), qPrintable(sheetText));
+    QVERIFY(sheetText.contains(QStringLiteral(" %1 ").arg(date)));
 
     // Made now, it is the local time.
     const QDateTime now = QDateTime::currentDateTime();
-    QCOMPARE(sheetTimeText(now).left(16), now.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QVERIFY(sheetTimeText(now).contains(
+            now.toString(indonesian ? QStringLiteral("HH.mm") : QStringLiteral("HH:mm"))));
 }
 
 void SheetTest::drawingHasOneHeadingWithItsScale_data()
@@ -535,11 +622,19 @@ void SheetTest::titleBlockGivesTheDetails()
     details.revision = QStringLiteral("P2");
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
+    details.approver = QStringLiteral("S. Hartono");
+    details.date = QStringLiteral("2 Feb 2027");
+    details.document = QStringLiteral("STR-CAL-031");
+    details.firm = QStringLiteral("PT Rekayasa Nusantara");
+    QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(QStringLiteral("Project: Gedung Serbaguna Blok C Beam mark: B-12 "
-                                          "Designed by: R. Siregar Checked by: D. Wulandari "
-                                          "Revision: P2")),
-             qPrintable(text));
+    for (const char *field :
+         {"Firm: PT Rekayasa Nusantara", "Project: Gedung Serbaguna Blok C", "Beam mark: B-12",
+          "Document no.: STR-CAL-031", "Revision: P2", "Date: 2 Feb 2027", "Sheet 1 of 1",
+          "Designed by: R. Siregar", "Checked by: D. Wulandari", "Approved by: S. Hartono"})
+        QVERIFY2(text.contains(QLatin1String(field)), qPrintable(text));
+    // A box for the signature or the initials of each of them.
+    QCOMPARE(text.count(QStringLiteral("signature / initials")), 3);
     QCOMPARE(pageCount(file), 1);
 }
 
@@ -561,13 +656,12 @@ void SheetTest::bidiControlsInTheDetailsReorderNothing()
                                               DesignRequest{DesignCode::Sni2847_2019, 100.0});
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
     QCOMPARE(pageCount(file), 2);
-    const QString first = pageText(file, 1);
-    QVERIFY2(first.contains(QStringLiteral("Project: Tower A Beam mark: B-12 Designed by: "
-                                           "R. Siregar Checked by: D. Wulandari Revision: P2")),
-             qPrintable(first));
-    const QString second = pageText(file, 2);
-    QVERIFY2(second.contains(QStringLiteral("Project: Tower A. Beam mark: B-12.")),
-             qPrintable(second));
+    for (int page = 1; page <= 2; ++page) {
+        const QString text = pageText(file, page);
+        for (const char *field : {"Project: Tower A Beam mark: B-12", "Revision: P2",
+                                  "Designed by: R. Siregar", "Checked by: D. Wulandari"})
+            QVERIFY2(text.contains(QLatin1String(field)), qPrintable(text));
+    }
 }
 
 // A field left empty is blank on the sheet: its name and nothing after it.
@@ -579,9 +673,11 @@ void SheetTest::emptyDetailsAreLeftBlank()
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, kFirstCase, SectionType::Tipe1, details).ok);
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(QStringLiteral("fibre. Project: Beam mark: B-12 Designed by: Checked "
-                                          "by: Revision: Inputs")),
+    QVERIFY2(text.contains(QStringLiteral("fibre. Firm: Project: Beam mark: B-12 ")),
              qPrintable(text));
+    for (const char *name :
+         {"Designed by:", "Checked by:", "Approved by:", "Document no.: Revision: Date: "})
+        QVERIFY2(text.contains(QLatin1String(name)), qPrintable(text));
 }
 
 void SheetTest::titleFieldIsOneLine_data()
@@ -612,10 +708,10 @@ void SheetTest::titleFieldIsOneLine_data()
             = QString(kSheetFieldMostLength, u'x').replace(u'x', QStringLiteral("\U0001F600"));
     QTest::newRow("the most characters outside the BMP") << emoji << emoji;
     QTest::newRow("one more of them is cut, never inside one")
-            << emoji + QStringLiteral("\U0001F600") << emoji + u'\u2026';
+            << emoji + QStringLiteral("\U0001F600") << emoji;
     QTest::newRow("the most characters") << most << most;
-    QTest::newRow("one character more is cut") << most + u'y' << most + u'\u2026';
-    QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most + u'\u2026';
+    QTest::newRow("one character more is cut, with no ellipsis") << most + u'y' << most;
+    QTest::newRow("100 kB is cut") << QString(100'000, u'x') << most;
 }
 
 void SheetTest::titleFieldIsOneLine()
@@ -629,7 +725,6 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
 {
     QTest::addColumn<SheetDetails>("details");
     QTest::addColumn<bool>("everyWarning"); // with every warning and a design check
-    QTest::addColumn<bool>("elided");
 
     QString rows;
     for (int i = 1; i <= 68; ++i)
@@ -637,64 +732,57 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage_data()
     SheetDetails lines;
     lines.project = rows;
     const QString words = QStringLiteral("word ").repeated(20'000);
-    const SheetDetails large{words, words, words, words, words};
+    const SheetDetails large{words, words, words, words, words, words, words, words, words};
     SheetDetails short_;
     short_.project = QStringLiteral("Tower A\r\nlevel 2");
     short_.beam = QStringLiteral("B\t12");
     SheetDetails unbroken;
     unbroken.designer = QString(kSheetFieldMostLength, u'W');
     unbroken.checker = QStringLiteral("B. Checker");
+    unbroken.firm = QString(kSheetFieldMostLength, u'F');
+    const SheetDetails names = longIndonesianDetails();
 
     // Fields of these sizes come only from settings written by hand: the dialog and the
     // command line take at most 200 characters.
-    QTest::newRow("a project of 68 lines") << lines << false << true;
-    QTest::newRow("five fields of 100 kB") << large << false << true;
-    QTest::newRow("five fields of 100 kB, every warning, a design check") << large << true << true;
-    QTest::newRow("line breaks and tabs in short fields") << short_ << false << false;
-    QTest::newRow("a name of 200 letters") << unbroken << false << true;
+    QTest::newRow("a project of 68 lines") << lines << false;
+    QTest::newRow("nine fields of 100 kB") << large << false;
+    QTest::newRow("nine fields of 100 kB, every warning, a design check") << large << true;
+    QTest::newRow("line breaks and tabs in short fields") << short_ << false;
+    QTest::newRow("names of 200 letters without a blank") << unbroken << false;
+    QTest::newRow("long names with titles") << names << false;
 }
 
-// Each field is one line of its line of the title block, elided with "…" where the line has no
-// room for it: the title block keeps its height, and the result stays on the first page.
+// Each field wraps onto as many lines as it needs, whole to its first 200 characters, never cut
+// with "…" nor beyond the margins; the result stays on the first page, and every page has the
+// title block.
 void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(SheetDetails, details);
     QFETCH(bool, everyWarning);
-    QFETCH(bool, elided);
     const Calculation calculation = everyWarning
             ? calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
                         SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0})
             : calculate(kFirstCase, SectionType::Tipe1);
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
-    if (!everyWarning)
-        QCOMPARE(pageCount(file), 1);
     const CapacityResult &r = calculation.result;
     QVERIFY(pageText(file, 1).contains(
-            QStringLiteral("Result Mn = %1 kN-m %2")
-                    .arg(QString::fromStdString(momentText(r)),
-                         QString::fromStdString(failureModeText(r.failureMode)))));
+            QStringLiteral("Result Mn = %1 kN·m %2")
+                    .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     const QStringList outside = wordsOutsideTheMargins(file);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
-
-    // The two lines of the title block, between the program's line and the inputs.
-    const QStringList page = layoutText(file).split(u'\n');
-    const auto at = std::find_if(page.cbegin(), page.cend(), [](const QString &line) {
-        return line.trimmed().startsWith(QStringLiteral("Project:"));
-    });
-    QVERIFY(at != page.cend() && at + 1 != page.cend());
-    QVERIFY2((at + 1)->trimmed().startsWith(QStringLiteral("Designed by:")), qPrintable(*(at + 1)));
-    QVERIFY(at->contains(QStringLiteral("Beam mark:")));
-    QVERIFY((at + 1)->contains(QStringLiteral("Checked by:")));
-    QVERIFY((at + 1)->contains(QStringLiteral("Revision:")));
-    QCOMPARE((at->contains(u'\u2026') || (at + 1)->contains(u'\u2026')), elided);
-    if (!elided) {
-        QVERIFY(at->contains(QStringLiteral("Project: Tower A level 2")));
-        QVERIFY(at->contains(QStringLiteral("Beam mark: B 12")));
+    const QString all = pdfText(file);
+    QVERIFY(!all.contains(u'\u2026'));
+    // Each field whole, its words read in their order however it wraps.
+    QString read = all;
+    read.remove(u' ');
+    for (const SheetField &field : kSheetFields) {
+        QString shown = sheetFieldLine(details.*field.member);
+        QVERIFY2(read.contains(shown.remove(u' ')), field.name);
     }
-    if (everyWarning)
-        QVERIFY(pageText(file, 2).contains(QStringLiteral("continued. Project: word word")));
+    for (int page = 1; page <= pageCount(file); ++page)
+        QVERIFY(pageText(file, page).contains(QStringLiteral("Sheet %1 of ").arg(page)));
 }
 
 void SheetTest::designCheckIsOnTheSheet_data()
@@ -797,22 +885,23 @@ void SheetTest::designCheckIsOnTheSheet()
     const QString first = pageText(file, 1);
     if (r.hasResult) {
         QVERIFY(first.contains(
-                QStringLiteral("Result Mn = %1 kN-m %2")
-                        .arg(QString::fromStdString(momentText(r)),
-                             QString::fromStdString(failureModeText(r.failureMode)))));
+                QStringLiteral("Result Mn = %1 kN·m %2")
+                        .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     }
-    // The design check whole on the first page, its chart after it there or alone on the next.
+    // The design check's verdict and values on the first page, its notes after them there or
+    // on the next with its chart.
     const QString chartTitle = QStringLiteral("\u03c6Mn and Mn against As, ")
             + QString::fromUtf8(designCodeInfo(DesignCode(code)).shortName);
     if (onePage) {
         QVERIFY(first.contains(QStringLiteral("Design check: ")));
-        QVERIFY(holds(first, minimumSteelRule(DesignCode(code))));
+        QVERIFY(holds(first + QLatin1Char(' ') + pageText(file, pageCount(file)),
+                      minimumSteelRule(DesignCode(code))));
         const int pages = pageCount(file);
         QVERIFY(pages == 1 || pages == 2);
         if (r.hasResult) {
             const QString chartPage = pageText(file, pages);
             QVERIFY(chartPage.contains(chartTitle));
-            QVERIFY(chartPage.contains(QStringLiteral("As (mm2)")));
+            QVERIFY(chartPage.contains(QStringLiteral("As (mm²)")));
             if (pages == 2)
                 QVERIFY(!chartPage.contains(QStringLiteral("Design check")));
         } else {
@@ -826,7 +915,9 @@ void SheetTest::designCheckIsOnTheSheet()
     const QString unhyphenated
             = QString(text).remove(u'-').replace(QStringLiteral("/ "), QStringLiteral("/"));
     const auto has = [&unhyphenated](const QString &part) {
-        const bool found = unhyphenated.contains(QString(part).remove(u'-'));
+        // As an engineer writes it on paper: the units as mm², a blank for the non-breaking one.
+        const bool found
+                = unhyphenated.contains(engineersText(part).remove(u'-').replace(u'\u00a0', u' '));
         if (!found)
             qWarning("missing: %s", qPrintable(part));
         return found;
@@ -838,10 +929,10 @@ void SheetTest::designCheckIsOnTheSheet()
                                       : QStringLiteral("NOT OK");
     // The frame: φMn (or why there is none) and Mu on the left, the verdict on the right, on
     // one line of the page.
-    QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN-m").arg(*check.phiMn, 0, 'f', 2)
+    QString strength = check.phiMn ? QStringLiteral("φMn = %1 kN·m").arg(*check.phiMn, 0, 'f', 2)
                                    : QString::fromStdString(englishText(statusText(r)));
     if (check.Mu)
-        strength += QStringLiteral(", Mu = %1 kN-m").arg(*check.Mu, 0, 'f', 2);
+        strength += QStringLiteral(", Mu = %1 kN·m").arg(*check.Mu, 0, 'f', 2);
     const QRegularExpression framed(
             QStringLiteral("^\\s*%1\\s{2,}%2\\s*$")
                     .arg(QRegularExpression::escape(strength), QRegularExpression::escape(verdict)),
@@ -863,7 +954,7 @@ void SheetTest::designCheckIsOnTheSheet()
                                           : QStringLiteral("it does not hold.")));
     }
     if (check.required.strengthAs) {
-        QVERIFY(has(QStringLiteral("here As,s = %1 mm2 and 4/3·As,s = %2 mm2")
+        QVERIFY(has(QStringLiteral("here As,s = %1 mm² and 4/3·As,s = %2 mm²")
                             .arg(*check.required.strengthAs)
                             .arg(*check.required.exemptAs)));
     }
@@ -884,7 +975,7 @@ void SheetTest::designCheckIsOnTheSheet()
                                                        : clauses.strainLimit),
                              engineersText(calcText(beamLimitText(check))))));
     if (check.cracking)
-        QVERIFY(has(calcText(crackingMomentText(check, calculation.section))));
+        QVERIFY(has(engineersText(calcText(crackingMomentText(check, calculation.section)))));
 
     // Each value that applies as its statement; the strain class by its word.
     for (const Row &row : test::designRows(check)) {
@@ -895,20 +986,25 @@ void SheetTest::designCheckIsOnTheSheet()
         QString statement = QStringLiteral("%1 = %2").arg(QString::fromUtf8(row.info().symbol),
                                                           QString::fromStdString(rowText(row)));
         if (*row.info().unit)
-            statement += QLatin1Char(' ') + QString::fromUtf8(row.info().unit);
+            statement += QLatin1Char(' ') + shownUnit(row.info().unit);
         QVERIFY(has(statement));
     }
     if (check.strainClass)
         QVERIFY(has(QString::fromUtf8(strainClassWord(*check.strainClass))));
     if (check.required.As) {
-        QVERIFY(has(QStringLiteral("As,req = %1 mm2").arg(*check.required.As)));
+        QVERIFY(has(QStringLiteral("As,req = %1 mm²").arg(*check.required.As)));
         if (check.requiredBars->proposed) {
             QVERIFY(has(QStringLiteral("bars: %1 in one layer.")
                                 .arg(calcText(barSetText(*check.requiredBars->proposed)))));
         } else {
             QVERIFY(has(calcText(asSentence(noBarSetFitsText(*check.requiredBars)))));
         }
-        QVERIFY(has(calcText(barSetNoteText())));
+        // With the clauses of the cover and of the spacing.
+        const CodeClauses &named = designCodeInfo(DesignCode(code)).clauses;
+        QVERIFY(has(
+                calcText(barSetNoteText()).chopped(1)
+                + QStringLiteral(" (%1; %2).")
+                          .arg(QString::fromUtf8(named.cover), QString::fromUtf8(named.spacing))));
     } else {
         QVERIFY(!text.contains(QStringLiteral("As,req =")));
         // The note as a sentence of its own, its first letter a capital.
@@ -945,14 +1041,13 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
     const CapacityResult &r = calculation.design->capacity;
     QVERIFY(pageText(file, 1).contains(
-            QStringLiteral("Result Mn = %1 kN-m %2")
-                    .arg(QString::fromStdString(momentText(r)),
-                         QString::fromStdString(failureModeText(r.failureMode)))));
+            QStringLiteral("Result Mn = %1 kN·m %2")
+                    .arg(QString::fromStdString(momentText(r)), sheetVerdictOf(calculation))));
     const QString text = pdfText(file);
     QVERIFY(text.contains(QStringLiteral("Design check: ACI 318-19")));
     const DesignCheck &check = *calculation.design;
     QVERIFY(check.ok.has_value());
-    QVERIFY(text.contains(*check.ok ? QStringLiteral("kN-m OK") : QStringLiteral("kN-m NOT OK")));
+    QVERIFY(text.contains(*check.ok ? QStringLiteral("kN·m OK") : QStringLiteral("kN·m NOT OK")));
     QVERIFY(text.contains(minimumSteelRule(DesignCode::Aci318_19)));
     for (const InputWarning warning : calculationToCode(calculation).warnings)
         QVERIFY(text.contains(engineersText(QString::fromUtf8(warningText(warning)))));
@@ -1018,9 +1113,10 @@ void SheetTest::designChartFollowsTheCheck()
     const QString first = pageText(file, 1);
     const QString last = pageText(file, pages);
     QVERIFY(first.contains(
-            QStringLiteral("Result Mn = %1 kN-m")
+            QStringLiteral("Result Mn = %1 kN·m")
                     .arg(QString::fromStdString(momentText(calculation.design->capacity)))));
-    QVERIFY(holds(first, minimumSteelRule(DesignCode::Sni2847_2019)));
+    // The notes after the check, on the first page where it has room for them, else on the next.
+    QVERIFY(holds(first + QLatin1Char(' ') + last, minimumSteelRule(DesignCode::Sni2847_2019)));
     const Chart chart = designChart(&calculation);
     QVERIFY(last.contains(chart.title));
     for (const ChartLine &line : chart.lines)
@@ -1031,10 +1127,11 @@ void SheetTest::designChartFollowsTheCheck()
     if (pages == 2) {
         QVERIFY(!first.contains(chart.title));
         QVERIFY(first.contains(QStringLiteral("Continued on page 2.")));
-        QVERIFY(first.contains(QStringLiteral("Page 1 of 2")));
-        QVERIFY(last.startsWith(QStringLiteral("Triangle beam with double rebar: calculation "
-                                               "sheet, continued.")));
-        QVERIFY(!last.contains(QStringLiteral("Design check")));
+        QVERIFY(first.contains(QStringLiteral("Sheet 1 of 2")));
+        QVERIFY(last.contains(QStringLiteral("Sheet 2 of 2")));
+        QVERIFY(last.startsWith(QStringLiteral("Doubly reinforced triangular beam: flexural "
+                                               "strength Triangle beam with double rebar ")));
+        QVERIFY2(!last.contains(QStringLiteral("Design check")), qPrintable(last));
     }
     // No word on another, the chart's ones among them.
     const std::vector<std::pair<QString, QRectF>> words = wordBoxes(file, pages);
@@ -1090,8 +1187,10 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("beta1");  // of the sheet, four decimals
     QTest::addColumn<QString>("depth");  // c of the sheet, mm
-    QTest::addColumn<QString>("moment"); // Mn of the sheet, kN-m
-    QTest::addColumn<QString>("window"); // the window's line, or empty
+    QTest::addColumn<QString>("moment"); // Mn of the sheet, kN·m
+    // The result's verdict: the code's strain class, with εt = 0.003·(d − c)/c after it, or, to
+    // SNI 03-2847-2002, the failure mode.
+    QTest::addColumn<QString>("verdict");
     const Inputs worked{400, 600, 60, 226, 520, 942, 400, 25};
     Inputs strong = worked;
     strong[7] = 35;
@@ -1101,33 +1200,30 @@ void SheetTest::sheetToACodeIsOneCalculation_data()
             << strong << 1 << int(DesignCode::Sni2847_2019) << "0.8000"
             << "214.91"
             << "157.32"
-            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 158.06 kN-m, c = 208.70 mm, Under-reinforced Section.";
+            << "transition";
     // Base up A's is stretched, so only the factor parts the two.
     QTest::newRow("fc 35 MPa to SNI 2847:2019, base up")
             << strong << 2 << int(DesignCode::Sni2847_2019) << "0.8000"
             << "45.50"
             << "190.96"
-            << "The window computes with β1 = 0.8143 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 191.02 kN-m, c = 44.94 mm, Under-reinforced Section.";
+            << "tension-controlled";
     // The same factor, and A's inside the block.
     QTest::newRow("fc 25 MPa to SNI 03-2847-2002, apex up")
             << worked << 1 << int(DesignCode::Sni2847_2002) << "0.8500"
             << "238.54"
             << "151.44"
-            << "The window computes with β1 = 0.8500 (SNI 03-2847-2002) and A's displacing no "
-               "concrete: Mn = 152.12 kN-m, c = 236.56 mm, Under-reinforced Section.";
+            << "Under-reinforced Section";
     // The same factor and A's stretched: the window's result is the sheet's.
     QTest::newRow("fc 25 MPa to SNI 2847:2019, base up")
             << worked << 2 << int(DesignCode::Sni2847_2019) << "0.8500"
             << "55.78"
             << "187.50"
-            << "";
+            << "tension-controlled";
 }
 
 // With a code the sheet is one calculation to it: one β1 and one c wherever it states them (the
-// method, the drawing, the working, the result and the design check), and the window's own
-// result, where it differs, in one line under the result and nowhere else.
+// method, the drawing, the working, the result and the design check), one Mn, the code's verdict
+// in the result, and nothing of the window's own result.
 void SheetTest::sheetToACodeIsOneCalculation()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -1137,7 +1233,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QFETCH(QString, beta1);
     QFETCH(QString, depth);
     QFETCH(QString, moment);
-    QFETCH(QString, window);
+    QFETCH(QString, verdict);
     const Calculation calculation = calculate(sectionWithInputs(inputs),
                                               tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
                                               DesignRequest{DesignCode(code), 100.0});
@@ -1145,13 +1241,28 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QVERIFY(writeSheetPdf(file, calculation).ok);
     // One page, but for the design chart, which follows on the next.
     QVERIFY(pageCount(file) <= 2);
-    QVERIFY(holds(pageText(file, 1), minimumSteelRule(DesignCode(code))));
-    QString text = pdfText(file);
-    QVERIFY(!text.contains(QStringLiteral("The window computes")) || !window.isEmpty());
-    if (!window.isEmpty()) {
-        QCOMPARE(text.count(window), 1);
-        text.remove(window);
-        QVERIFY(pageText(file, 1).contains(QStringLiteral("Under-reinforced Section ") + window));
+    QVERIFY(holds(pdfText(file), minimumSteelRule(DesignCode(code))));
+    const QString text = pdfText(file);
+    QVERIFY(!text.contains(QStringLiteral("window")));
+    // One Mn, the code's, and after it in the result the code's verdict.
+    static const QRegularExpression momentStatement(
+            QStringLiteral("(?<![\\wφ])Mn = ([\\d.]+) kN·m"));
+    QStringList moments;
+    for (const QRegularExpressionMatch &m : momentStatement.globalMatch(text))
+        moments << m.captured(1);
+    QCOMPARE(QSet<QString>(moments.begin(), moments.end()), QSet<QString>{moment});
+    const QString first = pageText(file, 1);
+    const qsizetype result = first.indexOf(QStringLiteral("Result Mn = ") + moment
+                                           + QStringLiteral(" kN·m ") + verdict);
+    QVERIFY2(result >= 0, qPrintable(first));
+    if (DesignCode(code) != DesignCode::Sni2847_2002) {
+        static const QRegularExpression strain(QStringLiteral("^, εt = (0\\.\\d{6})"));
+        const QRegularExpressionMatch m
+                = strain.match(first.mid(result + 12 + moment.size() + 6 + verdict.size()));
+        QVERIFY2(m.hasMatch(), qPrintable(first.mid(result, 80)));
+        const double c = depth.toDouble();
+        const double d = inputs[4];
+        QVERIFY(std::abs(m.captured(1).toDouble() - 0.003 * (d - c) / c) < 1e-5);
     }
 
     QStringList beta1s;
@@ -1187,18 +1298,99 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QVERIFY(suggestedSheetName(calculation).contains(moment + QStringLiteral("kNm")));
 }
 
+void SheetTest::limitsAreOnPageOneInOneLine_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Language>("language");
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        for (const DesignCodeInfo &code : kDesignCodes) {
+            for (const int tipe : {1, 2}) {
+                QTest::addRow("worked section, %s, tipe %d, %s", code.shortName, tipe,
+                              language == Language::English ? "English" : "Indonesian")
+                        << tipe << int(code.code) << language;
+            }
+        }
+    }
+}
+
+// The worked section's sheet to each code, in each orientation and language, gives the limits of
+// the areas on page 1 in the design block, in one line read left to right: As,req, As and the
+// code's limit with each relation as the numbers are, then the verdict and, where As passes the
+// limit, what to do. The sheet has one Mn and no "…".
+void SheetTest::limitsAreOnPageOneInOneLine()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    const bool english = language == Language::English;
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+                        DesignRequest{DesignCode(code), 100.0});
+    QVERIFY(calculation.design && calculation.design->required.As);
+    const QString file = path("sheet.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    const QString first = pageText(file, 1).simplified();
+    const QString number = english ? QStringLiteral("[\\d.]+") : QStringLiteral("[\\d,]+");
+    static const QString limitName = QStringLiteral("As,max (?:\\(εt = %1\\)|= 0[.,]75·As,b)");
+    const QRegularExpression line(
+            QStringLiteral("%1 = (\\d+) mm² ([≤>]) %2 = 942 mm² ([≤>]) %3 = (\\d+) mm² → (%4)(: "
+                           "(\\S+))?")
+                    .arg(english ? QStringLiteral("As,req") : QStringLiteral("As,perlu"),
+                         english ? QStringLiteral("As") : QStringLiteral("As,terpasang"),
+                         limitName.arg(number),
+                         english ? QStringLiteral("OK|NOT OK") : QStringLiteral("OK|TIDAK OK")));
+    const QRegularExpressionMatch m = line.match(first);
+    QVERIFY2(m.hasMatch(), qPrintable(first));
+    const double required = m.captured(1).toDouble();
+    const double limit = m.captured(4).toDouble();
+    QCOMPARE(required, double(*calculation.design->required.As));
+    QCOMPARE(m.captured(2), required <= 942 ? QStringLiteral("≤") : QStringLiteral(">"));
+    QCOMPARE(m.captured(3), 942 <= limit ? QStringLiteral("≤") : QStringLiteral(">"));
+    // More steel than the limit: the check fails and says what to do.
+    if (942 > limit)
+        QCOMPARE(m.captured(7), english ? QStringLiteral("reduce") : QStringLiteral("kurangi"));
+    // The chart's level of the limit is the same area, to the rounding of its legend.
+    static const QRegularExpression chartLimit(QStringLiteral("As = (\\d+) mm²"));
+    const QString second = pageText(file, 2).simplified();
+    const qsizetype legend
+            = second.indexOf(english ? QStringLiteral("beam limit") : QStringLiteral("batas"));
+    if (legend >= 0) {
+        const QRegularExpressionMatch chart = chartLimit.match(second, legend);
+        QVERIFY(chart.hasMatch());
+        QVERIFY(std::abs(chart.captured(1).toDouble() - limit) <= 1);
+    }
+    const QString text = pdfText(file);
+    QVERIFY(!text.contains(u'…'));
+    static const QRegularExpression momentStatement(
+            QStringLiteral("(?<![\\wφ])Mn = (%1) kN·m").arg(QStringLiteral("[\\d.,]+")));
+    QSet<QString> moments;
+    for (const QRegularExpressionMatch &mn : momentStatement.globalMatch(text))
+        moments << mn.captured(1);
+    QCOMPARE(moments.size(), 1);
+}
+
 void SheetTest::clausesOfTheCodeAreOnTheSheet_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("clauses");
-    const QStringList current{"clause 22.2.2.1", "clause 22.2.2.4.1", "Table 22.2.2.4.3",
-                              "Table 21.2.2",    "clause 9.3.3.1",    "clause 19.2.3.1",
-                              "clause 20.2.2.2"};
+    const QStringList current{"clause 22.2.2.1",   "clause 22.2.2.4.1",
+                              "Table 22.2.2.4.3",  "Table 21.2.2",
+                              "clause 9.3.3.1",    "clause 19.2.3.1",
+                              "clause 20.2.2.2",   "clause 22.2.1.1",
+                              "clause 20.2.2.1",   "clauses 9.6.1.1 to 9.6.1.3",
+                              "clause 20.6.1.3.1", "clause 25.2.1"};
     QTest::newRow("SNI 2847:2019") << int(DesignCode::Sni2847_2019) << current;
     QTest::newRow("ACI 318-19") << int(DesignCode::Aci318_19) << current;
     QTest::newRow("SNI 03-2847-2002") << int(DesignCode::Sni2847_2002)
                                       << QStringList{"clause 12.2.7.3", "clause 11.3.2.1",
-                                                     "clause 12.3.3", "clause 11.5.2.3"};
+                                                     "clause 12.3.3",   "clause 11.5.2.3",
+                                                     "clause 12.2.3",   "clause 12.2.7.1",
+                                                     "clause 10.5.2",   "clause 12.2.2",
+                                                     "clause 9.7.1",    "clauses 12.5.1 and 12.5.3",
+                                                     "clause 9.6.1"};
 }
 
 // Each rule of the code on the sheet names its clause, and the other codes' clauses are not
@@ -1211,8 +1403,10 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
     QStringList others;
     for (const DesignCodeInfo &info : kDesignCodes) {
         const CodeClauses &c = info.clauses;
-        for (const char *clause : {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit,
-                                   c.maximumSteel, c.modulusOfRupture, c.steelModulus}) {
+        for (const char *clause :
+             {c.concreteStrain, c.stressBlock, c.beta1, c.phi, c.strainLimit, c.maximumSteel,
+              c.modulusOfRupture, c.steelModulus, c.planeSections, c.steelStress,
+              c.minimumSteelClauses, c.cover, c.spacing}) {
             if (clause && !clauses.contains(QLatin1String(clause)))
                 others << QLatin1String(clause);
         }
@@ -1233,8 +1427,12 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
                                  || shown.startsWith(QLatin1String("Tabel ")),
                          qPrintable(shown));
         }
-        for (const QString &other : others)
-            QVERIFY2(!text.contains(calcText(qPrintable(other))), qPrintable(other));
+        // A clause, not the start of a longer number ("9.6.1" of "9.6.1.1").
+        for (const QString &other : others) {
+            const QRegularExpression named(QRegularExpression::escape(calcText(qPrintable(other)))
+                                           + QStringLiteral("(?!\\.?\\d)"));
+            QVERIFY2(!text.contains(named), qPrintable(other));
+        }
     }
 }
 
@@ -1335,8 +1533,8 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
     const QList<std::pair<QString, QString>> words{
             {QStringLiteral("Inputs"), QCoreApplication::translate("Sheet", "Inputs")},
             {QStringLiteral("Method"), QCoreApplication::translate("Sheet", "Method")},
-            {QStringLiteral("Working values of the last pass"),
-             QCoreApplication::translate("Sheet", "Working values of the last pass")},
+            {QStringLiteral("Intermediate values (last pass)"),
+             QCoreApplication::translate("Sheet", "Intermediate values (last pass)")},
             {QStringLiteral("width of the triangle's base"), calcText(kInputInfo[0].meaning)},
             {QStringLiteral("the apex is the compression fibre"),
              orientationDescription(SectionType::Tipe1)},
@@ -1351,38 +1549,37 @@ void SheetTest::sheetSpeaksTheLanguageInPlace()
         QVERIFY2(text.contains(shown), qPrintable(shown));
     }
 
-    // The stored verdict and the moment are the same in every language, the numbers with the
-    // period: Mn of the worked section by hand, 152.12 kN-m.
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
-    QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
-    QVERIFY(text.contains(QStringLiteral("236.56 mm")));
+    // The stored verdict in English, in Indonesian words in Indonesian; the numbers with the
+    // language's decimal mark: Mn of the worked section by hand, 152.12 kN·m.
+    QVERIFY(text.contains(QStringLiteral("Mn = %1 kN·m").arg(shownNumber("152.12"))));
+    QCOMPARE(text.contains(QStringLiteral("Under-reinforced Section")),
+             language == Language::English);
+    QVERIFY(text.contains(QStringLiteral("%1 mm").arg(shownNumber("236.56"))));
+    QCOMPARE(text.contains(QStringLiteral("152,12")), language == Language::Indonesian);
     QVERIFY(text.contains(QStringLiteral("Tipe 1")));
 }
 
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<double>("As"); // mm2
+    QTest::addColumn<double>("As"); // mm²
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("verdict");
-    const QString english = QStringLiteral("Triangle beam with double rebar: calculation sheet");
-    const QString indonesian
-            = QStringLiteral("Balok segitiga tulangan rangkap: lembar perhitungan");
+    const QString english = QStringLiteral("Doubly reinforced triangular beam: flexural strength");
+    const QString indonesian = QStringLiteral("Balok segitiga bertulangan rangkap: kuat lentur");
     QTest::newRow("English, under-reinforced")
             << Language::English << 942.0 << english << QStringLiteral("Under-reinforced Section");
-    QTest::newRow("English, over-reinforced")
-            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforded Section");
-    QTest::newRow("Indonesian, under-reinforced")
-            << Language::Indonesian << 942.0 << indonesian
-            << QStringLiteral("Under-reinforced Section (penampang bertulangan kurang)");
-    QTest::newRow("Indonesian, over-reinforced")
-            << Language::Indonesian << 3000.0 << indonesian
-            << QStringLiteral("Over-reinforded Section (penampang bertulangan lebih)");
+    QTest::newRow("English, over-reinforced, spelled right")
+            << Language::English << 3000.0 << english << QStringLiteral("Over-reinforced Section");
+    QTest::newRow("Indonesian, under-reinforced") << Language::Indonesian << 942.0 << indonesian
+                                                  << QStringLiteral("Penampang bertulangan lemah");
+    QTest::newRow("Indonesian, over-reinforced") << Language::Indonesian << 3000.0 << indonesian
+                                                 << QStringLiteral("Penampang bertulangan kuat");
 }
 
 // The sheet's heading and the PDF's title are in the language, the program's name in the
-// version line as it is; the stored verdict stays as stored, and in Indonesian its meaning
-// follows it.
+// version line as it is; the verdict is spelled right in English, and in Indonesian the sheet
+// states it in Indonesian words.
 void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
 {
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
@@ -1407,14 +1604,12 @@ void SheetTest::titleAndVerdictAreInTheLanguageInPlace()
              qPrintable(info));
 
     const QString text = pdfText(file);
-    QVERIFY2(text.contains(
-                     QStringLiteral("Mn = %1 kN-m %2")
-                             .arg(QString::fromStdString(momentText(calculation.result)), verdict)),
+    QVERIFY2(text.contains(QStringLiteral("Mn = %1 kN·m %2")
+                                   .arg(shownNumber(momentText(calculation.result)), verdict)),
              qPrintable(text));
-    const QString stored = QString::fromUtf8(failureModeText(calculation.result.failureMode));
-    QCOMPARE(text.count(stored), 1);
-    if (language == Language::English)
-        QVERIFY(!text.contains(stored + QStringLiteral(" (")));
+    // The verdict once; the stored misspelling the window keeps never on a sheet.
+    QCOMPARE(text.count(verdict), 1);
+    QVERIFY(!text.contains(QStringLiteral("reinforded")));
 }
 
 void SheetTest::composedTextsAreInTheLanguageInPlace_data()
@@ -1443,14 +1638,17 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
     const BalancedArea balanced = calculationToCode(calculation).balanced;
     QCOMPARE(balanced.kind, BalancedArea::Kind::Found);
     const QString balancedArea = QString::number(std::floor(balanced.As * 10) / 10, 'f', 1);
-    for (const auto &[english, shown] : test::composedTextsOfTheFirstCase(balancedArea)) {
+    // The bars' states, the last two, the sheet words in its own way (in tension, yielded).
+    const auto texts = test::composedTextsOfTheFirstCase(balancedArea).first(2);
+    for (const auto &[english, shown] : texts) {
         if (language == Language::English) {
             QCOMPARE(shown, english);
         } else {
             QVERIFY2(shown != english, qPrintable(english + QStringLiteral(" is not translated")));
             QVERIFY2(!text.contains(english), qPrintable(english));
         }
-        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
+        QVERIFY2(text.contains(engineersText(shown).replace(u'\u00a0', u' ')),
+                 qPrintable(shown + QStringLiteral(" not in: ") + text));
     }
 }
 
@@ -1464,6 +1662,110 @@ void SheetTest::paperFollowsTheLocaleNotTheLanguage()
     QVERIFY(writeSheetPdf(file, calculate(kFirstCase, SectionType::Tipe1)).ok);
     const QString info = popplerOutput("pdfinfo", {file});
     QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
+}
+
+void SheetTest::pagesAreAsTheHelpSays_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code"); // -1 for none
+    QTest::addColumn<bool>("letter");
+    for (const bool letter : {false, true}) {
+        for (const int tipe : {1, 2}) {
+            QTest::addRow("Tipe %d without a code%s", tipe, letter ? ", Letter" : "")
+                    << tipe << -1 << letter;
+            for (const DesignCodeInfo &info : kDesignCodes) {
+                QTest::addRow("Tipe %d to %s%s", tipe, info.shortName, letter ? ", Letter" : "")
+                        << tipe << int(info.code) << letter;
+            }
+        }
+    }
+}
+
+// As tarvo-cli --help, the READMEs and the manual pages say: the worked section's sheet has one
+// page without a design check, two with one, the chart on the second, on A4 and on Letter.
+void SheetTest::pagesAreAsTheHelpSays()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(bool, letter);
+    if (letter)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::optional<DesignRequest> request;
+    if (code >= 0)
+        request = DesignRequest{DesignCode(code), 100.0};
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request);
+    const QString file = path("pages.pdf");
+    QVERIFY(writeSheetPdf(file, calculation).ok);
+    QCOMPARE(pageCount(file), code >= 0 ? 2 : 1);
+    if (code >= 0)
+        QVERIFY(pageText(file, 2).contains(designChart(&calculation).title));
+}
+
+void SheetTest::sheetOfLongIndonesianNamesReadsWhole_data()
+{
+    QTest::addColumn<int>("tipe");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Language>("language");
+    for (const Language language : {Language::English, Language::Indonesian}) {
+        for (const int tipe : {1, 2}) {
+            for (const DesignCodeInfo &info : kDesignCodes) {
+                QTest::addRow("Tipe %d to %s in %s", tipe, info.shortName,
+                              language == Language::English ? "English" : "Indonesian")
+                        << tipe << int(info.code) << language;
+            }
+        }
+    }
+}
+
+// The worked section with a full title block of long Indonesian names, in both orientations, to
+// each code, in both languages: nothing cut ("…") anywhere, every field whole and the title block
+// on every page, numbers with the language's decimal mark, the units as an engineer writes them.
+void SheetTest::sheetOfLongIndonesianNamesReadsWhole()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    QFETCH(int, tipe);
+    QFETCH(int, code);
+    QFETCH(Language, language);
+    QVERIFY(setLanguage(language));
+    const SheetDetails details = longIndonesianDetails();
+    const Calculation calculation
+            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
+                        DesignRequest{DesignCode(code), 100.0});
+    const QString file = path("long.pdf");
+    QVERIFY(writeSheetPdf(file, calculation, details).ok);
+    const QStringList outside = wordsOutsideTheMargins(file);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    const QString all = pdfText(file);
+    QVERIFY(!all.contains(u'\u2026'));
+    const int pages = pageCount(file);
+    QVERIFY(pages >= 2);
+    for (int page = 1; page <= pages; ++page) {
+        QString read = pageText(file, page);
+        QVERIFY(read.contains(
+                QCoreApplication::translate("Sheet", "Sheet %1 of %2").arg(page).arg(pages)));
+        read.remove(u' ');
+        for (const SheetField &field : kSheetFields) {
+            QVERIFY2(read.contains(QString(details.*field.member).remove(u' ')),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(field.name)));
+        }
+    }
+    // The check's moment, c and εt in the language's form, never in the other.
+    const DesignCheck &check = *calculation.design;
+    const bool comma = language == Language::Indonesian;
+    for (const std::string &number :
+         {formatFixed(*check.Mn, 2), formatFixed(*check.c, 2), formatFixed(*check.epsT, 6)}) {
+        const QString period = QString::fromStdString(number);
+        QString decimalComma = period;
+        decimalComma.replace(u'.', u',');
+        QVERIFY2(all.contains(comma ? decimalComma : period), qPrintable(period));
+        QVERIFY2(!all.contains(comma ? period : decimalComma), qPrintable(period));
+    }
+    QVERIFY(all.contains(
+            QStringLiteral("Mn = %1 kN·m").arg(shownNumber(momentText(check.capacity)))));
+    for (const char *ascii : {" mm2", " mm4", "kN-m", "N-mm"})
+        QVERIFY2(!all.contains(QLatin1String(ascii)), ascii);
 }
 
 QTEST_MAIN(SheetTest)

@@ -657,9 +657,10 @@ void TranslationsTest::correctedTermsAreUsedEverywhere_data()
     const QString readme = QStringLiteral("README.id.md");
     const QString manCli = QStringLiteral("man tarvo-cli");
     const QString manWindow = QStringLiteral("man tarvo");
-    QTest::newRow("the beam limit") << QStringLiteral("batas (untuk )?balok")
-                                    << QStringLiteral("batas tulangan maksimum balok")
-                                    << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the beam limit")
+            << QStringLiteral("batas (untuk )?balok|batas tulangan maksimum balok\\b(?! \\(pasal)")
+            << QStringLiteral("batas regangan tulangan balok nonprategang")
+            << QStringList{catalogue, readme};
     QTest::newRow("the least whole area") << QStringLiteral("(mm2|mm²|tarik) bulat")
                                           << QStringLiteral("terkecil (dalam mm2 penuh)")
                                           << QStringList{catalogue, readme, manCli};
@@ -671,15 +672,64 @@ void TranslationsTest::correctedTermsAreUsedEverywhere_data()
             << QStringList{};
     QTest::newRow("the balanced steel area")
             << QStringLiteral("As,b: bertulangan kurang|kurang \\(under-reinforced\\) hingga As")
-            << QStringLiteral(
-                       "As,b = %1 mm2; penampang bertulangan kurang (under-reinforced) untuk "
-                       "As ≤ As,b")
+            << QStringLiteral("As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk "
+                              "As ≤ As,b")
             << QStringList{catalogue};
     QTest::newRow("the balanced steel area of the worked section")
             << QStringLiteral("hingga As = 1471")
-            << QStringLiteral("As,b = 1471.4 mm2; penampang bertulangan kurang (under-reinforced) "
+            << QStringLiteral("As,b = 1471.4 mm2; penampang bertulangan lemah (under-reinforced) "
                               "untuk As ≤ As,b")
             << QStringList{readme};
+    // The terms of Indonesian structural engineers, as SNI 2847 writes them.
+    QTest::newRow("under- and over-reinforced")
+            << QStringLiteral("bertulangan (kurang|lebih)")
+            << QStringLiteral("Penampang bertulangan lemah") << QStringList{catalogue};
+    QTest::newRow("the concrete A's takes up")
+            << QStringLiteral("menggantikan beton")
+            << QStringLiteral("luas beton yang ditempati A's dikurangkan")
+            << QStringList{catalogue};
+    QTest::newRow("the specified yield strength")
+            << QStringLiteral("tegangan leleh baja")
+            << QStringLiteral("kuat leleh tulangan yang disyaratkan")
+            << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the specified compressive strength")
+            << QStringLiteral("kuat tekan beton(?! yang disyaratkan)")
+            << QStringLiteral("kuat tekan beton yang disyaratkan")
+            << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the extreme compression fibre")
+            << QStringLiteral("(puncak|alas) adalah serat tekan")
+            << QStringLiteral("serat tekan terluar di puncak segitiga") << QStringList{catalogue};
+    QTest::newRow("who calculated and who approved")
+            << QStringLiteral("Direncanakan oleh") << QStringLiteral("Disetujui oleh")
+            << QStringList{catalogue};
+    QTest::newRow("the depth of the concrete's force")
+            << QStringLiteral("kedalaman resultan gaya beton")
+            << QStringLiteral("jarak resultan gaya tekan beton dari serat tekan terluar")
+            << QStringList{catalogue};
+    QTest::newRow("a bar's state")
+            << QStringLiteral("tertekan, leleh|tertarik, elastis|\\belastis\\b(?!-)")
+            << QStringLiteral("tarik, belum leleh") << QStringList{catalogue};
+    QTest::newRow("the area the section needs")
+            << QStringLiteral("As,req") << QStringLiteral("As,perlu")
+            << QStringList{catalogue, readme, manCli};
+    QTest::newRow("the least area")
+            << QStringLiteral("luas terkecil yang membuat penampang OK")
+            << QStringLiteral("luas tulangan tarik terkecil yang memenuhi φMn ≥ Mu, batas "
+                              "regangan dan tulangan minimum")
+            << QStringList{catalogue};
+    QTest::newRow("the proposed bars")
+            << QStringLiteral("Sebagai petunjuk") << QStringLiteral("Usulan tulangan (petunjuk)")
+            << QStringList{catalogue};
+    QTest::newRow("the strain limit failed")
+            << QStringLiteral("tidak diizinkan untuk balok")
+            << QStringLiteral("tidak memenuhi batas regangan balok nonprategang (pasal 9.3.3.1)")
+            << QStringList{catalogue};
+    QTest::newRow("the flexural strength check")
+            << QStringLiteral("Pemeriksaan desain") << QStringLiteral("Pemeriksaan kekuatan lentur")
+            << QStringList{catalogue, readme};
+    QTest::newRow("the minimum steel failed")
+            << QStringLiteral("diperlukan terhadap retak")
+            << QStringLiteral("syarat tulangan minimum tidak terpenuhi") << QStringList{catalogue};
     QTest::newRow("the stress-block depth at balance")
             << QStringLiteral("saat seimbang")
             << QStringLiteral("tinggi blok tegangan tekan pada kondisi seimbang")

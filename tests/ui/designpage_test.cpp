@@ -280,12 +280,12 @@ void DesignPageTest::workedSectionMatchesTheHandCalculation()
                     ->text()
                     .contains(QStringLiteral("εt = 0.0035 &lt; 0.004, not allowed for a beam")));
     // The cracking moment with its inputs: fr = 0.62·√25 = 3.10 MPa, Ig = 400·600³/36 =
-    // 2.400·10⁹ mm4, yt = 600/3 = 200 mm.
-    QCOMPARE(shownDesignValue(working, "Ig"), QStringLiteral("2.400·10⁹"));
+    // 2.40·10⁹ mm4, yt = 600/3 = 200 mm.
+    QCOMPARE(shownDesignValue(working, "Ig"), QStringLiteral("2.40·10⁹"));
     QVERIFY(control<QLabel>(working, "designNotes")
                     ->text()
                     .contains(engineersText(QStringLiteral(
-                            "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig = b·h³/36 = 2.400·10⁹ "
+                            "fr = 0.62·√25 = 3.10 MPa (clause 19.2.3.1), Ig = b·h³/36 = 2.40·10⁹ "
                             "mm4, yt = 200 mm, Mcr = fr·Ig/yt = 37.20 kN-m."))));
 
     chooseCode(working, DesignCode::Sni2847_2002);
@@ -759,7 +759,7 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
         QCOMPARE(nominal->points[i].y(), curve.points[i].Mn);
     }
     // The current As, As,req, the beam limit upright; Mu level.
-    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm2"));
+    const ChartLine *As = lineNamed(working, QStringLiteral("As = 942 mm²"));
     QVERIFY(As);
     QCOMPARE(As->kind, ChartLine::Kind::Upright);
     QCOMPARE(As->at, 942.0);
@@ -769,7 +769,7 @@ void DesignPageTest::chartHasTheCurvesTheMarksAndTheBands()
     const ChartLine *limit = lineNamed(working, QStringLiteral("beam limit"));
     QVERIFY(limit);
     QCOMPARE(limit->at, *curve.AsBeamLimit);
-    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN-m"));
+    const ChartLine *Mu = lineNamed(working, QStringLiteral("Mu = 100.00 kN·m"));
     QVERIFY(Mu);
     QCOMPARE(Mu->kind, ChartLine::Kind::Level);
     QCOMPARE(Mu->at, 100.0);
@@ -839,9 +839,9 @@ void DesignPageTest::copyGivesTheDesignRowsAndTheBarSets()
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Symbol\tValue\tUnit\tMeaning"));
     QVERIFY(lines.contains(
-            QStringLiteral("\u03c6Mn\t117.87\tkN-m\tdesign strength \u03c6\u00b7Mn")));
+            QStringLiteral("\u03c6Mn\t117.87\tkN·m\tdesign strength \u03c6\u00b7Mn")));
     const DesignCheck &check = *w->lastCalculation()->design;
-    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm2)\tChord needed (mm)\tChord "
+    QVERIFY(lines.contains(QStringLiteral("Bars for As,req\tArea (mm²)\tChord needed (mm)\tChord "
                                           "at d (mm)\tOne layer\t")));
     for (const BarSet &set : check.requiredBars->sets) {
         const QString start = QStringLiteral("%1 D%2\t").arg(set.count).arg(set.db);
@@ -948,8 +948,9 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(control<QTabWidget>(working, "pages")->tabText(3),
              QCoreApplication::translate("WorkingWindow", "Design"));
     QCOMPARE(shownMeanings(working), markedMeanings(check));
+    // Numbers with the decimal comma in Indonesian, the period in English.
     const QString moment = shownDesignValue(working, "Mn");
-    QVERIFY(!moment.isEmpty());
+    QCOMPARE(moment, QStringLiteral("151,44"));
 
     QVERIFY(setLanguage(Language::English));
     QCoreApplication::processEvents();
@@ -957,7 +958,7 @@ void DesignPageTest::pageIsInTheLanguageInPlace()
     QCOMPARE(shownMeanings(working), markedMeanings(check));
     QCOMPARE(shownMeanings(working).value(QStringLiteral("Mn")),
              QStringLiteral("nominal moment (clause 22.2.2.4.1)"));
-    QCOMPARE(shownDesignValue(working, "Mn"), moment);
+    QCOMPARE(shownDesignValue(working, "Mn"), QStringLiteral("151.44"));
 }
 
 namespace {

@@ -95,6 +95,7 @@ private slots:
     void sheetDetailsAreRememberedAndOnEverySheet();
     void detailsDialogFollowsTheLanguageAndKeepsWhatIsTyped();
     void cancelledDetailsAreNotKept();
+    void detailsDialogGoesThroughTheTitleBlockInItsOrder();
     void detailsDialogTakesAtMostTheMostCharacters();
     void storedLongDetailsKeepTheResultOnTheFirstPage();
     void detailsThatCannotBeSavedAreSaidOnceAndServeTheSession();
@@ -158,7 +159,7 @@ void SheetCommandsTest::saveDialogSuggestsANameInTheWorkingFolder()
     QCOMPARE(folder, QDir::current().absolutePath());
     const QString saved = QDir::current().filePath(suggested);
     QVERIFY(test::readAll(saved).startsWith("%PDF"));
-    QVERIFY(pdfText(saved).contains(QStringLiteral("Mn = 152.12 kN-m")));
+    QVERIFY(pdfText(saved).contains(QStringLiteral("Mn = 152.12 kN·m")));
 }
 
 void SheetCommandsTest::failedSaveIsToldWithPathAndReason()
@@ -188,7 +189,7 @@ void SheetCommandsTest::printPutsTheSheetOnThePrinter()
     printer.setOutputFileName(file);
     QVERIFY(printSheet(printer, firstCase()));
     const QString text = pdfText(file);
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN·m")));
     QVERIFY(text.contains(QStringLiteral("Under-reinforced Section")));
     QVERIFY(text.contains(QStringLiteral("236.56 mm")));
 }
@@ -373,9 +374,17 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
     auto *dialog = w.findChild<SheetDetailsDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    const QStringList values{"Gedung Serbaguna Blok C", "B-12", "R. Siregar", "D. Wulandari",
-                             "  P2 "};
-    const QStringList boxes{"projectBox", "beamBox", "designerBox", "checkerBox", "revisionBox"};
+    const QStringList values{"Gedung Serbaguna Blok C",
+                             "B-12",
+                             "R. Siregar",
+                             "D. Wulandari",
+                             "  P2 ",
+                             "S. Hartono",
+                             "2 Feb 2027",
+                             "STR-CAL-031",
+                             "PT Rekayasa Nusantara"};
+    const QStringList boxes{"projectBox",  "beamBox", "designerBox", "checkerBox", "revisionBox",
+                            "approverBox", "dateBox", "documentBox", "firmBox"};
     for (qsizetype i = 0; i < boxes.size(); ++i)
         dialog->findChild<QLineEdit *>(boxes[i])->setText(values[i]);
     dialog->accept();
@@ -386,6 +395,10 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
     QCOMPARE(stored.designer, QStringLiteral("R. Siregar"));
     QCOMPARE(stored.checker, QStringLiteral("D. Wulandari"));
     QCOMPARE(stored.revision, QStringLiteral("P2"));
+    QCOMPARE(stored.approver, QStringLiteral("S. Hartono"));
+    QCOMPARE(stored.date, QStringLiteral("2 Feb 2027"));
+    QCOMPARE(stored.document, QStringLiteral("STR-CAL-031"));
+    QCOMPARE(stored.firm, QStringLiteral("PT Rekayasa Nusantara"));
     // A dialog opened later shows them.
     SheetDetailsDialog again;
     QCOMPARE(again.findChild<QLineEdit *>(QStringLiteral("beamBox"))->text(),
@@ -395,9 +408,12 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
     QTest::keySequence(&w, QKeySequence::Save);
     const QString sheet = QStringLiteral("tipe1-151.44kNm-under-reinforced.pdf");
     QTRY_VERIFY(QFile::exists(sheet));
-    QVERIFY(pdfText(sheet).contains(QStringLiteral(
-            "Project: Gedung Serbaguna Blok C Beam mark: B-12 Designed by: R. Siregar Checked by: "
-            "D. Wulandari Revision: P2")));
+    const QString text = pdfText(sheet);
+    for (const char *field :
+         {"Project: Gedung Serbaguna Blok C Beam mark: B-12", "Designed by: R. Siregar",
+          "Checked by: D. Wulandari", "Revision: P2", "Approved by: S. Hartono", "Date: 2 Feb 2027",
+          "Document no.: STR-CAL-031", "Firm: PT Rekayasa Nusantara"})
+        QVERIFY2(text.contains(QLatin1String(field)), qPrintable(text));
 
     QPrinter printer(QPrinter::HighResolution);
     const QString printed = QDir::current().filePath(QStringLiteral("printed.pdf"));
@@ -405,6 +421,26 @@ void SheetCommandsTest::sheetDetailsAreRememberedAndOnEverySheet()
     printer.setOutputFileName(printed);
     QVERIFY(printSheet(printer, *w.lastCalculation()));
     QVERIFY(pdfText(printed).contains(QStringLiteral("Beam mark: B-12")));
+}
+
+// The fields in the order a title block is filled in, the keys moving through them so from the
+// first: the project's, then this sheet's, then who signs.
+void SheetCommandsTest::detailsDialogGoesThroughTheTitleBlockInItsOrder()
+{
+    SheetDetailsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList order{"firmBox", "projectBox",  "beamBox",    "documentBox", "revisionBox",
+                            "dateBox", "designerBox", "checkerBox", "approverBox"};
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             order.first());
+    QWidget *at = dialog.findChild<QLineEdit *>(order.first());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        at = at->nextInFocusChain();
+        while (!qobject_cast<QLineEdit *>(at))
+            at = at->nextInFocusChain();
+        QCOMPARE(at->objectName(), order[i]);
+    }
 }
 
 void SheetCommandsTest::cancelledDetailsAreNotKept()
@@ -504,7 +540,7 @@ void SheetCommandsTest::storedLongDetailsKeepTheResultOnTheFirstPage()
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
     const QString text = pdfText(path);
     QVERIFY(text.contains(QStringLiteral("Project: row 1 row 2 row 3")));
-    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN-m Under-reinforced Section")));
+    QVERIFY(text.contains(QStringLiteral("Mn = 152.12 kN·m Under-reinforced Section")));
 }
 
 // Where the settings cannot be written, the details entered serve every sheet of the session,

@@ -441,14 +441,15 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
         QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].info().symbol));
         QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(rows[i].meaning));
         QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rowText(rows[i])));
-        QCOMPARE(table->item(row, 3)->text(), QString::fromUtf8(rows[i].info().unit));
+        QCOMPARE(table->item(row, 3)->text(), tarvo::shownUnit(rows[i].info().unit));
     }
     QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
     QCOMPARE(shownValue(working, "a"), QStringLiteral("201.08"));
+    // As an engineer writes it: "1471.4 mm²", the number and its unit kept together.
     QVERIFY(control<QLabel>(working, "balancedArea")
                     ->text()
-                    .contains(QString::fromStdString(
-                            englishText(balancedAreaText(calculation.balanced)))));
+                    .contains(tarvo::engineersText(QString::fromStdString(
+                            englishText(balancedAreaText(calculation.balanced))))));
     QVERIFY(control<QLabel>(working, "inputs")->text().contains(QStringLiteral("d = 520 mm")));
     QVERIFY(!control<QLabel>(working, "warnings")->isVisibleTo(&working));
 }
@@ -1053,7 +1054,8 @@ void WorkingWindowTest::pagesAreInTheLanguageInPlace()
                  source);
     }
     QVERIFY(summaryOf(working).endsWith(QLatin1String(tarvo::kUnderReinforced)));
-    QCOMPARE(shownValue(working, "c"), QStringLiteral("236.56"));
+    // The decimal comma in Indonesian.
+    QCOMPARE(shownValue(working, "c"), QStringLiteral("236,56"));
 
     QVERIFY(tarvo::setLanguage(tarvo::Language::English));
     QCoreApplication::processEvents();
@@ -1096,7 +1098,7 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
             QCOMPARE(shown, english);
     }
     const QString balanced = control<QLabel>(working, "balancedArea")->text();
-    QVERIFY2(balanced.contains(texts[0].second), qPrintable(balanced));
+    QVERIFY2(balanced.contains(tarvo::engineersText(texts[0].second)), qPrintable(balanced));
     const QString verdict = control<QLabel>(working, "designVerdict")->text();
     QVERIFY2(verdict.contains(texts[1].second.toHtmlEscaped()), qPrintable(verdict));
     const QString cue = control(*w, "warningCue")->toolTip();
@@ -1105,7 +1107,7 @@ void WorkingWindowTest::composedTextsAreInTheLanguageInPlace()
     QCOMPARE(shownValue(working, "As"), texts[3].second);
     // The beam limit of SNI 2847:2019 in the table of the Design page, its number filled in.
     const QString limit = QCoreApplication::translate("Calculation", "net tensile strain εt ≥ %1")
-                                  .arg(QStringLiteral("0.004"));
+                                  .arg(tarvo::shownNumber("0.004"));
     const auto *design = control<QTableWidget>(working, "designTable");
     QString shownLimit;
     for (int row = 0; row < design->rowCount(); ++row) {

@@ -78,20 +78,20 @@ QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
     const CapacityResult &window = calc.result;
     const double windowBeta1 = Beta1(calc.section.fc);
     const bool otherBeta1 = check.beta1 && *check.beta1 != windowBeta1 && window.passes > 0;
-    const auto depth = [](double c) { return QString::fromStdString(formatFixed(c, 2)); };
+    const auto depth = [](double c) { return shownNumber(formatFixed(c, 2)); };
     if (otherBeta1) {
         rules << DesignPage::tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in "
                                 "this check, %6 mm in the window's result.")
                          .arg(QString::fromUtf8(designCodeInfo(check.code).shortName),
-                              QString::fromStdString(formatFixed(*check.beta1, 4)),
+                              shownNumber(formatFixed(*check.beta1, 4)),
                               calcText(designCodeInfo(check.code).clauses.beta1),
-                              QString::fromStdString(formatFixed(windowBeta1, 4)), depth(*check.c),
+                              shownNumber(formatFixed(windowBeta1, 4)), depth(*check.c),
                               depth(window.c));
     }
     rules << shownNoteText(design, DesignNote::Kind::DisplacedConcrete)
           << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
     if (check.c && check.capacity.working.compression.displacesConcrete) {
-        const QString dPrime = numberToQString(calc.section.dPrime);
+        const QString dPrime = shownNumber(numberToText(calc.section.dPrime));
         const QString a = depth(check.capacity.a);
         rules << (otherBeta1 || window.passes == 0
                           ? DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
@@ -234,9 +234,11 @@ QWidget *DesignPage::createResults()
     m_barSetsTable = resultsTable("barSetsTable", 6, this);
     new TableCopy(m_designTable, [this] { return copyText(); });
     // The meanings take the design table's width, a long one wrapping onto more lines of its
-    // row; the bar sets' columns are as wide as their texts. Neither scrolls: the page does.
+    // row, never cut; the bar sets' columns are as wide as their texts. Neither scrolls: the page
+    // does.
     m_designTable->horizontalHeader()->setStretchLastSection(true);
     m_designTable->setWordWrap(true);
+    m_designTable->setTextElideMode(Qt::ElideNone);
     for (QTableWidget *table : {m_designTable, m_barSetsTable}) {
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,26 +274,26 @@ void DesignPage::retranslate()
     for (int i = 0; i < m_codeBox->count(); ++i)
         m_codeBox->setItemText(i, calcText(kDesignCodes[std::size_t(i)].name));
     m_momentBox->setPlaceholderText(tr("none"));
-    m_momentBox->setToolTip(tr("The design moment Mu in kN-m, with a period or a comma as "
+    m_momentBox->setToolTip(tr("The design moment Mu in kN·m, with a period or a comma as "
                                "the decimal mark; empty for none"));
     m_codeLabel->setText(tr("&Code:"));
-    m_momentLabel->setText(tr("&Mu (kN-m):"));
+    m_momentLabel->setText(tr("&Mu (kN·m):"));
     m_detailingLabel->setText(tr("&Bars (mm):"));
     m_coverLabel->setText(tr("cover cc"));
     m_stirrupLabel->setText(tr("stirrup ds"));
     m_aggregateLabel->setText(tr("aggregate dagg"));
     const BarDetailing defaults;
     m_coverBox->setToolTip(tr("The clear cover cc to the stirrup, mm; empty for %1 mm")
-                                   .arg(numberToQString(defaults.cover)));
+                                   .arg(shownNumber(numberToText(defaults.cover))));
     m_stirrupBox->setToolTip(tr("The diameter ds of the stirrup, mm; empty for %1 mm")
-                                     .arg(numberToQString(defaults.stirrup)));
+                                     .arg(shownNumber(numberToText(defaults.stirrup))));
     m_aggregateBox->setToolTip(tr("The largest size dagg of the aggregate, mm; empty for %1 mm")
-                                       .arg(numberToQString(defaults.aggregate)));
+                                       .arg(shownNumber(numberToText(defaults.aggregate))));
     m_detailingNote->setText(tr("%1 Its default is used.").arg(calcText(kDetailingSizeRule)));
     // The meaning last, where a narrow page cuts it rather than the value.
     m_designTable->setHorizontalHeaderLabels(
             {tr("Symbol"), tr("Value"), tr("Unit"), tr("Meaning")});
-    m_barSetsHeaders = QStringList{tr("Bars for As,req"), tr("Area (mm2)"), tr("Chord needed (mm)"),
+    m_barSetsHeaders = QStringList{tr("Bars for As,req"), tr("Area (mm²)"), tr("Chord needed (mm)"),
                                    tr("Chord at d (mm)"), tr("One layer"),  QString()};
     m_barSetsTable->setHorizontalHeaderLabels(m_barSetsHeaders);
     showDesignMomentNote();
@@ -447,7 +449,7 @@ QStringList DesignPage::fillDesignTable(const DesignReport &design)
         // marked texts; a number is no text of a language, but a power of ten is written raised.
         QTableWidgetItem *value
                 = item(1, isNumber ? engineersText(shownRowText(row)) : shownRowText(row));
-        item(2, row.value.isBlank() ? QString() : QString::fromUtf8(info.unit));
+        item(2, row.value.isBlank() ? QString() : shownUnit(info.unit));
         // The meaning with the clause of its rule.
         QString meaning = calcText(row.meaning);
         if (row.clause)
@@ -485,10 +487,9 @@ void DesignPage::fillBarSets(const DesignCheck &check, const DesignReport &desig
         const BarSet &set = *sets[i];
         const QString cells[] = {
                 QStringLiteral("%1 D%2").arg(set.count).arg(set.db),
-                QString::fromStdString(formatFixed(set.area, 0)),
-                QString::fromStdString(formatFixed(set.chordNeeded, 1)),
-                set.chord ? QString::fromStdString(formatFixed(*set.chord, 1))
-                          : QString::fromUtf8(kNoValue),
+                shownNumber(formatFixed(set.area, 0)),
+                shownNumber(formatFixed(set.chordNeeded, 1)),
+                set.chord ? shownNumber(formatFixed(*set.chord, 1)) : QString::fromUtf8(kNoValue),
                 set.fitsOneLayer ? tr("fits") : tr("does not fit"),
                 &set == proposed ? tr("\u2190 proposed") : QString(),
         };

@@ -2,6 +2,7 @@
 
 #include "report/format.h"
 #include "report/rows.h"
+#include "data/calctext.h"
 
 #include <QSet>
 
@@ -33,7 +34,7 @@ int SearchTableModel::columnCount(const QModelIndex &parent) const
 
 QString SearchTableModel::depthText(double mm)
 {
-    return QString::fromStdString(searchDepthText(mm));
+    return shownNumber(searchDepthText(mm));
 }
 
 int SearchTableModel::widestTextWidth(int column, const QFontMetrics &metrics) const
@@ -82,7 +83,7 @@ QVariant SearchTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == Pass)
             return QString::number(index.row() + 1);
         if (index.column() == NetForce)
-            return QString::fromStdString(formatScientific(pass.deltaF, 4));
+            return shownNumber(formatScientific(pass.deltaF, 4));
         return depthText(value());
     case ValueRole:
         if (index.column() == Pass)

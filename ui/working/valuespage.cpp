@@ -49,8 +49,8 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
     for (std::size_t i = 0; i < kInputFields.size(); ++i)
         inputs << QStringLiteral("%1 = %2 %3")
                           .arg(QString::fromUtf8(kInputInfo[i].symbol),
-                               numberToQString(calc->section.*kInputFields[i]),
-                               QString::fromUtf8(kInputInfo[i].unit));
+                               shownNumber(numberToText(calc->section.*kInputFields[i])),
+                               shownUnit(kInputInfo[i].unit));
     m_inputs->setText(tr("Calculated for %1.").arg(inputs.join(QStringLiteral(", "))));
 
     for (const Row &row : report->working) {
@@ -67,10 +67,11 @@ void ValuesPage::setCalculation(const Calculation *calc, const Report *report)
         item(0, QString::fromUtf8(row.info().symbol));
         item(1, calcText(row.meaning));
         item(2, shownRowText(row));
-        item(3, row.value.isBlank() ? QString() : QString::fromUtf8(row.info().unit));
+        item(3, row.value.isBlank() ? QString() : shownUnit(row.info().unit));
     }
 
-    m_balancedArea->setText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea)));
+    m_balancedArea->setText(
+            engineersText(tr("Balanced steel area: %1.").arg(calcText(report->balancedArea))));
 }
 
 void ValuesPage::fitTable()

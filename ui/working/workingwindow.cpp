@@ -221,15 +221,14 @@ void WorkingWindow::fillSummary(const Report *made)
     const Report &report = *made;
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (calc->result.hasResult)
-        summary += tr("Mn = %1 kN-m, %2")
-                           .arg(QString::fromStdString(report.moment), calcText(report.status));
+        summary += tr("Mn = %1 kN·m, %2").arg(shownNumber(report.moment), calcText(report.status));
     else
         summary += calcText(report.status);
     m_summary->setText(summary);
 
     QStringList warnings;
     for (const CalcText &warning : report.warnings)
-        warnings << QStringLiteral("\u26a0 ") + calcText(warning);
+        warnings << QStringLiteral("\u26a0 ") + engineersText(calcText(warning));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
 }

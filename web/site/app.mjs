@@ -533,6 +533,7 @@ function buildSheet() {
         designBlocks.push(
             html("h2", { class: "part" }, filled(s("Design check: %1"), design.name)),
             framed(strength, design.verdict ?? s("No Mu given")),
+            view.limitLine ? html("p", { class: "limits" }, view.limitLine) : null,
             ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`)),
             html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
                 .map((r) => html("span", {}, r.statement ?? r.text))),
@@ -554,7 +555,6 @@ function buildSheet() {
         ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
         html("h2", { class: "part" }, s("Result")),
         view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.verdict) : framed(view.verdict),
-        view.window ? html("p", { class: "window" }, view.window) : null,
         ...designBlocks,
     ].filter((node) => node !== null));
 }

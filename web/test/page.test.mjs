@@ -173,12 +173,14 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                                       && !Object.values(kIndonesian).some((m) => m[t] === t));
             assert.deepEqual(left, [], "texts left in English");
             assert.ok(shown.includes(kIndonesian.WorkingWindow.Values), "the pages' words are Indonesian");
-            // The sheet: the stored verdict with its meaning, and the check's notes in Indonesian.
-            const [, verdict] = await cliLines(kWorked);
+            // The sheet: the code's verdict, the limits and the check's notes in Indonesian, the
+            // numbers with the decimal comma.
             const sheet = await text(page, "#sheet");
-            assert.ok(sheet.includes(`${verdict} (${kIndonesian.Calculation["under-reinforced section"]})`), "the verdict's meaning");
+            assert.ok(sheet.includes(`${kIndonesian.Calculation.transition}, εt = 0,003540`), "the code's verdict");
+            assert.ok(sheet.includes(kIndonesian.Calculation["As,req = %1 mm2"].replace("%1", "646").replace("mm2", "mm²")),
+                      "the limits in one line");
             const phi = "φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between";
-            assert.ok(sheet.includes(kIndonesian.Calculation[phi].split("%2")[0].replace("%1", "0.9")), "the rule of φ");
+            assert.ok(sheet.includes(kIndonesian.Calculation[phi].split("%2")[0].replace("%1", "0,9")), "the rule of φ, its number with the decimal comma");
             assert.match(await text(page, "#page-search .summary"), /^\d+ iterasi /, "the search's summary");
             await page.close();
         });
@@ -293,12 +295,16 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 const check = lines.slice(lines.findIndex((l) => l.startsWith("code = ")));
                 const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ").slice(1).join(" = ");
                 assert.ok(toCode.text.includes(`φMn = ${value("phiMn")}`), "φMn on the sheet to the code");
-                assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${verdict}`), "the result to the code");
+                assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${value("class")}, εt = ${value("eps_t")}`),
+                             "the result to the code, its verdict the code's");
+                assert.ok(!toCode.text.includes(`Mn = ${lines[0].split(" = ")[1]}`), "the window's own Mn not on the sheet");
                 assert.ok(toCode.text.includes(value("ok")), "the design verdict");
                 const words = toCode.text.replace(/\s+/g, " ");
-                assert.ok(words.includes(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`),
+                // tarvo-cli's units as a sheet writes them.
+                const written = (t) => t.replace(/\bmm2\b/g, "mm²").replace(/\bkN-m\b/g, "kN·m");
+                assert.ok(words.includes(written(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`)),
                           "the bars as given");
-                assert.ok(words.includes(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`),
+                assert.ok(words.includes(written(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`)),
                           "the minimum steel with its areas");
                 assert.ok(toCode.pages <= 2, `${toCode.pages} pages`);
                 // The check's notes are the desktop sheet's, paragraph by paragraph, but for its
@@ -311,6 +317,10 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 assert.equal(notes.length, 3, "the rules, As,req and the bars with the minimum steel");
                 for (const note of notes)
                     assert.ok(desktopText.includes(plain(note)), note);
+                // The limits in one line, as the desktop sheet gives them.
+                const limits = await page.$eval("#sheet .limits", (p) => p.textContent);
+                assert.match(limits, /^As,req = \d+ mm² [≤>] As = 942 mm² [≤>] As,max/, limits);
+                assert.ok(desktopText.includes(plain(limits)), limits);
                 await page.close();
             });
         }
