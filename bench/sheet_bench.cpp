@@ -24,8 +24,8 @@ void sheetOf(benchmark::State &state, const SectionData &section, const SheetDet
     const QDateTime made = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf
-                = sheetPdf(calculate(section, SectionType::Tipe1, design), made, details);
+        const QByteArray pdf = sheetPdf(
+                calculate(section, SectionType::Tipe1, design, {.curve = true}), made, details);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
@@ -72,9 +72,9 @@ void BM_DrawingLayoutInTheWindow(benchmark::State &state)
 // its least size, which the window asks for once the chart changes.
 const Calculation &checkedWorkedCase()
 {
-    static const Calculation calculation
-            = calculate(sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}),
-                        SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    static const Calculation calculation = calculate(
+            sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1,
+            DesignRequest{DesignCode::Sni2847_2019, 100.0}, {.curve = true});
     return calculation;
 }
 

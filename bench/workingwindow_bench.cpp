@@ -48,13 +48,13 @@ void BM_FillWorkingWindowLongestSearch(benchmark::State &state)
 }
 
 // The Design page of the worked section checked to SNI 2847:2019 with Mu = 100 kN-m: the
-// window filled (the Design page's rows, bar sets and the curve of its chart with them) and the
-// page painted. The check itself, with As,req, is made once, as RUN makes it.
+// window filled (the Design page's rows, bar sets and its chart) and the page painted. The
+// check itself, with As,req and the chart's curve, is made once, as RUN makes it.
 void BM_FillAndPaintDesignPage(benchmark::State &state)
 {
     const auto calculation = std::make_shared<const Calculation>(
             calculate(sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25}), SectionType::Tipe1,
-                      DesignRequest{DesignCode::Sni2847_2019, 100.0}));
+                      DesignRequest{DesignCode::Sni2847_2019, 100.0}, {.curve = true}));
     WorkingWindow window;
     window.show();
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pages"));

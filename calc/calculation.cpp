@@ -73,4 +73,22 @@ Calculation calculationToCode(const Calculation &calculation)
     return c;
 }
 
+Calculation shownCalculation(const Calculation &calculation)
+{
+    if (calculation.design && !calculation.rulesOf)
+        return calculationToCode(calculation);
+    return calculation;
+}
+
+const CapacityResult &shownResult(const Calculation &calculation)
+{
+    return calculation.design ? calculation.design->capacity : calculation.result;
+}
+
+const DesignCurve &designCurveOf(const Calculation &calculation)
+{
+    static const DesignCurve none{};
+    return calculation.codeRun && calculation.codeRun->curve ? *calculation.codeRun->curve : none;
+}
+
 } // namespace tarvo

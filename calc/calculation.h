@@ -83,4 +83,14 @@ void checkDesign(Calculation &calculation, const DesignRequest &design,
 // calculation without a check is given back as it is.
 Calculation calculationToCode(const Calculation &calculation);
 
+// What a sheet of calculation shows, decided here once for the sheet and its file name: with a
+// design check, the calculation to its code (calculationToCode, from the code's run); else the
+// window's, calculation itself.
+Calculation shownCalculation(const Calculation &calculation);
+// The result that sheet shows: the check's capacity with a check, else the window's result.
+const CapacityResult &shownResult(const Calculation &calculation);
+// The curve of Mn and φMn against As of calculation's check (CalculationOptions::curve); a
+// curve of no points where it holds none.
+const DesignCurve &designCurveOf(const Calculation &calculation);
+
 } // namespace tarvo

@@ -450,7 +450,9 @@ int Program::sheet(const QString &path, const QStringList &values, const QString
     const std::optional<Section> section = sectionOf(values, tipe);
     if (!section)
         return kFailure;
-    const Calculation calculation = calculate(section->data, section->type, design);
+    // The sheet shows the check's chart: its curve is asked for.
+    const Calculation calculation
+            = calculate(section->data, section->type, design, CalculationOptions{.curve = true});
     const int status = calculation.result.hasResult ? kSuccess : kNoResult;
     if (path == QLatin1String("-")) {
         if (!m_out.isOpen())

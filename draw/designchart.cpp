@@ -98,6 +98,13 @@ ChartLine level(const QString &name, double moment, const ChartStroke &stroke)
 
 Chart designChart(const Calculation *calculation)
 {
+    // Without a calculation the chart is its axes alone, which read no curve.
+    return calculation ? designChart(calculation, designCurveOf(*calculation))
+                       : designChart(nullptr, DesignCurve());
+}
+
+Chart designChart(const Calculation *calculation, const DesignCurve &curve)
+{
     Chart chart;
     chart.x.title = Words::tr("As (mm²)");
     chart.x.to = 1000;
@@ -109,7 +116,6 @@ Chart designChart(const Calculation *calculation)
     chart.title = Words::tr("\u03c6Mn and Mn against As, %1")
                           .arg(QString::fromUtf8(designCodeInfo(check->code).shortName));
 
-    const DesignCurve curve = designCurve(calculation->section, calculation->type, check->code);
     ChartLine nominal{ChartLine::Kind::Curve,
                       Words::tr("Mn"),
                       {QColor(0x78, 0x90, 0x9c), 1.5, Qt::DashLine},

@@ -53,7 +53,7 @@ Blocks blocksOf(const Contents &contents, DrawingBlock *&drawing)
         blocks.push_back(
                 std::make_unique<ParagraphsBlock>(QString(), designNotes(*c.design, design), 7.5));
         if (c.result.hasResult)
-            blocks.push_back(std::make_unique<DesignChartBlock>(c));
+            blocks.push_back(std::make_unique<DesignChartBlock>(c, contents.curve));
     }
     return blocks;
 }

@@ -27,15 +27,16 @@ namespace tarvo::sheet {
 inline constexpr double kDrawingMostMm = 100;
 inline constexpr double kDrawingLeastMm = 28;
 
-// What one sheet shows: its calculation, when it was made and its title block. With a design
-// check, the calculation is the one to the code (calculationToCode), and window the window's
-// own result beside it; without one, window is null.
+// What one sheet shows: its calculation (shownCalculation: with a design check, the one to the
+// code), when it was made, its title block and the check's curve of the calculation it was made
+// of (designCurveOf: no points where none was asked).
 struct Contents
 {
     const Calculation &calculation;
     const Report &report; // of calculation
     QDateTime made;
     SheetDetails details;
+    const DesignCurve &curve;
 };
 
 // One block of the sheet. A block of several pieces (rows, warnings) may be split between
@@ -310,7 +311,7 @@ QStringList designNotes(const DesignCheck &check, const DesignReport &design);
 class DesignChartBlock : public Block
 {
 public:
-    explicit DesignChartBlock(const Calculation &calculation);
+    DesignChartBlock(const Calculation &calculation, const DesignCurve &curve);
 
     bool startsPart() const override { return true; }
     bool followsTheRest() const override { return true; }

@@ -6,8 +6,8 @@
 
 namespace tarvo::sheet {
 
-DesignChartBlock::DesignChartBlock(const Calculation &calculation)
-    : m_chart(designChart(&calculation))
+DesignChartBlock::DesignChartBlock(const Calculation &calculation, const DesignCurve &curve)
+    : m_chart(designChart(&calculation, curve))
 {
     // The heading names it, as the sheet's blocks are named.
     m_heading = m_chart.title;

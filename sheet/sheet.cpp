@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <optional>
-
 namespace tarvo {
 
 namespace {
@@ -47,13 +45,9 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     sheet::Page page(painter, QRectF(QPointF(0, 0), paintRect.size()));
     painter.setPen(Qt::black);
-    // With a design check the sheet is a sheet to its code: the code's calculation only.
-    std::optional<Calculation> toCode;
-    if (calculation.design && !calculation.rulesOf)
-        toCode = calculationToCode(calculation);
-    const Calculation &shown = toCode ? *toCode : calculation;
+    const Calculation shown = shownCalculation(calculation);
     const Report report = buildReport(shown);
-    const sheet::Contents contents{shown, report, made, details};
+    const sheet::Contents contents{shown, report, made, details, designCurveOf(calculation)};
     sheet::DrawingBlock *drawing = nullptr;
     const sheet::Blocks blocks = sheet::blocksOf(contents, drawing);
     sheet::Pagination pagination(page, contents);
@@ -101,9 +95,7 @@ WriteOutcome writeSheetPdf(const QString &path, const SectionData &section, Sect
 QString suggestedSheetName(const Calculation &calculation)
 {
     const QString tipe = QLatin1String(orientationInfo(calculation.type).fileWord);
-    // The result the sheet shows: with a design check, the calculation to its code.
-    const CapacityResult &r
-            = calculation.design ? calculation.design->capacity : calculation.result;
+    const CapacityResult &r = shownResult(calculation);
     if (!r.hasResult)
         return tipe + QStringLiteral("-no-result.pdf");
     const QString verdict = r.failureMode == FailureMode::UnderReinforced

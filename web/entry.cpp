@@ -98,7 +98,8 @@ Calculation calculationOf(const val &request)
             design->detailing.aggregate = number(request, "aggregate", defaults.aggregate);
         }
     }
-    return calculate(section, type, design);
+    // The views show the check's chart: its curve is asked for.
+    return calculate(section, type, design, CalculationOptions{.curve = true});
 }
 
 // A row as a person reads it: its key, symbol, meaning (with the clause of a design row), value
@@ -234,7 +235,7 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     }
     design.insert("bars", std::move(bars));
 
-    const DesignCurve curve = designCurve(calculation.section, calculation.type, check.code);
+    const DesignCurve &curve = designCurveOf(calculation);
     JsonArray points;
     for (const DesignCurvePoint &point : curve.points) {
         if (!point.hasResult)
@@ -369,11 +370,8 @@ JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 // sheet is.
 std::string sheetView(const val &request)
 {
-    const Calculation calculation = calculationOf(request);
-    if (!calculation.design)
-        return jsonDocument(sheetJson(viewJson(calculation), calculation));
-    const Calculation toCode = calculationToCode(calculation);
-    return jsonDocument(sheetJson(viewJson(toCode), toCode));
+    const Calculation shown = shownCalculation(calculationOf(request));
+    return jsonDocument(sheetJson(viewJson(shown), shown));
 }
 
 // default.txt read from the bytes of a file (a Uint8Array) by the desktop's rules, at most its

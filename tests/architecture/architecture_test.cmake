@@ -36,8 +36,6 @@ set(search_calls computeCapacity capacityAtDepth balancedSteelArea checkDesign d
 # The views that still call one, each with the call: to be emptied as the views come to read
 # the one calculation.
 set(known_view_calls
-    "draw/designchart.cpp:designCurve"
-    "sheet/sheet.cpp:calculationToCode"
     "ui/working/designpage.cpp:Beta1")
 
 foreach(layer IN LISTS layers)

@@ -32,6 +32,9 @@ using tarvo::test::writeAll;
 
 namespace {
 
+// A sheet and a chart show the check's curve, which a calculation holds when asked for.
+constexpr CalculationOptions kWithChart{.curve = true};
+
 // The text of the sheet at path as pdftotext reads it, the minute it was made in left out.
 QString sheetText(const QString &path)
 {
@@ -202,9 +205,10 @@ void CliSheetTest::sheetCarriesTheDesignCheckAndTheTitleBlock()
     for (qsizetype i = 0; i < details.size(); ++i)
         sheetDetails.*kSheetFields[std::size_t(i)].member = details[i];
     const QString library = dir.filePath(QStringLiteral("library.pdf"));
-    QVERIFY(writeAll(library,
-                     sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request),
-                              QDateTime::currentDateTime(), sheetDetails)));
+    QVERIFY(writeAll(
+            library,
+            sheetPdf(calculate(sectionOf(kWorked), SectionType::Tipe1, request, kWithChart),
+                     QDateTime::currentDateTime(), sheetDetails)));
     const QString text = sheetText(path);
     QCOMPARE(text, sheetText(library));
     QCOMPARE(text.contains(QStringLiteral("Design check: ")), code >= 0);

@@ -29,6 +29,9 @@ using namespace tarvo::test;
 
 namespace {
 
+// A sheet and a chart show the check's curve, which a calculation holds when asked for.
+constexpr CalculationOptions kWithChart{.curve = true};
+
 using Inputs = std::array<double, kInputCount>;
 
 const Inputs kWorkedCase{400, 600, 60, 226, 520, 942, 400, 25};
@@ -36,7 +39,7 @@ const Inputs kWorkedCase{400, 600, 60, 226, 520, 942, 400, 25};
 Calculation calculationOf(const Inputs &inputs, SectionType type,
                           const std::optional<DesignRequest> &request = std::nullopt)
 {
-    return calculate(sectionWithInputs(inputs), type, request);
+    return calculate(sectionWithInputs(inputs), type, request, kWithChart);
 }
 
 // The calculations whose charts are laid out: usual ones and the extremes of each chart.

@@ -40,6 +40,9 @@ Q_DECLARE_METATYPE(tarvo::SheetDetails)
 
 namespace {
 
+// A sheet and a chart show the check's curve, which a calculation holds when asked for.
+constexpr CalculationOptions kWithChart{.curve = true};
+
 // The text of the PDF at path with its lines as they stand on the page.
 QString layoutText(const QString &path)
 {
@@ -652,8 +655,9 @@ void SheetTest::bidiControlsInTheDetailsReorderNothing()
     details.revision = QStringLiteral("P\u202d2\u202c");
     const QString file = path("sheet.pdf");
     // With the design check, whose chart goes on the second page.
-    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
-                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    const Calculation calculation
+            = calculate(kFirstCase, SectionType::Tipe1,
+                        DesignRequest{DesignCode::Sni2847_2019, 100.0}, kWithChart);
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
     QCOMPARE(pageCount(file), 2);
     for (int page = 1; page <= 2; ++page) {
@@ -762,7 +766,7 @@ void SheetTest::titleBlockNeverPushesTheResultOffTheFirstPage()
     QFETCH(bool, everyWarning);
     const Calculation calculation = everyWarning
             ? calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
-                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0})
+                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0}, kWithChart)
             : calculate(kFirstCase, SectionType::Tipe1);
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
@@ -872,7 +876,7 @@ void SheetTest::designCheckIsOnTheSheet()
                                 Mu < 0 ? std::nullopt : std::optional<double>(Mu)};
     const Calculation calculation
             = calculate(sectionWithInputs(inputs),
-                        tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request);
+                        tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request, kWithChart);
     QVERIFY(calculation.design);
     const DesignCheck &check = *calculation.design;
     const QString file = path("sheet.pdf");
@@ -1030,7 +1034,7 @@ void SheetTest::designCheckWithEveryWarningKeepsTheVerdicts()
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const Calculation calculation
             = calculate(sectionWithInputs({400, -600, -10, -226, -20, -942, 0, 0}),
-                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0});
+                        SectionType::Tipe1, DesignRequest{DesignCode::Aci318_19, 50.0}, kWithChart);
     QCOMPARE(calculation.warnings.size(), std::size_t(10));
     QVERIFY(calculation.design && calculation.result.hasResult);
     const QString file = path("sheet.pdf");
@@ -1097,8 +1101,9 @@ void SheetTest::designChartFollowsTheCheck()
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(int, paper);
     QFETCH(int, pages);
-    const Calculation calculation = calculate(kFirstCase, SectionType::Tipe1,
-                                              DesignRequest{DesignCode::Sni2847_2019, 100.0});
+    const Calculation calculation
+            = calculate(kFirstCase, SectionType::Tipe1,
+                        DesignRequest{DesignCode::Sni2847_2019, 100.0}, kWithChart);
     // The paper with the sheet's own margins.
     const QPageLayout layout(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
                              sheetPageLayout().margins(QPageLayout::Millimeter),
@@ -1167,7 +1172,9 @@ void SheetTest::codesCautionsAreAmongTheWarnings()
     weak.fc = 15;
     for (const DesignCode code : {DesignCode::Sni2847_2019, DesignCode::Sni2847_2002}) {
         const QString file = path("sheet.pdf");
-        QVERIFY(writeSheetPdf(file, calculate(weak, SectionType::Tipe1, DesignRequest{code, 50.0}))
+        QVERIFY(writeSheetPdf(
+                        file,
+                        calculate(weak, SectionType::Tipe1, DesignRequest{code, 50.0}, kWithChart))
                         .ok);
         const QString text = pdfText(file).simplified();
         const bool current = code == DesignCode::Sni2847_2019;
@@ -1236,7 +1243,7 @@ void SheetTest::sheetToACodeIsOneCalculation()
     QFETCH(QString, verdict);
     const Calculation calculation = calculate(sectionWithInputs(inputs),
                                               tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
-                                              DesignRequest{DesignCode(code), 100.0});
+                                              DesignRequest{DesignCode(code), 100.0}, kWithChart);
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
     // One page, but for the design chart, which follows on the next.
@@ -1328,7 +1335,7 @@ void SheetTest::limitsAreOnPageOneInOneLine()
     const bool english = language == Language::English;
     const Calculation calculation
             = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
-                        DesignRequest{DesignCode(code), 100.0});
+                        DesignRequest{DesignCode(code), 100.0}, kWithChart);
     QVERIFY(calculation.design && calculation.design->required.As);
     const QString file = path("sheet.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
@@ -1416,7 +1423,7 @@ void SheetTest::clausesOfTheCodeAreOnTheSheet()
         const QString file = path("clauses.pdf");
         QVERIFY(writeSheetPdf(file,
                               calculate(kFirstCase, SectionType::Tipe1,
-                                        DesignRequest{DesignCode(code), 100.0}))
+                                        DesignRequest{DesignCode(code), 100.0}, kWithChart))
                         .ok);
         const QString text = pdfText(file);
         for (const QString &clause : clauses) {
@@ -1465,7 +1472,7 @@ void SheetTest::numbersAreWrittenAsOnPaper()
     if (code >= 0)
         request = DesignRequest{DesignCode(code), 50.0};
     const Calculation calculation
-            = calculate(sectionWithInputs(inputs), SectionType::Tipe1, request);
+            = calculate(sectionWithInputs(inputs), SectionType::Tipe1, request, kWithChart);
     const QString file = path("numbers.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
     const QString text = pdfText(file);
@@ -1627,8 +1634,9 @@ void SheetTest::composedTextsAreInTheLanguageInPlace()
     TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
     QFETCH(Language, language);
     QVERIFY(setLanguage(language));
-    const Calculation calculation = calculate(
-            kFirstCase, SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, std::nullopt});
+    const Calculation calculation
+            = calculate(kFirstCase, SectionType::Tipe1,
+                        DesignRequest{DesignCode::Sni2847_2019, std::nullopt}, kWithChart);
     QCOMPARE(calculation.balanced.kind, BalancedArea::Kind::Found);
     const QString file = path("composed.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
@@ -1694,8 +1702,8 @@ void SheetTest::pagesAreAsTheHelpSays()
     std::optional<DesignRequest> request;
     if (code >= 0)
         request = DesignRequest{DesignCode(code), 100.0};
-    const Calculation calculation
-            = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request);
+    const Calculation calculation = calculate(
+            kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2, request, kWithChart);
     const QString file = path("pages.pdf");
     QVERIFY(writeSheetPdf(file, calculation).ok);
     QCOMPARE(pageCount(file), code >= 0 ? 2 : 1);
@@ -1732,7 +1740,7 @@ void SheetTest::sheetOfLongIndonesianNamesReadsWhole()
     const SheetDetails details = longIndonesianDetails();
     const Calculation calculation
             = calculate(kFirstCase, tipe == 1 ? SectionType::Tipe1 : SectionType::Tipe2,
-                        DesignRequest{DesignCode(code), 100.0});
+                        DesignRequest{DesignCode(code), 100.0}, kWithChart);
     const QString file = path("long.pdf");
     QVERIFY(writeSheetPdf(file, calculation, details).ok);
     const QStringList outside = wordsOutsideTheMargins(file);
