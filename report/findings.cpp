@@ -1,7 +1,9 @@
 #include "report/findings.h"
 
 #include "calc/method.h"
+#include "calc/section.h"
 #include "report/format.h"
+#include "report/numbertext.h"
 #include "report/vocabulary.h"
 
 #include <optional>
@@ -216,6 +218,57 @@ CalcText searchSummaryText(const Calculation &calculation)
             .arguments = {},
             .texts
             = {passCountText(passes), numberText(searchDepthText(result.c)), statusText(result)}};
+}
+
+std::optional<WindowDifference> windowDifference(const Calculation &calculation)
+{
+    if (!calculation.design)
+        return std::nullopt;
+    const DesignCheck &check = *calculation.design;
+    const CapacityResult &window = calculation.result;
+    const double windowBeta1 = Beta1(calculation.section.fc);
+    const bool otherBeta1 = check.beta1 && *check.beta1 != windowBeta1 && window.passes > 0;
+    const auto depth = [](double c) { return formatFixed(c, 2); };
+    WindowDifference difference{.beta1 = std::nullopt,
+                                .windowSteel
+                                = {QT_TRANSLATE_NOOP("Calculation",
+                                                     "The window's own result takes Cs = A's·f's "
+                                                     "throughout."),
+                                   {}},
+                                .insideBlock = std::nullopt};
+    if (otherBeta1) {
+        const DesignCodeInfo &code = designCodeInfo(check.code);
+        difference.beta1 = CalcText{
+                QT_TRANSLATE_NOOP("Calculation",
+                                  "%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in "
+                                  "this check, %6 mm in the window's result."),
+                {code.shortName, formatFixed(*check.beta1, 4), code.clauses.beta1,
+                 formatFixed(windowBeta1, 4), depth(*check.c), depth(window.c)},
+                0b100,
+                true,
+                0b111010};
+    }
+    if (check.c && check.capacity.working.compression.displacesConcrete) {
+        const std::string dPrime = numberToText(calculation.section.dPrime);
+        const std::string a = depth(check.capacity.a);
+        difference.insideBlock = otherBeta1 || window.passes == 0
+                ? CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                             "Here A's lies inside the stress block (d' = %1 mm "
+                                             "< a = %2 mm)."),
+                           {dPrime, a},
+                           0,
+                           true,
+                           0b11}
+                : CalcText{QT_TRANSLATE_NOOP("Calculation",
+                                             "Here A's lies inside the stress block (d' = %1 mm "
+                                             "< a = %2 mm): c = %3 mm in this check, %4 mm in the "
+                                             "window's result."),
+                           {dPrime, a, depth(*check.c), depth(window.c)},
+                           0,
+                           true,
+                           0b1111};
+    }
+    return difference;
 }
 
 } // namespace tarvo

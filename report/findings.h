@@ -32,4 +32,19 @@ CalcText passCountText(int passes);
 // 236.564228 mm.", where it stopped without a result and why, or why it did not run.
 CalcText searchSummaryText(const Calculation &calculation);
 
+// How the window's own result differs from a check to a code, in words: the code's β1 where it
+// is not the window's (Beta1), with c in the check and in the window's result, "SNI 2847:2019
+// takes β1 = 0.8000 (Table 22.2.2.4.3) where the window takes 0.8143: c = 238.54 mm in this
+// check, 229.27 mm in the window's result."; the window's Cs, which displaces no concrete; and
+// where A's lies inside the stress block, d' and a, with both depths where β1 did not say them.
+struct WindowDifference
+{
+    std::optional<CalcText> beta1;
+    CalcText windowSteel;
+    std::optional<CalcText> insideBlock;
+};
+
+// The difference of calculation's window result from its check; none without a check.
+std::optional<WindowDifference> windowDifference(const Calculation &calculation);
+
 } // namespace tarvo

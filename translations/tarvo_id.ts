@@ -42,7 +42,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+16"/>
+        <location filename="../report/findings.cpp" line="+17"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -290,6 +290,26 @@
         <translation>%1: φMn = %2 kN-m &lt; Mu = %3 kN-m</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>The window&apos;s own result takes Cs = A&apos;s·f&apos;s throughout.</source>
+        <translation>Hasil jendela program sendiri selalu memakai Cs = A&apos;s·f&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
+        <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm).</source>
+        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm in this check, %4 mm in the window&apos;s result.</source>
+        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
+    </message>
+    <message>
         <source>The window computes with β1 = %1 (%2) and A&apos;s displacing no concrete: %3.</source>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: %3.</translation>
     </message>
@@ -298,7 +318,7 @@
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) tanpa mengurangkan luas beton yang ditempati A&apos;s: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-69"/>
         <source>%1 pass</source>
         <translation>%1 iterasi</translation>
     </message>
@@ -1195,7 +1215,7 @@
         <translation type="vanished">momen (kN-m)</translation>
     </message>
     <message>
-        <location filename="../draw/designchart.cpp" line="+102"/>
+        <location filename="../draw/designchart.cpp" line="+109"/>
         <source>As (mm²)</source>
         <translation>As (mm²)</translation>
     </message>
@@ -1210,7 +1230,7 @@
         <translation>φMn dan Mn terhadap As, %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Mn</source>
         <translation>Mn</translation>
     </message>
@@ -2039,7 +2059,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>--sheet memerlukan QGuiApplication</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--sheet -: standard output is a terminal; send the PDF to a file or a pipe</source>
         <translation>--sheet -: keluaran standar adalah terminal; kirim PDF ke berkas atau pipa</translation>
     </message>
@@ -2790,7 +2810,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">|ΔF| (N)</translation>
     </message>
     <message>
-        <location filename="../ui/working/designpage.cpp" line="+281"/>
+        <location filename="../ui/working/designpage.cpp" line="+260"/>
         <source>&amp;Bars (mm):</source>
         <translation>&amp;Tulangan (mm):</translation>
     </message>
@@ -2859,27 +2879,23 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>← usulan</translation>
     </message>
     <message>
-        <location line="-411"/>
         <source>%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in this check, %6 mm in the window&apos;s result.</source>
-        <translation>%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
+        <translation type="vanished">%1 memakai β1 = %2 (%3), sedangkan jendela program memakai %4: c = %5 mm pada pemeriksaan ini, %6 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>The window&apos;s own result takes Cs = A&apos;s·f&apos;s throughout.</source>
-        <translation>Hasil jendela program sendiri selalu memakai Cs = A&apos;s·f&apos;s.</translation>
+        <translation type="vanished">Hasil jendela program sendiri selalu memakai Cs = A&apos;s·f&apos;s.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm).</source>
-        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
+        <translation type="vanished">Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm).</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Here A&apos;s lies inside the stress block (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm in this check, %4 mm in the window&apos;s result.</source>
-        <translation>Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
+        <translation type="vanished">Di sini A&apos;s berada di dalam blok tegangan tekan (d&apos; = %1 mm &lt; a = %2 mm): c = %3 mm pada pemeriksaan ini, %4 mm pada hasil jendela program.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="-217"/>
         <source>The design moment Mu in kN·m, with a period or a comma as the decimal mark; empty for none</source>
         <translation>Momen terfaktor Mu dalam kN·m, dengan titik atau koma sebagai tanda desimal; kosongkan bila tidak ada</translation>
     </message>
@@ -3110,7 +3126,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+48"/>
+        <location filename="../ui/formtarvo.cpp" line="+52"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -3140,7 +3156,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+152"/>
+        <location filename="../ui/formtarvo.cpp" line="+153"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>

@@ -6,8 +6,9 @@
 #   there;
 # - no view (draw/, sheet/, ui/) includes a header of calc/'s searches: a view reads the one
 #   calculation (calc/calculation.h);
-# - no view calls a search of calc/, but for the known exceptions below, which are the views
-#   that still compute a part of what they show and are to be emptied.
+# - no view calls a search of calc/ (the known exceptions below, empty now, are where a view
+#   still computes a part of what it shows, each to be taken off as it comes to read the one
+#   calculation).
 #
 #   cmake -DSOURCE=<repository> -P architecture_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -33,10 +34,8 @@ set(search_headers capacity balanced bisection areacheck requiredarea designchec
 set(search_calls computeCapacity capacityAtDepth balancedSteelArea checkDesign designCurve
     calculationToCode findRequiredArea codeRules Beta1 strengthReduction crackingMoment
     maximumTensionSteel2002)
-# The views that still call one, each with the call: to be emptied as the views come to read
-# the one calculation.
-set(known_view_calls
-    "ui/working/designpage.cpp:Beta1")
+# The views that still call one, each as "file:call": none.
+set(known_view_calls)
 
 foreach(layer IN LISTS layers)
     file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/${layer}/*.cpp ${SOURCE}/${layer}/*.h)

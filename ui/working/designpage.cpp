@@ -10,6 +10,7 @@
 #include "draw/designchart.h"
 #include "data/designmomenttext.h"
 #include "data/numbertext.h"
+#include "report/findings.h"
 #include "report/format.h"
 #include "report/report.h"
 #include "report/vocabulary.h"
@@ -69,39 +70,17 @@ int tableWidth(const QTableView *table, int lastWidth)
     return width + lastWidth;
 }
 
-// The notes on the code's rules beside the window's: its β1 where it differs, and the concrete
-// that compression steel inside the block displaces.
-QStringList rulesNotes(const Calculation &calc, const DesignCheck &check,
-                       const DesignReport &design)
+// The notes on the code's rules beside the window's (the report's windowDifference): its β1
+// where it differs, and the concrete that compression steel inside the block displaces.
+QStringList rulesNotes(const WindowDifference &difference, const DesignReport &design)
 {
     QStringList rules;
-    const CapacityResult &window = calc.result;
-    const double windowBeta1 = Beta1(calc.section.fc);
-    const bool otherBeta1 = check.beta1 && *check.beta1 != windowBeta1 && window.passes > 0;
-    const auto depth = [](double c) { return shownNumber(formatFixed(c, 2)); };
-    if (otherBeta1) {
-        rules << DesignPage::tr("%1 takes β1 = %2 (%3) where the window takes %4: c = %5 mm in "
-                                "this check, %6 mm in the window's result.")
-                         .arg(QString::fromUtf8(designCodeInfo(check.code).shortName),
-                              shownNumber(formatFixed(*check.beta1, 4)),
-                              calcText(designCodeInfo(check.code).clauses.beta1),
-                              shownNumber(formatFixed(windowBeta1, 4)), depth(*check.c),
-                              depth(window.c));
-    }
+    if (difference.beta1)
+        rules << calcText(*difference.beta1);
     rules << shownNoteText(design, DesignNote::Kind::DisplacedConcrete)
-          << DesignPage::tr("The window's own result takes Cs = A's·f's throughout.");
-    if (check.c && check.capacity.working.compression.displacesConcrete) {
-        const QString dPrime = shownNumber(numberToText(calc.section.dPrime));
-        const QString a = depth(check.capacity.a);
-        rules << (otherBeta1 || window.passes == 0
-                          ? DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
-                                           "= %2 mm).")
-                                    .arg(dPrime, a)
-                          : DesignPage::tr("Here A's lies inside the stress block (d' = %1 mm < a "
-                                           "= %2 mm): c = %3 mm in this check, %4 mm in the "
-                                           "window's result.")
-                                    .arg(dPrime, a, depth(*check.c), depth(window.c)));
-    }
+          << calcText(difference.windowSteel);
+    if (difference.insideBlock)
+        rules << calcText(*difference.insideBlock);
     return rules;
 }
 
@@ -378,7 +357,7 @@ void DesignPage::setCalculation(const Calculation *calc, const Report *report)
     // the cracking moment and the minimum steel.
     QStringList required = fillDesignTable(design);
     fillBarSets(*check, design, required);
-    QStringList rules = rulesNotes(*calc, *check, design);
+    QStringList rules = rulesNotes(*windowDifference(*calc), design);
     QStringList cracking = crackingNotes(design);
     QStringList cautions = cautionNotes(design);
     QStringList scope{shownNoteText(design, DesignNote::Kind::Scope)};
