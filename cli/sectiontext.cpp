@@ -9,11 +9,7 @@ namespace {
 // "<key> = <value> <unit>" and a line end, the unit left out where the row's value is blank.
 std::string rowLine(const Row &row)
 {
-    const RowInfo &info = row.info();
-    std::string line = std::string(info.key) + " = " + rowText(row);
-    if (*info.unit && !row.value.isBlank())
-        line += std::string(" ") + info.unit;
-    return line + '\n';
+    return shownStatement(row, rowText(row), {.byKey = true}) + '\n';
 }
 
 } // namespace
@@ -23,7 +19,7 @@ std::string sectionText(const Calculation &calculation, bool working)
     const Report report = buildReport(calculation);
     std::string text;
     if (!report.moment.empty())
-        text += "Mn = " + report.moment + " kN-m\n";
+        text += momentStatement(report.moment) + '\n';
     text += englishText(report.status) + '\n';
     if (report.design) {
         for (const Row &row : report.design->rows)

@@ -51,7 +51,7 @@ public:
     QString statement(RowId id) const
     {
         const Row *row = find(id);
-        return row ? rowStatement(*row) : QString();
+        return row ? shownStatement(*row) : QString();
     }
     // A force row in kN, with the rounding of the working's numbers: "Cc = 286.4 kN".
     QString forceStatement(RowId id) const

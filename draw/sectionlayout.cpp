@@ -206,9 +206,9 @@ void LayoutBuilder::headingsAndNotes()
 
 } // namespace layout
 
-QString rowStatement(const Row &row)
+QString shownStatement(const Row &row)
 {
-    return QString::fromStdString(tarvo::rowStatement(row, shownRowText(row).toStdString()));
+    return QString::fromStdString(shownStatement(row, shownRowText(row).toStdString()));
 }
 
 QFont drawingFace()

@@ -23,7 +23,7 @@ QFont drawingFace();
 
 // A row of the working as the drawing and the sheet state it: its symbol, its value as the
 // working shows it and its unit, "c = 236.56 mm".
-QString rowStatement(const Row &row);
+QString shownStatement(const Row &row);
 
 struct SectionDrawingLayout
 {

@@ -56,7 +56,7 @@ std::optional<std::string> valueOf(const Report &report, RowId id)
         return std::nullopt;
     const RowInfo &info = row->info();
     if (std::string_view(info.unit) == "N")
-        return forceInKN(*row, 2) + " kN";
+        return forceText(*row, kWorkingForces) + " " + kWorkingForces.unit;
     const std::string_view unit = writtenUnit(info.unit);
     return unit.empty() ? rowText(*row) : rowText(*row) + " " + std::string(unit);
 }

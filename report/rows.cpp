@@ -512,25 +512,45 @@ std::string_view scriptView(const RowValue &value, std::string &room)
     return value.script ? std::string_view(value.script) : englishView(value.words, room);
 }
 
-std::string rowStatement(const Row &row, const std::string &shownValue)
+namespace {
+
+std::string statement(const RowInfo &info, bool blank, bool words, const std::string &shownValue,
+                      const StatementForm &form)
 {
-    const RowInfo &info = row.info();
-    std::string text = std::string(info.symbol) + " = " + shownValue;
-    if (*info.unit && !row.value.isBlank())
-        text += std::string(" ") + info.unit;
+    std::string text = form.wordsAlone && words
+            ? std::string()
+            : std::string(form.byKey ? info.key : info.symbol) + " = ";
+    text += shownValue;
+    const char *unit = form.unit ? form.unit : info.unit;
+    if (*unit && !blank) {
+        text += ' ';
+        text += form.writtenUnit ? writtenUnit(unit) : std::string_view(unit);
+    }
     return text;
 }
 
-std::string forceInKN(const Row &row, int decimals)
+} // namespace
+
+std::string shownStatement(const Row &row, const std::string &shownValue, const StatementForm &form)
 {
-    constexpr double kNPerKN = 1000;
-    return formatFixed(row.value.number / kNPerKN, decimals);
+    return statement(row.info(), row.value.isBlank(), row.value.kind != RowValue::Kind::Number,
+                     shownValue, form);
+}
+
+std::string momentStatement(const std::string &moment, const StatementForm &form)
+{
+    return statement(rowInfo(RowId::Moment), false, false, moment, form);
+}
+
+std::string forceText(const Row &row, const ForceNotation &notation)
+{
+    return formatFixed(row.value.number / notation.perUnit, notation.decimals);
 }
 
 std::string forceStatement(const Row &row, DecimalMark mark)
 {
-    return std::string(row.info().symbol) + " = " + withDecimalMark(forceInKN(row, 1), mark)
-            + " kN";
+    return shownStatement(row, withDecimalMark(forceText(row, kDrawnForces), mark),
+                          {.unit = kDrawnForces.unit});
 }
 
 std::string columnHeader(std::span<const RowId> columns, char separator)

@@ -229,15 +229,44 @@ std::string scriptText(const RowValue &value);
 // The same read where it stands when it can be (englishView), else kept in room.
 std::string_view scriptView(const RowValue &value, std::string &room);
 
-// A row as the drawing and the sheet state it: its symbol, its value as a person reads it
-// (shownValue: rowText, its words translated) and its unit, "c = 236.56 mm"; without the unit
-// where the value is blank, "a_bal = —".
-std::string rowStatement(const Row &row, const std::string &shownValue);
+// How a view states a row (shownStatement): by its symbol, or by its key as the text form does;
+// a row of words ("tension-controlled") as its words alone, as the sheet's design values do, or
+// after its symbol; its unit the row's, or another where the view writes the value in it.
+struct StatementForm
+{
+    bool byKey = false;
+    bool wordsAlone = false;
+    const char *unit = nullptr; // the row's unit where null
+    // The unit as an engineer writes it (writtenUnit: "kN·m"), not as stored ("kN-m").
+    bool writtenUnit = false;
+};
 
-// The number of a force row (N) in kN with the given decimals: "286.40".
-std::string forceInKN(const Row &row, int decimals);
+// A row as every view states it: its symbol (or key), its value as the view reads it
+// (shownValue: rowText, its words translated, its decimal mark the language's) and its unit,
+// "c = 236.56 mm"; without the unit where the value is blank, "a_bal = —".
+std::string shownStatement(const Row &row, const std::string &shownValue,
+                           const StatementForm &form = {});
 
-// A force row (N) as the drawing gives it, in kN to a tenth with mark: "Cc = 286.4 kN".
+// The moment line, the result's moment (Row Moment) as shownStatement states it: "Mn = 152.12
+// kN-m", moment as the view reads it.
+std::string momentStatement(const std::string &moment, const StatementForm &form = {});
+
+// Forces as a person reads them: a force row (N) in kN, to the decimals of a view's notation.
+struct ForceNotation
+{
+    double perUnit; // N in one unit
+    const char *unit;
+    int decimals;
+};
+inline constexpr double kNPerKN = 1000;
+// The drawing's labels, "Cc = 286.4 kN", and the sheet's working values, "286.40 kN".
+inline constexpr ForceNotation kDrawnForces{kNPerKN, "kN", 1};
+inline constexpr ForceNotation kWorkingForces{kNPerKN, "kN", 2};
+
+// The number of a force row in notation: "286.40".
+std::string forceText(const Row &row, const ForceNotation &notation);
+
+// A force row as the drawing gives it, in kDrawnForces with mark: "Cc = 286.4 kN".
 std::string forceStatement(const Row &row, DecimalMark mark = DecimalMark::Period);
 
 // The columns of the batch's CSV, in their order: the section as read, the result and, with a

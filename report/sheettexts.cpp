@@ -82,7 +82,7 @@ CalcText phiRule(DesignCode code)
 std::string statementOf(const DesignReport &design, RowId id)
 {
     const Row *row = rowWithValue(design.rows, id);
-    return row ? rowStatement(*row, rowText(*row)) : std::string();
+    return row ? shownStatement(*row, rowText(*row)) : std::string();
 }
 
 // The rule of the minimum tension steel with its clauses and, where the check has it, whether it

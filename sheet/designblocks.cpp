@@ -23,13 +23,7 @@ namespace {
 // for themselves.
 QString designStatement(const Row &row)
 {
-    const RowInfo &info = row.info();
-    QString value = shownRowText(row);
-    if (*info.unit && !row.value.isBlank())
-        value += QLatin1Char(' ') + text(info.unit);
-    return row.value.kind == RowValue::Kind::Number
-            ? QStringLiteral("%1 = %2").arg(text(info.symbol), value)
-            : value;
+    return text(shownStatement(row, shownRowText(row).toStdString(), {.wordsAlone = true}));
 }
 
 // The statement of a design row, or nothing where the check has no value for it.

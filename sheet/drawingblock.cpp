@@ -28,7 +28,7 @@ constexpr double kDrawingGrowthMm = 3;
 QString statement(const Report &report, RowId id)
 {
     const Row *row = rowWithValue(report.working, id);
-    return row ? rowStatement(*row) : QString();
+    return row ? shownStatement(*row) : QString();
 }
 
 } // namespace

@@ -14,7 +14,7 @@ ResultBlock::ResultBlock(const Contents &contents)
 {
     if (contents.calculation.result.hasResult)
         m_moment = engineersText(
-                QStringLiteral("Mn = %1 kN-m").arg(shownNumber(contents.report.moment)));
+                text(momentStatement(shownNumber(contents.report.moment).toStdString())));
     m_verdict = engineersText(calcText(sheetVerdictText(contents.calculation, contents.report)));
 }
 

@@ -39,7 +39,7 @@ std::pair<QString, QString> sheetValue(const Row &row)
         return {shownRowText(row), QString()};
     // Forces in kN, as the drawing gives them.
     if (std::string_view(info.unit) == "N" && row.value.kind == RowValue::Kind::Number)
-        return {shownNumber(forceInKN(row, 2)), QStringLiteral("kN")};
+        return {shownNumber(forceText(row, kWorkingForces)), text(kWorkingForces.unit)};
     return {shownRowText(row), shownUnit(info.unit)};
 }
 

@@ -42,7 +42,7 @@
 <context>
     <name>Calculation</name>
     <message>
-        <location filename="../report/findings.cpp" line="+17"/>
+        <location filename="../report/findings.cpp" line="+18"/>
         <source>under-reinforced up to As = %1 mm2</source>
         <translation>As,b = %1 mm2; penampang bertulangan lemah (under-reinforced) untuk As ≤ As,b</translation>
     </message>
@@ -2468,7 +2468,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Hasil</translation>
     </message>
     <message>
-        <location filename="../sheet/designblocks.cpp" line="+47"/>
+        <location filename="../sheet/designblocks.cpp" line="+41"/>
         <source>Design check: %1</source>
         <translation>Pemeriksaan kekuatan lentur: %1</translation>
     </message>
@@ -2797,9 +2797,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Mn = %1 kN·m, %2</source>
-        <translation>Mn = %1 kN·m, %2</translation>
+        <translation type="vanished">Mn = %1 kN·m, %2</translation>
     </message>
     <message>
         <source>|ΔF| of each pass</source>
@@ -2864,7 +2863,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Lebar tersedia pada d (mm)</translation>
     </message>
     <message>
-        <location filename="../ui/working/workingwindow.cpp" line="-64"/>
+        <location filename="../ui/working/workingwindow.cpp" line="+37"/>
         <source>No calculation yet: press RUN in the main window to calculate the values in its boxes.</source>
         <translation>Belum ada perhitungan: tekan RUN di jendela utama untuk menghitung nilai di kotak-kotaknya.</translation>
     </message>

@@ -139,13 +139,13 @@ JsonObject rowJson(const Row &row)
     object.insert("text", text);
     object.insert("hasValue", row.hasValue());
     if (row.hasValue() && *info.symbol)
-        object.insert("statement", rowStatement(row, text));
+        object.insert("statement", shownStatement(row, text));
     if (row.value.kind == RowValue::Kind::Number && !row.value.isBlank()
         && std::string_view(info.unit) == "N") {
         object.insert("force", forceStatement(row));
         // The sheet's working gives the forces in kN, the search's net force in N.
         if (row.id != RowId::DeltaF)
-            object.insert("kN", forceInKN(row, 2));
+            object.insert("kN", forceText(row, kWorkingForces));
     }
     object.insert("number",
                   row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)

@@ -316,7 +316,17 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
     EXPECT_NE(row(rows, "state_s")->value.kind, RowValue::Kind::Number);
     EXPECT_EQ(row(rows, "Mn")->value.number, r.Mn);
     EXPECT_EQ(row(rows, "delta_F")->value.number, r.working.deltaF);
-    EXPECT_EQ(rowStatement(*row(rows, "c"), "236.56"), "c = 236.56 mm");
+    EXPECT_EQ(shownStatement(*row(rows, "c"), "236.56"), "c = 236.56 mm");
+    // Each view's form of the one statement: the text form by key, the sheet's design values with
+    // words alone, a force in the drawing's kN, the moment line with its unit stored or written.
+    const Row &state = *row(rows, "state_s");
+    EXPECT_EQ(shownStatement(state, rowText(state)), "state_s = stretched, yielded");
+    EXPECT_EQ(shownStatement(state, rowText(state), {.wordsAlone = true}), "stretched, yielded");
+    EXPECT_EQ(shownStatement(*row(rows, "eps_y"), "0.002000", {.byKey = true}), "eps_y = 0.002000");
+    EXPECT_EQ(forceText(*row(rows, "Ts"), kWorkingForces), "376.80");
+    EXPECT_EQ(forceStatement(*row(rows, "Ts"), DecimalMark::Comma), "Ts = 376,8 kN");
+    EXPECT_EQ(momentStatement("152.12"), "Mn = 152.12 kN-m");
+    EXPECT_EQ(momentStatement("152,12", {.writtenUnit = true}), "Mn = 152,12 kN·m");
 
     // a_bal too large for a number is blank: "—" without its unit, as every view states it.
     const std::vector<Row> overflow = test::workingRows(computeCapacity(
@@ -325,7 +335,7 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
     const Row *blank = row(overflow, "a_bal");
     ASSERT_TRUE(blank);
     EXPECT_TRUE(blank->value.isBlank());
-    EXPECT_EQ(rowStatement(*blank, rowText(*blank)), "a_bal = —");
+    EXPECT_EQ(shownStatement(*blank, rowText(*blank)), "a_bal = —");
 
     // Base up, A's is stretched: its force is T's.
     const std::vector<Row> base

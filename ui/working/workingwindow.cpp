@@ -221,7 +221,10 @@ void WorkingWindow::fillSummary(const Report *made)
     const Report &report = *made;
     QString summary = orientationText(calc->type) + QStringLiteral(": ");
     if (calc->result.hasResult)
-        summary += tr("Mn = %1 kN·m, %2").arg(shownNumber(report.moment), calcText(report.status));
+        summary += QStringLiteral("%1, %2").arg(
+                QString::fromStdString(momentStatement(shownNumber(report.moment).toStdString(),
+                                                       {.writtenUnit = true})),
+                calcText(report.status));
     else
         summary += calcText(report.status);
     m_summary->setText(summary);
