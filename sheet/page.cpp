@@ -26,18 +26,38 @@ Page::Page(QPainter &painter, const QRectF &area)
 
 QFont Page::font(double points, bool bold) const
 {
+    // One font of each size: its copies share the face the first one found.
+    const auto found = m_fonts.constFind({points, bold});
+    if (found != m_fonts.cend())
+        return *found;
     QFont f = drawingFace();
     f.setPointSizeF(points);
     f.setBold(bold);
+    m_fonts.insert({points, bold}, f);
     return f;
+}
+
+template<typename Measuring>
+double Page::measured(Measure how, double width, const QString &s, const QFont &f,
+                      Measuring measure) const
+{
+    Measured key{s, f, width, how};
+    const auto found = m_heights.constFind(key);
+    if (found != m_heights.cend())
+        return *found;
+    const double height = measure();
+    m_heights.insert(std::move(key), height);
+    return height;
 }
 
 double Page::textHeight(double width, const QString &s, const QFont &f) const
 {
-    p.setFont(f);
-    return p.boundingRect(QRectF(0, 0, width, 1e6),
-                          int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, s)
-            .height();
+    return measured(Measure::WordWrapped, width, s, f, [&] {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, width, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, s)
+                .height();
+    });
 }
 
 double Page::paragraph(double x, double y, double width, const QString &s, const QFont &f,
@@ -50,6 +70,15 @@ double Page::paragraph(double x, double y, double width, const QString &s, const
 }
 
 double Page::wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint)
+{
+    if (!paint)
+        return measured(Measure::WrappedAnywhere, width, s, f,
+                        [&] { return layOutWrapped(x, y, width, s, f, false); });
+    return layOutWrapped(x, y, width, s, f, true);
+}
+
+double Page::layOutWrapped(double x, double y, double width, const QString &s, const QFont &f,
+                           bool paint)
 {
     QTextLayout layout(s, f, p.device());
     QTextOption option;
@@ -70,10 +99,12 @@ double Page::wrapped(double x, double y, double width, const QString &s, const Q
 
 double Page::lineHeight(const QString &s, const QFont &f) const
 {
-    p.setFont(f);
-    return p.boundingRect(QRectF(0, 0, 1e6, 1e6),
-                          int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, s)
-            .height();
+    return measured(Measure::OneLine, 0, s, f, [&] {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, 1e6, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, s)
+                .height();
+    });
 }
 
 double Page::line(double x, double y, const QString &s, const QFont &f)
