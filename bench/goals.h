@@ -91,4 +91,14 @@ inline bool figureHolds(const char *what, double value, double most, double refe
     return holds;
 }
 
+// Prints a figure with its goal, at most most, as "what: 12.1 ms (goal at most 15.0 ms)", where
+// nothing bare does the same work to measure it against; gives whether it holds.
+inline bool goalHolds(const char *what, double value, double most, const char *unit)
+{
+    const bool holds = value <= most;
+    std::printf("%s: %.1f %s (goal at most %.1f %s)%s\n", what, value, unit, most, unit,
+                holds ? "" : ": MISSED");
+    return holds;
+}
+
 } // namespace tarvo::bench
