@@ -71,30 +71,32 @@ double Page::paragraph(double x, double y, double width, const QString &s, const
 
 double Page::wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint)
 {
-    if (!paint)
-        return measured(Measure::WrappedAnywhere, width, s, f,
-                        [&] { return layOutWrapped(x, y, width, s, f, false); });
-    return layOutWrapped(x, y, width, s, f, true);
+    const WrappedText &text = wrappedText(width, s, f);
+    if (paint)
+        text.layout->draw(&p, QPointF(x, y));
+    return text.height;
 }
 
-double Page::layOutWrapped(double x, double y, double width, const QString &s, const QFont &f,
-                           bool paint)
+const Page::WrappedText &Page::wrappedText(double width, const QString &s, const QFont &f)
 {
-    QTextLayout layout(s, f, p.device());
+    Measured key{s, f, width, Measure::WrappedAnywhere};
+    auto found = m_wrapped.find(key);
+    if (found != m_wrapped.end())
+        return *found->second;
+    auto text = std::make_unique<WrappedText>();
+    text->layout = std::make_unique<QTextLayout>(s, f, p.device());
+    QTextLayout &layout = *text->layout;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    double height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        line.setPosition(QPointF(0, text->height));
+        text->height += line.height();
     }
     layout.endLayout();
-    if (paint)
-        layout.draw(&p, QPointF(x, y));
-    return height;
+    return *m_wrapped.emplace(std::move(key), std::move(text)).first->second;
 }
 
 double Page::lineHeight(const QString &s, const QFont &f) const

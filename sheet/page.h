@@ -10,7 +10,13 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextLayout>
 
+#include <memory>
+#include <unordered_map>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace tarvo::sheet {
@@ -95,17 +101,28 @@ private:
             return qHashMulti(seed, m.text, m.font, m.width, int(m.how));
         }
     };
-    // wrapped, measured anew.
-    double layOutWrapped(double x, double y, double width, const QString &s, const QFont &f,
-                         bool paint);
     // The height of text measured how, from the measures already taken, else measured by
     // measure and kept.
     template<typename Measuring>
     double measured(Measure how, double width, const QString &s, const QFont &f,
                     Measuring measure) const;
 
+    // A text wrapped as wrapped wraps it, kept to paint where it was measured.
+    struct WrappedText
+    {
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;
+    };
+    struct MeasuredHash
+    {
+        size_t operator()(const Measured &m) const { return qHash(m); }
+    };
+    // text wrapped into a column width wide, laid out once.
+    const WrappedText &wrappedText(double width, const QString &s, const QFont &f);
+
     double m_mm;
-    mutable QHash<Measured, double> m_heights;             // of the texts measured on this page
+    mutable QHash<Measured, double> m_heights; // of the texts measured on this page
+    std::unordered_map<Measured, std::unique_ptr<WrappedText>, MeasuredHash> m_wrapped;
     mutable QHash<std::pair<double, bool>, QFont> m_fonts; // font()'s, by points and bold
 };
 
