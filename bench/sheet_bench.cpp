@@ -123,14 +123,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::vector<char *> arguments = tarvo::bench::alternatingArguments(argc, argv, kRepetitions);
-    int count = int(arguments.size()) - 1;
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     tarvo::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!tarvo::bench::runAlternating(argc, argv, kRepetitions, reporter))
+        return 1;
 
     const auto checked = reporter.seconds("BM_SheetOfWorkedCaseWithDesignCheck");
     const auto plain = reporter.seconds("BM_SheetOfWorkedCase");
