@@ -67,6 +67,20 @@ private:
     std::map<std::string, Medians> m_medians;
 };
 
+// Runs the program's benchmarks with alternatingArguments into reporter; gives false, having
+// said why, where the command line holds an argument Google Benchmark does not know.
+inline bool runAlternating(int argc, char **argv, int repetitions, MedianReporter &reporter)
+{
+    std::vector<char *> arguments = alternatingArguments(argc, argv, repetitions);
+    int count = int(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 // Prints a figure, the program's and the reference's, with the goal for their ratio, as
 // "what: 612.0 ns, bare loop 540.0 ns: 1.133x (goal at most 1.20x)"; gives whether it holds.
 inline bool ratioHolds(const char *what, double value, double reference, const char *unit,
@@ -87,6 +101,16 @@ inline bool figureHolds(const char *what, double value, double most, double refe
     const bool holds = value <= most;
     std::printf("%s: %.1f %s (goal at most %.1f %s), %s %.1f %s: %.3fx%s\n", what, value, unit,
                 most, unit, referenceName, reference, unit, value / reference,
+                holds ? "" : ": MISSED");
+    return holds;
+}
+
+// Prints a figure with its goal, at most most, as "what: 12.1 ms (goal at most 15.0 ms)", where
+// nothing bare does the same work to measure it against; gives whether it holds.
+inline bool goalHolds(const char *what, double value, double most, const char *unit)
+{
+    const bool holds = value <= most;
+    std::printf("%s: %.1f %s (goal at most %.1f %s)%s\n", what, value, unit, most, unit,
                 holds ? "" : ": MISSED");
     return holds;
 }

@@ -155,14 +155,9 @@ int main(int argc, char **argv)
     if (!identical)
         return 1;
 
-    std::vector<char *> arguments = bench::alternatingArguments(argc, argv, kRepetitions);
-    int count = int(arguments.size()) - 1;
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runAlternating(argc, argv, kRepetitions, reporter))
+        return 1;
 
     bool holds = true;
     const struct

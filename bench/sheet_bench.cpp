@@ -3,7 +3,9 @@
 // sheet of a section with every warning, which runs on to a second page; the sheet of a title
 // block of five fields of 100 kB each, as settings written by hand may hold, which is to take
 // well under a second; and the layouts of the drawing and of the design chart alone, as the
-// working window makes them for each paint.
+// working window makes them for each paint. The sheet the window saves, with its design check,
+// and the plain sheet hold a goal each, the first given beside the second.
+#include "bench/goals.h"
 #include "draw/chartlayout.h"
 #include "draw/designchart.h"
 #include "draw/sectionlayout.h"
@@ -17,6 +19,11 @@
 using namespace tarvo;
 
 namespace {
+
+// The goals, ms in-process: the sheet with a design check, and the plain sheet.
+constexpr double kMostCheckedSheetMs = 25;
+constexpr double kMostPlainSheetMs = 13;
+constexpr int kRepetitions = 9;
 
 void sheetOf(benchmark::State &state, const SectionData &section, const SheetDetails &details = {},
              const std::optional<DesignRequest> &design = std::nullopt)
@@ -116,8 +123,20 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    tarvo::bench::MedianReporter reporter;
+    if (!tarvo::bench::runAlternating(argc, argv, kRepetitions, reporter))
+        return 1;
+
+    const auto checked = reporter.seconds("BM_SheetOfWorkedCaseWithDesignCheck");
+    const auto plain = reporter.seconds("BM_SheetOfWorkedCase");
+    bool hold = true;
+    if (checked && plain)
+        hold = tarvo::bench::figureHolds("sheet with a design check (median, in-process)",
+                                         *checked * 1000, kMostCheckedSheetMs, *plain * 1000, "ms",
+                                         "plain sheet");
+    if (plain)
+        hold = tarvo::bench::goalHolds("plain sheet (median, in-process)", *plain * 1000,
+                                       kMostPlainSheetMs, "ms")
+                && hold;
+    return hold ? 0 : 1;
 }

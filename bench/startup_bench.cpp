@@ -187,14 +187,9 @@ int main(int argc, char **argv)
     }
 
     QCoreApplication application(argc, argv);
-    std::vector<char *> arguments = tarvo::bench::alternatingArguments(argc, argv, kRepetitions);
-    int count = int(arguments.size()) - 1;
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     tarvo::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!tarvo::bench::runAlternating(argc, argv, kRepetitions, reporter))
+        return 1;
 
     using Time = tarvo::bench::MedianReporter::Clock;
     const auto program = reporter.seconds("BM_StartUpToTheShownResult", Time::Real);

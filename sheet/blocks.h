@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -140,21 +142,32 @@ public:
     void setMostHeight(double mostMm)
     {
         m_mostMm = mostMm;
-        m_laidOut = false;
+        m_layout = nullptr;
     }
+
+    // Whether fits holds, a test of the sheet laid out with this block, where the drawing is at
+    // most mostMm high: fits is to hold for every height of the block below one it holds for.
+    // Meanwhile the block is as high as each height the drawing tries, in their order, and the
+    // drawing is laid out only at the heights that fits holds for and its texts need more
+    // room than: the others decide the answer without it.
+    bool fitsWithin(Page &page, double mostMm, const std::function<bool()> &fits);
 
     bool startsPart() const override { return true; }
     double height(Page &page, int, int) override;
     void paint(Page &page, double top, int, int) override;
 
 private:
-    // The drawing as the sheet makes it, and its heading.
+    // The drawing as the sheet makes it at the most height, and its heading.
     void layOut(Page &page);
+    // The drawing in a rect height high, in the page's units: laid out once for each height.
+    const SectionDrawingLayout &layoutAt(Page &page, double height);
+    QString heading(const SectionDrawingGeometry &geometry) const;
 
     const Contents &m_contents;
     double m_mostMm = kDrawingMostMm;
-    bool m_laidOut = false;
-    SectionDrawingLayout m_layout;
+    double m_trialHeight = -1;                        // the block's, while fitsWithin tries one
+    std::map<double, SectionDrawingLayout> m_layouts; // by the drawing's height
+    const SectionDrawingLayout *m_layout = nullptr;   // at the most height, once laid out
     QString m_heading;
 };
 

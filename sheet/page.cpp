@@ -26,18 +26,38 @@ Page::Page(QPainter &painter, const QRectF &area)
 
 QFont Page::font(double points, bool bold) const
 {
+    // One font of each size: its copies share the face the first one found.
+    const auto found = m_fonts.constFind({points, bold});
+    if (found != m_fonts.cend())
+        return *found;
     QFont f = drawingFace();
     f.setPointSizeF(points);
     f.setBold(bold);
+    m_fonts.insert({points, bold}, f);
     return f;
+}
+
+template<typename Measuring>
+double Page::measured(Measure how, double width, const QString &s, const QFont &f,
+                      Measuring measure) const
+{
+    Measured key{s, f, width, how};
+    const auto found = m_heights.constFind(key);
+    if (found != m_heights.cend())
+        return *found;
+    const double height = measure();
+    m_heights.insert(std::move(key), height);
+    return height;
 }
 
 double Page::textHeight(double width, const QString &s, const QFont &f) const
 {
-    p.setFont(f);
-    return p.boundingRect(QRectF(0, 0, width, 1e6),
-                          int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, s)
-            .height();
+    return measured(Measure::WordWrapped, width, s, f, [&] {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, width, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap, s)
+                .height();
+    });
 }
 
 double Page::paragraph(double x, double y, double width, const QString &s, const QFont &f,
@@ -51,29 +71,42 @@ double Page::paragraph(double x, double y, double width, const QString &s, const
 
 double Page::wrapped(double x, double y, double width, const QString &s, const QFont &f, bool paint)
 {
-    QTextLayout layout(s, f, p.device());
+    const WrappedText &text = wrappedText(width, s, f);
+    if (paint)
+        text.layout->draw(&p, QPointF(x, y));
+    return text.height;
+}
+
+const Page::WrappedText &Page::wrappedText(double width, const QString &s, const QFont &f)
+{
+    Measured key{s, f, width, Measure::WrappedAnywhere};
+    auto found = m_wrapped.find(key);
+    if (found != m_wrapped.end())
+        return *found->second;
+    auto text = std::make_unique<WrappedText>();
+    text->layout = std::make_unique<QTextLayout>(s, f, p.device());
+    QTextLayout &layout = *text->layout;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    double height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        line.setPosition(QPointF(0, text->height));
+        text->height += line.height();
     }
     layout.endLayout();
-    if (paint)
-        layout.draw(&p, QPointF(x, y));
-    return height;
+    return *m_wrapped.emplace(std::move(key), std::move(text)).first->second;
 }
 
 double Page::lineHeight(const QString &s, const QFont &f) const
 {
-    p.setFont(f);
-    return p.boundingRect(QRectF(0, 0, 1e6, 1e6),
-                          int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, s)
-            .height();
+    return measured(Measure::OneLine, 0, s, f, [&] {
+        p.setFont(f);
+        return p.boundingRect(QRectF(0, 0, 1e6, 1e6),
+                              int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, s)
+                .height();
+    });
 }
 
 double Page::line(double x, double y, const QString &s, const QFont &f)

@@ -1,13 +1,23 @@
 // The painter with the page's measures: millimetres, the sheet's fonts, text wrapped into a
-// column or on one line, rules, tables and the framed box.
+// column or on one line, rules, tables and the framed box. Each text is measured once for each
+// width and font: the pagination asks for the same heights at every layout it tries.
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextLayout>
+
+#include <memory>
+#include <unordered_map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace tarvo::sheet {
 
@@ -75,7 +85,45 @@ public:
     QRectF rect;
 
 private:
+    // How a text is measured: wrapped at the end of a word (textHeight), as one line
+    // (lineHeight), or wrapped anywhere where it must (wrapped).
+    enum class Measure { WordWrapped, OneLine, WrappedAnywhere };
+    // One text measured one way in a font, in a column width wide (0 for one line).
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        double width;
+        Measure how;
+        bool operator==(const Measured &) const = default;
+        friend size_t qHash(const Measured &m, size_t seed = 0)
+        {
+            return qHashMulti(seed, m.text, m.font, m.width, int(m.how));
+        }
+    };
+    // The height of text measured how, from the measures already taken, else measured by
+    // measure and kept.
+    template<typename Measuring>
+    double measured(Measure how, double width, const QString &s, const QFont &f,
+                    Measuring measure) const;
+
+    // A text wrapped as wrapped wraps it, kept to paint where it was measured.
+    struct WrappedText
+    {
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;
+    };
+    struct MeasuredHash
+    {
+        size_t operator()(const Measured &m) const { return qHash(m); }
+    };
+    // text wrapped into a column width wide, laid out once.
+    const WrappedText &wrappedText(double width, const QString &s, const QFont &f);
+
     double m_mm;
+    mutable QHash<Measured, double> m_heights; // of the texts measured on this page
+    std::unordered_map<Measured, std::unique_ptr<WrappedText>, MeasuredHash> m_wrapped;
+    mutable QHash<std::pair<double, bool>, QFont> m_fonts; // font()'s, by points and bold
 };
 
 } // namespace tarvo::sheet

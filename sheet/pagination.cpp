@@ -117,15 +117,29 @@ std::vector<Placement> Pagination::layOutFitting(const Blocks &blocks, DrawingBl
             pieces += p.page == 0 ? p.count : 0;
         return pieces;
     };
+    const auto fitsOnOnePage = [&] {
+        placements = layOut(blocks, pages);
+        return onePage();
+    };
     // The largest whole millimetre that keeps it there, halving the range between one that
     // does and one that does not; where the least does not, the largest that keeps as much on
     // the first page as the least does, so that the working and the check stay with the result
-    // as far as they can.
-    const bool fitsAtLeast = layOutWithin(kDrawingLeastMm);
-    const int leastPieces = onFirstPage();
+    // as far as they can. Each is a test of the drawing's height, which holds below a height it
+    // holds for: the drawing tries its heights against it, and is laid out only where they
+    // leave it open.
+    const bool fitsAtLeast = drawing->fitsWithin(m_page, kDrawingLeastMm, fitsOnOnePage);
+    int leastPieces = 0;
+    if (!fitsAtLeast) {
+        layOutWithin(kDrawingLeastMm);
+        leastPieces = onFirstPage();
+    }
+    const auto keepsAsMuch = [&] {
+        placements = layOut(blocks, pages);
+        return onFirstPage() >= leastPieces;
+    };
     const auto keeps = [&](double most) {
-        return fitsAtLeast ? layOutWithin(most)
-                           : (layOutWithin(most), onFirstPage() >= leastPieces);
+        return fitsAtLeast ? drawing->fitsWithin(m_page, most, fitsOnOnePage)
+                           : drawing->fitsWithin(m_page, most, keepsAsMuch);
     };
     double fits = kDrawingLeastMm;
     double tooHigh = kDrawingMostMm;
