@@ -2,7 +2,7 @@
 // program, the date and the title block, the inputs, the method, the section drawn to scale,
 // the working values, the balanced steel area, the warnings and the result, and the design check
 // with its chart when the calculation carries one. With a design check the sheet is one
-// calculation to its code (calculationToCode): the method states the code's rules with their
+// calculation to its code (shownCalculation): the method states the code's rules with their
 // clauses, and the working, the drawing and the result are the check's, with the window's own
 // result in one line under the result where it differs. Every text is written as an engineer
 // writes it on paper (engineersText): fc′, powers of ten, a number kept with its unit; forces in
