@@ -320,7 +320,7 @@ TEST(Report, ShowsTheWorkingValuesAsAnEngineerReadsThem)
     // Each view's form of the one statement: the text form by key, the sheet's design values with
     // words alone, a force in the drawing's kN, the moment line with its unit stored or written.
     const Row &state = *row(rows, "state_s");
-    EXPECT_EQ(shownStatement(state, rowText(state)), "state_s = stretched, yielded");
+    EXPECT_EQ(shownStatement(state, rowText(state)), "As = stretched, yielded");
     EXPECT_EQ(shownStatement(state, rowText(state), {.wordsAlone = true}), "stretched, yielded");
     EXPECT_EQ(shownStatement(*row(rows, "eps_y"), "0.002000", {.byKey = true}), "eps_y = 0.002000");
     EXPECT_EQ(forceText(*row(rows, "Ts"), kWorkingForces), "376.80");
