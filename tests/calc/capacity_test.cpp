@@ -2,8 +2,6 @@
 // ends of a search (the worked moments and the reasons for no result in words are
 // tests/report/capacity_words_test.cpp's).
 #include "calc/capacity.h"
-#include "report/format.h"
-#include "report/vocabulary.h"
 
 #include "support/tablerow.h"
 #include "support/sections.h"
@@ -28,8 +26,6 @@ SectionData firstWorkedCase()
 }
 
 using test::with;
-
-const char *under = kUnderReinforced;
 
 TEST(Capacity, WorkingValuesOfTheWorkedCases)
 {
@@ -66,8 +62,8 @@ TEST(Capacity, AllForcesZeroEndsAfterOnePass)
     EXPECT_EQ(r.passes, 1);
     EXPECT_EQ(r.c, 260);
     EXPECT_EQ(r.a, 221);
-    EXPECT_EQ(momentText(r), "00.00");
-    EXPECT_EQ(englishText(statusText(r)), under);
+    EXPECT_LT(std::abs(r.Mn), 0.005); // shown as 00.00
+    EXPECT_EQ(r.failureMode, FailureMode::UnderReinforced);
 }
 
 // The first trial depth is d / 2; with d' = d / 2 it meets A's exactly, where A's counts as
@@ -94,7 +90,7 @@ TEST(Capacity, BlockDepthEqualToBalancedDepthIsUnderReinforced)
     ASSERT_TRUE(r.hasResult);
     ASSERT_EQ(r.a, 221);
     ASSERT_EQ(r.aBal, 221);
-    EXPECT_EQ(englishText(statusText(r)), under);
+    EXPECT_EQ(r.failureMode, FailureMode::UnderReinforced);
 }
 
 } // namespace
@@ -201,8 +197,8 @@ TEST(Capacity, TraceRecordsEveryPassAndEndsAtTheResult)
         EXPECT_EQ(trace.back().deltaF, traced.working.deltaF);
         EXPECT_LT(std::abs(trace.back().deltaF), kForceTolerance);
         // Asking for the trace changes nothing of the result.
-        EXPECT_EQ(momentText(traced), momentText(plain));
-        EXPECT_EQ(englishText(statusText(traced)), englishText(statusText(plain)));
+        EXPECT_EQ(traced.hasResult, plain.hasResult);
+        EXPECT_EQ(traced.failureMode, plain.failureMode);
         EXPECT_EQ(traced.Mn, plain.Mn);
         EXPECT_EQ(traced.c, plain.c);
         EXPECT_EQ(traced.passes, plain.passes);
@@ -228,7 +224,7 @@ TEST(Capacity, SearchGoesOnPastAnInfiniteNetForce)
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
     ASSERT_FALSE(trace.empty());
     EXPECT_TRUE(std::isinf(trace.front().deltaF));
-    ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
+    ASSERT_TRUE(r.hasResult) << int(r.noResult);
     EXPECT_LT(std::abs(r.working.deltaF), kForceTolerance);
     EXPECT_TRUE(std::isfinite(r.Mn));
 }
@@ -242,8 +238,7 @@ TEST(Capacity, TrialDepthOfZeroEndsWithoutResult)
     for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
         const CapacityResult r = computeCapacity(s, type, &trace);
         EXPECT_FALSE(r.hasResult);
-        EXPECT_EQ(englishText(statusText(r)), "No result: the trial depth is 0");
-        EXPECT_EQ(momentText(r), "");
+        EXPECT_EQ(r.noResult, NoResult::TrialDepthIsZero);
         EXPECT_EQ(r.passes, 0);
         EXPECT_TRUE(trace.empty());
     }
@@ -263,9 +258,9 @@ TEST(Capacity, SearchTriesTheUpperEndOfTheBracket)
                                              1.4313600952644982e-54, -5.778584733987333e-140});
     std::vector<SearchPass> trace;
     const CapacityResult r = computeCapacity(s, SectionType::Tipe1, &trace);
-    ASSERT_TRUE(r.hasResult) << englishText(statusText(r));
-    EXPECT_EQ(momentText(r), "00.00");
-    EXPECT_EQ(englishText(statusText(r)), under);
+    ASSERT_TRUE(r.hasResult) << int(r.noResult);
+    EXPECT_LT(std::abs(r.Mn), 0.005); // shown as 00.00
+    EXPECT_EQ(r.failureMode, FailureMode::UnderReinforced);
     EXPECT_EQ(r.passes, 54);
     ASSERT_EQ(trace.size(), 54u);
     EXPECT_EQ(r.c, s.d);
@@ -306,7 +301,8 @@ TEST(Capacity, SearchWithoutBalanceTriesEveryDepthOnceAndEndsAtATriedOne)
         SCOPED_TRACE(each.name);
         std::vector<SearchPass> trace;
         const CapacityResult r = computeCapacity(each.input, each.type, &trace);
-        ASSERT_EQ(englishText(statusText(r)), "No result: no balance");
+        ASSERT_FALSE(r.hasResult);
+        ASSERT_EQ(r.noResult, NoResult::NoBalance);
         ASSERT_FALSE(trace.empty());
         std::vector<double> depths;
         for (const SearchPass &p : trace)
