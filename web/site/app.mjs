@@ -22,6 +22,9 @@ const kDetailing = [
 // The room on a sheet's page, mm: A4's or Letter's, whichever is the smaller, within the margins
 // of the print style (@page), less a little for the browser's rounding, so that the pages laid
 // out here are the pages printed on either paper.
+// The width of the sheet's drawing of the section, mm: as the print style draws it, and the least
+// it is drawn to save a page.
+const kDrawingMm = { most: 150, least: 70 };
 const kSheetPageMm = { width: Math.min(210, 215.9) - 2 * 12, height: Math.min(297, 279.4) - (12 + 14) - 3 };
 const kStore = {
     inputs: "tarvo.default.txt",
@@ -288,7 +291,8 @@ function renderResult() {
     // As the window's sign lists them: the warnings on the inputs, the code's cautions, then why
     // the check fails.
     const warnings = [...view.warnings, ...(view.design ? [...view.design.cautions, ...view.design.failures] : [])];
-    $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, w)));
+    // Their units as written (mm², kN·m), as the desktop's working window lists them.
+    $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, state.core.withWrittenUnits(w))));
 }
 
 function rowsTable(rows, caption) {
@@ -578,15 +582,34 @@ function buildSheet() {
     sheet.replaceChildren(heading(1, 1), ...all);
     const mm = sheet.querySelector(".sheet-heading").getBoundingClientRect().width / kSheetPageMm.width;
     const room = kSheetPageMm.height * mm - sheet.querySelector(".sheet-heading").getBoundingClientRect().height;
-    const pages = [[]];
-    let top = all[0].getBoundingClientRect().top;
-    for (const block of all) {
-        const box = block.getBoundingClientRect();
-        if (box.bottom - top > room && pages.at(-1).length > 0) {
-            pages.push([]);
-            top = box.top;
+    const paginated = () => {
+        const pages = [[]];
+        let top = all[0].getBoundingClientRect().top;
+        for (const block of all) {
+            const box = block.getBoundingClientRect();
+            if (box.bottom - top > room && pages.at(-1).length > 0) {
+                pages.push([]);
+                top = box.top;
+            }
+            pages.at(-1).push(block);
         }
-        pages.at(-1).push(block);
+        return pages;
+    };
+    // The drawing smaller, down to a least width, where that saves a page, as the desktop's sheet
+    // draws it smaller to keep the check on the first page.
+    const drawing = sheet.querySelector(".figure-panels");
+    let pages = paginated();
+    for (let width = kDrawingMm.most - 10; drawing && pages.length > 1 && width >= kDrawingMm.least; width -= 10) {
+        drawing.style.width = `${width}mm`;
+        const fewer = paginated();
+        if (fewer.length < pages.length) {
+            pages = fewer;
+            break;
+        }
+        if (width - 10 < kDrawingMm.least) {
+            // No width saves a page: the drawing as large as it is drawn.
+            drawing.style.width = "";
+        }
     }
     sheet.classList.remove("measuring");
     sheet.style.width = "";
