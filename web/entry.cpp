@@ -57,9 +57,11 @@ DecimalMark pageDecimalMark()
     return translations().empty() ? DecimalMark::Period : DecimalMark::Comma;
 }
 
+// A text of the report as a person reads it: translated, its numbers with the language's decimal
+// mark, its units as an engineer writes them (mm², kN·m).
 std::string shown(const CalcText &text)
 {
-    return translatedText(text, translated, pageDecimalMark());
+    return withWrittenUnits(translatedText(text, translated, pageDecimalMark()));
 }
 
 // A number text of report/format.h as the page's language writes it: "151,44" in Indonesian.
@@ -348,19 +350,18 @@ namespace {
 JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 {
     const Report report = buildReport(calculation);
-    object.insert("verdict", withWrittenUnits(shown(sheetVerdictText(calculation, report))));
+    object.insert("verdict", shown(sheetVerdictText(calculation, report)));
     // The one moment of the result, "Mn = 151.44 kN·m"; none without a result.
     const std::optional<CalcText> moment = sheetMomentText(report);
-    object.insert("momentLine", moment ? JsonValue(withWrittenUnits(shown(*moment))) : JsonValue());
+    object.insert("momentLine", moment ? JsonValue(shown(*moment)) : JsonValue());
     if (calculation.design) {
         // The notes as a person reads them on a sheet, their units as written (mm², kN·m).
         JsonArray notes;
         for (const CalcText &note : sheetDesignNotes(*calculation.design, *report.design))
-            notes.emplace_back(withWrittenUnits(shown(note)));
+            notes.emplace_back(shown(note));
         object.insert("designNotes", std::move(notes));
         const std::optional<CalcText> limits = sheetLimitLine(calculation, *report.design);
-        object.insert("limitLine",
-                      limits ? JsonValue(withWrittenUnits(shown(*limits))) : JsonValue());
+        object.insert("limitLine", limits ? JsonValue(shown(*limits)) : JsonValue());
     }
     JsonArray lines;
     for (const MethodLine &pieces : calculation.rulesOf
@@ -430,20 +431,20 @@ std::string inputFileTextOf(const val &values)
 // The fields of the title block in the order they are filled in: {name (the storage's key),
 // label (the sheet's, translated), date (whether it is the field of the date, empty for the day
 // of printing)}, and the most code points a field takes.
-val sheetFields()
+std::string sheetFields()
 {
-    val fields = val::array();
+    JsonArray fields;
     for (const std::size_t i : kSheetFieldEntryOrder) {
-        val field = val::object();
-        field.set("name", std::string(kSheetFieldInfo[i].name));
-        field.set("label", translated(kSheetFieldInfo[i].label));
-        field.set("date", i == kSheetDateField);
-        fields.call<void>("push", field);
+        JsonObject field;
+        field.insert("name", kSheetFieldInfo[i].name);
+        field.insert("label", translated(kSheetFieldInfo[i].label));
+        field.insert("date", i == kSheetDateField);
+        fields.emplace_back(std::move(field));
     }
-    val object = val::object();
-    object.set("fields", fields);
-    object.set("mostCodePoints", static_cast<unsigned>(kSheetFieldMostCodePoints));
-    return object;
+    JsonObject object;
+    object.insert("fields", std::move(fields));
+    object.insert("mostCodePoints", static_cast<long long>(kSheetFieldMostCodePoints));
+    return jsonDocument(object);
 }
 
 // The bars' detailing where a box gives none: {cover, stirrup, aggregate}, mm.
@@ -483,13 +484,6 @@ std::string filledText(const std::string &text, const val &arguments)
     return withArguments(text.c_str(), filling);
 }
 
-// text with the program's units as an engineer writes them (mm², kN·m), by the one rule of
-// every view (report/format.h): for the desktop's texts the page shows from the catalogue.
-std::string writtenUnitsOf(const std::string &text)
-{
-    return withWrittenUnits(text);
-}
-
 void addTranslation(const std::string &source, const std::string &translation)
 {
     translations()[source] = translation;
@@ -514,7 +508,6 @@ EMSCRIPTEN_BINDINGS(tarvo)
     emscripten::function("detailingDefaults", &tarvo::web::detailingDefaults);
     emscripten::function("sheetFields", &tarvo::web::sheetFields);
     emscripten::function("filledText", &tarvo::web::filledText);
-    emscripten::function("withWrittenUnits", &tarvo::web::writtenUnitsOf);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);
 }

@@ -161,7 +161,7 @@ function buildForms(initial) {
     design.replaceChildren(
         html("div", { class: "field wide" }, html("label", { for: "code" }, html("span", { class: "symbol" }, tr("code"))),
              html("div", { class: "entry" }, select)),
-        box("mu", "Mu", trIn("Calculation", "design moment"), state.core.withWrittenUnits("kN-m"), initial.mu),
+        box("mu", "Mu", trIn("Calculation", "design moment"), "kN·m", initial.mu),
         ...kDetailing.map((d) => box(`in-${d.param}`, "", trIn("WorkingWindow", d.words), "mm", initial.detailing[d.param])));
     const details = $("details-form");
     const kept = JSON.parse(storageGet(kStore.details) || "{}");
@@ -180,7 +180,7 @@ function buildForms(initial) {
 // The title block's boxes labelled as the sheet labels its fields, the date's empty box saying
 // what it gives, as the desktop's dialog does.
 function labelDetails() {
-    state.sheetFields = state.core.sheetFields();
+    state.sheetFields = JSON.parse(state.core.sheetFields());
     for (const { name, label, date } of state.sheetFields.fields) {
         document.querySelector(`label[for=detail-${name}] .meaning`).textContent = label;
         if (date)
@@ -291,8 +291,7 @@ function renderResult() {
     // As the window's sign lists them: the warnings on the inputs, the code's cautions, then why
     // the check fails.
     const warnings = [...view.warnings, ...(view.design ? [...view.design.cautions, ...view.design.failures] : [])];
-    // Their units as written (mm², kN·m), as the desktop's working window lists them.
-    $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, state.core.withWrittenUnits(w))));
+    $("warnings").replaceChildren(...warnings.map((w) => html("li", {}, w)));
 }
 
 function rowsTable(rows, caption) {
@@ -320,7 +319,7 @@ function renderPages() {
         html("h3", {}, `${view.tipe === 1 ? "Tipe 1" : "Tipe 2"}: ${view.orientation}`),
         rowsTable(inputRows, trIn("Sheet", "Inputs")),
         rowsTable(view.working, trIn("Sheet", "Working values of the last pass")),
-        html("p", { class: "note" }, state.core.withWrittenUnits(view.balancedArea)));
+        html("p", { class: "note" }, view.balancedArea));
     const figure = sectionFigure(view, drawingTexts(view));
     pages.section.replaceChildren(figure || html("p", { class: "note" }, trIn("SectionDrawing", "No section to draw: b and h do not give a triangle.")));
     const passes = view.passes.map((p, i) => html("tr", {},
@@ -330,7 +329,7 @@ function renderPages() {
                                                   html("td", { class: "num" }, p.c),
                                                   html("td", { class: "num" }, p.deltaFText)));
     pages.search.replaceChildren(
-        html("p", { class: "note summary" }, state.core.withWrittenUnits(view.searchSummary)),
+        html("p", { class: "note summary" }, view.searchSummary),
         searchChart(view, searchTexts(view)),
         html("div", { class: "scroll" }, html("table", { class: "rows" },
                                             html("thead", {}, html("tr", {}, ...["Pass", "low (mm)", "high (mm)", "c (mm)"].map((k) => trIn("SearchTableModel", k)).concat(["ΔF (N)"]).map((k) => html("th", { scope: "col", class: "num" }, k)))),
@@ -345,12 +344,9 @@ function renderDesign() {
         body.replaceChildren(state.view ? html("p", { class: "note" }, tr("chooseCode")) : "");
         return;
     }
-    // The check's sentences with their units as written (mm², kN·m), as the desktop's Design page
-    // gives them.
-    const units = (text) => state.core.withWrittenUnits(text);
     const verdict = design.verdict
         ? html("p", { class: `verdict ${design.ok ? "ok" : "not-ok"}`, role: "status" }, design.verdict,
-               ...design.failures.map((f) => html("span", { class: "reason" }, units(f))))
+               ...design.failures.map((f) => html("span", { class: "reason" }, f)))
         : null;
     // The bar sets as the desktop's Design page lists them: the one proposed first and marked.
     const w = (source) => trIn("WorkingWindow", source);
@@ -372,8 +368,8 @@ function renderDesign() {
         html("div", { class: "scroll" }, rowsTable(design.rows.filter((r) => r.key !== "code"))),
         bars,
         html("h4", {}, tr("notes")),
-        html("ul", { class: "notes" }, ...design.cautions.map((c) => html("li", {}, `\u26a0 ${units(c)}.`)),
-             ...design.notes.map((n) => html("li", {}, units(n)))),
+        html("ul", { class: "notes" }, ...design.cautions.map((c) => html("li", {}, `\u26a0 ${c}.`)),
+             ...design.notes.map((n) => html("li", {}, n))),
         designChart(design.chart, designChartTexts(design.chart)));
 }
 
@@ -522,7 +518,6 @@ function buildSheet() {
         return sheet.replaceChildren(html("p", {}, tr("noResultYet")));
     const view = JSON.parse(state.core.sheetView(ask));
     const s = (source) => trIn("Sheet", source);
-    const units = (text) => state.core.withWrittenUnits(text);
     const now = new Date();
     const inputs = html("table", { class: "compact" }, html("tbody", {},
                                                           ...view.section.filter((r) => r.key !== "tipe").map((r) => html("tr", {},
@@ -547,8 +542,8 @@ function buildSheet() {
         [html("h2", { class: "part" }, c ? filled(s("Section at equilibrium, %1"), c.statement) : drawingTexts(view).sectionHeading),
          sectionFigure(view, { ...drawingTexts(view), sectionHeading: "" })],
         [html("h2", { class: "part" }, s("Working values of the last pass")), working,
-         html("p", {}, filled(s("Balanced steel area As,b: %1."), units(view.balancedArea)))],
-        warnings.length ? [html("h2", {}, s("Warnings")), ...warnings.map((w) => html("p", { class: "failure" }, `• ${units(w)}`))] : null,
+         html("p", {}, filled(s("Balanced steel area As,b: %1."), view.balancedArea))],
+        warnings.length ? [html("h2", {}, s("Warnings")), ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`))] : null,
         [html("h2", { class: "part" }, s("Result")), view.momentLine ? framed(view.momentLine, view.verdict) : framed(view.verdict)],
     ];
     if (design) {
@@ -558,7 +553,7 @@ function buildSheet() {
             [html("h2", { class: "part" }, filled(s("Design check: %1"), design.name)),
              framed(strength, design.verdict ?? s("No Mu given")),
              view.limitLine ? html("p", { class: "limits" }, view.limitLine) : null,
-             ...design.failures.map((f) => html("p", { class: "failure" }, `• ${units(f)}`))],
+             ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`))],
             [html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
                 .map((r) => html("span", {}, r.statement ?? r.text)))],
             [html("ul", { class: "notes" }, ...view.designNotes.map((n) => html("li", {}, n)))],
@@ -640,31 +635,19 @@ function titleBlock(now, sheetNumber, sheets) {
                      html("p", { class: "sheet-number" }, filled(s("Sheet %1 of %2"), sheetNumber, sheets))));
 }
 
-// A moment as the desktop's sheet writes it, by the pattern of QDateTime that its catalogue
-// gives the language ("d MMMM yyyy, HH:mm"), the month's name the browser's for that language.
-function qtDateText(pattern, when) {
-    const month = new Intl.DateTimeFormat(state.language === "id" ? "id-ID" : "en-GB", { month: "long" }).format(when);
-    const pad = (n) => String(n).padStart(2, "0");
-    const parts = { d: String(when.getDate()), dd: pad(when.getDate()), MMMM: month, MM: pad(when.getMonth() + 1),
-                    yyyy: String(when.getFullYear()), HH: pad(when.getHours()), mm: pad(when.getMinutes()) };
-    return pattern.replace(/d+|M+|y+|H+|m+/g, (token) => parts[token] ?? token);
-}
-
-// The day the sheet is made, as the desktop's title block gives it: "4 January 2027".
+// The day the sheet is made as the desktop's title block gives it in the language, "4 January
+// 2027", "4 Januari 2027": the day, the month's name and the year, as the browser names them.
 function sheetDate(now) {
-    return qtDateText(trIn("Sheet", "d MMMM yyyy"), now);
+    return now.toLocaleDateString(state.language === "id" ? "id-ID" : "en-GB", { day: "numeric", month: "long", year: "numeric" });
 }
 
-// The time the sheet is made, as the desktop's sheet writes it: "4 January 2027, 20:14 WIB", the
-// zone by its letters, or its offset from UTC where it has none.
+// The time the sheet is made, as the desktop's sheet writes it: "4 January 2027, 20:14 UTC+07:00"
+// ("4 Januari 2027, 20.14 UTC+07:00").
 function sheetTime(now) {
-    const zone = new Intl.DateTimeFormat(state.language === "id" ? "id-ID" : "en-GB", { timeZoneName: "short" })
-        .formatToParts(now).find((p) => p.type === "timeZoneName")?.value ?? "";
     const offset = -now.getTimezoneOffset();
     const pad = (n) => String(Math.abs(n)).padStart(2, "0");
-    const named = /^[A-Za-z]{2,6}$/.test(zone) ? zone
-        : `UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
-    return `${qtDateText(trIn("Sheet", "d MMMM yyyy, HH:mm"), now)} ${named}`;
+    const time = now.toLocaleTimeString(state.language === "id" ? "id-ID" : "en-GB", { hour: "2-digit", minute: "2-digit", hour12: false });
+    return `${sheetDate(now)}, ${time} UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
 }
 
 function loadScript(src) {
@@ -680,7 +663,7 @@ function loadScript(src) {
 async function start() {
     await loadScript("tarvo-core.js");
     state.core = await TarvoCore();
-    state.sheetFields = state.core.sheetFields();
+    state.sheetFields = JSON.parse(state.core.sheetFields());
     const initial = initialState();
     buildForms(initial);
     selectTab($("tipes"), $(`tipe${state.tipe}`));
