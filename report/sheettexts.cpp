@@ -202,6 +202,16 @@ CalcText sheetVerdictText(const Calculation &calculation, const Report &report)
     return composed("%1, εt = %2", {rowValueText(*strainClass), rowValueText(*epsT)});
 }
 
+std::optional<CalcText> sheetMomentText(const Report &report)
+{
+    if (report.moment.empty())
+        return std::nullopt;
+    return CalcText{.source = "Mn = %1 kN-m",
+                    .arguments = {report.moment},
+                    .marked = false,
+                    .numberArguments = 1};
+}
+
 std::optional<CalcText> sheetLimitLine(const Calculation &calculation, const DesignReport &design)
 {
     if (!calculation.design || !calculation.result.hasResult)
