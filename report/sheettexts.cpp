@@ -204,6 +204,19 @@ CalcText sheetVerdictText(const Calculation &calculation, const Report &report)
     return composed("%1, εt = %2", {rowValueText(*strainClass), rowValueText(*epsT)});
 }
 
+std::optional<CalcText> sheetMomentText(const Report &report)
+{
+    if (report.moment.empty())
+        return std::nullopt;
+    // The moment row's statement (shownStatement's form), its number marked for the view's
+    // decimal mark.
+    const RowInfo &moment = rowInfo(RowId::Moment);
+    return CalcText{.source = "%1 = %2 %3",
+                    .arguments = {moment.symbol, report.moment, moment.unit},
+                    .marked = false,
+                    .numberArguments = 0b10};
+}
+
 std::optional<CalcText> sheetLimitLine(const Calculation &calculation, const DesignReport &design)
 {
     if (!calculation.design || !calculation.result.hasResult)

@@ -22,6 +22,10 @@ CalcText sheetVerdictText(const CapacityResult &result);
 // mode, which its As,b decides as a = a_bal does. Without a result, the reason.
 CalcText sheetVerdictText(const Calculation &calculation, const Report &report);
 
+// The moment of a sheet's result, "Mn = 151.44 kN-m", its number with the view's decimal mark;
+// none without a result. One moment to one calculation, as sheetVerdictText gives one verdict.
+std::optional<CalcText> sheetMomentText(const Report &report);
+
 // The limits of the areas in one line, read left to right, with the relations as the numbers
 // are, the design verdict and, where it needs one, what to do: "As,req = 646 mm2 ≤ As = 942 mm2
 // > As,max (εt = 0.004) = 849 mm2 → NOT OK: reduce As (2 D22 = 760 mm2) or add A's". The limit is

@@ -5,16 +5,14 @@
 #include "sheet/words.h"
 
 #include "data/calctext.h"
-#include "data/numbertext.h"
 #include "report/sheettexts.h"
 
 namespace tarvo::sheet {
 
 ResultBlock::ResultBlock(const Contents &contents)
 {
-    if (contents.calculation.result.hasResult)
-        m_moment = engineersText(
-                text(momentStatement(shownNumber(contents.report.moment).toStdString())));
+    if (const std::optional<CalcText> moment = sheetMomentText(contents.report))
+        m_moment = engineersText(calcText(*moment));
     m_verdict = engineersText(calcText(sheetVerdictText(contents.calculation, contents.report)));
 }
 

@@ -15,6 +15,7 @@
 #include "calc/calculation.h"
 #include "data/safesave.h"
 #include "draw/sectionlayout.h"
+#include "report/sheetfields.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -48,31 +49,34 @@ struct SheetDetails
     QString firm;     // the engineers' firm
 };
 
-// A field of the title block and its name, the same for the command line's option (--project)
-// and the key in the settings (sheet/project).
+// A field of the title block and its name (kSheetFieldInfo), the same for the command line's
+// option (--project) and the key in the settings (sheet/project).
 struct SheetField
 {
     QString SheetDetails::*member;
     const char *name;
 };
 
-// Every field of the title block, in the order of SheetDetails.
-inline constexpr std::array<SheetField, 9> kSheetFields{{
-        {&SheetDetails::project, "project"},
-        {&SheetDetails::beam, "beam"},
-        {&SheetDetails::designer, "designer"},
-        {&SheetDetails::checker, "checker"},
-        {&SheetDetails::revision, "revision"},
-        {&SheetDetails::approver, "approver"},
-        {&SheetDetails::date, "date"},
-        {&SheetDetails::document, "document"},
-        {&SheetDetails::firm, "firm"},
+// Every field of the title block, in the order of SheetDetails and of kSheetFieldInfo.
+inline constexpr std::array<SheetField, kSheetFieldInfo.size()> kSheetFields{{
+        {&SheetDetails::project, kSheetFieldInfo[0].name},
+        {&SheetDetails::beam, kSheetFieldInfo[1].name},
+        {&SheetDetails::designer, kSheetFieldInfo[2].name},
+        {&SheetDetails::checker, kSheetFieldInfo[3].name},
+        {&SheetDetails::revision, kSheetFieldInfo[4].name},
+        {&SheetDetails::approver, kSheetFieldInfo[5].name},
+        {&SheetDetails::date, kSheetFieldInfo[kSheetDateField].name},
+        {&SheetDetails::document, kSheetFieldInfo[7].name},
+        {&SheetDetails::firm, kSheetFieldInfo[8].name},
 }};
+
+// The label of a field on the sheet, translated: "Project:".
+QString sheetFieldLabel(QString SheetDetails::*member);
 
 // The most characters a field of the title block takes, counted by sheetFieldLength: in the
 // dialog and on the command line, where a longer one is refused, and on the sheet, which shows
 // no more of a longer field (from settings written by hand).
-inline constexpr qsizetype kSheetFieldMostLength = 200;
+inline constexpr qsizetype kSheetFieldMostLength = qsizetype(kSheetFieldMostCodePoints);
 
 // The characters of a field as kSheetFieldMostLength counts them: Unicode's code points, so that
 // one outside the Basic Multilingual Plane (an emoji), two UTF-16 units, is one.

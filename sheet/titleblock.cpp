@@ -91,21 +91,24 @@ double TitleBlock::layOut(Page &page, bool paint, double top, int sheet, int she
     const double rightX = left + pad + leftWidth + 2 * pad;
     const double rightWidth = inner - leftWidth - 2 * pad;
     const QString date = d.date.trimmed().isEmpty() ? sheetDateText(m_contents.made) : d.date;
-    const double upper = std::max(
-            fields(page, paint, left + pad, y + pad, leftWidth,
-                   {field(Words::tr("Firm:"), d.firm), field(Words::tr("Project:"), d.project),
-                    field(Words::tr("Beam mark:"), d.beam)}),
-            fields(page, paint, rightX, y + pad, rightWidth,
-                   {field(Words::tr("Document no.:"), d.document),
-                    field(Words::tr("Revision:"), d.revision), field(Words::tr("Date:"), date)}));
+    const double upper
+            = std::max(fields(page, paint, left + pad, y + pad, leftWidth,
+                              {field(sheetFieldLabel(&SheetDetails::firm), d.firm),
+                               field(sheetFieldLabel(&SheetDetails::project), d.project),
+                               field(sheetFieldLabel(&SheetDetails::beam), d.beam)}),
+                       fields(page, paint, rightX, y + pad, rightWidth,
+                              {field(sheetFieldLabel(&SheetDetails::document), d.document),
+                               field(sheetFieldLabel(&SheetDetails::revision), d.revision),
+                               field(sheetFieldLabel(&SheetDetails::date), date)}));
     // Below them who signs, three cells, and in the corner which sheet this is.
     const double split = y + 2 * pad + upper;
     const double corner = inner * kSheetNumberShare;
     const double cell = (inner - corner) / 3;
     // Each name below what its signer does, so that a name of two words keeps them on a line.
-    const QStringList signers[] = {{Words::tr("Designed by:"), sheetFieldLine(d.designer)},
-                                   {Words::tr("Checked by:"), sheetFieldLine(d.checker)},
-                                   {Words::tr("Approved by:"), sheetFieldLine(d.approver)}};
+    const QStringList signers[]
+            = {{sheetFieldLabel(&SheetDetails::designer), sheetFieldLine(d.designer)},
+               {sheetFieldLabel(&SheetDetails::checker), sheetFieldLine(d.checker)},
+               {sheetFieldLabel(&SheetDetails::approver), sheetFieldLine(d.approver)}};
     double lower = 0;
     for (int i = 0; i < 3; ++i) {
         lower = std::max(lower,
@@ -132,6 +135,15 @@ double TitleBlock::layOut(Page &page, bool paint, double top, int sheet, int she
 }
 
 } // namespace sheet
+
+QString sheetFieldLabel(QString SheetDetails::*member)
+{
+    for (std::size_t i = 0; i < kSheetFields.size(); ++i) {
+        if (kSheetFields[i].member == member)
+            return calcText(kSheetFieldInfo[i].label);
+    }
+    return {};
+}
 
 qsizetype sheetFieldLength(QStringView field)
 {

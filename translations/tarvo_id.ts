@@ -1136,7 +1136,7 @@
         <translation>Penampang bertulangan kuat</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>As = %1 mm2</source>
         <translation>As,terpasang = %1 mm2</translation>
     </message>
@@ -1202,6 +1202,51 @@
         <location line="+7"/>
         <source>; bars: %1 in one layer.</source>
         <translation>; tulangan: %1 dalam satu lapis.</translation>
+    </message>
+    <message>
+        <location filename="../report/sheetfields.h" line="+23"/>
+        <source>Project:</source>
+        <translation>Proyek:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beam mark:</source>
+        <translation>Kode balok:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Designed by:</source>
+        <translation>Dihitung oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked by:</source>
+        <translation>Diperiksa oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revision:</source>
+        <translation>Revisi:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by:</source>
+        <translation>Disetujui oleh:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Tanggal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document no.:</source>
+        <translation>No. dokumen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firm:</source>
+        <translation>Perusahaan:</translation>
     </message>
 </context>
 <context>
@@ -2350,52 +2395,44 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>%1 %2, %3. %4: %5.</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Project:</source>
-        <translation>Proyek:</translation>
+        <translation type="vanished">Proyek:</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Firm:</source>
-        <translation>Perusahaan:</translation>
+        <translation type="vanished">Perusahaan:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Beam mark:</source>
-        <translation>Kode balok:</translation>
+        <translation type="vanished">Kode balok:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Document no.:</source>
-        <translation>No. dokumen:</translation>
+        <translation type="vanished">No. dokumen:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Date:</source>
-        <translation>Tanggal:</translation>
+        <translation type="vanished">Tanggal:</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Designed by:</source>
-        <translation>Dihitung oleh:</translation>
+        <translation type="vanished">Dihitung oleh:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Checked by:</source>
-        <translation>Diperiksa oleh:</translation>
+        <translation type="vanished">Diperiksa oleh:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Approved by:</source>
-        <translation>Disetujui oleh:</translation>
+        <translation type="vanished">Disetujui oleh:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+46"/>
         <source>Sheet %1 of %2</source>
         <translation>Lembar %1 dari %2</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>d MMMM yyyy, HH:mm</source>
         <comment>the time a sheet is made, as QDateTime writes it</comment>
         <translation>d MMMM yyyy, HH.mm</translation>
@@ -2407,9 +2444,8 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>d MMMM yyyy</translation>
     </message>
     <message>
-        <location line="-95"/>
         <source>Revision:</source>
-        <translation>Revisi:</translation>
+        <translation type="vanished">Revisi:</translation>
     </message>
     <message>
         <location filename="../sheet/inputsblock.cpp" line="+20"/>
@@ -2427,7 +2463,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>Metode</translation>
     </message>
     <message>
-        <location filename="../sheet/drawingblock.cpp" line="+67"/>
+        <location filename="../sheet/drawingblock.cpp" line="+136"/>
         <source>Section at equilibrium, %1</source>
         <translation>Penampang pada keseimbangan, %1</translation>
     </message>
@@ -2462,7 +2498,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation type="vanished">Jendela program menghitung dengan β1 = %1 (%2) dan A&apos;s tanpa menggantikan beton: Mn = %3 kN-m, c = %4 mm, %5.</translation>
     </message>
     <message>
-        <location filename="../sheet/resultblock.cpp" line="+23"/>
+        <location filename="../sheet/resultblock.cpp" line="+21"/>
         <location line="+5"/>
         <source>Result</source>
         <translation>Hasil</translation>
@@ -3290,7 +3326,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>tarvo::SheetDetailsDialog</name>
     <message>
-        <location filename="../ui/sheetdetailsdialog.cpp" line="+144"/>
+        <location filename="../ui/sheetdetailsdialog.cpp" line="+141"/>
         <source>Sheet details</source>
         <translation>Data lembar perhitungan</translation>
     </message>

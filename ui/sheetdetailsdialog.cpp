@@ -109,15 +109,12 @@ SheetDetailsDialog::SheetDetailsDialog(QWidget *parent) : QDialog(parent)
     for (const SheetField &field : kSheetFields)
         m_boxes.push_back(box((QLatin1String(field.name) + QStringLiteral("Box")).toLatin1()));
 
-    // In the order a title block is filled in: the project's, then this sheet's, then who signs.
-    // The keys move through them in that order too, from the first.
+    // In the order a title block is filled in (kSheetFieldEntryOrder): the project's, then this
+    // sheet's, then who signs. The keys move through them in that order too, from the first.
     m_form = new QFormLayout;
     QLineEdit *previous = nullptr;
-    for (const auto member :
-         {&SheetDetails::firm, &SheetDetails::project, &SheetDetails::beam, &SheetDetails::document,
-          &SheetDetails::revision, &SheetDetails::date, &SheetDetails::designer,
-          &SheetDetails::checker, &SheetDetails::approver}) {
-        QLineEdit *field = boxOf(member);
+    for (const std::size_t i : kSheetFieldEntryOrder) {
+        QLineEdit *field = m_boxes[i];
         m_form->addRow(new QLabel(this), field);
         if (previous)
             setTabOrder(previous, field);

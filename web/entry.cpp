@@ -15,6 +15,7 @@
 #include "report/numbertext.h"
 #include "report/report.h"
 #include "report/sectionjson.h"
+#include "report/sheetfields.h"
 #include "report/sheettexts.h"
 #include "report/vocabulary.h"
 
@@ -56,9 +57,17 @@ DecimalMark pageDecimalMark()
     return translations().empty() ? DecimalMark::Period : DecimalMark::Comma;
 }
 
+// A text of the report as a person reads it: translated, its numbers with the language's decimal
+// mark, its units as an engineer writes them (mm², kN·m).
 std::string shown(const CalcText &text)
 {
-    return translatedText(text, translated, pageDecimalMark());
+    return withWrittenUnits(translatedText(text, translated, pageDecimalMark()));
+}
+
+// A number text of report/format.h as the page's language writes it: "151,44" in Indonesian.
+std::string shownNumber(std::string number)
+{
+    return withDecimalMark(std::move(number), pageDecimalMark());
 }
 
 double number(const val &request, const char *name, double otherwise)
@@ -103,8 +112,8 @@ Calculation calculationOf(const val &request)
 }
 
 // A row as a person reads it: its key, symbol, meaning (with the clause of a design row), value
-// as its notation writes it (exponent forms as a power of ten), unit, and its number for the
-// drawing and the charts.
+// as its notation writes it (exponent forms as a power of ten) with the language's decimal mark,
+// unit as an engineer writes it (mm², kN·m), and its number for the drawing and the charts.
 JsonObject rowJson(const Row &row)
 {
     const RowInfo &info = row.info();
@@ -115,7 +124,7 @@ JsonObject rowJson(const Row &row)
     if (row.clause)
         meaning += " (" + translated(row.clause) + ")";
     object.insert("meaning", meaning);
-    object.insert("unit", row.value.isBlank() ? "" : info.unit);
+    object.insert("unit", row.value.isBlank() ? "" : std::string(writtenUnit(info.unit)));
     std::string text;
     switch (row.value.kind) {
     case RowValue::Kind::Words:
@@ -129,8 +138,9 @@ JsonObject rowJson(const Row &row)
     case RowValue::Kind::Number:
         // An input as its box and default.txt write it; a value of the calculation in its
         // row's notation.
-        text = info.notation.kind == Notation::Kind::None ? numberToText(row.value.number)
-                                                          : powerOfTenText(rowText(row));
+        text = info.notation.kind == Notation::Kind::None
+                ? shownNumber(numberToText(row.value.number))
+                : powerOfTenText(shown(rowValueText(row)));
         break;
     case RowValue::Kind::None:
         text = rowText(row);
@@ -139,13 +149,13 @@ JsonObject rowJson(const Row &row)
     object.insert("text", text);
     object.insert("hasValue", row.hasValue());
     if (row.hasValue() && *info.symbol)
-        object.insert("statement", shownStatement(row, text));
+        object.insert("statement", withWrittenUnits(shownStatement(row, text)));
     if (row.value.kind == RowValue::Kind::Number && !row.value.isBlank()
         && std::string_view(info.unit) == "N") {
-        object.insert("force", forceStatement(row));
+        object.insert("force", forceStatement(row, pageDecimalMark()));
         // The sheet's working gives the forces in kN, the search's net force in N.
         if (row.id != RowId::DeltaF)
-            object.insert("kN", forceText(row, kWorkingForces));
+            object.insert("kN", shownNumber(forceText(row, kWorkingForces)));
     }
     object.insert("number",
                   row.value.kind == RowValue::Kind::Number ? JsonValue(row.value.number)
@@ -226,9 +236,10 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
         row.insert("size", shown(barSetText(set)));
         row.insert("db", set.db);
         row.insert("count", static_cast<long long>(set.count));
-        row.insert("area", trimmedFixed(set.area, 0));
-        row.insert("chordNeeded", formatFixed(set.chordNeeded, 1));
-        row.insert("chord", set.chord ? formatFixed(*set.chord, 1) : std::string(kNoValue));
+        row.insert("area", shownNumber(trimmedFixed(set.area, 0)));
+        row.insert("chordNeeded", shownNumber(formatFixed(set.chordNeeded, 1)));
+        row.insert("chord",
+                   set.chord ? shownNumber(formatFixed(*set.chord, 1)) : std::string(kNoValue));
         row.insert("fits", set.fitsOneLayer);
         row.insert("proposed", &set == proposed);
         bars.emplace_back(std::move(row));
@@ -266,13 +277,16 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     chart.insert("bands", std::move(bands));
     chart.insert("code", code.shortName);
     chart.insert("AsLimitText",
-                 curve.AsBeamLimit ? JsonValue(formatFixed(*curve.AsBeamLimit, 0)) : JsonValue());
-    chart.insert("AsText", numberToText(calculation.section.As));
+                 curve.AsBeamLimit ? JsonValue(shownNumber(formatFixed(*curve.AsBeamLimit, 0)))
+                                   : JsonValue());
+    chart.insert("AsText", shownNumber(numberToText(calculation.section.As)));
     chart.insert("AsRequiredText",
                  check.required.As ? JsonValue(std::to_string(*check.required.As)) : JsonValue());
-    chart.insert("MuText", check.Mu ? JsonValue(formatFixed(*check.Mu, 2)) : JsonValue());
+    chart.insert("MuText",
+                 check.Mu ? JsonValue(shownNumber(formatFixed(*check.Mu, 2))) : JsonValue());
     chart.insert("McrFactoredText",
-                 check.McrFactored ? JsonValue(formatFixed(*check.McrFactored, 2)) : JsonValue());
+                 check.McrFactored ? JsonValue(shownNumber(formatFixed(*check.McrFactored, 2)))
+                                   : JsonValue());
     design.insert("chart", std::move(chart));
     return design;
 }
@@ -287,30 +301,31 @@ JsonObject viewJson(const Calculation &calculation)
     object.insert("orientation", translated(typeDescription(calculation.type)));
     object.insert("compressed", translated(orientationInfo(calculation.type).compressed));
     object.insert("hasResult", calculation.result.hasResult);
-    object.insert("moment", report.moment);
+    // The moment as a person reads it, with the language's decimal mark.
+    object.insert("moment", shownNumber(report.moment));
     object.insert("status", shown(report.status));
     object.insert("section", rowsJson(report.section, true, true));
     object.insert("working", rowsJson(report.working, false));
     // The strain at the compression fibre, the top of the strain diagram.
     object.insert("fibreStrain", kConcreteStrain);
-    object.insert("fibreStrainText", shortestText(kConcreteStrain));
+    object.insert("fibreStrainText", shownNumber(shortestText(kConcreteStrain)));
     object.insert("balancedArea", shown(report.balancedArea));
     object.insert("warnings", textsJson(report.warnings));
     JsonArray passes;
     for (const SearchPass &pass : calculation.trace) {
         JsonObject row;
-        row.insert("lo", searchDepthText(pass.lo));
-        row.insert("hi", searchDepthText(pass.hi));
-        row.insert("c", searchDepthText(pass.c));
+        row.insert("lo", shownNumber(searchDepthText(pass.lo)));
+        row.insert("hi", shownNumber(searchDepthText(pass.hi)));
+        row.insert("c", shownNumber(searchDepthText(pass.c)));
         row.insert("deltaF", pass.deltaF);
-        row.insert("deltaFText", powerOfTenText(formatScientific(pass.deltaF, 4)));
+        row.insert("deltaFText", powerOfTenText(shownNumber(formatScientific(pass.deltaF, 4))));
         passes.emplace_back(std::move(row));
     }
     object.insert("passes", std::move(passes));
     object.insert("searchSummary", shown(searchSummaryText(calculation)));
     // What the search ends below, N, and as its chart writes it.
     object.insert("tolerance", kForceTolerance);
-    object.insert("toleranceText", formatFixed(kForceTolerance, 4));
+    object.insert("toleranceText", shownNumber(formatFixed(kForceTolerance, 4)));
     if (report.design)
         object.insert("design", designJson(calculation, *report.design));
     return object;
@@ -336,16 +351,18 @@ namespace {
 JsonObject sheetJson(JsonObject object, const Calculation &calculation)
 {
     const Report report = buildReport(calculation);
-    object.insert("verdict", withWrittenUnits(shown(sheetVerdictText(calculation, report))));
+    object.insert("verdict", shown(sheetVerdictText(calculation, report)));
+    // The one moment of the result, "Mn = 151.44 kN·m"; none without a result.
+    const std::optional<CalcText> moment = sheetMomentText(report);
+    object.insert("momentLine", moment ? JsonValue(shown(*moment)) : JsonValue());
     if (calculation.design) {
         // The notes as a person reads them on a sheet, their units as written (mm², kN·m).
         JsonArray notes;
         for (const CalcText &note : sheetDesignNotes(*calculation.design, *report.design))
-            notes.emplace_back(withWrittenUnits(shown(note)));
+            notes.emplace_back(shown(note));
         object.insert("designNotes", std::move(notes));
         const std::optional<CalcText> limits = sheetLimitLine(calculation, *report.design);
-        object.insert("limitLine",
-                      limits ? JsonValue(withWrittenUnits(shown(*limits))) : JsonValue());
+        object.insert("limitLine", limits ? JsonValue(shown(*limits)) : JsonValue());
     }
     JsonArray lines;
     for (const MethodLine &pieces : calculation.rulesOf
@@ -409,6 +426,25 @@ std::string inputFileTextOf(const val &values)
     return inputFileText(section);
 }
 
+// The fields of the title block in the order they are filled in: {name (the storage's key),
+// label (the sheet's, translated), date (whether it is the field of the date, empty for the day
+// of printing)}, and the most code points a field takes.
+std::string sheetFields()
+{
+    JsonArray fields;
+    for (const std::size_t i : kSheetFieldEntryOrder) {
+        JsonObject field;
+        field.insert("name", kSheetFieldInfo[i].name);
+        field.insert("label", translated(kSheetFieldInfo[i].label));
+        field.insert("date", i == kSheetDateField);
+        fields.emplace_back(std::move(field));
+    }
+    JsonObject object;
+    object.insert("fields", std::move(fields));
+    object.insert("mostCodePoints", static_cast<long long>(kSheetFieldMostCodePoints));
+    return jsonDocument(object);
+}
+
 // The bars' detailing where a box gives none: {cover, stirrup, aggregate}, mm.
 val detailingDefaults()
 {
@@ -468,6 +504,7 @@ EMSCRIPTEN_BINDINGS(tarvo)
     emscripten::function("numberText", &tarvo::web::numberTextOf);
     emscripten::function("firstStartInputs", &tarvo::web::firstStartInputs);
     emscripten::function("detailingDefaults", &tarvo::web::detailingDefaults);
+    emscripten::function("sheetFields", &tarvo::web::sheetFields);
     emscripten::function("filledText", &tarvo::web::filledText);
     emscripten::function("addTranslation", &tarvo::web::addTranslation);
     emscripten::function("clearTranslations", &tarvo::web::clearTranslations);

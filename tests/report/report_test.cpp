@@ -240,4 +240,24 @@ TEST(Report, SheetVerdictIsTheOneCalculations)
     EXPECT_EQ(verdict(workedSection(), std::nullopt), "Under-reinforced Section");
 }
 
+// The moment of a sheet is its calculation's one Mn, the report's, with the view's decimal mark;
+// a sheet without a result states none.
+TEST(Report, SheetMomentIsTheReportsWithTheViewsMark)
+{
+    const Translate asIs = [](const char *marked) { return std::string(marked); };
+    const Calculation toCode = calculationToCode(calculate(
+            workedSection(), SectionType::Tipe1, DesignRequest{DesignCode::Sni2847_2019, 100.0}));
+    const Report report = buildReport(toCode);
+    const std::optional<CalcText> moment = sheetMomentText(report);
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(englishText(*moment), "Mn = " + report.moment + " kN-m");
+    std::string withComma = report.moment;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    ASSERT_NE(withComma, report.moment) << "a moment with a fraction";
+    EXPECT_EQ(translatedText(*moment, asIs, DecimalMark::Comma), "Mn = " + withComma + " kN-m");
+    const Calculation none
+            = calculate(with(workedSection(), &SectionData::b, 0), SectionType::Tipe1);
+    EXPECT_FALSE(sheetMomentText(buildReport(none)));
+}
+
 } // namespace

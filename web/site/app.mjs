@@ -19,13 +19,13 @@ const kDetailing = [
     { param: "ds", key: "stirrup", words: "stirrup ds" },
     { param: "dagg", key: "aggregate", words: "aggregate dagg" },
 ];
-// The title block's fields: their keys, and their names as the desktop's sheet has them.
-const kDetails = [
-    ["project", "Project:"], ["beam", "Beam mark:"], ["designer", "Designed by:"], ["checker", "Checked by:"],
-    ["revision", "Revision:"],
-];
-// The most characters (code points) a field of the title block takes, as the desktop's.
-const kDetailMostLength = 200;
+// The room on a sheet's page, mm: A4's or Letter's, whichever is the smaller, within the margins
+// of the print style (@page), less a little for the browser's rounding, so that the pages laid
+// out here are the pages printed on either paper.
+// The width of the sheet's drawing of the section, mm: as the print style draws it, and the least
+// it is drawn to save a page.
+const kDrawingMm = { most: 150, least: 70 };
+const kSheetPageMm = { width: Math.min(210, 215.9) - 2 * 12, height: Math.min(297, 279.4) - (12 + 14) - 3 };
 const kStore = {
     inputs: "tarvo.default.txt",
     design: "tarvo.design",
@@ -41,6 +41,9 @@ const state = {
     page: "values",
     code: kNoCode,
     view: null,
+    // The title block's fields in the order they are filled in, and the most characters (code
+    // points) one takes: the module's, the desktop's.
+    sheetFields: null,
 };
 
 const $ = (id) => document.getElementById(id);
@@ -91,13 +94,13 @@ function searchTexts(view) {
 function designChartTexts(chart) {
     const t = (source) => trIn("Chart", source);
     return {
-        title: filled(t("φMn and Mn against As, %1"), chart.code), x: t("As (mm2)"), y: t("moment (kN-m)"),
+        title: filled(t("φMn and Mn against As, %1"), chart.code), x: t("As (mm²)"), y: t("moment (kN·m)"),
         Mn: t("Mn"), phiMn: t("φMn"),
-        limit: filled(t("beam limit, As = %1 mm2"), chart.AsLimitText),
-        As: filled(t("As = %1 mm2"), chart.AsText),
-        AsRequired: filled(t("As,req = %1 mm2"), chart.AsRequiredText),
-        Mu: filled(t("Mu = %1 kN-m"), chart.MuText),
-        McrFactored: filled(t("1.2·Mcr = %1 kN-m"), chart.McrFactoredText),
+        limit: filled(t("beam limit, As = %1 mm²"), chart.AsLimitText),
+        As: filled(t("As = %1 mm²"), chart.AsText),
+        AsRequired: filled(t("As,req = %1 mm²"), chart.AsRequiredText),
+        Mu: filled(t("Mu = %1 kN·m"), chart.MuText),
+        McrFactored: filled(t("1.2·Mcr = %1 kN·m"), chart.McrFactoredText),
         tensionControlled: chart.bands.tension, transition: chart.bands.transition,
         compressionControlled: chart.bands.compression,
     };
@@ -158,25 +161,37 @@ function buildForms(initial) {
     design.replaceChildren(
         html("div", { class: "field wide" }, html("label", { for: "code" }, html("span", { class: "symbol" }, tr("code"))),
              html("div", { class: "entry" }, select)),
-        box("mu", "Mu", trIn("Calculation", "design moment"), "kN-m", initial.mu),
+        box("mu", "Mu", trIn("Calculation", "design moment"), "kN·m", initial.mu),
         ...kDetailing.map((d) => box(`in-${d.param}`, "", trIn("WorkingWindow", d.words), "mm", initial.detailing[d.param])));
     const details = $("details-form");
     const kept = JSON.parse(storageGet(kStore.details) || "{}");
-    details.replaceChildren(...kDetails.map(([key, name]) => {
+    details.replaceChildren(...state.sheetFields.fields.map(({ name, label }) => {
         // Twice the most characters in UTF-16 units, which the box counts, so that a character
         // outside the Basic Multilingual Plane (an emoji) counts once, as on the desktop.
-        const input = html("input", { id: `detail-${key}`, type: "text", maxlength: 2 * kDetailMostLength, autocomplete: "off" });
-        input.value = kept[key] || "";
+        const input = html("input", { id: `detail-${name}`, type: "text", maxlength: 2 * state.sheetFields.mostCodePoints, autocomplete: "off" });
+        input.value = kept[name] || "";
         input.addEventListener("input", () => keepMostCharacters(input));
-        return html("div", { class: "field" }, html("label", { for: `detail-${key}` }, html("span", { class: "meaning" }, trIn("Sheet", name))),
+        return html("div", { class: "field" }, html("label", { for: `detail-${name}` }, html("span", { class: "meaning" }, label)),
                     html("div", { class: "entry" }, input));
     }));
+    labelDetails();
 }
 
-// A title block's box holds at most kDetailMostLength characters: what came in past them, just
+// The title block's boxes labelled as the sheet labels its fields, the date's empty box saying
+// what it gives, as the desktop's dialog does.
+function labelDetails() {
+    state.sheetFields = JSON.parse(state.core.sheetFields());
+    for (const { name, label, date } of state.sheetFields.fields) {
+        document.querySelector(`label[for=detail-${name}] .meaning`).textContent = label;
+        if (date)
+            $(`detail-${name}`).placeholder = trIn("tarvo::SheetDetailsDialog", "the day the sheet is made");
+    }
+}
+
+// A title block's box holds at most the module's most characters: what came in past them, just
 // before the cursor, is left out, as the desktop's dialog does.
 function keepMostCharacters(input) {
-    const excess = [...input.value].length - kDetailMostLength;
+    const excess = [...input.value].length - state.sheetFields.mostCodePoints;
     if (excess <= 0)
         return;
     const at = input.selectionStart ?? input.value.length;
@@ -428,7 +443,7 @@ async function setLanguage(language) {
     document.querySelector("label[for=mu] .meaning").textContent = trIn("Calculation", "design moment");
     kDetailing.forEach((d) => { document.querySelector(`label[for=in-${d.param}] .meaning`).textContent = trIn("WorkingWindow", d.words); });
     document.querySelector("label[for=code] .symbol").textContent = tr("code");
-    kDetails.forEach(([key, name]) => { document.querySelector(`label[for=detail-${key}] .meaning`).textContent = trIn("Sheet", name); });
+    labelDetails();
     recalculate();
 }
 
@@ -493,8 +508,9 @@ function saveFile() {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// The sheet: the blocks of the desktop's calculation sheet in its words, laid out by the print
-// style: with a design check the calculation to its code, as the desktop's sheet is.
+// The sheet: the blocks of the desktop's calculation sheet in its words, with design check the
+// calculation to its code, as the desktop's sheet is; laid out in pages here as the desktop lays
+// them out, each page under the heading and the title block, "Sheet 1 of 2".
 function buildSheet() {
     const sheet = $("sheet");
     const { ask, refused } = request();
@@ -502,14 +518,7 @@ function buildSheet() {
         return sheet.replaceChildren(html("p", {}, tr("noResultYet")));
     const view = JSON.parse(state.core.sheetView(ask));
     const s = (source) => trIn("Sheet", source);
-    const details = Object.fromEntries(kDetails.map(([key]) => [key, $(`detail-${key}`).value.replace(/\s+/g, " ").trim()]));
-    // Each field isolated from the labels and the other fields, so that no bidirectional control
-    // in it reorders them.
-    const field = ([key, name]) => html("span", { class: "field" }, s(name), details[key] ? " " : "",
-                                        details[key] ? html("bdi", {}, details[key]) : null);
-    const titleBlock = html("div", { class: "title-block" },
-                            html("p", {}, ...kDetails.slice(0, 2).map(field)),
-                            html("p", {}, ...kDetails.slice(2).map(field)));
+    const now = new Date();
     const inputs = html("table", { class: "compact" }, html("tbody", {},
                                                           ...view.section.filter((r) => r.key !== "tipe").map((r) => html("tr", {},
                                                                                                                            html("td", { class: "sym" }, r.symbol), html("td", {}, r.meaning),
@@ -526,45 +535,119 @@ function buildSheet() {
     const design = view.design;
     // The warnings on the inputs and the code's cautions, as the desktop's sheet gives them.
     const warnings = [...view.warnings, ...(design ? design.cautions : [])];
-    const designBlocks = [];
+    // The blocks in their order, each a list of nodes a page never parts: a heading with what it
+    // heads.
+    const blocks = [
+        [html("div", { class: "inputs-method part" }, html("div", {}, html("h2", {}, s("Inputs")), inputs), html("div", {}, ...method))],
+        [html("h2", { class: "part" }, c ? filled(s("Section at equilibrium, %1"), c.statement) : drawingTexts(view).sectionHeading),
+         sectionFigure(view, { ...drawingTexts(view), sectionHeading: "" })],
+        [html("h2", { class: "part" }, s("Working values of the last pass")), working,
+         html("p", {}, filled(s("Balanced steel area As,b: %1."), view.balancedArea))],
+        warnings.length ? [html("h2", {}, s("Warnings")), ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`))] : null,
+        [html("h2", { class: "part" }, s("Result")), view.momentLine ? framed(view.momentLine, view.verdict) : framed(view.verdict)],
+    ];
     if (design) {
         const statement = (key) => design.rows.find((r) => r.key === key)?.statement;
         const strength = [statement("phiMn") ?? view.status, statement("Mu")].filter(Boolean).join(", ");
-        designBlocks.push(
-            html("h2", { class: "part" }, filled(s("Design check: %1"), design.name)),
-            framed(strength, design.verdict ?? s("No Mu given")),
-            view.limitLine ? html("p", { class: "limits" }, view.limitLine) : null,
-            ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`)),
-            html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
-                .map((r) => html("span", {}, r.statement ?? r.text))),
-            html("ul", { class: "notes" }, ...view.designNotes.map((n) => html("li", {}, n))),
-            designChart(design.chart, designChartTexts(design.chart)));
+        blocks.push(
+            [html("h2", { class: "part" }, filled(s("Design check: %1"), design.name)),
+             framed(strength, design.verdict ?? s("No Mu given")),
+             view.limitLine ? html("p", { class: "limits" }, view.limitLine) : null,
+             ...design.failures.map((f) => html("p", { class: "failure" }, `• ${f}`))],
+            [html("p", { class: "values" }, ...design.rows.filter((r) => r.hasValue && !r.apart)
+                .map((r) => html("span", {}, r.statement ?? r.text)))],
+            [html("ul", { class: "notes" }, ...view.designNotes.map((n) => html("li", {}, n)))],
+            [designChart(design.chart, designChartTexts(design.chart))]);
     }
-    sheet.replaceChildren(...[
-        html("h1", {}, filled(s("%1: calculation sheet"), s("Triangle beam with double rebar"))),
-        html("p", { class: "stamp" }, filled(s("%1 %2, %3. %4: %5."), "Triangle beam with double rebar", view.version, timeStamp(new Date()),
-                                             view.caption, view.orientation)),
-        titleBlock,
-        html("div", { class: "inputs-method part" }, html("div", {}, html("h2", {}, s("Inputs")), inputs), html("div", {}, ...method)),
-        html("h2", { class: "part" }, c ? filled(s("Section at equilibrium, %1"), c.statement) : drawingTexts(view).sectionHeading),
-        sectionFigure(view, { ...drawingTexts(view), sectionHeading: "" }),
-        html("h2", { class: "part" }, s("Working values of the last pass")),
-        working,
-        html("p", {}, filled(s("Balanced steel area As,b: %1."), view.balancedArea)),
-        warnings.length ? html("h2", {}, s("Warnings")) : null,
-        ...warnings.map((w) => html("p", { class: "failure" }, `• ${w}`)),
-        html("h2", { class: "part" }, s("Result")),
-        view.hasResult ? framed(`Mn = ${view.moment} kN-m`, view.verdict) : framed(view.verdict),
-        ...designBlocks,
-    ].filter((node) => node !== null));
+    const heading = (sheetNumber, sheets) => html("header", { class: "sheet-heading" },
+                                                  html("h1", {}, s("Doubly reinforced triangular beam: flexural strength")),
+                                                  html("p", { class: "stamp" }, filled(s("%1 %2, %3. %4: %5."), "Triangle beam with double rebar", view.version,
+                                                                                       sheetTime(now), view.caption, view.orientation)),
+                                                  titleBlock(now, sheetNumber, sheets));
+    // The pages: as many blocks on each as its room under the heading takes, measured on the
+    // sheet laid out at the page's width.
+    const wrap = (nodes) => html("div", { class: "block" }, ...nodes.filter((node) => node !== null && node !== undefined));
+    const all = blocks.filter(Boolean).map(wrap);
+    // The sheet is no part of what a screen reader reads (aria-hidden): its drawings want no
+    // titles, which firefox counts as wide as their text when it fits a page to the paper.
+    for (const block of all)
+        block.querySelectorAll("svg title").forEach((title) => title.remove());
+    sheet.classList.add("measuring");
+    sheet.style.width = `${kSheetPageMm.width}mm`;
+    sheet.replaceChildren(heading(1, 1), ...all);
+    const mm = sheet.querySelector(".sheet-heading").getBoundingClientRect().width / kSheetPageMm.width;
+    const room = kSheetPageMm.height * mm - sheet.querySelector(".sheet-heading").getBoundingClientRect().height;
+    const paginated = () => {
+        const pages = [[]];
+        let top = all[0].getBoundingClientRect().top;
+        for (const block of all) {
+            const box = block.getBoundingClientRect();
+            if (box.bottom - top > room && pages.at(-1).length > 0) {
+                pages.push([]);
+                top = box.top;
+            }
+            pages.at(-1).push(block);
+        }
+        return pages;
+    };
+    // The drawing smaller, down to a least width, where that saves a page, as the desktop's sheet
+    // draws it smaller to keep the check on the first page.
+    const drawing = sheet.querySelector(".figure-panels");
+    let pages = paginated();
+    for (let width = kDrawingMm.most - 10; drawing && pages.length > 1 && width >= kDrawingMm.least; width -= 10) {
+        drawing.style.width = `${width}mm`;
+        const fewer = paginated();
+        if (fewer.length < pages.length) {
+            pages = fewer;
+            break;
+        }
+        if (width - 10 < kDrawingMm.least) {
+            // No width saves a page: the drawing as large as it is drawn.
+            drawing.style.width = "";
+        }
+    }
+    sheet.classList.remove("measuring");
+    sheet.style.width = "";
+    sheet.replaceChildren(...pages.map((page, i) => html("section", { class: "sheet-page" }, heading(i + 1, pages.length), ...page)));
 }
 
-// The time the sheet is made, as the desktop's sheet writes it: "2026-01-04 15:31 UTC+07:00".
-function timeStamp(now) {
+// The title block: the project's fields and this sheet's beside them, below them who signs, each
+// with a box for a signature or initials, and in the corner which sheet this is, as on the
+// desktop's sheet. A field wraps onto as many lines as it needs; the date left empty is the day
+// the sheet is made.
+function titleBlock(now, sheetNumber, sheets) {
+    const s = (source) => trIn("Sheet", source);
+    const fields = state.sheetFields.fields;
+    // Each field isolated from the labels and the other fields, so that no bidirectional control
+    // in it reorders them.
+    const field = ({ name, label, date }) => {
+        const value = $(`detail-${name}`).value.replace(/\s+/g, " ").trim() || (date ? sheetDate(now) : "");
+        return html("p", { class: "field" }, label, value ? " " : "", value ? html("bdi", {}, value) : null);
+    };
+    // The fields in threes, in the order they are filled in: the project's, this sheet's, who
+    // signs.
+    const signer = (f) => html("div", { class: "signer" }, html("div", {}, field(f)),
+                               html("div", { class: "signature" }, s("signature / initials")));
+    return html("div", { class: "title-block" },
+                html("div", { class: "upper" }, html("div", {}, ...fields.slice(0, 3).map(field)),
+                     html("div", {}, ...fields.slice(3, 6).map(field))),
+                html("div", { class: "lower" }, ...fields.slice(6).map(signer),
+                     html("p", { class: "sheet-number" }, filled(s("Sheet %1 of %2"), sheetNumber, sheets))));
+}
+
+// The day the sheet is made as the desktop's title block gives it in the language, "4 January
+// 2027", "4 Januari 2027": the day, the month's name and the year, as the browser names them.
+function sheetDate(now) {
+    return now.toLocaleDateString(state.language === "id" ? "id-ID" : "en-GB", { day: "numeric", month: "long", year: "numeric" });
+}
+
+// The time the sheet is made, as the desktop's sheet writes it: "4 January 2027, 20:14 UTC+07:00"
+// ("4 Januari 2027, 20.14 UTC+07:00").
+function sheetTime(now) {
     const offset = -now.getTimezoneOffset();
     const pad = (n) => String(Math.abs(n)).padStart(2, "0");
-    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())} ${pad(now.getHours())}:${pad(now.getMinutes())} `
-        + `UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
+    const time = now.toLocaleTimeString(state.language === "id" ? "id-ID" : "en-GB", { hour: "2-digit", minute: "2-digit", hour12: false });
+    return `${sheetDate(now)}, ${time} UTC${offset < 0 ? "-" : "+"}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
 }
 
 function loadScript(src) {
@@ -580,6 +663,7 @@ function loadScript(src) {
 async function start() {
     await loadScript("tarvo-core.js");
     state.core = await TarvoCore();
+    state.sheetFields = JSON.parse(state.core.sheetFields());
     const initial = initialState();
     buildForms(initial);
     selectTab($("tipes"), $(`tipe${state.tipe}`));
@@ -597,7 +681,7 @@ async function start() {
         form.addEventListener("submit", (event) => event.preventDefault());
     }
     $("details-form").addEventListener("input", () => {
-        storageSet(kStore.details, JSON.stringify(Object.fromEntries(kDetails.map(([key]) => [key, $(`detail-${key}`).value]))));
+        storageSet(kStore.details, JSON.stringify(Object.fromEntries(state.sheetFields.fields.map(({ name }) => [name, $(`detail-${name}`).value]))));
     });
     $("language").addEventListener("change", () => {
         storageSet(kStore.language, $("language").value);

@@ -49,6 +49,29 @@ async function typeInto(page, id, text) {
 
 const text = (page, selector) => page.$eval(selector, (node) => node.textContent.trim());
 
+// A number of tarvo-cli's text (the period) as Indonesian writes it, with the decimal comma.
+const withComma = (line) => line.replace(/(\d)\.(\d)/g, "$1,$2");
+
+// The sheet printed on A4 (given in mm, which puppeteer hands firefox as it should): its text
+// page by page, as pdftotext reads it.
+async function printedPages(page, file) {
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const pdf = join(shots, file);
+    writeFileSync(pdf, await page.pdf({ width: "210mm", height: "297mm", printBackground: true }));
+    const count = Number(/Pages:\s+(\d+)/.exec((await run("pdfinfo", [pdf])).stdout)[1]);
+    const pages = [];
+    for (let i = 1; i <= count; ++i)
+        pages.push((await run("pdftotext", ["-f", String(i), "-l", String(i), pdf, "-"])).stdout.replace(/\s+/g, " "));
+    return pages;
+}
+
+// Every "Mn = … kN·m" of a text (not φMn's), its number.
+const moments = (text) => [...text.matchAll(/(?<!φ)Mn = ([\d.,]+) kN·m/g)].map((m) => m[1]);
+
+// tarvo-cli's units as a person reads them on the page and its sheet, as the desktop's views write
+// them.
+const written = (t) => t.replace(/\bmm2\b/g, "mm²").replace(/\bkN-m\b/g, "kN·m");
+
 let server;
 let base;
 before(async () => {
@@ -119,13 +142,13 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             const json = JSON.parse((await run(cli, ["--json", ...args])).stdout);
             assert.equal(json.warnings.length, 2, "fc below and fy above the code's range");
             const listed = await page.$$eval("#warnings li", (items) => items.map((i) => i.textContent));
-            assert.deepEqual(listed.slice(0, 2), json.warnings, "the cautions before the failures");
+            assert.deepEqual(listed.slice(0, 2), json.warnings.map(written), "the cautions before the failures");
             assert.ok(listed.length > 2, "then the failures");
             await page.click("#tab-design");
             const notes = await page.$$eval("#design-body .notes li", (items) => items.map((i) => i.textContent));
-            assert.deepEqual(notes.slice(0, 2), json.warnings.map((w) => `\u26a0 ${w}.`));
+            assert.deepEqual(notes.slice(0, 2), json.warnings.map((w) => `\u26a0 ${written(w)}.`));
             const McrFactored = (await cliLines(args)).find((l) => l.startsWith("Mcr_1_2 = ")).split(" = ")[1];
-            assert.ok((await text(page, "#design-body svg:last-of-type")).includes(`1.2·Mcr = ${McrFactored}`), "the chart's 1.2·Mcr");
+            assert.ok((await text(page, "#design-body svg:last-of-type")).includes(written(`1.2·Mcr = ${McrFactored}`)), "the chart's 1.2·Mcr");
             await page.close();
         });
 
@@ -134,7 +157,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(await page.$eval("#in-b", (i) => i.value), "300");
             assert.equal(await page.$eval("#tipe2", (t) => t.getAttribute("aria-selected")), "true");
             const [moment] = await cliLines(["--tipe", "2", "300", "500", "50", "0", "450", "800", "420", "30"]);
-            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, moment);
+            assert.equal(`Mn = ${await text(page, "#moment")} kN-m`, withComma(moment), "the moment with the decimal comma");
             assert.equal(await page.$eval("html", (h) => h.lang), "id");
             assert.equal(await text(page, "#tab-values"), "Nilai");
             assert.equal(await page.$eval("#code", (s) => s.value), "sni2847-2002");
@@ -182,6 +205,14 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             const phi = "φ = %1 where tension-controlled, εt ≥ %2; %3 where compression-controlled, εt ≤ εty; in a line between";
             assert.ok(sheet.includes(kIndonesian.Calculation[phi].split("%2")[0].replace("%1", "0,9")), "the rule of φ, its number with the decimal comma");
             assert.match(await text(page, "#page-search .summary"), /^\d+ iterasi /, "the search's summary");
+            // The numbers a person reads with the decimal comma: the working, the search, the
+            // check's rows, the sheet's one moment; the boxes keep the period they are given in.
+            const cells = await page.$$eval(".working td.num", (tds) => tds.map((td) => td.textContent));
+            assert.ok(cells.some((t) => /^\d+,\d+/.test(t)), "numbers with the comma");
+            assert.deepEqual(cells.filter((t) => /\d\.\d/.test(t)), [], "no number with the period");
+            const check = await cliLines(["--code", "sni2847-2019", "--mu", "100", ...kWorked]);
+            const codeMn = check.slice(check.findIndex((l) => l.startsWith("code = "))).find((l) => l.startsWith("Mn = ")).split(" = ")[1];
+            assert.deepEqual([...new Set(moments(sheet))], [withComma(codeMn.split(" ")[0])], "one Mn, the code's, with the comma");
             await page.close();
         });
 
@@ -225,6 +256,48 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
             assert.equal(middle.length, 200, "201 emoji pasted between A and B");
             assert.equal(middle[0], "A");
             assert.equal(middle.at(-1), "B", "the text after the cursor is kept");
+            await page.close();
+        });
+
+        test("the title block's nine fields, remembered, on every printed page with its number, as the desktop's sheet", async () => {
+            // Kept by the page before it had nine fields: the five read back by their keys.
+            const page = await opened(context, `${base}#lang=id&code=sni2847-2019&mu=100`);
+            await page.evaluate(() => localStorage.setItem("tarvo.details", JSON.stringify({ project: "Gedung A", revision: "R2" })));
+            await page.reload();
+            await page.waitForSelector("body[data-ready=true]");
+            assert.equal(await page.$eval("#detail-project", (i) => i.value), "Gedung A", "a value kept by its old key");
+            await page.click("#sheet-details summary");
+            const boxes = await page.$$eval("#details-form input", (inputs) => inputs.map((i) => i.id.replace("detail-", "")));
+            assert.deepEqual(boxes, ["firm", "project", "beam", "document", "revision", "date", "designer", "checker", "approver"],
+                             "in the order the desktop's dialog has them");
+            // Each field long enough to wrap, every word of it on the sheet; the date left empty.
+            const values = Object.fromEntries(boxes.filter((b) => b !== "date").map((b) => [b, `${b} ${"Gedung Kantor Pusat Nusantara ".repeat(6).trim()}`]));
+            for (const [key, value] of Object.entries(values))
+                await typeInto(page, `detail-${key}`, value);
+            await page.reload();
+            await page.waitForSelector("body[data-ready=true]");
+            await page.click("#sheet-details summary");
+            assert.equal(await page.$eval("#detail-approver", (i) => i.value), values.approver, "remembered");
+            const pages = await printedPages(page, `web-sheet-${name}-title-block.pdf`);
+            assert.ok(pages.length >= 2, `${pages.length} pages`);
+            // The desktop's sheet of the same section and fields: its labels and its date of today.
+            const desktop = join(shots, `desktop-sheet-${name}-title-block.pdf`);
+            await run(cli, ["--sheet", desktop, "--lang", "id", "--code", "sni2847-2019", "--mu", "100",
+                            ...Object.entries(values).flatMap(([key, value]) => [`--${key}`, value]), ...kWorked]);
+            const desktopText = (await run("pdftotext", ["-f", "1", "-l", "1", desktop, "-"])).stdout.replace(/\s+/g, " ");
+            const date = / (\d{1,2} \p{L}+ \d{4}) /u.exec(desktopText.slice(desktopText.indexOf(kIndonesian.Calculation["Date:"])))[1];
+            pages.forEach((sheet, i) => {
+                for (const [key, value] of Object.entries(values))
+                    assert.ok(sheet.includes(value), `page ${i + 1}: ${key} whole`);
+                for (const label of ["Firm:", "Project:", "Beam mark:", "Document no.:", "Revision:", "Designed by:", "Checked by:", "Approved by:"])
+                    assert.ok(desktopText.includes(kIndonesian.Calculation[label]) && sheet.includes(kIndonesian.Calculation[label]), `page ${i + 1}: ${label}`);
+                assert.ok(sheet.includes(`${kIndonesian.Calculation["Date:"]} ${date}`), `page ${i + 1}: the date of the day, as the desktop's`);
+                assert.ok(sheet.includes(kIndonesian.Sheet["Sheet %1 of %2"].replace("%1", i + 1).replace("%2", pages.length)), `page ${i + 1}: its number`);
+                assert.equal(sheet.split(kIndonesian.Sheet["signature / initials"]).length - 1, 3, `page ${i + 1}: three boxes to sign`);
+            });
+            const all = pages.join(" ");
+            assert.equal(new Set(moments(all)).size, 1, `one Mn: ${moments(all)}`);
+            assert.match(moments(all)[0], /^\d+,\d+$/, "with the decimal comma");
             await page.close();
         });
 
@@ -283,7 +356,7 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 const sheet = await printed("web-sheet.pdf");
                 for (const label of ["Project:", "Beam mark:", "Designed by:", "Checked by:", "Revision:"])
                     assert.ok(sheet.text.includes(label), `${label} reads in order`);
-                assert.ok(sheet.text.includes(moment), "the moment on the sheet");
+                assert.ok(sheet.text.includes(written(moment)), "the moment on the sheet");
                 assert.ok(sheet.text.includes(verdict), "the verdict on the sheet");
                 assert.equal(sheet.pages, 1, "the sheet without a code is one page");
                 await page.click("#tab-design");
@@ -294,14 +367,12 @@ for (const [name, launch] of [["chromium", launchChromium], ["firefox-esr", laun
                 // The check's own lines, after the window's result.
                 const check = lines.slice(lines.findIndex((l) => l.startsWith("code = ")));
                 const value = (key) => check.find((l) => l.startsWith(`${key} = `)).split(" = ").slice(1).join(" = ");
-                assert.ok(toCode.text.includes(`φMn = ${value("phiMn")}`), "φMn on the sheet to the code");
-                assert.match(toCode.text, new RegExp(`Mn = ${value("Mn")}\\s+${value("class")}, εt = ${value("eps_t")}`),
+                assert.ok(toCode.text.includes(written(`φMn = ${value("phiMn")}`)), "φMn on the sheet to the code");
+                assert.match(toCode.text, new RegExp(`Mn = ${written(value("Mn"))}\\s+${value("class")}, εt = ${value("eps_t")}`),
                              "the result to the code, its verdict the code's");
                 assert.ok(!toCode.text.includes(`Mn = ${lines[0].split(" = ")[1]}`), "the window's own Mn not on the sheet");
                 assert.ok(toCode.text.includes(value("ok")), "the design verdict");
                 const words = toCode.text.replace(/\s+/g, " ");
-                // tarvo-cli's units as a sheet writes them.
-                const written = (t) => t.replace(/\bmm2\b/g, "mm²").replace(/\bkN-m\b/g, "kN·m");
                 assert.ok(words.includes(written(`Bars as given, one layer each: As, ${value("As_fits")}; A's, ${value("As_prime_fits")}.`)),
                           "the bars as given");
                 assert.ok(words.includes(written(`here As,s = ${value("As_s")} and 4/3·As,s = ${value("As_exempt")}: it holds.`)),

@@ -65,8 +65,11 @@ export function catalogueOf(tsText, shown) {
             if (!source || !translation || translation[2])
                 continue;
             const text = unescaped(source[1]);
-            if (whole || shown.has(text))
-                messages[text] = unescaped(translation[3]);
+            const translated = unescaped(translation[3]);
+            // The page's catalogue leaves out a translation that is its source: the page and the
+            // module show the source where the catalogue has none.
+            if ((whole || shown.has(text)) && !(shown && translated === text))
+                messages[text] = translated;
         }
         if (Object.keys(messages).length > 0)
             catalogue[name] = messages;
