@@ -19,11 +19,7 @@ namespace {
 using test::PrintTo;
 using test::with;
 
-// Inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
-SectionData firstWorkedCase()
-{
-    return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
-}
+using test::firstWorkedCase;
 
 struct WorkedCase
 {

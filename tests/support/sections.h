@@ -1,4 +1,5 @@
-// Sections as the calculation tests write them: one input changed on a section.
+// Sections as the calculation tests write them: one input changed on a section, the first
+// worked section.
 #pragma once
 
 #include "calc/section.h"
@@ -10,6 +11,12 @@ inline SectionData with(SectionData section, double SectionData::*field, double 
 {
     section.*field = value;
     return section;
+}
+
+// The first worked section, its inputs in the order of the boxes: b, h, d', A's, d, As, fy, fc.
+inline SectionData firstWorkedCase()
+{
+    return sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
 }
 
 } // namespace tarvo::test
