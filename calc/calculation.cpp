@@ -85,10 +85,13 @@ const CapacityResult &shownResult(const Calculation &calculation)
     return calculation.design ? calculation.design->capacity : calculation.result;
 }
 
-const DesignCurve &designCurveOf(const Calculation &calculation)
+DesignCurve designCurveOf(const Calculation &calculation)
 {
-    static const DesignCurve none{};
-    return calculation.codeRun && calculation.codeRun->curve ? *calculation.codeRun->curve : none;
+    if (calculation.codeRun && calculation.codeRun->curve)
+        return *calculation.codeRun->curve;
+    if (!calculation.design)
+        return {};
+    return designCurve(calculation.section, calculation.type, calculation.design->code);
 }
 
 } // namespace tarvo

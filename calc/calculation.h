@@ -89,8 +89,9 @@ Calculation calculationToCode(const Calculation &calculation);
 Calculation shownCalculation(const Calculation &calculation);
 // The result that sheet shows: the check's capacity with a check, else the window's result.
 const CapacityResult &shownResult(const Calculation &calculation);
-// The curve of Mn and φMn against As of calculation's check (CalculationOptions::curve); a
-// curve of no points where it holds none.
-const DesignCurve &designCurveOf(const Calculation &calculation);
+// The curve of Mn and φMn against As of calculation's check: the one its code's run holds where
+// it was asked for (CalculationOptions::curve), else made now from the check's code; a curve of
+// no points without a check.
+DesignCurve designCurveOf(const Calculation &calculation);
 
 } // namespace tarvo

@@ -8,11 +8,11 @@
 
 namespace tarvo {
 
-// The chart of calculation's design check, its curves those of curve (the code's run's,
-// designCurveOf, which the caller asks for with CalculationOptions::curve); axes alone when
-// calculation is null or has no check.
+// The chart of calculation's design check, its curves those of curve (designCurveOf); axes
+// alone when calculation is null or has no check.
 Chart designChart(const Calculation *calculation, const DesignCurve &curve);
-// The chart with the curve calculation holds.
+// The chart with the check's curve: the one calculation holds (CalculationOptions::curve), else
+// made now (designCurveOf).
 Chart designChart(const Calculation *calculation);
 
 } // namespace tarvo

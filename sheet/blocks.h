@@ -31,7 +31,7 @@ inline constexpr double kDrawingLeastMm = 28;
 
 // What one sheet shows: its calculation (shownCalculation: with a design check, the one to the
 // code), when it was made, its title block and the check's curve of the calculation it was made
-// of (designCurveOf: no points where none was asked).
+// of (designCurveOf).
 struct Contents
 {
     const Calculation &calculation;

@@ -47,7 +47,8 @@ int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &
     painter.setPen(Qt::black);
     const Calculation shown = shownCalculation(calculation);
     const Report report = buildReport(shown);
-    const sheet::Contents contents{shown, report, made, details, designCurveOf(calculation)};
+    const DesignCurve curve = designCurveOf(calculation);
+    const sheet::Contents contents{shown, report, made, details, curve};
     sheet::DrawingBlock *drawing = nullptr;
     const sheet::Blocks blocks = sheet::blocksOf(contents, drawing);
     sheet::Pagination pagination(page, contents);

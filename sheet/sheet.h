@@ -109,8 +109,8 @@ SectionDrawingLayout sheetDrawingLayout(const Calculation &calculation, const QP
 // Paints the sheet of calculation, made at the given time, onto the pages of device through
 // painter, which is active on it: as many pages as the sheet needs, each within the margins of
 // the device's page layout. Gives the number of pages.
-// The design check's chart draws the curve the calculation holds: a caller asks for it
-// (CalculationOptions::curve).
+// The design check's chart draws the check's curve: the one calculation holds
+// (CalculationOptions::curve), else made for the sheet (designCurveOf).
 int paintSheet(QPainter &painter, QPagedPaintDevice &device, const Calculation &calculation,
                const QDateTime &made, const SheetDetails &details = {});
 

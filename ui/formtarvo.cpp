@@ -38,10 +38,6 @@ using namespace tarvo;
 
 namespace {
 
-// What the window's calculation holds: all of it, the design check's curve among it, which the
-// Design page's chart and the sheet show.
-constexpr CalculationOptions kShownOptions{.curve = true};
-
 // The key that opens the working window, F4: Qt binds no standard key to it (only Ctrl+F4 and
 // Alt+F4 close windows on Windows), a line box edits nothing with it, and it is none of the
 // focus walk's Tab, Enter and Escape, so it works from inside a box and changes nothing there.
@@ -182,9 +178,8 @@ void formTarvo::showFileStatus()
 
 void formTarvo::Hitung()
 {
-    auto calculation = std::make_shared<const Calculation>(
-            calculate(m_section, sectionTypeOfTab(m_orientationTabs->currentIndex()),
-                      m_designRequest, kShownOptions));
+    auto calculation = std::make_shared<const Calculation>(calculate(
+            m_section, sectionTypeOfTab(m_orientationTabs->currentIndex()), m_designRequest));
     const CapacityResult &result = calculation->result;
     m_momentLabel->setText(QString::fromStdString(momentText(result)));
     m_statusLabel->setText(statusCaption(result));
@@ -257,7 +252,7 @@ void formTarvo::setDesignRequest(const DesignRequest &request)
         return;
     }
     auto checked = std::make_shared<Calculation>(*m_calculation);
-    checkDesign(*checked, m_designRequest, kShownOptions);
+    checkDesign(*checked, m_designRequest);
     m_calculation = std::move(checked);
     showWarningCue();
     if (m_workingWindow) {

@@ -246,7 +246,7 @@ JsonObject designJson(const Calculation &calculation, const DesignReport &report
     }
     design.insert("bars", std::move(bars));
 
-    const DesignCurve &curve = designCurveOf(calculation);
+    const DesignCurve curve = designCurveOf(calculation);
     JsonArray points;
     for (const DesignCurvePoint &point : curve.points) {
         if (!point.hasResult)

@@ -146,6 +146,36 @@ TEST(Calculation, CurveAskedForIsTheCodesCurve)
     }
 }
 
+// A calculation made without the curve still gives its check's curve, made when read: the
+// same curve as asked for, from the window's calculation and from the one to the code alike.
+TEST(Calculation, CurveOfACalculationMadeWithoutItIsMadeWhenRead)
+{
+    const SectionData s = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+    for (const DesignCode code : kCodes) {
+        SCOPED_TRACE(int(code));
+        const DesignRequest request{code, 100.0};
+        const Calculation asked
+                = calculate(s, SectionType::Tipe2, request, CalculationOptions{.curve = true});
+        const Calculation without = calculate(s, SectionType::Tipe2, request);
+        ASSERT_FALSE(without.codeRun->curve);
+        const DesignCurve &want = *asked.codeRun->curve;
+        for (const Calculation &c : {without, calculationToCode(without)}) {
+            const DesignCurve got = designCurveOf(c);
+            ASSERT_EQ(got.points.size(), want.points.size());
+            for (std::size_t i = 0; i < got.points.size(); ++i) {
+                EXPECT_EQ(got.points[i].As, want.points[i].As);
+                EXPECT_EQ(got.points[i].Mn, want.points[i].Mn);
+                EXPECT_EQ(got.points[i].phiMn, want.points[i].phiMn);
+            }
+            EXPECT_EQ(got.AsEnd, want.AsEnd);
+            EXPECT_EQ(got.AsBeamLimit, want.AsBeamLimit);
+            EXPECT_EQ(got.AsTensionControlled, want.AsTensionControlled);
+        }
+    }
+    // Without a check there is no curve to make.
+    EXPECT_TRUE(designCurveOf(calculate(s, SectionType::Tipe2)).points.empty());
+}
+
 // The budget of a bisection: one whose midpoint stops halving (a bracket of no width, a stopping
 // rule that never refuses) ends once it has probed its budget, where one that halves a bracket of
 // doubles as widely as any can be never comes near it.

@@ -456,6 +456,21 @@ void ChartLayoutTest::designChartShowsTheCurvesTheMarksAndTheBands()
     const Calculation unchecked = calculationOf(kWorkedCase, SectionType::Tipe1);
     QVERIFY(designChart(&unchecked).lines.empty());
     QVERIFY(designChart(nullptr).title.isEmpty());
+
+    // A calculation made without the curve gets the same chart: the curve is made for it.
+    const Calculation without = calculate(sectionWithInputs(kWorkedCase), SectionType::Tipe1,
+                                          DesignRequest{DesignCode(code), 100.0});
+    QVERIFY(!without.codeRun->curve);
+    const Chart made = designChart(&without);
+    QCOMPARE(made.lines.size(), chart.lines.size());
+    for (std::size_t i = 0; i < made.lines.size(); ++i) {
+        QCOMPARE(made.lines[i].name, chart.lines[i].name);
+        QCOMPARE(made.lines[i].points, chart.lines[i].points);
+        QCOMPARE(made.lines[i].at, chart.lines[i].at);
+    }
+    QCOMPARE(made.bands.size(), chart.bands.size());
+    QCOMPARE(made.x.to, chart.x.to);
+    QCOMPARE(made.y.to, chart.y.to);
 }
 
 // The strokes of the lines at the places of their values: an upright line at its As across the

@@ -19,6 +19,7 @@
 #include "support/pdftext.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QCoreApplication>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -184,6 +185,7 @@ private slots:
     void designCheckWithEveryWarningKeepsTheVerdicts();
     void designChartFollowsTheCheck_data();
     void designChartFollowsTheCheck();
+    void chartOfACalculationMadeWithoutTheCurveHasItsCurves();
     void sheetWithoutDesignCheckHasNone();
     void codesCautionsAreAmongTheWarnings();
     void sheetToACodeIsOneCalculation_data();
@@ -1146,6 +1148,39 @@ void SheetTest::designChartFollowsTheCheck()
             QVERIFY2(overlap.width() < 0.3 || overlap.height() < 0.3,
                      qPrintable(words[i].first + QStringLiteral(" on ") + words[j].first));
         }
+    }
+}
+
+// A sheet made of a calculation that holds no curve makes the curve for its chart: its pages
+// look and read as those of the sheet of the calculation that asked for it.
+void SheetTest::chartOfACalculationMadeWithoutTheCurveHasItsCurves()
+{
+    TARVO_SKIP_WITHOUT_HOST_TOOLS("poppler's tools");
+    const DesignRequest request{DesignCode::Aci318_19, 100.0};
+    const Calculation asked = calculate(kFirstCase, SectionType::Tipe1, request, kWithChart);
+    const Calculation without = calculate(kFirstCase, SectionType::Tipe1, request);
+    QVERIFY(!without.codeRun->curve);
+    const QDateTime made = QDateTime::currentDateTime();
+    const QString askedFile = path("asked.pdf");
+    const QString withoutFile = path("without.pdf");
+    QVERIFY(tarvo::test::writeAll(askedFile, sheetPdf(asked, made)));
+    QVERIFY(tarvo::test::writeAll(withoutFile, sheetPdf(without, made)));
+    const int pages = pageCount(askedFile);
+    QCOMPARE(pageCount(withoutFile), pages);
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(pageText(withoutFile, page), pageText(askedFile, page));
+        QImage images[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString file = i == 0 ? askedFile : withoutFile;
+            const QString number = QString::number(page);
+            const QString image = file + QStringLiteral("-") + number;
+            popplerOutput("pdftoppm",
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                           QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                           QStringLiteral("-singlefile"), file, image});
+            QVERIFY(images[i].load(image + QStringLiteral(".png")));
+        }
+        QVERIFY2(images[1] == images[0], qPrintable(QStringLiteral("page %1").arg(page)));
     }
 }
 
