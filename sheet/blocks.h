@@ -243,7 +243,7 @@ private:
 std::unique_ptr<ParagraphsBlock> warningsBlock(const Contents &contents);
 
 // The result set apart in a frame, in bold: the moment and beside it the verdict, or the reason
-// there is none; below it, where the window's own result differs, that result in one line.
+// there is none; one result, that of the calculation the sheet shows (to a code, the code's).
 class ResultBlock : public Block
 {
 public:

@@ -3,8 +3,8 @@
 // the working values, the balanced steel area, the warnings and the result, and the design check
 // with its chart when the calculation carries one. With a design check the sheet is one
 // calculation to its code (shownCalculation): the method states the code's rules with their
-// clauses, and the working, the drawing and the result are the check's, with the window's own
-// result in one line under the result where it differs. Every text is written as an engineer
+// clauses, and the working, the drawing and the result are the check's (the window's own result,
+// under its own rules, is the working window's to show). Every text is written as an engineer
 // writes it on paper (engineersText): fc′, powers of ten, a number kept with its unit; forces in
 // kN. Its layout is computed from what each block needs; what does not fit on the first page goes
 // on to the next, and no block is cut. A sheet with a design check draws the section smaller,
