@@ -8,7 +8,8 @@
 #   calculation (calc/calculation.h);
 # - no view calls a search of calc/ (the known exceptions below, empty now, are where a view
 #   still computes a part of what it shows, each to be taken off as it comes to read the one
-#   calculation).
+#   calculation);
+# - the tests of a layer (tests/<layer>) include from that layer and those below it alone.
 #
 #   cmake -DSOURCE=<repository> -P architecture_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -82,6 +83,30 @@ foreach(layer IN LISTS layers)
                 endforeach()
             endif()
         endif()
+    endforeach()
+endforeach()
+
+# The tests that set two layers side by side, each as "file:folder": the command line's
+# result beside the window's.
+set(known_test_includes tests/cli/cli_line_test.cpp:ui)
+# The tests of a layer include from it and the layers below it alone (and tests/support), as
+# they link its library alone.
+foreach(layer IN LISTS layers)
+    if(NOT IS_DIRECTORY ${SOURCE}/tests/${layer})
+        continue()
+    endif()
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/tests/${layer}/*.cpp
+         ${SOURCE}/tests/${layer}/*.h)
+    foreach(source IN LISTS sources)
+        file(READ ${SOURCE}/${source} text)
+        string(REGEX MATCHALL "#include \"[a-z]+/" includes "${text}")
+        foreach(include IN LISTS includes)
+            string(REGEX REPLACE "#include \"([a-z]+)/" "\\1" folder "${include}")
+            if(folder IN_LIST layers AND NOT folder IN_LIST allowed_${layer}
+               AND NOT "${source}:${folder}" IN_LIST known_test_includes)
+                list(APPEND failures "${source} includes from ${folder}/, above ${layer}/")
+            endif()
+        endforeach()
     endforeach()
 endforeach()
 
