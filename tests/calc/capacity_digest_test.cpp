@@ -6,7 +6,6 @@
 #include "calc/capacity.h"
 
 #include "support/digest.h"
-#include "support/randomsections.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,6 @@
 using namespace tarvo;
 
 namespace {
-
-using test::Digest;
 
 // The standard fixes the 10000th output of a default-seeded std::mt19937_64, so the sections
 // below are the same with every standard library.
@@ -30,34 +27,18 @@ TEST(CapacityDigest, GeneratorIsTheStandardMersenneTwister)
 
 TEST(CapacityDigest, RealisticSectionsKeepEveryBitOfTheirResults)
 {
-    test::RandomSections sections(20240611);
-    Digest digest;
-    int withResult = 0;
-    int under = 0;
-    int over = 0;
-    constexpr int kSections = 100000;
-    for (int i = 0; i < kSections; ++i) {
-        const SectionData s = sections.next();
-        for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
-            const CapacityResult r = computeCapacity(s, type);
-            digest.number(r.Mn);
-            digest.number(r.c);
-            digest.number(r.a);
-            digest.number(r.aBal);
-            digest.word(std::uint64_t(r.passes));
-            digest.word(std::uint64_t(r.hasResult));
-            digest.word(std::uint64_t(r.failureMode));
-            digest.word(std::uint64_t(r.noResult));
-            withResult += r.hasResult;
-            under += r.failureMode == FailureMode::UnderReinforced;
-            over += r.failureMode == FailureMode::OverReinforced;
-        }
-    }
+    const test::SectionsFold fold
+            = test::foldRealisticSections([](test::Digest &digest, const CapacityResult &r) {
+                  digest.word(std::uint64_t(r.hasResult));
+                  digest.word(std::uint64_t(r.failureMode));
+                  digest.word(std::uint64_t(r.noResult));
+              });
     // A realistic section always balances, and the sample holds both failure modes.
-    EXPECT_EQ(withResult, 2 * kSections);
-    EXPECT_GT(under, kSections / 10);
-    EXPECT_GT(over, kSections / 10);
-    EXPECT_EQ(digest.value(), 0x812c8687630a06ddu) << std::hex << digest.value();
+    constexpr int kSections = test::kRealisticSections;
+    EXPECT_EQ(fold.withResult, 2 * kSections);
+    EXPECT_GT(fold.under, kSections / 10);
+    EXPECT_GT(fold.over, kSections / 10);
+    EXPECT_EQ(fold.digest, 0x812c8687630a06ddu) << std::hex << fold.digest;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "report/vocabulary.h"
 
 #include "support/digest.h"
-#include "support/randomsections.h"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +17,18 @@ using namespace tarvo;
 
 namespace {
 
-using test::Digest;
-
 TEST(StatusDigest, RealisticSectionsKeepEveryBitAndEveryWordOfTheirResults)
 {
-    test::RandomSections sections(20240611);
-    Digest digest;
-    int withResult = 0;
-    int under = 0;
-    int over = 0;
-    constexpr int kSections = 100000;
-    for (int i = 0; i < kSections; ++i) {
-        const SectionData s = sections.next();
-        for (const SectionType type : {SectionType::Tipe1, SectionType::Tipe2}) {
-            const CapacityResult r = computeCapacity(s, type);
-            digest.number(r.Mn);
-            digest.number(r.c);
-            digest.number(r.a);
-            digest.number(r.aBal);
-            digest.word(std::uint64_t(r.passes));
-            digest.text(englishText(statusText(r)));
-            withResult += r.hasResult;
-            under += failureModeText(r.failureMode) == kUnderReinforced;
-            over += failureModeText(r.failureMode) == kOverReinforced;
-        }
-    }
+    const test::SectionsFold fold
+            = test::foldRealisticSections([](test::Digest &digest, const CapacityResult &r) {
+                  digest.text(englishText(statusText(r)));
+              });
     // A realistic section always balances, and the sample holds both failure modes.
-    EXPECT_EQ(withResult, 2 * kSections);
-    EXPECT_GT(under, kSections / 10);
-    EXPECT_GT(over, kSections / 10);
-    EXPECT_EQ(digest.value(), 0xb2d24724fc05562fu) << std::hex << digest.value();
+    constexpr int kSections = test::kRealisticSections;
+    EXPECT_EQ(fold.withResult, 2 * kSections);
+    EXPECT_GT(fold.under, kSections / 10);
+    EXPECT_GT(fold.over, kSections / 10);
+    EXPECT_EQ(fold.digest, 0xb2d24724fc05562fu) << std::hex << fold.digest;
 }
 
 } // namespace
