@@ -6,6 +6,8 @@
 #include "report/vocabulary.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace tarvo {
 
@@ -19,6 +21,20 @@ constexpr const char *kNominalMoment = QT_TRANSLATE_NOOP("Calculation", "nominal
 constexpr const char *kYieldStrain
         = QT_TRANSLATE_NOOP("Calculation", "yield strain of the steel, fy / Es");
 constexpr const char *kForceOfCompressionSteel = QT_TRANSLATE_NOOP("Calculation", "force of A's");
+// The meanings that hold calc/'s constants, each in a mark (meaningWith).
+constexpr const char *kConcreteForce = QT_TRANSLATE_NOOP("Calculation", "concrete force, %1·fc·Ac");
+constexpr const char *kNetTensileStrain
+        = QT_TRANSLATE_NOOP("Calculation", "net tensile strain of As, %1·(d − c)/c");
+constexpr const char *kLargestTensionSteel
+        = QT_TRANSLATE_NOOP("Calculation", "largest tension steel, (%1·Cc,b + Cs,b)/fy");
+constexpr const char *kMinimumSteelHolds = QT_TRANSLATE_NOOP(
+        "Calculation", "whether the minimum tension steel holds, φMn ≥ %1·Mcr or As ≥ %2/%3·As,s");
+
+// A meaning with its numbers, written as the texts write a constant (shortestText).
+CalcText meaningWith(const char *meaning, std::vector<std::string> numbers)
+{
+    return {.source = meaning, .arguments = std::move(numbers)};
+}
 constexpr const char *kPasses = QT_TRANSLATE_NOOP("Calculation", "passes of the search");
 
 constexpr Notation fixed(int decimals)
@@ -199,8 +215,9 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
         {RowId::BlockArea, G::Working, "block_area", "Ac",
          QT_TRANSLATE_NOOP("Calculation", "area of the stress block"), "mm2", fixed(1),
          kForPersonAndJson, [](S s) { return number(pass(s).block.area); }},
-        {RowId::Cc, G::Working, "Cc", "Cc", QT_TRANSLATE_NOOP("Calculation", "concrete force, 0.85·fc·Ac"),
-         "N", fixed(1), kForPersonAndJson, [](S s) { return number(pass(s).block.Cc); }},
+        {RowId::Cc, G::Working, "Cc", "Cc", kConcreteForce, "N", fixed(1), kForPersonAndJson,
+         [](S s) { return number(pass(s).block.Cc); }, nullptr,
+         [](S) { return meaningWith(kConcreteForce, {shortestText(kBlockStressFactor)}); }},
         {RowId::Y0, G::Working, "y0", "y0",
          QT_TRANSLATE_NOOP("Calculation", "depth of the concrete force"), "mm", fixed(2),
          kForPersonAndJson, [](S s) { return number(pass(s).block.y0); }},
@@ -222,8 +239,10 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          [](S s) { return searchedNot(s) || pass(s).compression.compressed; },
          [](S s) {
              return !searchedNot(s) && pass(s).compression.displacesConcrete
-                     ? QT_TRANSLATE_NOOP("Calculation", "force of A's, A's·(f's − 0.85·fc)")
-                     : kForceOfCompressionSteel;
+                     ? meaningWith(QT_TRANSLATE_NOOP("Calculation",
+                                                     "force of A's, A's·(f's − %1·fc)"),
+                                   {shortestText(kBlockStressFactor)})
+                     : CalcText{kForceOfCompressionSteel};
          }},
         {RowId::TsPrime, G::Working, "Ts_prime", "T's", kForceOfCompressionSteel, "N", fixed(1),
          kForPersonAndJson, [](S s) { return number(pass(s).compression.force); },
@@ -278,8 +297,8 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
         {RowId::DesignC, G::Design, "c", "c", kNeutralAxisDepth, "mm", fixed(2), kForPersonAndJson,
          [](S s) { return number(s.design->c); }},
         {RowId::EpsT, G::Design, "eps_t", "εt",
-         QT_TRANSLATE_NOOP("Calculation", "net tensile strain of As, 0.003·(d − c)/c"), "",
-         fixed(6), kForAll, [](S s) { return number(s.design->epsT); }, nullptr, nullptr,
+         kNetTensileStrain, "", fixed(6), kForAll, [](S s) { return number(s.design->epsT); },
+         nullptr, [](S) { return meaningWith(kNetTensileStrain, {shortestText(kConcreteStrain)}); },
          [](DesignCode c) { return clausesOf(c).concreteStrain; }},
         {RowId::EpsTy, G::Design, "eps_ty", "εty", kYieldStrain, "", fixed(6), kForPersonAndJson,
          [](S s) { return number(s.design->epsTy); }, nullptr, nullptr,
@@ -313,9 +332,10 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          },
          nullptr, nullptr, limitClause},
         {RowId::AsMax, G::Design, "As_max", "As,max",
-         QT_TRANSLATE_NOOP("Calculation", "largest tension steel, (0.75·Cc,b + Cs,b)/fy"), "mm2",
-         fixed(1), kForPersonAndJson, [](S s) { return number(s.design->AsMax); }, nullptr,
-         nullptr, [](DesignCode c) { return clausesOf(c).maximumSteel; }},
+         kLargestTensionSteel, "mm2", fixed(1), kForPersonAndJson,
+         [](S s) { return number(s.design->AsMax); }, nullptr,
+         [](S) { return meaningWith(kLargestTensionSteel, {shortestText(kMaximumSteelFactor)}); },
+         [](DesignCode c) { return clausesOf(c).maximumSteel; }},
         {RowId::Fr, G::Design, "fr", "fr", QT_TRANSLATE_NOOP("Calculation", "modulus of rupture"),
          "MPa", fixed(2), kForPersonAndJson, [](S s) { return cracking(s, &CrackingMoment::fr); },
          nullptr, nullptr, [](DesignCode c) { return clausesOf(c).modulusOfRupture; }},
@@ -345,15 +365,19 @@ constexpr std::array<RowInfo, kRowCount> kRows{{
          "mm2", fixed(0), kForPerson, [](S s) { return whole(s.design->required.exemptAs); },
          nullptr, nullptr, [](DesignCode c) { return clausesOf(c).minimumSteelExemption; }},
         {RowId::MinSteelOk, G::Design, "min_steel_ok", "",
-         QT_TRANSLATE_NOOP("Calculation",
-                           "whether the minimum tension steel holds, φMn ≥ 1.2·Mcr or As ≥ "
-                           "4/3·As,s"),
-         "", kNoNotation, kForAll,
+         kMinimumSteelHolds, "", kNoNotation, kForAll,
          [](S s) {
              return flag(s.design->minimumSteelOk, QT_TRANSLATE_NOOP("Calculation", "holds"),
                          QT_TRANSLATE_NOOP("Calculation", "does not hold"));
          },
-         nullptr, nullptr, [](DesignCode c) { return clausesOf(c).minimumSteel; }},
+         nullptr,
+         [](S) {
+             return meaningWith(kMinimumSteelHolds,
+                                {shortestText(kMinimumSteel.crackingFactor),
+                                 std::to_string(kMinimumSteel.exemptionNumerator),
+                                 std::to_string(kMinimumSteel.exemptionDenominator)});
+         },
+         [](DesignCode c) { return clausesOf(c).minimumSteel; }},
         {RowId::AsFits, G::Design, "As_fits", "",
          QT_TRANSLATE_NOOP("Calculation", "bars of As as given, one layer at d"), "", kNoNotation,
          kForPerson | kForCsv, [](S s) { return bars(s.design->tensionBars); }},
@@ -453,7 +477,7 @@ std::vector<Row> rowsOf(RowGroup group, const RowSource &source)
     for (const RowInfo &info : kRows) {
         if (info.group != group || (info.applies && !info.applies(source)))
             continue;
-        Row row{info.id, info.meaningOf ? info.meaningOf(source) : info.meaning};
+        Row row{info.id, info.meaningOf ? info.meaningOf(source) : CalcText{info.meaning}};
         if (info.clauseOf && source.design)
             row.clause = info.clauseOf(source.design->code);
         row.value = rowValue(info.id, source);

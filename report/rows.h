@@ -173,10 +173,12 @@ struct RowInfo
 {
     RowId id;
     RowGroup group;
-    const char *key;     // the JSON key and CSV column, ASCII: "c", "a_bal", "eps_s_prime"
-    const char *symbol;  // as an engineer writes it, UTF-8: "c", "a_bal", "ε's"; "" for none
-    const char *meaning; // "neutral-axis depth", marked for translation
-    const char *unit;    // "mm", "N", or "" for a number without unit
+    const char *key;    // the JSON key and CSV column, ASCII: "c", "a_bal", "eps_s_prime"
+    const char *symbol; // as an engineer writes it, UTF-8: "c", "a_bal", "ε's"; "" for none
+    // "neutral-axis depth", marked for translation; where it holds marks (%1, …) for numbers,
+    // meaningOf fills them.
+    const char *meaning;
+    const char *unit; // "mm", "N", or "" for a number without unit
     Notation notation;
     std::uint8_t audience; // Audience flags
     // The row's value, from the parts of a calculation that the group of the row needs.
@@ -184,8 +186,9 @@ struct RowInfo
     // Whether the row belongs to the calculation at all, or null for every calculation: the
     // force of A's is named Cs compressed and T's stretched, and without a search both.
     bool (*applies)(const RowSource &source) = nullptr;
-    // The meaning where it depends on the calculation (Cs of A's displacing concrete), or null.
-    const char *(*meaningOf)(const RowSource &source) = nullptr;
+    // The meaning where it depends on the calculation (Cs of A's displacing concrete) or holds
+    // numbers (calc/'s constants, as arguments), or null.
+    CalcText (*meaningOf)(const RowSource &source) = nullptr;
     // Where the code states the rule of a design row (a marked text of its CodeClauses), or
     // null for a row whose rule the program names no clause for.
     const char *(*clauseOf)(DesignCode code) = nullptr;
@@ -202,7 +205,7 @@ RowValue rowValue(RowId id, const RowSource &source);
 struct Row
 {
     RowId id;
-    const char *meaning;          // rowInfo(id).meaning, or the meaning of this calculation
+    CalcText meaning;             // rowInfo(id).meaning, or the meaning of this calculation
     const char *clause = nullptr; // design rows: where the code states the rule, or null
     RowValue value{};
 

@@ -343,12 +343,12 @@
         <translation>%1 metode bagi dua pada c antara 0 dan d; pencarian berhenti tanpa hasil pada c = %2 mm: %3.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="+266"/>
+        <location filename="../report/rows.cpp" line="+285"/>
         <source>design code</source>
         <translation>peraturan desain</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-267"/>
         <source>depth factor of the stress block</source>
         <translation>faktor tinggi blok tegangan tekan</translation>
     </message>
@@ -363,22 +363,46 @@
         <translation>kedalaman garis netral</translation>
     </message>
     <message>
-        <location line="+264"/>
         <source>net tensile strain of As, 0.003·(d − c)/c</source>
-        <translation>regangan tarik neto As, 0.003·(d − c)/c</translation>
+        <translation type="vanished">regangan tarik neto As, 0.003·(d − c)/c</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="+3"/>
         <source>yield strain of the steel, fy / Es</source>
         <translation>regangan leleh baja tulangan, fy / Es</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+3"/>
+        <source>concrete force, %1·fc·Ac</source>
+        <translation>gaya tekan beton, %1·fc·Ac</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>net tensile strain of As, %1·(d − c)/c</source>
+        <translation>regangan tarik neto As, %1·(d − c)/c</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>largest tension steel, (%1·Cc,b + Cs,b)/fy</source>
+        <translation>tulangan tarik maksimum, (%1·Cc,b + Cs,b)/fy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>whether the minimum tension steel holds, φMn ≥ %1·Mcr or As ≥ %2/%3·As,s</source>
+        <translation>apakah syarat tulangan tarik minimum terpenuhi, φMn ≥ %1·Mcr atau As ≥ %2/%3·As,s</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>no set fits</source>
         <translation>tidak muat</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+142"/>
+        <source>force of A&apos;s, A&apos;s·(f&apos;s − %1·fc)</source>
+        <translation>gaya pada A&apos;s, A&apos;s·(f&apos;s − %1·fc)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>strength reduction factor</source>
         <translation>faktor reduksi kekuatan</translation>
     </message>
@@ -404,23 +428,22 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>holds</source>
         <translation>terpenuhi</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+42"/>
+        <location line="-39"/>
+        <location line="+40"/>
         <source>does not hold</source>
         <translation>tidak terpenuhi</translation>
     </message>
     <message>
-        <location line="-38"/>
         <source>largest tension steel, (0.75·Cc,b + Cs,b)/fy</source>
-        <translation>tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
+        <translation type="vanished">tulangan tarik maksimum, (0.75·Cc,b + Cs,b)/fy</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-32"/>
         <source>modulus of rupture</source>
         <translation>modulus keruntuhan lentur beton</translation>
     </message>
@@ -465,12 +488,11 @@
         <translation>tulangan tarik terkecil yang dibebaskan dari syarat tulangan minimum</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>whether the minimum tension steel holds, φMn ≥ 1.2·Mcr or As ≥ 4/3·As,s</source>
-        <translation>apakah syarat tulangan tarik minimum terpenuhi, φMn ≥ 1.2·Mcr atau As ≥ 4/3·As,s</translation>
+        <translation type="vanished">apakah syarat tulangan tarik minimum terpenuhi, φMn ≥ 1.2·Mcr atau As ≥ 4/3·As,s</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>bars of As as given, one layer at d</source>
         <translation>tulangan As yang diberikan, satu lapis pada d</translation>
     </message>
@@ -727,37 +749,37 @@
         <translation>Mu harus berupa angka ≥ 0 kN-m.</translation>
     </message>
     <message>
-        <location filename="../report/rows.cpp" line="-165"/>
+        <location filename="../report/rows.cpp" line="-172"/>
         <source>strain of A&apos;s</source>
         <translation>regangan A&apos;s</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>strain of As</source>
         <translation>regangan As</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>stress of A&apos;s</source>
         <translation>tegangan A&apos;s</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>stress of As</source>
         <translation>tegangan As</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>state of A&apos;s</source>
         <translation>kondisi A&apos;s</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>state of As</source>
         <translation>kondisi As</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-138"/>
         <source>compressed</source>
         <translation>tekan</translation>
     </message>
@@ -777,22 +799,21 @@
         <translation>, belum leleh</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-99"/>
         <source>force of A&apos;s</source>
         <translation>gaya pada A&apos;s</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+236"/>
         <source>force of As</source>
         <translation>gaya pada As</translation>
     </message>
     <message>
-        <location line="-15"/>
         <source>force of A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</source>
-        <translation>gaya pada A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</translation>
+        <translation type="vanished">gaya pada A&apos;s, A&apos;s·(f&apos;s − 0.85·fc)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>lever arm of A&apos;s</source>
         <translation>lengan momen A&apos;s</translation>
     </message>
@@ -802,7 +823,7 @@
         <translation>lengan momen As</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-54"/>
         <source>stress-block depth, β1·c</source>
         <translation>tinggi blok tegangan tekan, β1·c</translation>
     </message>
@@ -822,12 +843,11 @@
         <translation>luas blok tegangan tekan</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>concrete force, 0.85·fc·Ac</source>
-        <translation>gaya tekan beton, 0.85·fc·Ac</translation>
+        <translation type="vanished">gaya tekan beton, 0.85·fc·Ac</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>depth of the concrete force</source>
         <translation>jarak resultan gaya tekan beton dari serat tekan terluar</translation>
     </message>
@@ -837,7 +857,7 @@
         <translation>lengan momen Cc</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>moments taken about</source>
         <translation>momen ditinjau terhadap</translation>
     </message>
@@ -867,7 +887,7 @@
         <translation>selisih gaya ΣT − ΣC</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-238"/>
         <source>passes of the search</source>
         <translation>jumlah iterasi pencarian</translation>
     </message>
@@ -3161,7 +3181,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
 <context>
     <name>formTarvo</name>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+52"/>
+        <location filename="../ui/formtarvo.cpp" line="+48"/>
         <source>Double-click, or press %1, for the working of this calculation.</source>
         <translation>Klik dua kali, atau tekan %1, untuk melihat langkah perhitungan ini.</translation>
     </message>
@@ -3191,7 +3211,7 @@ sebagai satu perhitungan menurut peraturan.</translation>
         <translation>default.txt: %1 dari %2 nilai</translation>
     </message>
     <message>
-        <location filename="../ui/formtarvo.cpp" line="+153"/>
+        <location filename="../ui/formtarvo.cpp" line="+152"/>
         <source>its text, not read whole, cannot be kept in default.txt.bak: %1</source>
         <translation>teksnya, yang tidak terbaca utuh, tidak dapat disimpan di default.txt.bak: %1</translation>
     </message>

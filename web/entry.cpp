@@ -120,7 +120,7 @@ JsonObject rowJson(const Row &row)
     JsonObject object;
     object.insert("key", info.key);
     object.insert("symbol", info.symbol);
-    std::string meaning = translated(row.meaning);
+    std::string meaning = translatedText(row.meaning, translated, pageDecimalMark());
     if (row.clause)
         meaning += " (" + translated(row.clause) + ")";
     object.insert("meaning", meaning);

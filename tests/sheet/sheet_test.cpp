@@ -447,7 +447,7 @@ void SheetTest::resultAndEveryWarningAreOnTheSheet()
                 : row.id == RowId::StateSPrime        ? state(r.working.compression)
                 : force ? QString::number(row.value.number / 1000, 'f', 2)
                         : QString::fromStdString(powerOfTenText(rowText(row)));
-        for (const QString &cell : {engineersText(QString::fromUtf8(row.meaning)), value})
+        for (const QString &cell : {engineersText(calcText(row.meaning)), value})
             QVERIFY2(all.contains(cell), qPrintable(cell));
     }
     if (r.hasResult) {

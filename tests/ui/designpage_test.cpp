@@ -918,7 +918,7 @@ QHash<QString, QString> markedMeanings(const DesignCheck &check)
     for (const Row &row : test::designRows(check)) {
         if (row.id == RowId::AsRequiredNote)
             continue;
-        QString meaning = QCoreApplication::translate(kTextContext, row.meaning);
+        QString meaning = calcText(row.meaning);
         if (row.clause)
             meaning = QCoreApplication::translate("WorkingWindow", "%1 (%2)")
                               .arg(meaning, QCoreApplication::translate(kTextContext, row.clause));

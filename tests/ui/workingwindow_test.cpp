@@ -439,7 +439,7 @@ void WorkingWindowTest::valuesAreTheRowsOfTheWorking()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i);
         QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(rows[i].info().symbol));
-        QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(rows[i].meaning));
+        QCOMPARE(table->item(row, 1)->text(), calcText(rows[i].meaning));
         QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(rowText(rows[i])));
         QCOMPARE(table->item(row, 3)->text(), tarvo::shownUnit(rows[i].info().unit));
     }
