@@ -152,7 +152,6 @@ QString designHelp()
 {
     const auto shortest = [](double value) { return QString::fromStdString(shortestText(value)); };
     const auto factor = [](double value) { return QString::fromStdString(formatFixed(value, 2)); };
-    const BarDetailing defaults;
     const QString text
             = Words::tr(
                       "Design check: --code sni2847-2019 (SNI 2847:2019, which follows ACI "
