@@ -7,23 +7,26 @@ namespace tarvo {
 Calculation calculate(const SectionData &section, SectionType type,
                       const std::optional<DesignRequest> &design, const CalculationOptions &options)
 {
-    std::vector<SearchPass> trace;
-    Calculation c{.section = section,
-                  .type = type,
-                  .rulesOf = std::nullopt,
-                  .result = computeCapacity(section, type, options.trace ? &trace : nullptr),
-                  .trace = {},
-                  .warnings = {},
-                  .balanced = {},
-                  .design = std::nullopt,
-                  .codeRun = std::nullopt};
-    c.trace = std::move(trace);
+    Calculation c;
+    calculate(c, section, type, design, options);
+    return c;
+}
+
+void calculate(Calculation &c, const SectionData &section, SectionType type,
+               const std::optional<DesignRequest> &design, const CalculationOptions &options)
+{
+    // Member by member: the check and the code's run, the largest parts, are only reset.
+    c.section = section;
+    c.type = type;
+    c.rulesOf.reset();
+    c.trace.clear();
+    c.result = computeCapacity(section, type, options.trace ? &c.trace : nullptr);
     c.warnings = checkInputs(section, c.result);
-    if (options.balanced)
-        c.balanced = balancedSteelArea(section, type);
+    c.balanced = options.balanced ? balancedSteelArea(section, type) : BalancedArea{};
+    c.design.reset();
+    c.codeRun.reset();
     if (design)
         checkDesign(c, *design, options);
-    return c;
 }
 
 void checkDesign(Calculation &calculation, const DesignRequest &design,

@@ -71,6 +71,11 @@ struct Calculation
 Calculation calculate(const SectionData &section, SectionType type,
                       const std::optional<DesignRequest> &design = std::nullopt,
                       const CalculationOptions &options = {});
+// The same calculation into c, in place of what it held: a caller making many (a batch) keeps
+// one Calculation and the room of its lists.
+void calculate(Calculation &c, const SectionData &section, SectionType type,
+               const std::optional<DesignRequest> &design = std::nullopt,
+               const CalculationOptions &options = {});
 
 // The check of an existing calculation, to another request, with its code's run as options
 // ask: the window's run stays as it is.

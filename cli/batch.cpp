@@ -435,8 +435,9 @@ void readDesignMoment(const CsvField *field, CsvDialect dialect, ReadRow &row)
 }
 
 // Appends the result columns of a row that can be read, and with a code its design columns, and
-// its LF; gives whether the section has a moment.
-bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format)
+// its LF; gives whether the section has a moment. The row is calculated into calculation.
+bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &format,
+                  Calculation &calculation)
 {
     // The columns read each run's result and warnings and the check, none of the rest.
     static constexpr CalculationOptions kColumnsOnly{
@@ -444,8 +445,7 @@ bool appendResult(std::string &out, const ReadRow &row, const BatchFormat &forma
     std::optional<DesignRequest> request;
     if (format.code)
         request = DesignRequest{*format.code, row.MuKNm};
-    const Calculation calculation
-            = calculate(sectionWithInputs(row.inputs), *row.type, request, kColumnsOnly);
+    calculate(calculation, sectionWithInputs(row.inputs), *row.type, request, kColumnsOnly);
     const RowSource source = rowSource(calculation);
     for (const RowId id : kCsvResultColumns)
         appendColumn(out, id, source, format.dialect);
@@ -485,7 +485,11 @@ CsvDialect dialectOf(std::string_view line)
                                                                            : CsvDialect::Comma;
 }
 
-bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &format)
+namespace {
+
+// appendBatchRow, calculating into calculation: a batch keeps one for all its rows.
+bool appendRow(std::string_view line, std::string &out, const BatchFormat &format,
+               Calculation &calculation)
 {
     const char separator = separatorOf(format.dialect);
     // The mark, the tipe, the inputs and Mu, and room to see a field after them.
@@ -515,7 +519,15 @@ bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &
         appendError(out, row.why, format);
         return false;
     }
-    return appendResult(out, row, format);
+    return appendResult(out, row, format, calculation);
+}
+
+} // namespace
+
+bool appendBatchRow(std::string_view line, std::string &out, const BatchFormat &format)
+{
+    Calculation calculation;
+    return appendRow(line, out, format, calculation);
 }
 
 BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
@@ -545,6 +557,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
     };
 
     LineReader reader(in, limits);
+    Calculation calculation; // each row's, in turn
     bool firstLine = true;
     bool firstRow = true;
     for (;;) {
@@ -584,7 +597,7 @@ BatchOutcome runBatch(QIODevice &in, QIODevice &out, const BatchLimits &limits,
             appendError(buffer, "line: longer than " + std::to_string(limits.maxLine) + " bytes",
                         format);
             ++outcome.withoutResult;
-        } else if (!appendBatchRow(line, buffer, format)) {
+        } else if (!appendRow(line, buffer, format, calculation)) {
             ++outcome.withoutResult;
         }
         ++outcome.rows;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 using namespace tarvo;
 
@@ -121,6 +122,41 @@ TEST(Calculation, OptionsLeaveOutOnlyWhatTheyName)
         EXPECT_EQ(lean.design->required.As, whole.design->required.As);
         EXPECT_EQ(lean.design->calculations, whole.design->calculations);
         EXPECT_FALSE(whole.codeRun->curve);
+    }
+}
+
+// A calculation made into one that held another (the batch's, row after row) holds the new one
+// alone: nothing of the whole calculation before it (its trace, balanced area, check, code's run,
+// curve) is left where the options leave it out, and the rest is as a new calculation gives.
+TEST(Calculation, CalculationIntoAnotherHoldsNothingOfIt)
+{
+    const SectionData before = sectionWithInputs({400, 600, 60, 226, 520, 942, 400, 25});
+    const SectionData s = sectionWithInputs({300, 500, 50, 400, 450, 1500, 400, 25});
+    const CalculationOptions columnsOnly{
+            .trace = false, .balanced = false, .codeRun = false, .curve = false};
+    const CalculationOptions whole{.curve = true};
+    for (const std::optional<DesignRequest> &request :
+         {std::optional<DesignRequest>(), std::optional(DesignRequest{kCodes[0], 100.0})}) {
+        SCOPED_TRACE(request ? "with a check" : "without a check");
+        Calculation c
+                = calculate(before, SectionType::Tipe2, DesignRequest{kCodes[1], 50.0}, whole);
+        ASSERT_TRUE(c.codeRun && c.codeRun->curve && !c.trace.empty());
+        calculate(c, s, SectionType::Tipe1, request, columnsOnly);
+        const Calculation fresh = calculate(s, SectionType::Tipe1, request, columnsOnly);
+        EXPECT_EQ(c.section.b, s.b);
+        EXPECT_EQ(c.type, SectionType::Tipe1);
+        EXPECT_FALSE(c.rulesOf);
+        expectSameResult(c.result, fresh.result);
+        EXPECT_TRUE(c.trace.empty());
+        EXPECT_EQ(c.warnings, fresh.warnings);
+        EXPECT_EQ(c.balanced.kind, BalancedArea::Kind::NoResult);
+        EXPECT_FALSE(c.codeRun);
+        ASSERT_EQ(bool(c.design), bool(request));
+        if (request) {
+            EXPECT_EQ(c.design->code, request->code);
+            EXPECT_EQ(c.design->phiMn, fresh.design->phiMn);
+            EXPECT_EQ(c.design->Mu, fresh.design->Mu);
+        }
     }
 }
 
