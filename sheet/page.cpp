@@ -26,15 +26,17 @@ Page::Page(QPainter &painter, const QRectF &area)
 
 QFont Page::font(double points, bool bold) const
 {
-    // One font of each size: its copies share the face the first one found.
+    // One font of each size, for the page's own resolution: its copies share the face the
+    // first one found, where one for another resolution would look it up again at each use.
     const auto found = m_fonts.constFind({points, bold});
     if (found != m_fonts.cend())
         return *found;
     QFont f = drawingFace();
     f.setPointSizeF(points);
     f.setBold(bold);
-    m_fonts.insert({points, bold}, f);
-    return f;
+    const QFont onPage(f, p.device());
+    m_fonts.insert({points, bold}, onPage);
+    return onPage;
 }
 
 template<typename Measuring>
