@@ -107,8 +107,11 @@ std::vector<LabelCandidate> around(const QRectF &preferred, const QRectF &limits
             values.push_back(v);
         return values;
     };
-    for (const double x : across(left, right, preferred.left())) {
-        for (const double y : steps(top, bottom, preferred.top())) {
+    const std::vector<double> xs = across(left, right, preferred.left());
+    const std::vector<double> ys = steps(top, bottom, preferred.top());
+    scored.reserve(xs.size() * ys.size());
+    for (const double x : xs) {
+        for (const double y : ys) {
             LabelCandidate c;
             c.rect = QRectF(QPointF(x, y), preferred.size());
             leader(c);

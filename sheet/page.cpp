@@ -26,15 +26,17 @@ Page::Page(QPainter &painter, const QRectF &area)
 
 QFont Page::font(double points, bool bold) const
 {
-    // One font of each size: its copies share the face the first one found.
+    // One font of each size, for the page's own resolution: its copies share the face the
+    // first one found, where one for another resolution would look it up again at each use.
     const auto found = m_fonts.constFind({points, bold});
     if (found != m_fonts.cend())
         return *found;
     QFont f = drawingFace();
     f.setPointSizeF(points);
     f.setBold(bold);
-    m_fonts.insert({points, bold}, f);
-    return f;
+    const QFont onPage(f, p.device());
+    m_fonts.insert({points, bold}, onPage);
+    return onPage;
 }
 
 template<typename Measuring>
@@ -162,6 +164,14 @@ QRectF Page::framedLine(double top, const FramedLine &framed)
     return box;
 }
 
+const QString &Page::shownCell(const QString &cell)
+{
+    auto found = m_shownCells.constFind(cell);
+    if (found == m_shownCells.cend())
+        found = m_shownCells.insert(cell, engineersText(cell));
+    return *found;
+}
+
 double Page::table(double x, double y, const QList<double> &columnsMm,
                    const QList<QStringList> &rows, const QFont &f, double rowMm, bool paint)
 {
@@ -169,6 +179,7 @@ double Page::table(double x, double y, const QList<double> &columnsMm,
     // The room a line takes more than the font's own height, so that a row of one line is
     // rowMm high and its text in the middle of it.
     const double lineRoom = std::max(0.0, mm(rowMm) - lineHeight(QStringLiteral("0"), f));
+    const QFontMetricsF metrics(f, p.device());
     for (const QStringList &row : rows) {
         // Each cell's place, text and height wrapped into it.
         struct Cell
@@ -186,14 +197,13 @@ double Page::table(double x, double y, const QList<double> &columnsMm,
             double cellWidth = mm(columnsMm[i]);
             if (value && row.value(i + 1).isEmpty())
                 cellWidth += mm(columnsMm[i + 1]);
-            cells.append({cx, cellWidth - mm(1), engineersText(row[i]), value});
+            cells.append({cx, cellWidth - mm(1), shownCell(row[i]), value});
             height = std::max(height,
                               wrapped(0, 0, cellWidth - mm(1), cells.back().text, f, false)
                                       + lineRoom);
             cx += mm(columnsMm[i]);
         }
         if (paint) {
-            const QFontMetricsF metrics(f, p.device());
             for (const Cell &cell : cells) {
                 p.setFont(f);
                 const double lineTop = y + lineRoom / 2;

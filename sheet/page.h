@@ -120,10 +120,14 @@ private:
     // text wrapped into a column width wide, laid out once.
     const WrappedText &wrappedText(double width, const QString &s, const QFont &f);
 
+    // A table's cell as an engineer writes it (engineersText), from those already written.
+    const QString &shownCell(const QString &cell);
+
     double m_mm;
     mutable QHash<Measured, double> m_heights; // of the texts measured on this page
     std::unordered_map<Measured, std::unique_ptr<WrappedText>, MeasuredHash> m_wrapped;
     mutable QHash<std::pair<double, bool>, QFont> m_fonts; // font()'s, by points and bold
+    QHash<QString, QString> m_shownCells;                  // shownCell()'s, by the cell as given
 };
 
 } // namespace tarvo::sheet
